@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QLocale>
+
+#include <clocale>
+
+#include "core/context.h"
+#include "core/number_text.h"
+#include "platform/qt_dialogs.h"
+#include "shell/main_frame_window.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pellucor");
+    QApplication::setApplicationDisplayName("Pellucor");
+    // Qt takes the desktop's locale for the C library; numbers in files and
+    // captions must not follow it.
+    std::setlocale(LC_NUMERIC, "C");
+    pellucor::set_regional_decimal_separator(QLocale::system().decimalPoint().at(0).toLatin1());
+
+    pellucor::context ctx;
+    ctx.program_folder = QCoreApplication::applicationDirPath().toStdString();
+
+    pellucor::qt_dialogs dialogs;
+    pellucor::qt_desktop desktop;
+    pellucor::main_frame frame(ctx, dialogs, desktop);
+    dialogs.set_parent(&frame);
+    frame.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Everything a run shares: one instance of each record. app/main.cpp makes
+// one context and hands it to the windows; each test makes its own.
+#include <string>
+
+#include "core/records.h"
+
+namespace pellucor {
+
+struct context {
+    rotor_design_record rotor_design;
+    rotor_profiles_record rotor_profiles;
+    design_results_record design_results;
+    view_state_record view_state;
+    port_design_record port_design;
+    perf_inputs_record perf_inputs;
+    perf_results_record perf_results;
+    chart_state_record chart_state;
+    cnc_settings_record cnc_settings;
+    app_state_record app_state;
+    cad_state_record cad_state;
+    gt_model_record gt_model;
+
+    // The folder of the executable: settings, layout, projects and assets.
+    std::string program_folder = ".";
+};
+
+} // namespace pellucor

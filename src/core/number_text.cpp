@@ -1,0 +1,127 @@
+#include "core/number_text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace pellucor {
+
+namespace {
+char g_separator = '.';
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+char regional_decimal_separator() { return g_separator; }
+void set_regional_decimal_separator(char separator) { g_separator = separator; }
+
+double text_to_number(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const std::size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < n && is_digit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && is_digit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    std::size_t end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && is_digit(text[j])) {
+            while (j < n && is_digit(text[j]))
+                ++j;
+            end = j;
+        }
+    }
+    std::string number(text.substr(start, end - start));
+    if (number[0] == '+')
+        number.erase(0, 1);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: the nearest representable magnitude
+        // would be infinity or zero; keep the computations finite.
+        bool negative = number[0] == '-';
+        std::size_t epos = number.find_first_of("eE");
+        bool tiny = epos != std::string::npos && number.find('-', epos) != std::string::npos;
+        if (tiny)
+            return negative ? -0.0 : 0.0;
+        return negative ? -1.79769313486231e308 : 1.79769313486231e308;
+    }
+    (void)ptr;
+    return value;
+}
+
+std::string commas_to_points(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    return s;
+}
+
+double box_to_number(std::string_view text) { return text_to_number(commas_to_points(text)); }
+
+std::string general_number_text(double x, char separator)
+{
+    if (x == 0)
+        return "0";
+    if (std::isnan(x))
+        return "NaN";
+    if (std::isinf(x))
+        return x < 0 ? "-Inf" : "Inf";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    for (char& c : s) {
+        if (c == 'e')
+            c = 'E';
+        else if (c == '.')
+            c = separator;
+    }
+    return s;
+}
+
+std::string number_to_text(double x)
+{
+    std::string s = general_number_text(x, '.');
+    bool negative = !s.empty() && s[0] == '-';
+    std::string body = negative ? s.substr(1) : s;
+    if (body.size() > 1 && body[0] == '0' && body[1] == '.')
+        body.erase(0, 1);
+    return (negative ? "-" : " ") + body;
+}
+
+std::string joined_number_text(double x) { return general_number_text(x, g_separator); }
+
+std::string box_number_text(double x) { return general_number_text(x, '.'); }
+
+std::string joined_number_text(fixed4 x) { return joined_number_text(x.to_double()); }
+
+std::string to_regional(std::string text)
+{
+    for (char& c : text)
+        if (c == '.')
+            c = g_separator;
+    return text;
+}
+
+} // namespace pellucor

@@ -1,0 +1,52 @@
+#pragma once
+// Numbers to text and back, independent of the C locale.
+#include <string>
+#include <string_view>
+
+#include "core/rounding.h"
+
+namespace pellucor {
+
+// The number at the start of a text. Grammar: leading blanks and tabs are
+// skipped; then an optional sign, digits with at most one decimal point
+// (at least one digit in all), and optionally an exponent: 'E' or 'e', an
+// optional sign and at least one digit. The first character that does not
+// fit ends the number ("2,5" gives 2, "12abc" gives 12, "5e" gives 5).
+// A text that does not begin with a number gives 0.
+double text_to_number(std::string_view text);
+
+// Every comma replaced by a point: how input boxes are read.
+std::string commas_to_points(std::string_view text);
+// text_to_number(commas_to_points(text)).
+double box_to_number(std::string_view text);
+
+// Up to 15 significant digits, trailing zeros dropped, a leading blank for a
+// non-negative value and no zero before the point: " .5", "-.5", " 95",
+// " 1E-05".
+std::string number_to_text(double x);
+
+// Up to 15 significant digits, trailing zeros dropped, no leading blank, a
+// zero before the separator, and the user's regional decimal separator:
+// "0.5" or "0,5". Used for numbers joined into captions and messages.
+std::string joined_number_text(double x);
+
+// As joined_number_text but always with a point: numbers written into input
+// boxes to be parsed again.
+std::string box_number_text(double x);
+
+// The same digits with a separator of the caller's choice.
+std::string general_number_text(double x, char separator);
+
+// Text of a four-decimal value: as the regional form of joined_number_text.
+std::string joined_number_text(fixed4 x);
+
+// The decimal separator of the user's regional settings. The program sets it
+// once at start-up from the desktop's locale; tests set it directly.
+char regional_decimal_separator();
+void set_regional_decimal_separator(char separator);
+
+// Replaces every point by the regional separator (for the texts that show
+// fixed-format numbers in the regional form).
+std::string to_regional(std::string text);
+
+} // namespace pellucor

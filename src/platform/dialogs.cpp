@@ -1,0 +1,45 @@
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+msg_answer scripted_dialogs::message(const std::string& text, msg_buttons buttons)
+{
+    messages.push_back({text, buttons});
+    if (buttons == msg_buttons::ok)
+        return msg_answer::ok;
+    if (answers.empty())
+        return msg_answer::yes;
+    msg_answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::string> scripted_dialogs::save_file(const file_request& request)
+{
+    save_requests.push_back(request);
+    if (save_paths.empty())
+        return std::nullopt;
+    auto p = save_paths.front();
+    save_paths.pop_front();
+    return p;
+}
+
+std::optional<std::string> scripted_dialogs::open_file(const file_request& request)
+{
+    open_requests.push_back(request);
+    if (open_paths.empty())
+        return std::nullopt;
+    auto p = open_paths.front();
+    open_paths.pop_front();
+    return p;
+}
+
+std::vector<std::string> scripted_dialogs::texts() const
+{
+    std::vector<std::string> out;
+    for (const auto& m : messages)
+        out.push_back(m.text);
+    return out;
+}
+
+} // namespace pellucor

@@ -1,0 +1,37 @@
+#include "platform/qt_clipboard_printer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace pellucor {
+
+void qt_clipboard::set_image(const QImage& image)
+{
+    QApplication::clipboard()->setImage(image);
+}
+
+bool qt_printer::print(const QString& title, const std::function<void(QPrinter&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paint(printer);
+    return true;
+}
+
+bool pdf_printer::print(const QString& title, const std::function<void(QPrinter&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path_);
+    paint(printer);
+    return true;
+}
+
+} // namespace pellucor

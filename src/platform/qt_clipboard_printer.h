@@ -1,0 +1,51 @@
+#pragma once
+// Clipboard and printer, behind interfaces so that the windows can be tested
+// without a desktop. The Qt versions use the system clipboard and QPrinter
+// (a PDF file is one of the printer choices).
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+namespace pellucor {
+
+class clipboard_service {
+public:
+    virtual ~clipboard_service() = default;
+    virtual void set_image(const QImage& image) = 0;
+};
+
+class qt_clipboard : public clipboard_service {
+public:
+    void set_image(const QImage& image) override;
+};
+
+class printer_service {
+public:
+    virtual ~printer_service() = default;
+    // Asks for a printer (or a PDF file) and paints the document page by
+    // page; false when the user cancelled. `paint` gets the printer and
+    // returns after drawing every page (calling newPage between pages).
+    virtual bool print(const QString& title, const std::function<void(QPrinter&)>& paint) = 0;
+};
+
+class qt_printer : public printer_service {
+public:
+    bool print(const QString& title, const std::function<void(QPrinter&)>& paint) override;
+};
+
+// Prints straight to a PDF file, no dialog: for tests and for "print to file".
+class pdf_printer : public printer_service {
+public:
+    explicit pdf_printer(QString path) : path_(std::move(path)) {}
+    bool print(const QString& title, const std::function<void(QPrinter&)>& paint) override;
+
+private:
+    QString path_;
+};
+
+} // namespace pellucor

@@ -1,0 +1,106 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace pellucor {
+
+msg_answer qt_dialogs::message(const std::string& text, msg_buttons buttons)
+{
+    QString t = QString::fromStdString(text);
+    t.replace("\r\n", "\n").replace('\r', '\n');
+    QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(t);
+    switch (buttons) {
+    case msg_buttons::ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case msg_buttons::yes_no:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setIcon(QMessageBox::Question);
+        break;
+    case msg_buttons::yes_no_cancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    int r = box.exec();
+    if (r == QMessageBox::Yes)
+        return msg_answer::yes;
+    if (r == QMessageBox::No)
+        return msg_answer::no;
+    if (r == QMessageBox::Cancel)
+        return msg_answer::cancel;
+    return msg_answer::ok;
+}
+
+QStringList qt_dialogs::qt_filters(const std::string& filter)
+{
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        QString pattern = parts[i + 1];
+        pattern.replace(';', ' ');
+        if (!desc.contains('('))
+            desc += " (" + pattern + ")";
+        out << desc;
+    }
+    if (out.isEmpty())
+        out << "All Files (*)";
+    return out;
+}
+
+namespace {
+QFileDialog* make_dialog(QWidget* parent, const file_request& r, bool save)
+{
+    auto* d = new QFileDialog(parent, QString::fromStdString(r.title));
+    d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters = qt_dialogs::qt_filters(r.filter);
+    d->setNameFilters(filters);
+    int idx = r.filter_index - 1;
+    if (idx >= 0 && idx < filters.size())
+        d->selectNameFilter(filters[idx]);
+    if (!r.default_ext.empty())
+        d->setDefaultSuffix(QString::fromStdString(r.default_ext));
+    if (!r.overwrite_prompt)
+        d->setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!r.initial_folder.empty())
+        d->setDirectory(QString::fromStdString(r.initial_folder));
+    if (!r.file_name.empty())
+        d->selectFile(QString::fromStdString(r.file_name));
+    return d;
+}
+} // namespace
+
+std::optional<std::string> qt_dialogs::save_file(const file_request& request)
+{
+    std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, true));
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+        return std::nullopt;
+    return d->selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> qt_dialogs::open_file(const file_request& request)
+{
+    std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, false));
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+        return std::nullopt;
+    return d->selectedFiles().first().toStdString();
+}
+
+bool qt_desktop::open_document(const std::string& path)
+{
+    QString p = QString::fromStdString(path);
+    if (!QFileInfo::exists(p))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath()));
+}
+
+} // namespace pellucor

@@ -1,0 +1,59 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace pellucor;
+
+namespace {
+struct separator_guard {
+    char saved = regional_decimal_separator();
+    ~separator_guard() { set_regional_decimal_separator(saved); }
+};
+} // namespace
+
+TEST(TextToNumber, TakesTheNumberAtTheStart)
+{
+    struct { const char* text; double value; } cases[] = {
+        {"", 0}, {"abc", 0}, {"  12.5mm", 12.5}, {"2,5", 2}, {"-.5", -0.5}, {"+3", 3},
+        {".", 0}, {"-", 0}, {"1e3", 1000}, {"1E-2x", 0.01}, {"5e", 5}, {"5e+", 5},
+        {"1.2.3", 1.2}, {"\t7", 7}, {"0012", 12}, {"-0", 0}, {"3 4", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(text_to_number(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_DOUBLE_EQ(box_to_number("2,5"), 2.5);
+    EXPECT_EQ(commas_to_points("1,2,3"), "1.2.3");
+}
+
+TEST(TextToNumber, HugeExponentsStayFinite)
+{
+    EXPECT_TRUE(std::isfinite(text_to_number("1e999")));
+    EXPECT_EQ(text_to_number("1e-999"), 0.0);
+}
+
+TEST(NumberToText, BlankNoLeadingZeroAndFifteenDigits)
+{
+    struct { double value; const char* text; } cases[] = {
+        {0.5, " .5"}, {-0.5, "-.5"}, {95, " 95"}, {0, " 0"}, {-12.25, "-12.25"},
+        {20.999999999999996, " 21"}, {1e-5, " 1E-05"}, {0.0001, " .0001"}, {1e15, " 1E+15"},
+        {123456789012345.0, " 123456789012345"}, {1.0 / 3, " .333333333333333"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
+}
+
+TEST(JoinedNumberText, RegionalSeparatorOnlyInCaptions)
+{
+    separator_guard g;
+    set_regional_decimal_separator('.');
+    EXPECT_EQ(joined_number_text(0.5), "0.5");
+    EXPECT_EQ(joined_number_text(-0.5), "-0.5");
+    EXPECT_EQ(joined_number_text(850.0), "850");
+    EXPECT_EQ(joined_number_text(20.999999999999996), "21");
+    set_regional_decimal_separator(',');
+    EXPECT_EQ(joined_number_text(81.24), "81,24");
+    EXPECT_EQ(box_number_text(81.24), "81.24");
+    EXPECT_EQ(joined_number_text(fixed4::from_double(2.5)), "2,5");
+    EXPECT_EQ(to_regional("1.25"), "1,25");
+}
