@@ -1,6 +1,23 @@
 #include "shell/main_frame_window.h"
 
+#include "cad/package_dialog.h"
+#include "charts/chart_choice_window.h"
+#include "charts/chart_window.h"
+#include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "design/design_window.h"
+#include "performance/perf_window.h"
+#include "performance/results_window.h"
+#include "ports/port_window.h"
+#include "shell/about_dialog.h"
+#include "shell/explain_window.h"
+#include "shell/licence_dialog.h"
+#include "shell/port_explain_window.h"
+#include "shell/progress_window.h"
+#include "shell/project_name_dialog.h"
+#include "shell/splash_window.h"
+#include "shell/start_choice_dialog.h"
+#include "view/view_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,9 +51,76 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     setCentralWidget(central);
 
     build_menus();
+    register_windows();
 }
 
-main_frame::~main_frame() = default;
+main_frame::~main_frame()
+{
+    // Windows go before the frame's own widgets.
+    for (int k = 0; k < CHART_KINDS; ++k)
+        chart(static_cast<chart_kind>(k)).unload();
+    splashform.unload();
+    progressfrm.unload();
+    port_explain.unload();
+    explain.unload();
+    Form6.unload();
+    Aboutform.unload();
+    newprojectname.unload();
+    Form2.unload();
+    Form4.unload();
+    Form3.unload();
+    select_graphs.unload();
+    perf_res.unload();
+    Perffrm.unload();
+    portdes.unload();
+    viewwinfrm.unload();
+    Form1.unload();
+}
+
+void main_frame::register_windows()
+{
+    QMdiArea* a = area_;
+    Form1.set_factory([this] { return new design_window(*this); }, a);
+    viewwinfrm.set_factory([this] { return new view_window(*this); }, a);
+    portdes.set_factory([this] { return new port_window(*this); }, a);
+    Perffrm.set_factory([this] { return new perf_window(*this); }, a);
+    perf_res.set_factory([this] { return new results_window(*this); }, a);
+    select_graphs.set_factory([this] { return new chart_choice_window(*this); }, a);
+    for (int k = 0; k < CHART_KINDS; ++k) {
+        auto kind = static_cast<chart_kind>(k);
+        chart(kind).set_factory([this, kind] { return new chart_window(*this, kind); });
+    }
+    Form3.set_factory([this] { return new cnc_dialog(*this); });
+    Form4.set_factory([this] { return new package_dialog(*this); });
+    Form2.set_factory([this] { return new start_choice_dialog(*this); });
+    newprojectname.set_factory([this] { return new project_name_dialog(*this); });
+    Aboutform.set_factory([this] { return new about_dialog(*this); });
+    Form6.set_factory([this] { return new licence_dialog(*this); });
+    explain.set_factory([this] { return new explain_window(*this); }, a);
+    port_explain.set_factory([this] { return new port_explain_window(*this); }, a);
+    progressfrm.set_factory([this] { return new progress_window(*this); });
+    splashform.set_factory([this] { return new splash_window(*this); });
+}
+
+window_slot<chart_window>& main_frame::chart(chart_kind kind)
+{
+    switch (kind) {
+    case chart_kind::flow: return FLOW_graphview2;
+    case chart_kind::power: return LOAD_graphview2;
+    case chart_kind::stress: return HERTZ_graphview2;
+    case chart_kind::ripple: return PRESS_RIP_graphview2;
+    case chart_kind::ve: return VE_graphview2;
+    case chart_kind::mech_effic: return EFFIC_graphview2;
+    case chart_kind::overall_effic: return OVREFF_graphview2;
+    }
+    return FLOW_graphview2;
+}
+
+void main_frame::unload_charts()
+{
+    for (int k = 0; k < CHART_KINDS; ++k)
+        chart(static_cast<chart_kind>(k)).unload();
+}
 
 void main_frame::build_menus()
 {

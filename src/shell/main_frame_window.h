@@ -11,11 +11,31 @@
 #include "core/context.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/qt_window_slot.h"
 
 class QAction;
 class QMenu;
 
 namespace pellucor {
+
+class design_window;
+class view_window;
+class port_window;
+class perf_window;
+class results_window;
+class chart_choice_window;
+class chart_window;
+enum class chart_kind;
+class cnc_dialog;
+class package_dialog;
+class start_choice_dialog;
+class project_name_dialog;
+class about_dialog;
+class licence_dialog;
+class explain_window;
+class port_explain_window;
+class progress_window;
+class splash_window;
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -31,6 +51,37 @@ public:
     // The message convention: the German text when ui_language is 2.
     msg_answer message(const char* en, const char* de, msg_buttons b = msg_buttons::ok);
     msg_answer message(const std::string& text, msg_buttons b = msg_buttons::ok);
+
+    // The windows, each created (loaded) on first touch. Child windows are
+    // shown in the frame as they load; the others are shown by their users.
+    window_slot<design_window> Form1;
+    window_slot<view_window> viewwinfrm;
+    window_slot<port_window> portdes;
+    window_slot<perf_window> Perffrm;
+    window_slot<results_window> perf_res;
+    window_slot<chart_choice_window> select_graphs;
+    window_slot<chart_window> FLOW_graphview2;
+    window_slot<chart_window> LOAD_graphview2;
+    window_slot<chart_window> HERTZ_graphview2;
+    window_slot<chart_window> PRESS_RIP_graphview2;
+    window_slot<chart_window> VE_graphview2;
+    window_slot<chart_window> EFFIC_graphview2;
+    window_slot<chart_window> OVREFF_graphview2;
+    window_slot<cnc_dialog> Form3;
+    window_slot<package_dialog> Form4;
+    window_slot<start_choice_dialog> Form2;
+    window_slot<project_name_dialog> newprojectname;
+    window_slot<about_dialog> Aboutform;
+    window_slot<licence_dialog> Form6;
+    window_slot<explain_window> explain;
+    window_slot<port_explain_window> port_explain;
+    window_slot<progress_window> progressfrm;
+    window_slot<splash_window> splashform;
+
+    window_slot<chart_window>& chart(chart_kind kind);
+    // Unloads the seven chart windows (closing one that is not loaded does
+    // nothing).
+    void unload_charts();
 
     // Menus (their menuAction carries the same object name) and items.
     QMenu* mnufile = nullptr;
@@ -93,6 +144,7 @@ public:
 
 private:
     void build_menus();
+    void register_windows();
 
     context& ctx_;
     dialogs& dlg_;

@@ -1,0 +1,27 @@
+#pragma once
+#include <QWidget>
+
+namespace pellucor {
+
+class main_frame;
+
+enum class chart_kind { flow, power, stress, ripple, ve, mech_effic, overall_effic };
+inline constexpr int CHART_KINDS = 7;
+
+// FLOW_graphview2, LOAD_graphview2, HERTZ_graphview2, PRESS_RIP_graphview2,
+// VE_graphview2, EFFIC_graphview2, OVREFF_graphview2: top-level windows.
+class chart_window : public QWidget {
+    Q_OBJECT
+public:
+    chart_window(main_frame& frame, chart_kind kind);
+    void on_load();
+    chart_kind kind() const { return kind_; }
+
+    static const char* object_name(chart_kind kind);
+
+private:
+    main_frame& frame_;
+    chart_kind kind_;
+};
+
+} // namespace pellucor

@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/rounding.h"
+
+namespace pellucor {
+
+struct window_box {
+    double height = 0;
+    double width = 0;
+    double top = 0;
+    double left = 0;
+};
+
+struct app_state_record {
+    std::int16_t ui_language = 0; // 0 none chosen yet, 1 English, 2 German
+    std::int16_t length_units = 1; // 1 millimetres, 2 inches
+    std::string project_name;
+    std::string project_path;
+    std::string project_folder;
+    std::int16_t project_saved = 0;
+    std::string cad_package;
+    std::string auto_update;
+    std::string settings_date;
+    bool explain_closed = false;
+    bool port_explain_closed = false;
+    std::string help_file;
+};
+
+} // namespace pellucor

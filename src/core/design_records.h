@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/rounding.h"
+
+namespace pellucor {
+
+inline constexpr int FIXED_ARRAY_LAST = 36000;
+
+struct rotor_design_record {
+    std::int32_t num_lobes = 0;
+    double eccentricity = 0;
+    double half_tip_clearance = 0;
+    double outer_lobe_radius = 0;
+    double rotor_thickness = 0;
+    double inner_root_radius = 0;
+    double shaft_diameter = 0;
+    double min_material = 0;
+    double max_outer_diameter = 0;
+    double axial_clearance = 0;
+    double radial_clearance = 0;
+    double outer_fillet_radius = 0;
+    double outer_root_radius = 0;
+    std::int16_t draw_resolution = 0;
+    std::int16_t capacity_unit = 0;
+};
+
+struct rotor_profiles_record {
+    double base_circle_radius = 0;
+    double rolling_circle_radius = 0;
+    double generating_radius = 0;
+    double trochoid_ratio = 0;
+    double outer_lobe_tip_radius = 0;
+    double steps_per_rev = 0;
+    std::vector<double> trochoid_theta = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> trochoid_x = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> trochoid_y = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> trochoid_slope = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> trochoid_points;
+    std::vector<double> inner_x = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> inner_y = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> plot_points;
+    double plot_last = 0;
+    std::vector<double> outer_profile;
+    std::int32_t outer_profile_bound = 0;
+    // Held in 32 bits: from 33 lobes with fillets the counts pass 32767.
+    std::int32_t outer_profile_last = 0;
+    std::vector<double> outer_x;
+    std::vector<double> outer_y;
+    std::int32_t outer_xy_last = 0;
+    std::vector<double> fillet_x;
+    std::vector<double> fillet_y;
+};
+
+struct design_results_record {
+    double capacity_cc = 0;
+    fixed4 capacity_display;
+    double max_chamber_angle_inner = 0;
+    double max_chamber_angle_outer = 0;
+    double min_chamber_angle_inner = 0;
+    double min_chamber_angle_outer = 0;
+    std::int16_t profiles_ready = 0;
+};
+
+} // namespace pellucor

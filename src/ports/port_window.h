@@ -1,0 +1,19 @@
+#pragma once
+#include <QWidget>
+
+namespace pellucor {
+
+class main_frame;
+
+// portdes
+class port_window : public QWidget {
+    Q_OBJECT
+public:
+    explicit port_window(main_frame& frame);
+    void on_load();
+
+private:
+    main_frame& frame_;
+};
+
+} // namespace pellucor
