@@ -3,6 +3,7 @@
 #include "charts/chart_choice_window.h"
 #include "core/number_text.h"
 #include "performance/perf_window.h"
+#include "performance/results_window.h"
 #include "platform/qt_twips.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"

@@ -151,6 +151,9 @@ public:
     // File > Exit; sets exit_cancelled to 1 when the user cancels.
     std::function<void()> mnufileexit_Click;
     std::int16_t exit_cancelled = 0;
+    // Form2.newproj: set by the start choice "New", read and cleared by
+    // Clear Design. Kept here because it outlives the dialog.
+    bool newproj = false;
     // F1 in the windows and Help > Display Help File.
     std::function<void()> open_help_file;
 

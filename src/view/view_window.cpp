@@ -42,7 +42,7 @@ QIcon rotate_icon(bool clockwise)
     p.drawPolygon(head);
     p.end();
     if (clockwise)
-        img = img.flipped(Qt::Horizontal);
+        img = img.mirrored(true, false);
     return QIcon(QPixmap::fromImage(img));
 }
 
