@@ -102,13 +102,12 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
             p.trochoid_points[2 * s] = x;
             p.trochoid_points[2 * s + 1] = y;
         }
-        return !(s == 1 && y < 0);
+        return !(lobe && s == 1 && y < 0);
     };
 
     if (!lobe) {
         for (int s = 0; s < STEPS; ++s)
-            if (!put(s, PI * s / 1800))
-                return fail(design_texts::SECOND_POINT, ctx);
+            put(s, PI * s / 1800);
         return {};
     }
 

@@ -51,8 +51,8 @@ enum class trochoid_scheme {
 // and trochoid_points (indices 0..7201). Fails with its message when the
 // second point lies below the x axis (points 0 and 1 are written then).
 check_outcome generate_trochoid(context& ctx);
-// The general form: own radii, arm and scheme; trochoid_points is filled only
-// by the lobe scheme.
+// The general form: own radii, arm and scheme; trochoid_points and the
+// second-point check belong to the lobe scheme only.
 check_outcome generate_trochoid(context& ctx, double base_radius, double rolling_radius, double arm,
                                 trochoid_scheme scheme);
 
