@@ -57,7 +57,7 @@ double undercut_limit(std::int32_t num_lobes, double generating_radius, double t
     const double q = (trochoid_ratio * trochoid_ratio - 1) * (n - 1);
     if (q < 0)
         return 0;
-    return checked_pow(checked_div(3, n + 1), 1.5) * checked_div(1, trochoid_ratio) * checked_sqrt(q) *
+    return checked_pow(checked_div(3, n + 1), 1.5) * checked_div(1, trochoid_ratio) * checked_pow(q, 0.5) *
            generating_radius;
 }
 
