@@ -219,6 +219,11 @@ TEST(inner_curvature_radius, of_a_circle_is_its_radius)
     EXPECT_EQ(check_inner_curvature(ctx).message, design_texts::CURVATURE.de);
     ctx.rotor_design.outer_lobe_radius = 4.9;
     EXPECT_TRUE(check_inner_curvature(ctx).ok);
+    // A level tangent at the top of the circle: its normal is vertical.
+    p.trochoid_x[154] = 1;
+    p.trochoid_y[154] = 7;
+    p.trochoid_slope[154] = 0;
+    EXPECT_NEAR(inner_curvature_radius(ctx), 5, 1e-9);
     // Parallel normals: no measurable curvature, nothing to report.
     p.trochoid_slope[360] = p.trochoid_slope[154];
     EXPECT_TRUE(check_inner_curvature(ctx).ok);
