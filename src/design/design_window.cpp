@@ -673,7 +673,6 @@ void design_window::Calc_Click()
     clear_view_drawing();
 
     rotor_design_record& d = ctx.rotor_design;
-    auto end_cleared = [&] { clear_view_drawing(); };
     try {
         // 6. A changed eccentricity or inner root brings the root back to its minimum.
         if (number_of(ecc) == d.eccentricity && number_of(radinnroot) == d.inner_root_radius) {
@@ -691,11 +690,11 @@ void design_window::Calc_Click()
         // 8.
         if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
             say(T::SHAFT_MATERIAL);
-            end_cleared();
+            clear_view_drawing();
             return;
         }
 
-        // 9 to 13: the inner rotor.
+        // 9 to 13: the inner rotor. A failed check here goes to the tail.
         bool inner_ok = true;
         derive_rotor_geometry(ctx, derive_form::generating_radius);
         check_outcome c = check_undercut(ctx);
@@ -730,18 +729,17 @@ void design_window::Calc_Click()
             c = check_outer_root_material(ctx);
             if (!c.ok) {
                 frame_.message(c.message);
-                end_cleared();
+                clear_view_drawing();
                 return;
             }
-        }
-        if (inner_ok) {
+
             // 17 to 20, under the error trap.
             try {
                 outer_arc_values values;
                 c = outer_arc_geometry(ctx, values);
                 if (!c.ok) {
                     frame_.message(c.message);
-                    end_cleared();
+                    clear_view_drawing();
                     return;
                 }
                 draw_outer_rotor_arcs(values);
@@ -761,7 +759,7 @@ void design_window::Calc_Click()
     } catch (const calc_error&) {
         // Inputs that pass the checks but cannot be computed: as the trap.
         say(design_texts::OUTER_LOBES_TOO_SMALL);
-        end_cleared();
+        clear_view_drawing();
         return;
     }
 
