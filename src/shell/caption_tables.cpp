@@ -1,0 +1,195 @@
+#include "shell/caption_tables.h"
+
+namespace pellucor {
+
+namespace {
+// Rows with a nullptr English text are set by the German table only.
+const caption_entry table[] = {
+    {"MDIForm1", "mnufile", "File", "Datei"},
+    {"MDIForm1", "mnufilenew", "New Project", "Neues Projekt"},
+    {"MDIForm1", "mnufileopen", "Open", "Offnen Sie"},
+    {"MDIForm1", "mnufilesave", "Save", "Parade"},
+    {"MDIForm1", "mnufilesaveas", "Save As", "Sparen Sie Als"},
+    {"MDIForm1", "mnufileprint", "Print", "Druck"},
+    {"MDIForm1", "mnufileexit", "Exit", "Ausgang"},
+    {"MDIForm1", "mnumodel", "Solid Model", "Stabiles Modell"},
+    {"MDIForm1", "mnumodelpackage", "Choose Solid Modelling Package", "Wählen Sie Entwerfend Paket"},
+    {"MDIForm1", "mnumodeltroc", "Draw Trocoidal Curve", "Zeichnen Sie Trocoidal Kurve"},
+    {"MDIForm1", "mnumodelinner", "Draw Inner Rotor", "Zeichnen Sie Inneren Rotor"},
+    {"MDIForm1", "mnumodelouter", "Draw Outer Rotor", "Zeichnen Sie Äußeren Rotor"},
+    {"MDIForm1", "mnumodelassy", "Draw Rotor Assembly", "Zeichnen Sie Rotorversammlung"},
+    {"MDIForm1", "mnumodelporting", "Draw Porting", "Zeichnen Sie Portieren"},
+    {"MDIForm1", "mnudxf", "DXF Files", "DXF Dateien"},
+    {"MDIForm1", "mnudxfinner", "DXF Inner Rotor", "DXF Innerer Rotor"},
+    {"MDIForm1", "mnudxfouter", "DXF Outer Rotor", "DXF Ausserer Rotor"},
+    {"MDIForm1", "mnudxfinletport", "DXF Inlet Porting", "DXF Einlass Portierend"},
+    {"MDIForm1", "mnudxfoutletport", "DXF Outlet Porting", "DXF Auslauf Portierend"},
+    {"MDIForm1", "mnudxfmetering", "DXF Metering Groove", "DXF Messenrille"},
+    {"MDIForm1", "mnudata", "Output Data", "Ausgangsdaten"},
+    {"MDIForm1", "mnudatacnc", "CNC Output Files", "CNC Hat Dateien Ausgegeben"},
+    {"MDIForm1", "mnudataperf", "Performance Data Files", "Leistungsdaten Legen Ab"},
+    {"MDIForm1", "mnuscreen", "Screen Layout", "Schirmen Sie Anordnung ab"},
+    {"MDIForm1", "mnuscreensave", "Save Current Layout", "Sparen Sie Jetzige Anordnung"},
+    {"MDIForm1", "mnuscreenrestore", "Restore Default Layout", "Stellen Sie Versagt Anordnung wiederher"},
+    {"MDIForm1", "mnuupdates", "Updates", "Aktualisierungen"},
+    {"MDIForm1", "mnuupdatesauto", "Turn On Auto Updates", "Schalten Sie Auto Aktualisierungen ein"},
+    {"MDIForm1", "mnuupdateschecknow", "Check For Updates", "Prüfen Sie Auf Aktualisierungen"},
+    {"MDIForm1", "mnuhelp", "Help", "Hilfe"},
+    {"MDIForm1", "mnuhelpexplain", "Gerotor Explanation", "Gerotor Erklärung"},
+    {"MDIForm1", "mnuhelpport_explain", "Porting Explanation", "Portierenerklärung"},
+    {"MDIForm1", "mnuhelpcontents", "Display Help File", "Hilfedatei anzeigen"},
+    {"MDIForm1", "mnuhelpabout", "About", "Um"},
+
+    {"Form1", nullptr, "Design", "Entwurf"},
+    {"Form1", "Label13", "Volume Reqd", "Band Hat Erfordert"},
+    {"Form1", "Label7", "No. Outer Lobes", "Äußere Läppchen"},
+    {"Form1", "Label2", "Shaft Diameter", "Schaftsdurchmesser"},
+    {"Form1", "Label4", "Rotor Tip Clearance", "Rotor Spitze Lichtweite"},
+    {"Form1", "Label8", "Rotor Thickness", "Rotordicke"},
+    {"Form1", "Label12", "Minimum Material Thickness", "Mindest Materielle Dicke"},
+    {"Form1", "Label9", "Maximum Outer Rotor Diameter", "Max. rotordurchmesser"},
+    {"Form1", "Label15", "Axial Clearance", "Axialspiel"},
+    {"Form1", "Label21", "Radial Clearance", "Radialspiel"},
+    {"Form1", "designer", "Assist", "Helfen"},
+    {"Form1", "Label3", "Eccentricity", "Exzentrizität"},
+    {"Form1", "label10", "Radius Inner Root", "Radius Innere Wurzel"},
+    {"Form1", "Label5", "Radius Outer Lobes", "Rad. Äußere Läppchen"},
+    {"Form1", "Label1", "Drawing Resolution", "Beschlussfassung"},
+    {"Form1", "Label6", "Outer Rotor Fillet Radii", "Äußeres Rotor Filet Radius"},
+    {"Form1", "cleardesign", "Clear Design", "Reinigen Sie Entwurf"},
+    {"Form1", "Calc", "Calculate Profiles", "Kalkulieren Sie Profile"},
+    {"Form1", "Label11", "Approx. Capacity", "Nähern Sie Kapazität an"},
+    {"Form1", "Label16", "Language:", "Sprache:"},
+    {"Form1", "Label14", "Units:", "Einheiten:"},
+    {"Form1", "Label17", "Area Ratio", "Verhältnis"},
+    {"Form1", "Label18", "Max Chamber Volume", "Max Volumen Chamber"},
+    {"Form1", "Label19", "Min Chamber Volume", "Min Volumen Chamber"},
+    {"Form1", "Label20", "Outer Rotor Root Radius", "Außenrotor Fußradius"},
+
+    {"portdes", nullptr, "Port Design", "Portieren Sie Entwurf"},
+    {"portdes", "Frame2", "Inlet Port", "Einlasshafen"},
+    {"portdes", "Label2", "Start Angle Inner Radius", "Innerer Anfangwinkel"},
+    {"portdes", "Label3", "Start Angle Outer Radius", "Äußerer Anfangwinkel"},
+    {"portdes", "Label4", "End Angle Inner Radius", "Endwinkel Inner Radius"},
+    {"portdes", "Label5", "End Angle Outer Radius", "Endwinkel Äußer Radius"},
+    {"portdes", "Frame3", "Outlet Port", "Auslaufhafen"},
+    {"portdes", "Label9", "Start Angle Inner Radius", "Innerer Anfangwinkel"},
+    {"portdes", "Label8", "Start Angle Outer Radius", "Äußerer Anfangwinkel"},
+    {"portdes", "Label7", "End Angle Inner Radius", "Endwinkel Inner Radius"},
+    {"portdes", "Label6", "End Angle Outer Radius", "Endwinkel Äußer Radius"},
+    {"portdes", "Label14", "Outer Radius", "Äußer Radius"},
+    {"portdes", "Label16", "Outer Radius", "Äußer Radius"},
+    {"portdes", "Frame1", "Porting Type", "Portierentyp"},
+    {"portdes", "inlet_double_sided", "Double Sided Inlet Port", "Doppelter Einlasshafen"},
+    {"portdes", "outlet_double_sided", "Double Sided Outlet Port", "Doppelter Auslaufhafen"},
+    {"portdes", "shadow_ports", "Shadow Ports", "Schatten Portiert"},
+    {"portdes", "metering_groove", "Metering Groove", "Messenrille"},
+    {"portdes", "Label10", "Length (°)", "Länge (°)"},
+    // Label11 and Label12 carry a unit: the German texts follow length_units,
+    // and the unit captions set both again at the end.
+    {"portdes", "Label11", "Width (mm)", "Breite (mm)"},
+    {"portdes", "Label12", "Depth (mm)", "Tiefe (mm)"},
+    {"portdes", "Label1", "Port Fillet Radii", "Portieren Sie Filet Radien"},
+    {"portdes", "design_ports", "Design ports", "Zug Portiert"},
+
+    {"Perffrm", nullptr, "Performance", "Leistung"},
+    {"Perffrm", "Label5", "Fluid Properties", "Flüssige Eigentümer"},
+    {"Perffrm", "Label3", "Fluid Density (Kg/m^3)", "Flüssige Dichtheit (Kg/m^3)"},
+    {"Perffrm", "Label1", "Kinematic Viscosity (cSt)", "Kinematic Viskosität (cSt)"},
+    {"Perffrm", "Label2", "Vapour Pressure (mmHg)", "Dampfdruck (mmHg)"},
+    {"Perffrm", "Label4", "Bulk Modulus (GPa)", "Verstärken Sie Modul (GPa)"},
+    {"Perffrm", "Label13", "Gerotor Material Properties", "Gerotor Materielle Eigentümer"},
+    {"Perffrm", "Label12", "Inner         Outer", "Inner         Äußer"},
+    {"Perffrm", "Label10", "Youngs Mod (GPa)", "Young Modul (GPa)"},
+    {"Perffrm", "Label11", "Poissons Ratio", "Poisson Verhältnis"},
+    {"Perffrm", "Label14", "Coefficient of Friction", "Koeffizient der Reibung"},
+    {"Perffrm", "Label15", "Pump Performance Range", "Pumpen Sie Leistungsbereich"},
+    {"Perffrm", "Label6", "Speed Range (RPM)", "Geschwindigkeit (RPM)"},
+    {"Perffrm", "Label7", "Pressure Range (bar)", "Druckbereich (bar)"},
+    {"Perffrm", "Label8", "to", "zu"},
+    {"Perffrm", "Label9", "to", "zu"},
+    {"Perffrm", "calc_perf", "Calculate Performance", "Kalkulieren Sie Leistung"},
+
+    {"select_graphs", nullptr, "Charts", "Diagramme"},
+    {"select_graphs", "flow_checkbox", "Flow", "Ablauf"},
+    {"select_graphs", "power_checkbox", "Drive Power", "Kraft"},
+    {"select_graphs", "stress_checkbox", "Contact Stress", "Spannung"},
+    {"select_graphs", "ripple_checkbox", "Pressure Ripple", "Druck Kleine Welle"},
+    {"select_graphs", "ve_checkbox", "Volumetric Efficiency", "Vol. Wirkungsgrad"},
+    {"select_graphs", "effic_checkbox", "Mechanical Efficiency", "Mech. Wirkungsgrad"},
+    {"select_graphs", "ovr_effic_checkbox", "Overall Efficiency", "Gesamtwirkungsgrad"},
+    {"select_graphs", "create_charts", "Create Charts", "Schaffen Sie Diagramme"},
+    {"select_graphs", "export_excel", "Export to Excel", "Exportieren Excel"},
+
+    {"viewwinfrm", nullptr, "Design View", "Entwerfen Sie Blick"},
+    {"viewwinfrm", "rotate_label", "Rotate Gerotors", "Drehen Sie"},
+
+    {"Form2", "Label1", nullptr, "Möchten Sie ein Neues Projekt anfangen oder Öffnet ein Existieren einer? "},
+    {"Form2", "new", nullptr, "Neu"},
+    {"Form2", "open", nullptr, "Öffnen Sie"},
+    {"Form3", nullptr, nullptr, "CNC Hat Dateientyp Ausgegeben"},
+    {"Form3", "Label1", nullptr, "Wählen Sie die Ausgangsdateitypen aus, die Sie und erfordern, eintragen die Werkzeuggröße, wenn erforderlich. "},
+    {"Form3", "inner_rot_xy_checkbox", nullptr, "Innerer Rotor, X/Y Co-ords"},
+    {"Form3", "inner_rot_xy_tool_checkbox", nullptr, "Innerer Rotor, X/Y Co-ords - für Werkzeuggröße"},
+    {"Form3", "outer_rot_xy_checkbox", nullptr, "Äußerer Rotor, X/Y Co-ords"},
+    {"Form3", "outer_rot_xy_tool_checkbox", nullptr, "Äußerer Rotor, X/Y Co-ords - für Werkzeuggröße"},
+    {"Form3", "outer_rot_gcodes_checkbox", nullptr, "Äußerer Rotor, FANUC G-Kodieren"},
+    {"Form3", "Label3", nullptr, "Portieren"},
+    {"Form3", "inlet_port_xy_checkbox", nullptr, "Einlass Portierend, X/Y Profil nur"},
+    {"Form3", "inlet_port_xy_tool_checkbox", nullptr, "Einlass, der Portiert - Tasche fräsend Routine"},
+    {"Form3", "inlet_port_gcodes_checkbox", nullptr, "Einlass Portierend, Kodiert FANUC G (Profil nur)"},
+    {"Form3", "outlet_port_xy_checkbox", nullptr, "Auslauf Portierend, X/Y Profil nur"},
+    {"Form3", "outlet_port_xy_tool_checkbox", nullptr, "Auslauf, der Portiert - Tasche fräsend Routine"},
+    {"Form3", "outlet_port_gcode_checkbox", nullptr, "Auslauf Portierend, Kodiert FANUC G (Profil nur)"},
+    // Moved 150 twips down before it takes its German text.
+    {"Form3", "Label4", nullptr, "Maschinen BESCHLUSSFASSUNG"},
+    {"Form3", "Label8", nullptr, "WERKZEUG Ø"},
+    {"Form3", "Label5", nullptr, "Messen Rille WERKZEUG Ø"},
+    {"Form3", "cancelbutton", nullptr, "Heben Sie auf"},
+    {"Form4", nullptr, nullptr, "Entwerfenpaket Wählen Sie Aus"},
+    {"Form4", "Label1", nullptr, "Wählen Sie das Entwerfende Paket aus, das Sie benutzen"},
+    {"newprojectname", nullptr, nullptr, "Neu Projekt"},
+    {"newprojectname", "lblLabels", nullptr, "Planen Sie Namen:"},
+    {"newprojectname", "cmdCancel", nullptr, "Heben Sie auf"},
+};
+
+const unit_caption_entry unit_table[] = {
+    {"Perffrm", "Label3", "Fluid Density (Kg/m^3)", "Fluid Density (lbs/ft^3)",
+     "Flüssige Dichtheit (Kg/m^3)", "Flüssige Dichtheit (lbs/ft^3)"},
+    {"Perffrm", "Label1", "Kinematic Viscosity (cSt)", "Kinematic Viscosity (cSt)",
+     "Kinematic Viskosität (cSt)", "Kinematic Viskosität (cSt)"},
+    {"Perffrm", "Label2", "Vapour Pressure (mmHg)", "Vapour Pressure (''Hg)", "Dampfdruck (mmHg)",
+     "Dampfdruck (''Hg)"},
+    {"Perffrm", "Label4", "Bulk Modulus (GPa)", "Bulk Modulus (Ksi)", "Verstärken Sie Modul (GPa)",
+     "Verstärken Sie Modul (Ksi)"},
+    {"Perffrm", "Label10", "Youngs Mod (GPa)", "Youngs Modulus (Ksi)", "Young Modul (GPa)",
+     "Young Modul (Ksi)"},
+    {"Perffrm", "Label7", "Pressure Range (bar)", "Pressure Range (psi)", "Druckbereich (bar)",
+     "Druckbereich (psi)"},
+    {"portdes", "Label11", "Width (mm)", "Width (inches)", "Breite (mm)", "Breite ('')"},
+    {"portdes", "Label12", "Depth (mm)", "Depth (inches)", "Tiefe (mm)", "Tiefe ('')"},
+};
+} // namespace
+
+std::span<const caption_entry> caption_table() { return table; }
+
+std::span<const unit_caption_entry> unit_caption_table() { return unit_table; }
+
+const char* about_caption_prefix(int ui_language)
+{
+    return ui_language == 2 ? "Um Pellucor V" : "About Pellucor V";
+}
+
+const char* contact_line_prefix(int ui_language)
+{
+    return ui_language == 2 ? "Für Informationen kontaktieren Sie: " : "For Information contact: ";
+}
+
+const char* protection_notice(int ui_language)
+{
+    return ui_language == 2
+               ? "Dieses Programm ist urheberrechtlich geschützt. Alle Rechte vorbehalten. © "
+               : "This program is protected by copyright. All rights reserved. © ";
+}
+
+} // namespace pellucor
