@@ -5,6 +5,7 @@
 #include "charts/chart_window.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "platform/qt_clipboard_printer.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -15,6 +16,7 @@
 #include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/qt_report.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
 #include "view/view_window.h"
@@ -76,6 +78,15 @@ main_frame::~main_frame()
     viewwinfrm.unload();
     Form1.unload();
 }
+
+printer_service& main_frame::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<qt_printer>();
+    return *printer_;
+}
+
+void main_frame::set_printer(std::unique_ptr<printer_service> p) { printer_ = std::move(p); }
 
 void main_frame::register_windows()
 {
@@ -194,6 +205,8 @@ void main_frame::build_menus()
     mnuupdateschecknow = item(mnuupdates, "mnuupdateschecknow", "&Check For Updates");
     set_menu_enabled(mnuupdates, false);
     mnuupdates->menuAction()->setVisible(false);
+
+    connect(mnufileprint, &QAction::triggered, this, [this] { mnufileprint_Click(*this); });
 
     mnuhelp = menu("mnuhelp", "&Help");
     mnuhelpexplain = item(mnuhelp, "mnuhelpexplain", "Gerotor &Explanation");

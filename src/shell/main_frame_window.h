@@ -6,6 +6,7 @@
 #include <QMdiArea>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/context.h"
@@ -18,6 +19,7 @@ class QMenu;
 
 namespace pellucor {
 
+class printer_service;
 class design_window;
 class view_window;
 class port_window;
@@ -47,6 +49,9 @@ public:
     dialogs& dlg() { return dlg_; }
     desktop& desk() { return desk_; }
     QMdiArea* mdi_area() { return area_; }
+    // The printer (a print dialog by default); tests print to a PDF file.
+    printer_service& printer();
+    void set_printer(std::unique_ptr<printer_service> p);
 
     // The message convention: the German text when ui_language is 2.
     msg_answer message(const char* en, const char* de, msg_buttons b = msg_buttons::ok);
@@ -150,6 +155,7 @@ private:
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
+    std::unique_ptr<printer_service> printer_;
 };
 
 } // namespace pellucor
