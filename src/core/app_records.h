@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chart_records.h"
 #include "core/rounding.h"
 
 namespace pellucor {
@@ -28,6 +29,7 @@ struct app_state_record {
     bool explain_closed = false;
     bool port_explain_closed = false;
     std::string help_file;
+    chart_layout_record chart_layout;
 };
 
 } // namespace pellucor

@@ -16,6 +16,7 @@
 #include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_report.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
@@ -54,6 +55,17 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
 
     build_menus();
     register_windows();
+    install_default_hooks();
+}
+
+void main_frame::install_default_hooks()
+{
+    apply_english_texts = [this] { pellucor::apply_english_texts(*this); };
+    apply_german_texts = [this] { pellucor::apply_german_texts(*this); };
+    apply_inch_captions = [this] { pellucor::apply_inch_captions(*this); };
+    apply_metric_captions = [this] { pellucor::apply_metric_captions(*this); };
+    mnufileexit_Click = [] {};
+    open_help_file = [this] { desk_.open_document(ctx_.program_folder + "/PLR_V2021_Help_EN.pdf"); };
 }
 
 main_frame::~main_frame()

@@ -74,3 +74,21 @@ TEST(CaptionTables, TextsKeepTheirBlanks)
     }
     EXPECT_GT(german_only, 0);
 }
+
+TEST_F(frame_fixture, EveryTableEntryNamesAControl)
+{
+    for (const auto& e : caption_table()) {
+        if (std::string(e.window) == "MDIForm1") {
+            EXPECT_NE(frame.findChild<QAction*>(e.control), nullptr) << e.control;
+            continue;
+        }
+        QWidget* w = touch_window(frame, e.window);
+        ASSERT_NE(w, nullptr) << e.window;
+        if (e.control) {
+            EXPECT_TRUE(set_control_caption(w, e.control, "x")) << e.window << "." << e.control;
+        }
+    }
+    for (const auto& u : unit_caption_table())
+        EXPECT_TRUE(set_control_caption(touch_window(frame, u.window), u.control, "x"))
+            << u.window << "." << u.control;
+}
