@@ -138,6 +138,13 @@ public:
     // The empty strip along the top of the client area.
     QWidget* ShellFolderViewOC1 = nullptr;
 
+    // The splash timer's tick: the first call runs the frame's load,
+    // load_main_window; later calls change nothing.
+    void show_main_window();
+    // The frame's load at start-up (layout, design window, start choice,
+    // maximised frame).
+    void load_main_window();
+
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
     static bool menu_enabled(QMenu* menu);
@@ -145,11 +152,13 @@ public:
 private:
     void build_menus();
     void register_windows();
+    void wire_help_menu();
 
     context& ctx_;
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
+    bool main_loaded_ = false;
 };
 
 } // namespace pellucor
