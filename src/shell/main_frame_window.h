@@ -156,11 +156,14 @@ public:
     // File > Exit; sets exit_cancelled to 1 when the user cancels.
     std::function<void()> mnufileexit_Click;
     std::int16_t exit_cancelled = 0;
-    // Form2.newproj: set by the start choice "New", read and cleared by
-    // Clear Design. Kept here because it outlives the dialog.
-    bool newproj = false;
     // F1 in the windows and Help > Display Help File.
     std::function<void()> open_help_file;
+    // The splash timer's tick: the first call runs the frame's load,
+    // load_main_window; later calls change nothing.
+    void show_main_window();
+    // The frame's load at start-up (layout, design window, start choice,
+    // maximised frame).
+    void load_main_window();
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
@@ -170,12 +173,14 @@ private:
     void build_menus();
     void register_windows();
     void install_default_hooks();
+    void wire_help_menu();
 
     context& ctx_;
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
+    bool main_loaded_ = false;
 };
 
 } // namespace pellucor
