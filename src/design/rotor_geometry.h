@@ -63,8 +63,8 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
 void offset_trochoid(context& ctx);
 
 // Reads trochoid_slope, trochoid_x, trochoid_y of the first inner lobe and
-// N; the radius of curvature there. Raises calc_error when the two normals
-// are parallel or a slope is 0.
+// N; the radius of curvature there (a slope of 0 has a vertical normal).
+// Raises calc_error when the two normals are parallel.
 double inner_curvature_radius(const context& ctx);
 // Fails with the curvature message when inner_curvature_radius < Ro; a radius
 // that cannot be computed (parallel normals) passes.
