@@ -309,11 +309,10 @@ groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_sess
     if (!in.values)
         return fail(*in.message, false);
     pd.metering_groove_width = in.values->width;
-    if (session.reread_design_inputs)
-        session.reread_design_inputs();
-    const double e = ctx.rotor_design.eccentricity;
-
     try {
+        if (session.reread_design_inputs)
+            session.reread_design_inputs();
+        const double e = ctx.rotor_design.eccentricity;
         groove_working g;
         switch (metering_groove_geometry(pd, in.values->width, in.values->length, e, g)) {
         case groove_status::search_failed:

@@ -154,11 +154,11 @@ pass_end port_pass(port_outcome& out, context& ctx, port_boxes& boxes, port_sess
     f.inner_r = in.values->inner_r;
     f.outer_r = in.values->outer_r;
     pd.port_fillet_radius = in.values->fillet_radius;
-    if (session.reread_design_inputs)
-        session.reread_design_inputs();
-    const double e = ctx.rotor_design.eccentricity;
-
     try {
+        // The design window's re-read may refuse what it cannot derive.
+        if (session.reread_design_inputs)
+            session.reread_design_inputs();
+        const double e = ctx.rotor_design.eccentricity;
         compute_sharp_corners(pd, side, e);
         corner_outcome c = place_start_corners(pd, side, e, start_special_case(boxes, side));
         if (c.status != corner_status::ok) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/checked.h"
 #include "port_fixture.h"
 
 using namespace pellucor;
@@ -219,4 +220,22 @@ TEST(PortRoutines, MessagesFollowTheLanguage)
     ASSERT_EQ(in.messages.size(), 1u);
     EXPECT_EQ(in.messages[0], "Der angegebene Hafenradius ist zu groß für den Einlasshafen.\r"
                               "Bitte tragen Sie einen kleineren Hafenradius ein");
+}
+
+TEST(PortRoutines, ARefusedReReadEndsTheRoutineWithAMessage)
+{
+    context ctx;
+    fill_known_design(ctx);
+    ctx.program_folder = scratch_folder("refused").string();
+    port_boxes boxes = known_boxes("1");
+    port_session session;
+    session.reread_design_inputs = [] { throw calc_error(calc_fault::division_by_zero, "Division by zero"); };
+    run res = design_both(ctx, boxes, session);
+    EXPECT_FALSE(res.inlet.inlet_completed);
+    EXPECT_FALSE(res.outlet.outlet_completed);
+    ASSERT_EQ(res.inlet.messages.size(), 1u);
+    EXPECT_EQ(res.inlet.messages[0],
+              "The port cannot be designed with these values, please enter different values");
+    EXPECT_TRUE(res.inlet.default_pointer);
+    EXPECT_FALSE(res.outlet.coordinates_written);
 }
