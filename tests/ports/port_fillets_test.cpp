@@ -228,3 +228,38 @@ TEST(PortFillets, FailuresEmptyTheBoxOrReportTheRange)
         }
     }
 }
+
+TEST(PortFillets, SpecialCaseReadsTheBoxesAsTheInputStageLeftThem)
+{
+    struct row {
+        const char* name;
+        const char* si;
+        const char* so;
+        double chamber; // min_chamber_angle_inner and _outer
+        bool special;
+    };
+    const row rows[] = {
+        {"0.01 is not 0", "0.01", "0", 20, false},
+        {"blank boxes whose default text reads 0", "", "", 0.004, true},
+        {"blanks read 0", "  ", "0", 20, true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        context ctx;
+        fill_known_design(ctx);
+        ctx.design_results.min_chamber_angle_inner = r.chamber;
+        ctx.design_results.min_chamber_angle_outer = r.chamber;
+        port_boxes boxes = known_boxes("1");
+        boxes.inlet_start_inner = r.si;
+        boxes.inlet_start_outer = r.so;
+        port_boxes staged = boxes;
+        read_port_inputs(port_side::inlet, staged, 1, ctx.design_results, ctx.rotor_design);
+        EXPECT_EQ(start_special_case(staged, port_side::inlet), r.special);
+        port_session session;
+        port_outcome o = design_inlet_port(ctx, boxes, session);
+        if (r.special) {
+            EXPECT_TRUE(o.inlet_completed);
+            EXPECT_EQ(ctx.port_design.inlet_tan_si_arc_angle, std::atan(1.0 / (1 + 15)) * 180 / PI);
+        }
+    }
+}
