@@ -175,21 +175,4 @@ std::span<const caption_entry> caption_table() { return table; }
 
 std::span<const unit_caption_entry> unit_caption_table() { return unit_table; }
 
-const char* about_caption_prefix(int ui_language)
-{
-    return ui_language == 2 ? "Um Pellucor V" : "About Pellucor V";
-}
-
-const char* contact_line_prefix(int ui_language)
-{
-    return ui_language == 2 ? "Für Informationen kontaktieren Sie: " : "For Information contact: ";
-}
-
-const char* protection_notice(int ui_language)
-{
-    return ui_language == 2
-               ? "Dieses Programm ist urheberrechtlich geschützt. Alle Rechte vorbehalten. © "
-               : "This program is protected by copyright. All rights reserved. © ";
-}
-
 } // namespace pellucor

@@ -28,11 +28,4 @@ struct unit_caption_entry {
 
 std::span<const unit_caption_entry> unit_caption_table();
 
-// The about box caption and the contact line, and the protection notice of
-// the about box and the splash window, completed with the year.
-const char* about_caption_prefix(int ui_language);
-const char* contact_line_prefix(int ui_language);
-inline constexpr const char* CONTACT_ADDRESS = "support@pellucor.example";
-const char* protection_notice(int ui_language);
-
 } // namespace pellucor

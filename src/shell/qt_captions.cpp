@@ -8,9 +8,11 @@
 #include "performance/perf_window.h"
 #include "ports/port_window.h"
 #include "shell/about_dialog.h"
+#include "shell/app_info.h"
 #include "shell/caption_tables.h"
 #include "shell/main_frame_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/small_window_texts.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
 #include "view/view_window.h"
@@ -35,15 +37,13 @@ QWidget* find_control(QWidget* window, const char* control)
     return nullptr;
 }
 
-QString year_text() { return QString::number(QDate::currentDate().year()); }
-
 void apply_about_box(main_frame& frame, int lang)
 {
     QWidget* about = touch_window(frame, "Aboutform");
-    about->setWindowTitle(QString::fromUtf8(about_caption_prefix(lang)) + QString::number(MAJOR_VERSION));
-    set_control_caption(about, "Label1",
-                        QString::fromUtf8(contact_line_prefix(lang)) + CONTACT_ADDRESS);
-    set_control_caption(about, "lblDisclaimer", QString::fromUtf8(protection_notice(lang)) + year_text());
+    about->setWindowTitle(QString::fromStdString(pick(texts::about_prefix, lang) + app_title()));
+    set_control_caption(about, "Label1", QString::fromStdString(contact_line(lang)));
+    set_control_caption(about, "lblDisclaimer",
+                        QString::fromStdString(protection_notice_line(lang, current_year())));
 }
 
 void apply_table(main_frame& frame, bool german)
@@ -83,9 +83,10 @@ void apply_table(main_frame& frame, bool german)
     }
     if (german) {
         QWidget* splash = touch_window(frame, "splashform");
-        set_control_caption(splash, "lblWarning", QString::fromUtf8(protection_notice(2)) + year_text());
+        set_control_caption(splash, "lblWarning",
+                            QString::fromStdString(protection_notice_line(2, current_year())));
     }
-    ctx.app_state.help_file = ctx.program_folder + "/PLR_V2021_Help_EN.pdf";
+    ctx.app_state.help_file = program_file(ctx.program_folder, help_file_name);
     apply_unit_captions(frame);
 }
 
