@@ -30,6 +30,10 @@ struct app_state_record {
     bool port_explain_closed = false;
     std::string help_file;
     chart_layout_record chart_layout;
+    // The start choice (Form2.newproj, Form2.openproj), kept after the
+    // dialog is gone; Clear Design resets newproj.
+    bool newproj = false;
+    bool openproj = false;
 };
 
 } // namespace pellucor

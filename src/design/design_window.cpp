@@ -811,8 +811,8 @@ void design_window::cleardesign_Click()
     capacity->setText("0.0");
     frame_.setWindowTitle(QString::fromUtf8("Pellucor V") + QString::number(MAJOR_VERSION));
 
-    bool empty_fluid = frame_.newproj;
-    if (!frame_.newproj)
+    bool empty_fluid = frame_.ctx().app_state.newproj;
+    if (!frame_.ctx().app_state.newproj)
         empty_fluid = frame_.message(T::KEEP_FLUID_VALUES.en, T::KEEP_FLUID_VALUES.de, msg_buttons::yes_no) ==
                       msg_answer::no;
     if (empty_fluid) {
@@ -822,7 +822,7 @@ void design_window::cleardesign_Click()
             b->clear();
     }
     frame_.ctx().app_state.project_saved = 0;
-    frame_.newproj = false;
+    frame_.ctx().app_state.newproj = false;
 }
 
 // ---- Design assist ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/context.h"
@@ -20,6 +21,7 @@ class QMenu;
 
 namespace pellucor {
 
+class printer_service;
 class design_window;
 class view_window;
 class port_window;
@@ -49,6 +51,9 @@ public:
     dialogs& dlg() { return dlg_; }
     desktop& desk() { return desk_; }
     QMdiArea* mdi_area() { return area_; }
+    // The printer (a print dialog by default); tests print to a PDF file.
+    printer_service& printer();
+    void set_printer(std::unique_ptr<printer_service> p);
 
     // The message convention: the German text when ui_language is 2.
     msg_answer message(const char* en, const char* de, msg_buttons b = msg_buttons::ok);
@@ -151,11 +156,14 @@ public:
     // File > Exit; sets exit_cancelled to 1 when the user cancels.
     std::function<void()> mnufileexit_Click;
     std::int16_t exit_cancelled = 0;
-    // Form2.newproj: set by the start choice "New", read and cleared by
-    // Clear Design. Kept here because it outlives the dialog.
-    bool newproj = false;
     // F1 in the windows and Help > Display Help File.
     std::function<void()> open_help_file;
+    // The splash timer's tick: the first call runs the frame's load,
+    // load_main_window; later calls change nothing.
+    void show_main_window();
+    // The frame's load at start-up (layout, design window, start choice,
+    // maximised frame).
+    void load_main_window();
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
@@ -165,11 +173,14 @@ private:
     void build_menus();
     void register_windows();
     void install_default_hooks();
+    void wire_help_menu();
 
     context& ctx_;
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
+    std::unique_ptr<printer_service> printer_;
+    bool main_loaded_ = false;
 };
 
 } // namespace pellucor

@@ -98,12 +98,12 @@ TEST_F(clear_design_test, YesKeepsTheFluidValuesAndNewDoesNotAsk)
 
     // The New of the start-up choice empties them without asking, once.
     dlg.messages.clear();
-    frame->newproj = true;
+    frame->ctx().app_state.newproj = true;
     w->cleardesign_Click();
     EXPECT_TRUE(dlg.texts().empty());
     for (QLineEdit* b : fluid_boxes())
         EXPECT_EQ(b->text(), "");
-    EXPECT_FALSE(frame->newproj);
+    EXPECT_FALSE(frame->ctx().app_state.newproj);
     w->cleardesign_Click();
     EXPECT_EQ(dlg.texts().size(), 1u);
 }
