@@ -18,6 +18,7 @@
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"
 
@@ -809,7 +810,7 @@ void design_window::cleardesign_Click()
     main_frame::set_menu_enabled(frame_.mnudxf, false);
     main_frame::set_menu_enabled(frame_.mnustep, false);
     capacity->setText("0.0");
-    frame_.setWindowTitle(QString::fromUtf8("Pellucor V") + QString::number(MAJOR_VERSION));
+    frame_.setWindowTitle(QString::fromStdString(app_title()));
 
     bool empty_fluid = frame_.ctx().app_state.newproj;
     if (!frame_.ctx().app_state.newproj)
