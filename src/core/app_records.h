@@ -28,6 +28,26 @@ struct app_state_record {
     bool explain_closed = false;
     bool port_explain_closed = false;
     std::string help_file;
+
+    // The four recent-project entries of the File menu, newest first.
+    std::array<std::string, 4> recent_projects{"&1", "&2", "&3", "&4"};
+    std::int16_t exit_cancelled = 0;
+    // Paths of the last files the output writers wrote; kept in the project file.
+    std::string last_trochoid_path;
+    std::string last_inner_path;
+    std::string last_outer_path;
+    std::string last_inner_tool_path;
+    std::string last_outer_tool_path;
+    std::string last_outer_gcode_path;
+    // Stored chart window sizes in twips (0: nothing stored), in the order
+    // flow, power, stress, ripple, volumetric, mechanical, overall efficiency.
+    struct chart_box {
+        std::int16_t height = 0;
+        std::int16_t width = 0;
+        std::int16_t top = 0;
+        std::int16_t left = 0;
+    };
+    std::array<chart_box, 7> chart_layout{};
 };
 
 } // namespace pellucor
