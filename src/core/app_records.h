@@ -32,6 +32,7 @@ struct app_state_record {
     // The four recent-project entries of the File menu, newest first.
     std::array<std::string, 4> recent_projects{"&1", "&2", "&3", "&4"};
     std::int16_t exit_cancelled = 0;
+    bool program_ended = false; // File > Exit has ended the run
     // Paths of the last files the output writers wrote; kept in the project file.
     std::string last_trochoid_path;
     std::string last_inner_path;

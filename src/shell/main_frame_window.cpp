@@ -15,6 +15,7 @@
 #include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/qt_project_commands.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
 #include "view/view_window.h"
@@ -52,6 +53,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
 
     build_menus();
     register_windows();
+    connect_project_commands(*this);
 }
 
 main_frame::~main_frame()
