@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+class QCheckBox;
+class QPushButton;
+
 namespace pellucor {
 
 class main_frame;
@@ -11,6 +14,17 @@ class chart_choice_window : public QWidget {
 public:
     explicit chart_choice_window(main_frame& frame);
     void on_load();
+
+    QCheckBox* flow_checkbox = nullptr;
+    QCheckBox* power_checkbox = nullptr;
+    QCheckBox* stress_checkbox = nullptr;
+    QCheckBox* ripple_checkbox = nullptr;
+    QCheckBox* ve_checkbox = nullptr;
+    QCheckBox* effic_checkbox = nullptr;
+    QCheckBox* ovr_effic_checkbox = nullptr;
+    // Meaningful only after a performance calculation, which enables them.
+    QPushButton* create_charts = nullptr;
+    QPushButton* export_excel = nullptr;
 
 private:
     main_frame& frame_;

@@ -1,5 +1,6 @@
 #include "charts/chart_window.h"
 
+#include "platform/qt_twips.h"
 #include "shell/main_frame_window.h"
 
 namespace pellucor {
@@ -18,6 +19,34 @@ chart_window::chart_window(main_frame& frame, chart_kind kind)
     setObjectName(object_name(kind));
 }
 
-void chart_window::on_load() {}
+chart_window::~chart_window() { open_flag() = false; }
+
+bool& chart_window::open_flag()
+{
+    chart_state_record& s = frame_.ctx().chart_state;
+    switch (kind_) {
+    case chart_kind::flow: return s.flow_chart_open;
+    case chart_kind::power: return s.power_chart_open;
+    case chart_kind::stress: return s.stress_chart_open;
+    case chart_kind::ripple: return s.ripple_chart_open;
+    case chart_kind::ve: return s.ve_chart_open;
+    case chart_kind::mech_effic: return s.mech_effic_chart_open;
+    case chart_kind::overall_effic: return s.overall_effic_chart_open;
+    }
+    return s.flow_chart_open;
+}
+
+void chart_window::on_load()
+{
+    // Each layout value on its own: a 0 takes this window's default.
+    const chart_box& b = frame_.ctx().app_state.chart_layout.charts[static_cast<int>(kind_)];
+    int top = b.top != 0 ? b.top : default_top_left(kind_);
+    int left = b.left != 0 ? b.left : default_top_left(kind_);
+    int height = b.height != 0 ? b.height : default_height;
+    int width = b.width != 0 ? b.width : default_width;
+    move(twips_to_px(left), twips_to_px(top));
+    resize(twips_to_px(width), twips_to_px(height));
+    open_flag() = true;
+}
 
 } // namespace pellucor

@@ -14,12 +14,19 @@ class chart_window : public QWidget {
     Q_OBJECT
 public:
     chart_window(main_frame& frame, chart_kind kind);
+    ~chart_window() override;
     void on_load();
     chart_kind kind() const { return kind_; }
 
     static const char* object_name(chart_kind kind);
+    // Default place of the window when the layout gives 0 (twips).
+    static constexpr int default_height = 6630;
+    static constexpr int default_width = 8790;
+    static int default_top_left(chart_kind kind) { return 300 * (static_cast<int>(kind) + 1); }
 
 private:
+    bool& open_flag();
+
     main_frame& frame_;
     chart_kind kind_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chart_records.h"
 #include "core/rounding.h"
 
 namespace pellucor {
@@ -28,10 +29,10 @@ struct app_state_record {
     bool explain_closed = false;
     bool port_explain_closed = false;
     std::string help_file;
+    chart_layout_record chart_layout;
 
     // The four recent-project entries of the File menu, newest first.
     std::array<std::string, 4> recent_projects{"&1", "&2", "&3", "&4"};
-    std::int16_t exit_cancelled = 0;
     bool program_ended = false; // File > Exit has ended the run
     // Paths of the last files the output writers wrote; kept in the project file.
     std::string last_trochoid_path;
@@ -40,15 +41,6 @@ struct app_state_record {
     std::string last_inner_tool_path;
     std::string last_outer_tool_path;
     std::string last_outer_gcode_path;
-    // Stored chart window sizes in twips (0: nothing stored), in the order
-    // flow, power, stress, ripple, volumetric, mechanical, overall efficiency.
-    struct chart_box {
-        std::int16_t height = 0;
-        std::int16_t width = 0;
-        std::int16_t top = 0;
-        std::int16_t left = 0;
-    };
-    std::array<chart_box, 7> chart_layout{};
 };
 
 } // namespace pellucor

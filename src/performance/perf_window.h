@@ -1,16 +1,58 @@
 #pragma once
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace pellucor {
 
 class main_frame;
 
-// Perffrm
+// Perffrm: the fluid, material and range inputs of the performance model.
 class perf_window : public QWidget {
     Q_OBJECT
 public:
     explicit perf_window(main_frame& frame);
     void on_load();
+
+    QLineEdit* fluid_density = nullptr;
+    QLineEdit* kin_visc = nullptr;
+    QLineEdit* vap_press = nullptr;
+    QLineEdit* bulk_mod_text = nullptr;
+    QLineEdit* speed_lo = nullptr;
+    QLineEdit* speed_hi = nullptr;
+    QLineEdit* pressure_lo = nullptr;
+    QLineEdit* pressure_hi = nullptr;
+    QLineEdit* young_inner = nullptr;
+    QLineEdit* young_outer = nullptr;
+    QLineEdit* poissons_inner = nullptr;
+    QLineEdit* poissons_outer = nullptr;
+    QLineEdit* friction = nullptr;
+
+    QLabel* Label1 = nullptr;  // kinematic viscosity
+    QLabel* Label2 = nullptr;  // vapour pressure
+    QLabel* Label3 = nullptr;  // fluid density
+    QLabel* Label4 = nullptr;  // bulk modulus
+    QLabel* Label5 = nullptr;  // fluid properties heading
+    QLabel* Label6 = nullptr;  // speed range
+    QLabel* Label7 = nullptr;  // pressure range
+    QLabel* Label8 = nullptr;  // "to" between the speeds
+    QLabel* Label9 = nullptr;  // "to" between the pressures
+    QLabel* Label10 = nullptr; // Young's modulus
+    QLabel* Label11 = nullptr; // Poisson's ratio
+    QLabel* Label12 = nullptr; // inner/outer column heading
+    QLabel* Label13 = nullptr; // material heading
+    QLabel* Label14 = nullptr; // coefficient of friction
+    QLabel* Label15 = nullptr; // performance range heading
+
+    // Enabled by Design Ports, disabled by Calculate Profiles.
+    QPushButton* calc_perf = nullptr;
+    // GT-SUITE controls, meaningful only after a performance calculation.
+    QPushButton* GT_Sim_Button = nullptr;
+    QComboBox* GT_combo = nullptr;
+    QComboBox* GT_fluid = nullptr;
 
 private:
     main_frame& frame_;

@@ -53,7 +53,18 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
 
     build_menus();
     register_windows();
+    install_default_hooks();
     connect_project_commands(*this);
+}
+
+void main_frame::install_default_hooks()
+{
+    apply_english_texts = [] {};
+    apply_german_texts = [] {};
+    apply_inch_captions = [this] { ctx_.app_state.length_units = 2; };
+    apply_metric_captions = [this] { ctx_.app_state.length_units = 1; };
+    mnufileexit_Click = [] {};
+    open_help_file = [this] { desk_.open_document(ctx_.program_folder + "/PLR_V2021_Help_EN.pdf"); };
 }
 
 main_frame::~main_frame()

@@ -6,6 +6,8 @@
 #include <QMdiArea>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/context.h"
@@ -138,6 +140,23 @@ public:
     // The empty strip along the top of the client area.
     QWidget* ShellFolderViewOC1 = nullptr;
 
+    // Hooks that later parts of the shell fill in. Each is named after the
+    // routine it stands for; the defaults do the least that keeps the
+    // callers working.
+    std::function<void()> apply_english_texts;
+    std::function<void()> apply_german_texts;
+    // Set length_units and rewrite the unit labels.
+    std::function<void()> apply_inch_captions;
+    std::function<void()> apply_metric_captions;
+    // File > Exit; sets exit_cancelled to 1 when the user cancels.
+    std::function<void()> mnufileexit_Click;
+    std::int16_t exit_cancelled = 0;
+    // Form2.newproj: set by the start choice "New", read and cleared by
+    // Clear Design. Kept here because it outlives the dialog.
+    bool newproj = false;
+    // F1 in the windows and Help > Display Help File.
+    std::function<void()> open_help_file;
+
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
     static bool menu_enabled(QMenu* menu);
@@ -145,6 +164,7 @@ public:
 private:
     void build_menus();
     void register_windows();
+    void install_default_hooks();
 
     context& ctx_;
     dialogs& dlg_;

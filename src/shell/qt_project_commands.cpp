@@ -2,6 +2,7 @@
 
 #include "charts/chart_choice_window.h"
 #include "core/constants.h"
+#include "design/design_texts.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -17,11 +18,11 @@
 #include "shell/settings_file.h"
 #include "view/view_window.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace pellucor {
 
@@ -31,8 +32,6 @@ namespace tx = project_texts;
 const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
                                         "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
 
-const char* const capacity_units[] = {"Lit/Min/1000rpm", "USGall/Min/1000rpm", "ImpGall/Min/1000rpm", "CC/Rev",
-                                      "Cu In/Rev"};
 
 std::string program_title(const char* tail)
 {
@@ -55,19 +54,23 @@ void show_capacity_unit(main_frame& frame, int unit)
 {
     if (unit < 1 || unit > 5)
         return;
-    if (auto* list = named<QComboBox>(frame.Form1(), "unittype")) {
-        int index = list->findText(QString::fromUtf8(capacity_units[unit - 1]));
-        if (index < 0)
-            index = unit - 1;
-        if (index < list->count())
-            list->setCurrentIndex(index);
-    }
+    frame.Form1().unittype->setCurrentIndex(unit - 1);
 }
 
-void click(QWidget& window, const char* name)
+// The same for a project being opened. capacity_unit already holds the unit,
+// so the conversion would change nothing but would rewrite the required
+// capacity and the capacity caption through a number read that drops what
+// follows a comma: the texts stay as they were saved.
+void show_loaded_capacity_unit(main_frame& frame, int unit)
 {
-    if (auto* b = named<QAbstractButton>(window, name))
-        b->click();
+    if (unit < 1 || unit > 5)
+        return;
+    design_window& d = frame.Form1();
+    {
+        const QSignalBlocker quiet(d.unittype);
+        d.unittype->setCurrentIndex(unit - 1);
+    }
+    d.units_label->setText(QString::fromUtf8(design_texts::CAPACITY_UNITS[unit - 1]));
 }
 
 // Reads and converts the whole file; applies it only when every line was
@@ -110,6 +113,9 @@ void connect_project_commands(main_frame& frame)
         QObject::connect(frame.mnufileprev[k], &QAction::triggered, f, [f, k] { mnufileprev_Click(*f, k); });
     QObject::connect(frame.mnuscreensave, &QAction::triggered, f, [f] { save_screen_layout(*f); });
     QObject::connect(frame.mnuscreenrestore, &QAction::triggered, f, [f] { restore_default_layout(*f); });
+    frame.mnufileexit_Click = [f] { pellucor::mnufileexit_Click(*f); };
+    frame.apply_inch_captions = [f] { pellucor::apply_inch_captions(*f); };
+    frame.apply_metric_captions = [f] { pellucor::apply_metric_captions(*f); };
     show_recent_entries(frame);
 }
 
@@ -243,7 +249,7 @@ void apply_project_values(main_frame& frame, const project_values& v)
     if (auto* option = named<QRadioButton>(d, a.length_units == 1 ? "dimens1" : "dimens2"))
         option->setChecked(true);
 
-    show_capacity_unit(frame, v.capacity_unit);
+    show_loaded_capacity_unit(frame, v.capacity_unit);
 
     set_box_text(d, "axial_clear", v.axial_clear);
     set_box_text(d, "radial_clear", v.radial_clear);
@@ -350,7 +356,7 @@ void mnufilenew_Click(main_frame& frame)
     frame.ctx().rotor_design.capacity_unit = 1;
     show_capacity_unit(frame, 1);
 
-    click(frame.Form1(), "cleardesign");
+    frame.Form1().cleardesign_Click();
 
     a.project_saved = 0;
     set_caption(frame);
@@ -461,13 +467,13 @@ bool mnufileexit_Click(main_frame& frame)
         return true;
     msg_answer answer = frame.message(pick(tx::SAVE_BEFORE_EXIT, a.ui_language), msg_buttons::yes_no_cancel);
     if (answer == msg_answer::cancel) {
-        a.exit_cancelled = 1;
+        frame.exit_cancelled = 1;
         return false;
     }
     // Unsaved changes never end the program: a cancelled or failed save
     // keeps it running.
     if (answer == msg_answer::yes && !mnufilesaveas_Click(frame)) {
-        a.exit_cancelled = 1;
+        frame.exit_cancelled = 1;
         return false;
     }
     write_settings(frame);

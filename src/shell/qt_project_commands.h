@@ -9,7 +9,8 @@ namespace pellucor {
 
 class main_frame;
 
-// Connects the File and Screen Layout menu items to their commands.
+// Connects the File and Screen Layout menu items to their commands and puts
+// File > Exit and the unit captions into the frame's hooks.
 void connect_project_commands(main_frame& frame);
 
 void mnufilenew_Click(main_frame& frame);
@@ -19,7 +20,8 @@ void mnufilesave_Click(main_frame& frame);
 // True when the project was written.
 bool mnufilesaveas_Click(main_frame& frame);
 // True when the program ends (app_state.program_ended is then set and the
-// event loop told to quit); false when it keeps running (exit_cancelled 1).
+// event loop told to quit); false when it keeps running (the frame's
+// exit_cancelled is then 1).
 bool mnufileexit_Click(main_frame& frame);
 
 void invalidate_project_results(main_frame& frame, bool opening);

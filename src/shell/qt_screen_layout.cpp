@@ -139,7 +139,7 @@ void apply_screen_layout(main_frame& frame)
     layout_read r = read_layout_file(layout_file_path(frame.ctx().program_folder));
     for (const auto& e : r.entries) {
         if (is_chart_section(e.window)) {
-            auto& c = frame.ctx().app_state.chart_layout[chart_index(e.window)];
+            auto& c = frame.ctx().app_state.chart_layout.charts[chart_index(e.window)];
             c = {e.chart[0], e.chart[1], e.chart[2], e.chart[3]};
             continue;
         }

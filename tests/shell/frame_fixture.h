@@ -1,6 +1,5 @@
 #pragma once
-// A main frame over a scratch program folder, with the named input controls
-// the project commands read and write present on their windows.
+// A main frame over a scratch program folder.
 #include "charts/chart_choice_window.h"
 #include "core/context.h"
 #include "design/design_window.h"
@@ -43,62 +42,56 @@ inline const char* const perf_boxes[] = {"fluid_density", "kin_visc", "vap_press
                                          "poissons_inner", "poissons_outer", "friction", "bulk_mod_text"};
 
 template <typename T>
-T* ensure(QWidget& window, const char* name)
+void expect_control(QWidget& window, const char* name)
 {
-    if (T* w = pellucor::named<T>(window, name))
-        return w;
-    T* w = new T(&window);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    EXPECT_NE(pellucor::named<T>(window, name), nullptr)
+        << window.objectName().toStdString() << "." << name;
 }
 
-// Adds the controls a window does not have yet.
-inline void ensure_controls(pellucor::main_frame& f)
+// The controls the project commands reach by name are there, of their kind.
+inline void expect_controls(pellucor::main_frame& f)
 {
     QWidget& d = f.Form1();
     for (const char* n : design_boxes)
-        ensure<QLineEdit>(d, n);
+        expect_control<QLineEdit>(d, n);
     for (const char* n : {"capacity", "hiddenprojnamelabel", "max_chamb_vol", "min_chamb_vol", "area_ratio"})
-        ensure<QLabel>(d, n);
-    QWidget* units = ensure<QWidget>(d, "units_group");
+        expect_control<QLabel>(d, n);
     for (const char* n : {"dimens1", "dimens2"})
-        ensure<QRadioButton>(*units, n);
-    auto* list = ensure<QComboBox>(d, "unittype");
-    if (list->count() == 0)
-        list->addItems({"Lit/Min/1000rpm", "USGall/Min/1000rpm", "ImpGall/Min/1000rpm", "CC/Rev", "Cu In/Rev"});
-    ensure<QCheckBox>(d, "Des_assist_check");
+        expect_control<QRadioButton>(d, n);
+    expect_control<QComboBox>(d, "unittype");
+    expect_control<QCheckBox>(d, "Des_assist_check");
     for (const char* n : {"designer", "Calc", "cleardesign"})
-        ensure<QPushButton>(d, n);
+        expect_control<QPushButton>(d, n);
 
     QWidget& p = f.portdes();
     for (const char* n : port_boxes)
-        ensure<QLineEdit>(p, n);
+        expect_control<QLineEdit>(p, n);
     for (const char* n : port_checks)
-        ensure<QCheckBox>(p, n);
-    ensure<QPushButton>(p, "design_ports");
+        expect_control<QCheckBox>(p, n);
+    expect_control<QPushButton>(p, "design_ports");
     for (const char* n : {"Label11", "Label12"})
-        ensure<QLabel>(p, n);
+        expect_control<QLabel>(p, n);
 
     QWidget& q = f.Perffrm();
     for (const char* n : perf_boxes)
-        ensure<QLineEdit>(q, n);
+        expect_control<QLineEdit>(q, n);
     for (const char* n : {"calc_perf", "GT_Sim_Button"})
-        ensure<QPushButton>(q, n);
+        expect_control<QPushButton>(q, n);
     for (const char* n : {"GT_combo", "GT_fluid"})
-        ensure<QComboBox>(q, n);
+        expect_control<QComboBox>(q, n);
     for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label7", "Label10"})
-        ensure<QLabel>(q, n);
+        expect_control<QLabel>(q, n);
 
     QWidget& g = f.select_graphs();
     for (const char* n : {"create_charts", "export_excel"})
-        ensure<QPushButton>(g, n);
+        expect_control<QPushButton>(g, n);
     for (const char* n : {"flow_checkbox", "power_checkbox", "stress_checkbox", "ripple_checkbox", "ve_checkbox",
                           "effic_checkbox", "ovr_effic_checkbox"})
-        ensure<QCheckBox>(g, n);
+        expect_control<QCheckBox>(g, n);
 
     QWidget& v = f.viewwinfrm();
     for (const char* n : {"rotate_rotors_ccw", "rotate_rotors_cw"})
-        ensure<QPushButton>(v, n);
+        expect_control<QPushButton>(v, n);
 }
 
 class frame_test : public ::testing::Test {
@@ -110,7 +103,8 @@ protected:
         std::filesystem::create_directories(dir / "projects");
         ctx.program_folder = dir.string();
         frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
-        ensure_controls(*frame);
+        // Shown, so that resize rules run as the windows are sized.
+        frame->show();
     }
     void TearDown() override { frame.reset(); }
 

@@ -335,8 +335,8 @@ TEST_F(ProjectCommands, NewTakesTheNameAndResets)
     ctx.rotor_design.capacity_unit = 4;
     named<QComboBox>(design(), "unittype")->setCurrentIndex(3);
     set_label_text(design(), "area_ratio", "1.5");
-    int cleared = 0;
-    QObject::connect(named<QPushButton>(design(), "cleardesign"), &QPushButton::clicked, [&] { ++cleared; });
+    set_box_text(design(), "numlobes", "11");
+    set_box_text(ports(), "port_radii", "2");
     main_frame::set_menu_enabled(frame->mnudxf, true);
 
     answer_name_dialog(std::string("Pumpe 1"));
@@ -346,7 +346,9 @@ TEST_F(ProjectCommands, NewTakesTheNameAndResets)
     EXPECT_EQ(ctx.app_state.project_saved, 0);
     EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
     EXPECT_EQ(named<QComboBox>(design(), "unittype")->currentIndex(), 0);
-    EXPECT_EQ(cleared, 1);
+    // Clear Design ran.
+    EXPECT_EQ(box_text(design(), "numlobes"), "3");
+    EXPECT_EQ(box_text(ports(), "port_radii"), "");
     EXPECT_EQ(label_text(design(), "area_ratio"), "");
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));
     EXPECT_FALSE(frame->newprojectname.is_loaded());
@@ -371,7 +373,7 @@ TEST_F(ProjectCommands, ExitAnswers)
     EXPECT_FALSE(mnufileexit_Click(*frame));
     EXPECT_EQ(dlg.last_message(), "Wünschen Sie, irgendeine Änderungen zu sparen, bevor ausgehend?");
     EXPECT_EQ(dlg.messages.back().buttons, msg_buttons::yes_no_cancel);
-    EXPECT_EQ(ctx.app_state.exit_cancelled, 1);
+    EXPECT_EQ(frame->exit_cancelled, 1);
     EXPECT_FALSE(ctx.app_state.program_ended);
     EXPECT_FALSE(fs::exists(file("plr.ini")));
 
@@ -416,6 +418,11 @@ TEST_F(ProjectCommands, ExitNoEndsAndWritesSettings)
     // Once ended, nothing asks again.
     EXPECT_TRUE(mnufileexit_Click(*frame));
     EXPECT_EQ(dlg.messages.size(), 1u);
+}
+
+TEST_F(ProjectCommands, WindowsHoldTheNamedControls)
+{
+    expect_controls(*frame);
 }
 
 TEST_F(ProjectCommands, DesignSettingsFillTheRecentEntries)

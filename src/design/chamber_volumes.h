@@ -1,0 +1,52 @@
+#pragma once
+// Area ratio and chamber volumes of a calculated rotor set. Qt-free; each
+// raises calc_error where the calculation cannot go on (the caller's trap),
+// and then no caption is to be set.
+#include <string>
+
+#include "core/context.h"
+
+namespace pellucor {
+
+struct area_ratio_result {
+    double outer_area = 0; // mm2, fan over outer_profile
+    double inner_area = 0; // mm2, fan over the inner profile
+    double ratio = 0;      // percent, cut down to two decimals
+    std::string caption;   // "23.8 %"
+};
+
+// The caption of a ratio from the two areas.
+area_ratio_result area_ratio_from_areas(double outer_area, double inner_area);
+
+// Reads inner_x, inner_y, steps_per_rev, outer_profile, outer_profile_last;
+// writes nothing; returns the caption of the area-ratio label.
+area_ratio_result calc_area_ratio(const context& ctx);
+
+struct chamber_result {
+    double area = 0;       // cross-section, mm2
+    double angle_inner = 0; // degrees, as stored
+    double angle_outer = 0;
+    std::string caption;   // "81.24 mm3"
+};
+
+// The caption of a chamber from its cross-section and the rotor thickness.
+std::string chamber_caption(double area, double thickness);
+
+struct contact_angles {
+    double inner = 0; // radians, alpha_in
+    double outer = 0; // radians, alpha_out
+};
+// The contact point of the chamber's bounding lobe (maximum or minimum chamber).
+contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, double outer_lobe_radius,
+                               double generating_radius, bool maximum);
+
+// Reads N, e, Ro, t, R, inner_x, inner_y, outer_profile, outer_profile_last;
+// writes max_chamber_angle_inner and max_chamber_angle_outer; returns the
+// caption of the max chamber label.
+chamber_result calc_max_chamber(context& ctx);
+
+// As calc_max_chamber for the minimum chamber: writes min_chamber_angle_inner
+// and min_chamber_angle_outer.
+chamber_result calc_min_chamber(context& ctx);
+
+} // namespace pellucor

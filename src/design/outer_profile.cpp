@@ -1,0 +1,399 @@
+#include "design/outer_profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/constants.h"
+#include "core/number_text.h"
+#include "design/design_texts.h"
+
+namespace pellucor {
+
+namespace {
+
+constexpr double THREE_PI = 9.424778;
+constexpr int STEPS = 3600;
+constexpr int ROOT_STEPS = 50;
+constexpr int LOBE_STEPS = 250;
+
+check_outcome fail(const text_pair& t, int ui_language)
+{
+    return {false, pick(t, ui_language)};
+}
+
+// The arc values from the given radii; D stays Ro + Rt of the design also
+// when a tool offset changes the others.
+outer_arc_values arc_values(std::int32_t num_lobes, double lobe_radius, double centre_radius, double root_radius,
+                            double fillet_radius)
+{
+    outer_arc_values v;
+    v.lobe_pitch = checked_div(TWO_PI, num_lobes);
+    v.lobe_centre_radius = centre_radius;
+    const double d = centre_radius;
+    const double rf = root_radius - fillet_radius;
+    v.fillet_centre_radius = rf;
+    const double c = checked_div(d * d + rf * rf - (lobe_radius + fillet_radius) * (lobe_radius + fillet_radius),
+                                 2 * rf * d);
+    v.fillet_centre_angle = arc_cosine(c);
+    const double fx = rf * std::cos(v.fillet_centre_angle);
+    const double fy = rf * std::sin(v.fillet_centre_angle);
+    v.lobe_arc_half_angle = 0 - checked_atan(checked_div(fy, fx - d));
+    const double rho = checked_sqrt(lobe_radius * lobe_radius + d * d -
+                                    d * (2 * lobe_radius) * std::cos(v.lobe_arc_half_angle));
+    v.lobe_tangent_radius = rho;
+    v.lobe_tangent_angle = arc_cosine(checked_div((rho * rho + d * d) - lobe_radius * lobe_radius, (2 * d) * rho));
+    return v;
+}
+
+// Strict quadrants of a point about an arc centre; 0 on an axis.
+int quadrant(double dx, double dy)
+{
+    if (dx > 0 && dy > 0) return 1;
+    if (dx < 0 && dy > 0) return 2;
+    if (dx < 0 && dy < 0) return 3;
+    if (dx > 0 && dy < 0) return 4;
+    return 0;
+}
+
+double reference_angle(double dx, double dy)
+{
+    return std::atan(checked_div(std::fabs(dy), std::fabs(dx)));
+}
+
+// Counter-clockwise arcs (root arcs, fillets).
+double ccw_start(double dx, double dy)
+{
+    const double r = reference_angle(dx, dy);
+    switch (quadrant(dx, dy)) {
+    case 1: return r;
+    case 2: return PI - r;
+    case 3: return r + PI;
+    case 4: return TWO_PI - r;
+    default: return r;
+    }
+}
+
+double ccw_end(int start_q, double dx, double dy)
+{
+    const double r = reference_angle(dx, dy);
+    const int q = quadrant(dx, dy);
+    if (start_q == 0 || q == 0)
+        return r;
+    if (q == 1) return start_q == 1 ? r : r + TWO_PI;
+    if (q == 2) return start_q == 3 || start_q == 4 ? THREE_PI - r : PI - r;
+    if (q == 3) return start_q == 4 ? r + THREE_PI : r + PI;
+    return TWO_PI - r;
+}
+
+// Clockwise arcs (lobe arcs about their centres).
+double cw_start(double dx, double dy)
+{
+    const double r = reference_angle(dx, dy);
+    switch (quadrant(dx, dy)) {
+    case 1: return r + TWO_PI;
+    case 2: return PI - r;
+    case 3: return r + PI;
+    case 4: return TWO_PI - r;
+    default: return r;
+    }
+}
+
+double cw_end(int start_q, double dx, double dy)
+{
+    const double r = reference_angle(dx, dy);
+    const int q = quadrant(dx, dy);
+    if (start_q == 0 || q == 0)
+        return r;
+    if (q == 1) return start_q == 1 ? r + TWO_PI : r;
+    if (q == 2) return PI - r;
+    if (q == 3) return start_q == 2 ? r - PI : r + PI;
+    return start_q == 2 || start_q == 3 ? 0 - r : TWO_PI - r;
+}
+
+struct point {
+    double x = 0;
+    double y = 0;
+};
+
+point polar(double radius, double angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+
+} // namespace
+
+double outer_root_min(const context& ctx)
+{
+    const auto& p = ctx.rotor_profiles;
+    const double e = ctx.rotor_design.eccentricity;
+    return e + (p.base_circle_radius + e + p.rolling_circle_radius) - ctx.rotor_design.outer_lobe_radius;
+}
+
+double outer_root_max(const context& ctx)
+{
+    const double lo = outer_root_min(ctx);
+    return lo > ctx.rotor_profiles.generating_radius ? lo : ctx.rotor_profiles.generating_radius;
+}
+
+outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& outer_root_text, bool inches)
+{
+    outer_root_settlement out;
+    out.outer_root_text = outer_root_text;
+    auto& root = ctx.rotor_design.outer_root_radius;
+    const double scale = inches ? MM_PER_INCH : 1.0;
+    auto shown = [&](double mm) { return inches ? mm / MM_PER_INCH : mm; };
+    auto read_box = [&] { return text_to_number(out.outer_root_text) * scale; };
+
+    const double hi = outer_root_max(ctx);
+    if (outer_root_text.empty()) {
+        root = outer_root_min(ctx);
+        out.outer_root_text = box_number_text(shown(root));
+    } else {
+        if (read_box() > hi) {
+            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi)));
+            out.outer_root_text = box_number_text(shown(hi));
+        }
+        root = read_box();
+    }
+    const double lo = outer_root_min(ctx);
+    if (lo > root) {
+        root = lo;
+        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo)));
+        out.outer_root_text = box_number_text(shown(lo));
+    }
+    return out;
+}
+
+check_outcome check_outer_root_material(const context& ctx)
+{
+    const auto& d = ctx.rotor_design;
+    if (d.max_outer_diameter / 2 < d.outer_root_radius + d.min_material)
+        return fail(design_texts::OUTER_ROOT_MATERIAL, ctx.app_state.ui_language);
+    return {};
+}
+
+outer_arc_values outer_arc_geometry(const context& ctx)
+{
+    const auto& d = ctx.rotor_design;
+    const double ro = d.outer_lobe_radius;
+    return arc_values(d.num_lobes, ro, ro + ctx.rotor_profiles.outer_lobe_tip_radius, d.outer_root_radius,
+                      d.outer_fillet_radius);
+}
+
+check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values)
+{
+    const auto& d = ctx.rotor_design;
+    const int lang = ctx.app_state.ui_language;
+    // A fillet as large as the root radius leaves no room for its centre.
+    if (d.outer_root_radius - d.outer_fillet_radius == 0)
+        return fail(design_texts::FILLET_TOO_LARGE, lang);
+    const double ro = d.outer_lobe_radius;
+    const double dd = ro + ctx.rotor_profiles.outer_lobe_tip_radius;
+    const double rf = d.outer_root_radius - d.outer_fillet_radius;
+    const double c = checked_div(dd * dd + rf * rf - (ro + d.outer_fillet_radius) * (ro + d.outer_fillet_radius),
+                                 2 * rf * dd);
+    const double alpha = arc_cosine(c);
+    if (auto size = check_fillet_size(alpha, d.num_lobes, lang); !size.ok)
+        return size;
+    values = outer_arc_geometry(ctx);
+    return {};
+}
+
+check_outcome check_fillet_size(double fillet_centre_angle, std::int32_t num_lobes, int ui_language)
+{
+    if (fillet_centre_angle * 2 * num_lobes / PI > 2)
+        return fail(design_texts::FILLET_TOO_LARGE, ui_language);
+    return {};
+}
+
+outer_profile_settings design_outer_profile_settings() { return {}; }
+
+std::int32_t outer_profile_samples(std::int32_t num_lobes, bool with_fillets, int fillet_steps,
+                                   bool repeat_arc_starts)
+{
+    if (with_fillets)
+        return repeat_arc_starts ? (2 * fillet_steps + 304) * num_lobes : (2 * fillet_steps + 300) * num_lobes + 1;
+    return repeat_arc_starts ? 302 * num_lobes : 300 * num_lobes;
+}
+
+void generate_outer_profile(context& ctx, const outer_profile_settings& settings)
+{
+    const auto& d = ctx.rotor_design;
+    auto& prof = ctx.rotor_profiles;
+    const std::int32_t n = d.num_lobes;
+    const double e = d.eccentricity;
+    const double tool = settings.tool_radius;
+    const double ro = d.outer_lobe_radius + tool;
+    const double rroot = d.outer_root_radius - tool;
+    double f = d.outer_fillet_radius;
+    if (tool > 0) {
+        f = f - tool;
+        if (f < 0)
+            f = 0;
+    }
+    const bool fillets = f != 0;
+    const int steps = settings.fillet_steps;
+    if (n < 1 || steps < 1)
+        throw calc_error(calc_fault::invalid_argument, "Invalid procedure call or argument");
+
+    const std::int32_t samples = outer_profile_samples(n, fillets, steps, settings.repeat_arc_starts);
+    std::size_t profile_size = 2 * static_cast<std::size_t>(samples);
+    if (settings.design_arrays) {
+        const std::int32_t bound = fillets ? 2 * n * 596 + 1 : 2 * n * 304 + 1;
+        prof.outer_profile_bound = std::max<std::int32_t>(bound, 2 * samples - 1);
+        profile_size = static_cast<std::size_t>(prof.outer_profile_bound) + 1;
+        const std::size_t xy_size =
+            std::max<std::size_t>(static_cast<std::size_t>(round_half_even32(bound / 2.0)) + 1, samples);
+        prof.outer_x.assign(xy_size, 0.0);
+        prof.outer_y.assign(xy_size, 0.0);
+        // Until the chain is complete the arrays hold no profile.
+        prof.outer_profile_last = -1;
+        prof.outer_xy_last = -1;
+    } else {
+        prof.outer_profile_bound = 2 * samples - 1;
+    }
+    prof.outer_profile.assign(profile_size, 0.0);
+
+    const double dd = d.outer_lobe_radius + prof.outer_lobe_tip_radius;
+    const outer_arc_values v = arc_values(n, ro, dd, rroot, f);
+    const double p = v.lobe_pitch;
+    const double rf = v.fillet_centre_radius;
+    const double alpha = v.fillet_centre_angle;
+    const double rho = v.lobe_tangent_radius;
+    const double beta = v.lobe_tangent_angle;
+    const int first = settings.repeat_arc_starts ? 0 : 1;
+
+    std::size_t i = 0;
+    point k_point;
+    auto store = [&](point q) {
+        prof.outer_profile[2 * i] = settings.outer_centred ? q.x : q.x - e;
+        prof.outer_profile[2 * i + 1] = q.y;
+        if (settings.design_arrays) {
+            prof.outer_x[i] = q.x - e;
+            prof.outer_y[i] = q.y;
+        }
+        ++i;
+        k_point = q;
+    };
+    // Counter-clockwise arc about centre c from start to end.
+    auto ccw_arc = [&](point c, double radius, point from, point to, int from_j, int count, bool to_fillet_table) {
+        const double a = ccw_start(from.x - c.x, from.y - c.y);
+        const double b = ccw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
+        for (int j = from_j; j <= count; ++j) {
+            const double angle = a + ((b - a) * j) / count;
+            const point q{c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)};
+            store(q);
+            if (to_fillet_table) {
+                prof.fillet_x[j] = q.x;
+                prof.fillet_y[j] = q.y;
+            }
+        }
+    };
+    auto lobe_arc = [&](point c, point from, point to, int from_j) {
+        const double a = cw_start(from.x - c.x, from.y - c.y);
+        const double b = cw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
+        for (int j = from_j; j <= LOBE_STEPS; ++j) {
+            const double angle = a - j * ((a - b) / LOBE_STEPS);
+            store({c.x + ro * std::cos(angle), c.y + ro * std::sin(angle)});
+        }
+    };
+
+    const point origin{};
+    point p0;
+    double theta = 0;
+    for (std::int32_t k = 0; k < n; ++k) {
+        theta += p;
+        const point c = polar(dd, theta);
+        const point f_lead = polar(rf, theta - alpha);
+        const point r_lead = polar(rroot, theta - alpha);
+        const point t_lead = polar(rho, theta - beta);
+        const point f_trail = polar(rf, theta + alpha);
+        const point r_trail = polar(rroot, theta + alpha);
+        const point t_trail = polar(rho, theta + beta);
+        if (k == 0) {
+            p0 = r_lead;
+            k_point = r_lead;
+            if (fillets) {
+                const bool table = settings.design_arrays;
+                if (table) {
+                    const std::size_t size = std::max(101, steps + 1);
+                    prof.fillet_x.assign(size, 0.0);
+                    prof.fillet_y.assign(size, 0.0);
+                }
+                ccw_arc(f_lead, f, r_lead, t_lead, 0, steps, table);
+            }
+        } else {
+            ccw_arc(origin, rroot, k_point, r_lead, first, ROOT_STEPS, false);
+            if (fillets)
+                ccw_arc(f_lead, f, r_lead, t_lead, first, steps, false);
+        }
+        lobe_arc(c, k_point, t_trail, first);
+        if (fillets)
+            ccw_arc(f_trail, f, t_trail, r_trail, first, steps, false);
+    }
+    ccw_arc(origin, rroot, k_point, p0, first, ROOT_STEPS, false);
+
+    if (settings.design_arrays) {
+        prof.outer_profile_last = static_cast<std::int32_t>(2 * i - 1);
+        prof.outer_xy_last = static_cast<std::int32_t>(i - 1);
+    }
+}
+
+std::string check_fillet_interference(const context& ctx)
+{
+    const auto& d = ctx.rotor_design;
+    const auto& prof = ctx.rotor_profiles;
+    const std::int32_t n = d.num_lobes;
+    const double e = d.eccentricity;
+    const int last = static_cast<int>(std::floor(checked_div(STEPS - 1, n - 1)));
+
+    std::vector<double> r_in(STEPS, 0.0);
+    std::vector<double> phi_in(STEPS, 0.0);
+    for (int i = 0; i <= last && i < STEPS; ++i) {
+        const double x = prof.inner_x[i];
+        const double y = prof.inner_y[i];
+        r_in[i] = std::sqrt(x * x + y * y);
+        phi_in[i] = checked_atan(checked_div(y, x)) - checked_div(PI, n - 1);
+    }
+
+    const std::size_t points = std::min<std::size_t>(101, std::min(prof.fillet_x.size(), prof.fillet_y.size()));
+    if (points < 101)
+        throw calc_error(calc_fault::out_of_range, "Subscript out of range");
+    std::vector<double> r_f(points);
+    std::vector<double> phi_f(points);
+    for (std::size_t k = 0; k < points; ++k) {
+        const double x = prof.fillet_x[k];
+        const double y = prof.fillet_y[k];
+        const double r_o = std::sqrt(x * x + y * y);
+        const double phi_o = checked_atan(checked_div(y, x));
+        const double turned = phi_o - checked_div(PI, n);
+        const double xt = std::cos(turned) * r_o - e;
+        const double yt = std::sin(turned) * r_o;
+        r_f[k] = std::sqrt(xt * xt + yt * yt);
+        phi_f[k] = checked_atan(checked_div(yt, xt));
+    }
+
+    double largest = 0;
+    double smallest = 100;
+    for (std::size_t k = 0; k < points; ++k) {
+        int j = 0;
+        while (j < STEPS && !(phi_in[j] > phi_f[k]))
+            ++j;
+        if (j >= STEPS)
+            break; // no inner point beyond this fillet point: report what was found
+        const std::size_t before = checked_index(j - 1, STEPS - 1);
+        if (std::fabs(phi_in[j] - phi_f[k]) > std::fabs(phi_in[before] - phi_f[k]))
+            j = static_cast<int>(before);
+        if (r_in[j] > r_f[k]) {
+            const double depth = std::floor(10000 * (r_in[j] - r_f[k])) / 10000;
+            if (depth > largest)
+                largest = depth;
+            if (depth < smallest)
+                smallest = depth;
+        }
+    }
+    if (largest > 0)
+        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest) +
+               design_texts::INTERFERENCE_2 + joined_number_text(largest) + design_texts::INTERFERENCE_3;
+    return {};
+}
+
+} // namespace pellucor

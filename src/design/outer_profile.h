@@ -1,0 +1,81 @@
+#pragma once
+// Outer rotor arc geometry, its profile sampler and the fillet interference
+// check. Qt-free.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "design/rotor_geometry.h"
+
+namespace pellucor {
+
+// Smallest and largest outer root radius for the current radii
+// (reads e, A, r1, Ro, R).
+double outer_root_min(const context& ctx);
+double outer_root_max(const context& ctx);
+
+struct outer_root_settlement {
+    std::string outer_root_text;       // what the outer_root box shows now
+    std::vector<std::string> messages; // English only, shown in order
+};
+
+// Reads the outer_root box text (inches when `inches`), e, A, r1, Ro, R;
+// writes outer_root_radius in mm. Never fails.
+outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& outer_root_text,
+                                               bool inches);
+
+// Reads max_outer_diameter, outer_root_radius, min_material; fails with its
+// message when the outer root leaves less than min_material to the maximum
+// diameter.
+check_outcome check_outer_root_material(const context& ctx);
+
+struct outer_arc_values {
+    double lobe_pitch = 0;           // p
+    double lobe_centre_radius = 0;   // D
+    double fillet_centre_radius = 0; // Rf
+    double fillet_centre_angle = 0;  // alpha
+    double lobe_arc_half_angle = 0;  // gamma
+    double lobe_tangent_radius = 0;  // rho
+    double lobe_tangent_angle = 0;   // beta
+};
+
+// Reads N, Ro, outer_lobe_tip_radius, outer_root_radius, outer_fillet_radius;
+// raises calc_error where the arcs cannot be built. No fillet-size check.
+outer_arc_values outer_arc_geometry(const context& ctx);
+
+// The form of the profile calculation: checks the fillet size as soon as
+// alpha is known and fails with its message (also when the fillet is as large
+// as the root radius); raises calc_error from the arccosine on.
+check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values);
+
+// Fails with its message when alpha exceeds half the lobe pitch.
+check_outcome check_fillet_size(double fillet_centre_angle, std::int32_t num_lobes, int ui_language);
+
+struct outer_profile_settings {
+    int fillet_steps = 100;
+    double tool_radius = 0;         // offset into the chambers (cutter centre path)
+    bool outer_centred = false;     // store (x, y) instead of (x - e, y)
+    bool repeat_arc_starts = false; // every arc from its own start point
+    bool design_arrays = true;      // also outer_x/y, fillet_x/y and the last indices
+};
+
+// Samples the profile calculation stores (fillet_steps 100, design arrays).
+outer_profile_settings design_outer_profile_settings();
+
+// Number of samples the sampler produces for these settings.
+std::int32_t outer_profile_samples(std::int32_t num_lobes, bool with_fillets, int fillet_steps,
+                                   bool repeat_arc_starts);
+
+// Reads N, e, Ro, outer_lobe_tip_radius, outer_root_radius,
+// outer_fillet_radius; writes outer_profile and outer_profile_bound, and with
+// design_arrays also outer_x, outer_y, fillet_x, fillet_y (only with fillets),
+// outer_profile_last, outer_xy_last. Raises calc_error (the caller's trap).
+void generate_outer_profile(context& ctx, const outer_profile_settings& settings);
+
+// Reads inner_x, inner_y, N, e, fillet_x, fillet_y; the interference message
+// (English only), or an empty text when no depth of 0.0001 mm or more was
+// found. Raises calc_error (the caller's trap).
+std::string check_fillet_interference(const context& ctx);
+
+} // namespace pellucor

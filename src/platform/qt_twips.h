@@ -1,0 +1,14 @@
+#pragma once
+// Places controls laid out in twips (15 to the pixel).
+#include <QWidget>
+
+namespace pellucor {
+
+inline int twips_to_px(double twips) { return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+
+inline void place_twips(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
+}
+
+} // namespace pellucor
