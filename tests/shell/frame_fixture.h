@@ -1,6 +1,8 @@
 #pragma once
 // A main frame over a scratch program folder.
 #include "charts/chart_choice_window.h"
+#include "charts/chart_window.h"
+#include "performance/results_window.h"
 #include "core/context.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"

@@ -2,6 +2,7 @@
 #include "shell/project_file.h"
 #include "shell/qt_project_commands.h"
 #include "shell/settings_file.h"
+#include "platform/qt_picture_box.h"
 
 #include "frame_fixture.h"
 
@@ -432,4 +433,80 @@ TEST_F(ProjectCommands, DesignSettingsFillTheRecentEntries)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(frame->mnufileprev[k]->text().toStdString(), "/p/one.plr");
     EXPECT_EQ(ctx.app_state.ui_language, 0);
+}
+
+TEST_F(ProjectCommands, OpenClearsTheCalculatedDesign)
+{
+    design_window& d = frame->Form1();
+    const std::pair<const char*, const char*> inputs[] = {
+        {"numlobes", "7"}, {"ecc", "2"}, {"clearn", "0.1"}, {"radouter", "6"}, {"radinnroot", "15"},
+        {"thick", "10"}, {"shaftdiameter", "10"}, {"minmaterial", "3"}, {"maxdiameter", "60"},
+        {"axial_clear", "0.02"}, {"radial_clear", "0.05"}, {"fillet", "1"}, {"outer_root", ""}};
+    for (auto [n, t] : inputs)
+        set_box_text(d, n, t);
+    d.Calc_Click();
+    view_window& view = frame->viewwinfrm();
+    ASSERT_EQ(ctx.design_results.profiles_ready, -1) << dlg.last_message();
+    ASSERT_GT(view.Line1->count(), 1);
+    ASSERT_FALSE(label_text(d, "area_ratio").empty());
+    frame->perf_res();
+    frame->FLOW_graphview2();
+    set_check_value(frame->select_graphs(), "flow_checkbox", 1);
+    main_frame::set_menu_enabled(frame->mnumodel, true);
+
+    const std::string path = projects() + "/calc.plr";
+    saved_as(path);
+    const auto texts = all_texts();
+    dlg.open_paths.push_back(path);
+    mnufileopen_Click(*frame);
+
+    EXPECT_EQ(ctx.design_results.profiles_ready, 0);
+    EXPECT_EQ(view.Line1->count(), 1);
+    EXPECT_FALSE((*view.Line1)[0].visible);
+    EXPECT_FALSE(view.Shape1->visible);
+    EXPECT_EQ(view.Picture1->drawn_count(), 0);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_FALSE(frame->FLOW_graphview2.is_loaded());
+    EXPECT_EQ(check_value(frame->select_graphs(), "flow_checkbox"), 0);
+    EXPECT_EQ(label_text(d, "area_ratio"), "");
+    EXPECT_EQ(label_text(d, "max_chamb_vol"), "");
+    EXPECT_FALSE(named<QWidget>(ports(), "design_ports")->isEnabled());
+    EXPECT_FALSE(view.rotate_rotors_cw->isEnabled());
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
+    // The texts came back as saved.
+    auto back = all_texts();
+    back[10] = texts[10];
+    EXPECT_EQ(back, texts);
+}
+
+TEST_F(ProjectCommands, GermanUnitOptionsRewriteTheLabels)
+{
+    ctx.app_state.ui_language = 2;
+    design_window& d = frame->Form1();
+    d.dimens2->click();
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (psi)");
+    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (''Hg)");
+    EXPECT_EQ(label_text(ports(), "Label11"), "Breite ('')");
+    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe ('')");
+    d.dimens1->click();
+    EXPECT_EQ(ctx.app_state.length_units, 1);
+    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (bar)");
+    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (mmHg)");
+    EXPECT_EQ(label_text(ports(), "Label11"), "Breite (mm)");
+    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe (mm)");
+}
+
+TEST_F(ProjectCommands, RecentInchProjectReachesTheCaptionsThroughTheOption)
+{
+    ctx.app_state.length_units = 2;
+    frame->Form1().dimens2->setChecked(true);
+    const std::string path = projects() + "/inch.plr";
+    saved_as(path);
+    frame->Form1().dimens1->setChecked(true);
+    ASSERT_EQ(label_text(ports(), "Label11"), "Width (mm)");
+    ctx.app_state.recent_projects[1] = path;
+    mnufileprev_Click(*frame, 1);
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
 }
