@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "platform/qt_dialogs.h"
 #include "shell/main_frame_window.h"
+#include "shell/splash_window.h"
 
 int main(int argc, char** argv)
 {
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     pellucor::qt_desktop desktop;
     pellucor::main_frame frame(ctx, dialogs, desktop);
     dialogs.set_parent(&frame);
-    frame.showMaximized();
+    // The splash's timer shows the frame.
+    frame.splashform().show();
     return app.exec();
 }

@@ -41,6 +41,10 @@ struct app_state_record {
     std::string last_inner_tool_path;
     std::string last_outer_tool_path;
     std::string last_outer_gcode_path;
+    // The start choice (Form2.newproj, Form2.openproj), kept after the
+    // dialog is gone; Clear Design resets newproj.
+    bool newproj = false;
+    bool openproj = false;
 };
 
 } // namespace pellucor

@@ -1,15 +1,106 @@
 #include "shell/about_dialog.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "shell/app_info.h"
+#include "shell/licence_dialog.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_explain_pictures.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
-about_dialog::about_dialog(main_frame& frame) : frame_(frame)
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+} // namespace
+
+about_dialog::about_dialog(main_frame& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      frame_(frame)
 {
     setObjectName("Aboutform");
-    setWindowTitle(QString::fromUtf8("About Pellucor V2021"));
+    setWindowTitle(QString::fromStdString(pick(texts::about_prefix, 1) + app_title()));
+    setFixedSize(px(5730), px(3855));
+    move(px(2340), px(1935));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setGeometry(px(240), px(240), 48, 48);
+    picIcon->setPixmap(QPixmap::fromImage(product_picture(QSize(48, 48))));
+
+    Label2 = new QLabel(QString::fromUtf8(texts::about_name), this);
+    Label2->setObjectName("Label2");
+    // The designed face, where the system has it.
+    QFont title(QFontDatabase::families().contains("HarvestItal") ? "HarvestItal" : "DejaVu Serif");
+    title.setPointSize(18);
+    title.setBold(true);
+    if (title.family() != "HarvestItal")
+        title.setItalic(true);
+    Label2->setFont(title);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(px(1050), px(240), px(3885), px(480));
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName("lblVersion");
+    QFont bold = lblVersion->font();
+    bold.setBold(true);
+    lblVersion->setFont(bold);
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setGeometry(px(1050), px(780), px(3885), px(225));
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName("Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setStyleSheet("color: #808080;");
+    Line1->setGeometry(px(112), px(1687), px(5522), 2);
+
+    lblDisclaimer = new QLabel(this);
+    lblDisclaimer->setObjectName("lblDisclaimer");
+    lblDisclaimer->setAlignment(Qt::AlignCenter);
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setGeometry(px(255), px(1800), px(5220), px(825));
+
+    Label1 = new QLabel(QString::fromStdString(contact_line(1)), this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(255), px(2640), px(5220), px(255));
+
+    cmdOK = new QPushButton(QString::fromUtf8(texts::about_ok), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(px(4245), px(3000), px(1260), px(345));
+    cmdOK->setDefault(true);
+
+    Lic_button = new QPushButton(QString::fromUtf8(texts::about_licence_button), this);
+    Lic_button->setObjectName("Lic_button");
+    Lic_button->setGeometry(px(255), px(3000), px(1860), px(345));
+    Lic_button->setAutoDefault(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { frame_.Aboutform.unload(); });
+    connect(Lic_button, &QPushButton::clicked, this, [this] { show_licence_text(frame_); });
 }
 
-void about_dialog::on_load() {}
+void about_dialog::on_load()
+{
+    int lang = frame_.ctx().app_state.ui_language;
+    setWindowTitle(QString::fromStdString(pick(texts::about_prefix, lang) + app_title()));
+    lblVersion->setText(
+        QString::fromStdString(std::string(texts::about_version_prefix) + version_text()));
+    // The English notice in both languages; the caption tables may replace it.
+    lblDisclaimer->setText(QString::fromStdString(protection_notice_line(1, current_year())));
+}
+
+void about_dialog::reject() { frame_.Aboutform.unload(); }
+
+void show_about_box(main_frame& frame)
+{
+    frame.Aboutform().exec();
+    frame.Aboutform.unload();
+}
 
 } // namespace pellucor

@@ -16,6 +16,7 @@
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_project_commands.h"
+#include "shell/qt_shell_commands.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
 #include "view/view_window.h"
@@ -54,6 +55,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     build_menus();
     register_windows();
     install_default_hooks();
+    wire_help_menu();
     connect_project_commands(*this);
 }
 
@@ -64,7 +66,7 @@ void main_frame::install_default_hooks()
     apply_inch_captions = [this] { ctx_.app_state.length_units = 2; };
     apply_metric_captions = [this] { ctx_.app_state.length_units = 1; };
     mnufileexit_Click = [] {};
-    open_help_file = [this] { desk_.open_document(ctx_.program_folder + "/PLR_V2021_Help_EN.pdf"); };
+    open_help_file = [this] { pellucor::open_help_file(*this); };
 }
 
 main_frame::~main_frame()
@@ -213,6 +215,32 @@ void main_frame::build_menus()
     mnuhelpport_explain = item(mnuhelp, "mnuhelpport_explain", "&Porting Explanation");
     mnuhelpcontents = item(mnuhelp, "mnuhelpcontents", "&Display Help File");
     mnuhelpabout = item(mnuhelp, "mnuhelpabout", "&About");
+}
+
+void main_frame::wire_help_menu()
+{
+    // The File and Help menu titles, the separator and the frame's unload
+    // have no work of their own; the Updates menu is hidden and disabled.
+    connect(mnuhelpexplain, &QAction::triggered, this, [this] { show_rotor_explanation(*this); });
+    connect(mnuhelpport_explain, &QAction::triggered, this, [this] { show_port_explanation(*this); });
+    connect(mnuhelpcontents, &QAction::triggered, this, [this] { pellucor::open_help_file(*this); });
+    connect(mnuhelpabout, &QAction::triggered, this, [this] { show_about_box(*this); });
+    connect(mnudatacnc, &QAction::triggered, this, [this] { show_cnc_dialog(*this); });
+}
+
+void main_frame::show_main_window()
+{
+    if (main_loaded_)
+        return;
+    main_loaded_ = true;
+    load_main_window();
+}
+
+void main_frame::load_main_window()
+{
+    ctx_.app_state.explain_closed = true;
+    ctx_.app_state.port_explain_closed = true;
+    showMaximized();
 }
 
 void main_frame::set_menu_enabled(QMenu* menu, bool enabled)

@@ -156,6 +156,12 @@ public:
     bool newproj = false;
     // F1 in the windows and Help > Display Help File.
     std::function<void()> open_help_file;
+    // The splash timer's tick: the first call runs the frame's load,
+    // load_main_window; later calls change nothing.
+    void show_main_window();
+    // The frame's load at start-up (layout, design window, start choice,
+    // maximised frame).
+    void load_main_window();
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
@@ -165,11 +171,13 @@ private:
     void build_menus();
     void register_windows();
     void install_default_hooks();
+    void wire_help_menu();
 
     context& ctx_;
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
+    bool main_loaded_ = false;
 };
 
 } // namespace pellucor

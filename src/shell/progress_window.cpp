@@ -1,15 +1,122 @@
 #include "shell/progress_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
 #include "shell/main_frame_window.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
-progress_window::progress_window(main_frame& frame) : frame_(frame)
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+} // namespace
+
+progress_window::progress_window(main_frame& frame)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      frame_(frame)
 {
     setObjectName("progressfrm");
-    setWindowTitle(QString::fromUtf8(""));
+    setWindowTitle(QString::fromUtf8(texts::progress_caption.en));
+    setFixedSize(px(4725), px(1275));
+
+    Label2 = new QLabel(QString::fromUtf8(texts::progress_stage_designed), this);
+    Label2->setObjectName("Label2");
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(px(120), px(60), px(4455), px(255));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setGeometry(px(120), px(360), px(4455), px(255));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+
+    Label1 = new QLabel(QString::fromUtf8(texts::progress_percent_designed), this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(120), px(660), px(4455), px(255));
 }
 
-void progress_window::on_load() {}
+void progress_window::on_load()
+{
+    int lang = frame_.ctx().app_state.ui_language;
+    setWindowTitle(QString::fromStdString(pick(texts::progress_caption, lang)));
+    Label2->setText(QString::fromStdString(pick(texts::progress_stage, lang)));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void progress_window::set_maximum(float maximum)
+{
+    maximum_ = maximum;
+    ProgressBar1->setMaximum(static_cast<int>(std::floor(maximum)));
+}
+
+void progress_window::set_value(float value)
+{
+    value_ = value;
+    int shown = static_cast<int>(std::floor(value));
+    ProgressBar1->setValue(std::clamp(shown, ProgressBar1->minimum(), ProgressBar1->maximum()));
+}
+
+void progress_window::closeEvent(QCloseEvent* event)
+{
+    // Only the caller's unload ends the window (which destroys it without a
+    // close event).
+    event->ignore();
+}
+
+void progress_window::keyPressEvent(QKeyEvent* event)
+{
+    // Escape must not close it either.
+    event->accept();
+}
+
+void show_progress(main_frame& frame)
+{
+    progress_window& w = frame.progressfrm();
+    w.set_maximum(100);
+    w.show();
+    w.raise();
+}
+
+void show_progress(main_frame& frame, const std::string& stage)
+{
+    show_progress(frame);
+    set_progress_stage(frame, stage);
+}
+
+void set_progress(main_frame& frame, float value, const std::string& text, bool repaint)
+{
+    progress_window& w = frame.progressfrm();
+    w.set_value(value);
+    w.Label1->setText(QString::fromStdString(text));
+    if (repaint)
+        w.repaint();
+}
+
+void set_progress_percent(main_frame& frame, int percent, bool repaint)
+{
+    set_progress(frame, static_cast<float>(percent), box_number_text(percent) + "%", repaint);
+}
+
+void set_progress_stage(main_frame& frame, const std::string& stage)
+{
+    frame.progressfrm().Label2->setText(QString::fromStdString(stage));
+}
+
+void close_progress(main_frame& frame) { frame.progressfrm.unload(); }
 
 } // namespace pellucor

@@ -1,19 +1,58 @@
 #pragma once
-#include <QDialog>
+// progressfrm: the progress window of the long-running outputs. It has no
+// close box and refuses to be closed by the user; its callers unload it.
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QProgressBar;
 
 namespace pellucor {
 
 class main_frame;
 
 // progressfrm
-class progress_window : public QDialog {
+class progress_window : public QWidget {
     Q_OBJECT
 public:
     explicit progress_window(main_frame& frame);
+    // init_progress_form
     void on_load();
+
+    QLabel* Label2 = nullptr; // stage text, top line
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label1 = nullptr; // percentage text
+
+    // The bar's value as the callers gave it (single precision).
+    float value() const { return value_; }
+    float maximum() const { return maximum_; }
+    void set_maximum(float maximum);
+    void set_value(float value);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     main_frame& frame_;
+    float value_ = 0;
+    float maximum_ = 100;
 };
+
+// The progress interface of the long-running outputs (windows only).
+// Shows the window without a modal wait and without an owner (loading it if
+// needed), optionally with a stage text in Label2, bar maximum 100.
+void show_progress(main_frame& frame);
+void show_progress(main_frame& frame, const std::string& stage);
+// Bar value 0 to 100 and the text under the bar; repaint shows the change at
+// once inside a long loop.
+void set_progress(main_frame& frame, float value, const std::string& text, bool repaint = false);
+// A whole percentage: the value and "<percent>%".
+void set_progress_percent(main_frame& frame, int percent, bool repaint = false);
+// Replaces the stage text (Label2).
+void set_progress_stage(main_frame& frame, const std::string& stage);
+// Unloads the window; nothing when it is not loaded.
+void close_progress(main_frame& frame);
 
 } // namespace pellucor

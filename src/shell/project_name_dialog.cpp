@@ -1,15 +1,90 @@
 #include "shell/project_name_dialog.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "design/design_window.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
-project_name_dialog::project_name_dialog(main_frame& frame) : frame_(frame)
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+} // namespace
+
+project_name_dialog::project_name_dialog(main_frame& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      frame_(frame)
 {
     setObjectName("newprojectname");
-    setWindowTitle(QString::fromUtf8(""));
+    setWindowTitle(QString::fromUtf8(texts::project_name_caption.en));
+    setFixedSize(px(4620), px(1185));
+
+    auto* label = new QLabel(QString::fromUtf8(texts::project_name_label.en), this);
+    label->setObjectName("lblLabels");
+    label->setProperty("index", 0);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setGeometry(px(60), px(150), px(1995), px(270));
+    lblLabels[0] = label;
+
+    txtprojectname = new QLineEdit(this);
+    txtprojectname->setObjectName("txtprojectname");
+    txtprojectname->setGeometry(px(2100), px(135), px(2400), px(325));
+
+    cmdOK = new QPushButton(QString::fromUtf8(texts::project_name_ok), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(px(1800), px(600), px(1320), px(390));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+
+    cmdCancel = new QPushButton(QString::fromUtf8(texts::project_name_cancel.en), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setGeometry(px(3180), px(600), px(1320), px(390));
+    cmdCancel->setAutoDefault(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { accept_project_name(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel_project_name(); });
 }
 
-void project_name_dialog::on_load() {}
+void project_name_dialog::on_load()
+{
+    int lang = frame_.ctx().app_state.ui_language;
+    setWindowTitle(QString::fromStdString(pick(texts::project_name_caption, lang)));
+    lblLabels[0]->setText(QString::fromStdString(pick(texts::project_name_label, lang)));
+    cmdCancel->setText(QString::fromStdString(pick(texts::project_name_cancel, lang)));
+    txtprojectname->clear();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void project_name_dialog::accept_project_name()
+{
+    std::string name = txtprojectname->text().toStdString();
+    frame_.ctx().app_state.project_name = name;
+    // New reads the name back from the design window's hidden label.
+    if (auto* hidden = frame_.Form1().findChild<QLabel*>("hiddenprojnamelabel"))
+        hidden->setText(QString::fromStdString(name));
+    frame_.setWindowTitle(QString::fromStdString(main_window_caption(name)));
+    frame_.newprojectname.unload();
+}
+
+void project_name_dialog::cancel_project_name() { frame_.newprojectname.unload(); }
+
+void project_name_dialog::reject()
+{
+    // Escape and the close box are the Cancel button.
+    cancel_project_name();
+}
 
 } // namespace pellucor

@@ -1,16 +1,9 @@
 #include "shell/project_paths.h"
 
-#include "core/constants.h"
-
 #include <filesystem>
 #include <system_error>
 
 namespace pellucor {
-
-std::string main_window_caption(const std::string& project_name)
-{
-    return "Pellucor V" + std::to_string(MAJOR_VERSION) + " - '" + project_name + "'";
-}
 
 std::string projects_folder(const std::string& program_folder)
 {

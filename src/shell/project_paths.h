@@ -1,13 +1,11 @@
 #pragma once
-// Paths, folders, the recent list and the main window caption of a project.
+// Paths, folders and the recent list of projects (the main window caption is
+// main_window_caption of app_info.h).
 #include <array>
 #include <functional>
 #include <string>
 
 namespace pellucor {
-
-// "Pellucor V2021 - 'name'".
-std::string main_window_caption(const std::string& project_name);
 
 // The "projects" folder under the program folder.
 std::string projects_folder(const std::string& program_folder);

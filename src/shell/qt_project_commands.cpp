@@ -1,12 +1,12 @@
 #include "shell/qt_project_commands.h"
 
 #include "charts/chart_choice_window.h"
-#include "core/constants.h"
 #include "design/design_texts.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "ports/port_window.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/project_paths.h"
@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
 
 namespace pellucor {
 
@@ -32,11 +34,6 @@ namespace tx = project_texts;
 const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
                                         "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
 
-
-std::string program_title(const char* tail)
-{
-    return "Pellucor V" + std::to_string(MAJOR_VERSION) + tail;
-}
 
 void set_caption(main_frame& frame)
 {
@@ -374,7 +371,7 @@ void mnufileopen_Click(main_frame& frame)
         initial = f.initial_folder;
     }
     file_request r;
-    r.title = program_title(tx::OPEN_TITLE);
+    r.title = app_title() + tx::OPEN_TITLE;
     r.filter = tx::FILTER;
     r.filter_index = 2;
     r.default_ext = tx::EXTENSION;
@@ -432,7 +429,7 @@ bool mnufilesaveas_Click(main_frame& frame)
         initial = f.initial_folder;
     }
     file_request r;
-    r.title = program_title(tx::SAVE_TITLE);
+    r.title = app_title() + tx::SAVE_TITLE;
     r.filter = tx::FILTER;
     r.filter_index = 2;
     r.default_ext = tx::EXTENSION;
@@ -478,7 +475,12 @@ bool mnufileexit_Click(main_frame& frame)
     }
     write_settings(frame);
     a.program_ended = true;
-    QCoreApplication::exit(0);
+    // Quitting while no event loop runs would make every later loop return
+    // at once; then the quit waits for the loop instead.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        QTimer::singleShot(0, &frame, [] { QCoreApplication::exit(0); });
     return true;
 }
 

@@ -1,15 +1,139 @@
 #include "shell/splash_window.h"
 
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "core/line_file.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_explain_pictures.h"
 
 namespace pellucor {
 
-splash_window::splash_window(main_frame& frame) : frame_(frame)
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+// Line n (1-based) of the file, if the file has that many lines.
+std::optional<std::string> line_of(const std::optional<std::vector<std::string>>& lines,
+                                   std::size_t n)
+{
+    if (!lines || lines->size() < n)
+        return std::nullopt;
+    return (*lines)[n - 1];
+}
+} // namespace
+
+splash_window::splash_window(main_frame& frame)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), frame_(frame)
 {
     setObjectName("splashform");
-    setWindowTitle(QString::fromUtf8(""));
+    setFixedSize(px(5895), px(5880));
+    setFocusPolicy(Qt::StrongFocus);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setGeometry(px(90), px(30), px(5715), px(5760));
+
+    Image1 = new QLabel(Frame1);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(px(120), px(240), px(5400), px(3900));
+    {
+        // The product picture: the rotor set over the program's name.
+        QImage picture(Image1->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter p(&picture);
+        QImage rotors = product_picture(QSize(picture.width(), picture.height() - 50));
+        p.drawImage(0, 0, rotors);
+        QFont big = font();
+        big.setPixelSize(26);
+        big.setBold(true);
+        p.setFont(big);
+        p.setPen(QColor(30, 50, 90));
+        p.drawText(QRect(0, picture.height() - 50, picture.width(), 50), Qt::AlignCenter,
+                   QString::fromStdString(app_title()));
+        p.end();
+        Image1->setPixmap(QPixmap::fromImage(picture));
+    }
+
+    lblWarning = new QLabel(Frame1);
+    lblWarning->setObjectName("lblWarning");
+    lblWarning->setAlignment(Qt::AlignCenter);
+    lblWarning->setWordWrap(true);
+    QFont bold = lblWarning->font();
+    bold.setBold(true);
+    bold.setPointSizeF(std::max(6.0, bold.pointSizeF() - 1));
+    lblWarning->setFont(bold);
+    lblWarning->setGeometry(px(360), px(5040), px(5055), px(435) + 8);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(4000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        // The tick's work (the whole frame load with its modal dialogs) runs
+        // outside the timer's own call, so the splash can be destroyed at its end.
+        QPointer<splash_window> self(this);
+        QMetaObject::invokeMethod(
+            &frame_, [self] { if (self) self->end_splash(); }, Qt::QueuedConnection);
+    });
 }
 
-void splash_window::on_load() {}
+void splash_window::on_load()
+{
+    app_state_record& app = frame_.ctx().app_state;
+    auto lines = read_line_file(program_file(frame_.ctx().program_folder, settings_file_name));
+    // Lines 1 to 5 are skipped; every failed read is ignored.
+    std::optional<std::string> lang_line = line_of(lines, 6);
+    if (lang_line) {
+        if (std::optional<int> lang = language_of_settings_line(lang_line)) {
+            splash_language_ = *lang;
+            app.help_file = program_file(frame_.ctx().program_folder, help_file_name);
+        }
+    }
+    if (auto line7 = line_of(lines, 7))
+        app.auto_update = *line7;
+    if (auto line8 = line_of(lines, 8)) {
+        // "#date#": the text between the two '#'; anything else is no date.
+        const std::string& s = *line8;
+        std::size_t a = s.find('#');
+        std::size_t b = a == std::string::npos ? a : s.find('#', a + 1);
+        app.settings_date = (b == std::string::npos) ? std::string() : s.substr(a + 1, b - a - 1);
+    }
+    lblWarning->setText(QString::fromStdString(
+        protection_notice_line(splash_language_ == 2 ? 2 : 1, current_year())));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+    Timer1->start();
+}
+
+void splash_window::end_splash()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    Timer1->stop();
+    frame_.show_main_window();
+    frame_.splashform.unload();
+}
+
+void splash_window::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void splash_window::closeEvent(QCloseEvent* event)
+{
+    // Only the timer ends the splash (its unload destroys it without a close event).
+    event->ignore();
+}
 
 } // namespace pellucor

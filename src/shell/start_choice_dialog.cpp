@@ -1,15 +1,69 @@
 #include "shell/start_choice_dialog.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 #include "shell/main_frame_window.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
-start_choice_dialog::start_choice_dialog(main_frame& frame) : frame_(frame)
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+} // namespace
+
+start_choice_dialog::start_choice_dialog(main_frame& frame)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      frame_(frame)
 {
     setObjectName("Form2");
     setWindowTitle(QString::fromUtf8("Pellucor"));
+    setFixedSize(px(4695), px(1200));
+
+    Label1 = new QLabel(QString::fromUtf8(texts::start_choice_question.en), this);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setGeometry(px(120), px(60), px(4455), px(600));
+
+    new_ = new QPushButton(QString::fromUtf8(texts::start_choice_new.en), this);
+    new_->setObjectName("new");
+    new_->setGeometry(px(1200), px(720), px(1095), px(375));
+
+    open_ = new QPushButton(QString::fromUtf8(texts::start_choice_open.en), this);
+    open_->setObjectName("open");
+    open_->setGeometry(px(2400), px(720), px(1095), px(375));
+
+    connect(new_, &QPushButton::clicked, this, [this] { choose_new_project(); });
+    connect(open_, &QPushButton::clicked, this, [this] { choose_open_project(); });
 }
 
-void start_choice_dialog::on_load() {}
+void start_choice_dialog::on_load()
+{
+    if (frame_.ctx().app_state.ui_language == 2) {
+        Label1->setText(QString::fromUtf8(texts::start_choice_question.de));
+        new_->setText(QString::fromUtf8(texts::start_choice_new.de));
+        open_->setText(QString::fromUtf8(texts::start_choice_open.de));
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void start_choice_dialog::choose_new_project()
+{
+    frame_.ctx().app_state.newproj = true;
+    frame_.Form2.unload();
+}
+
+void start_choice_dialog::choose_open_project()
+{
+    frame_.ctx().app_state.openproj = true;
+    frame_.Form2.unload();
+}
 
 } // namespace pellucor

@@ -1,5 +1,10 @@
 #pragma once
+// Form2: New or Open at start-up. The choice outlives the dialog in
+// app_state.newproj / app_state.openproj.
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace pellucor {
 
@@ -10,7 +15,20 @@ class start_choice_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit start_choice_dialog(main_frame& frame);
+    // init_start_choice: German captions when ui_language is 2.
     void on_load();
+
+    // Click of `new` / `open`: set the flag and unload the dialog.
+    void choose_new_project();
+    void choose_open_project();
+
+    QLabel* Label1 = nullptr;
+    QPushButton* new_ = nullptr;  // object name "new"
+    QPushButton* open_ = nullptr; // object name "open"
+
+protected:
+    // No control box: Escape does not close it; the user chooses.
+    void reject() override {}
 
 private:
     main_frame& frame_;

@@ -126,11 +126,10 @@ protected:
             if (!dialog)
                 return;
             if (name) {
-                ctx.app_state.project_name = *name;
-                pellucor::set_label_text(frame->Form1(), "hiddenprojnamelabel", *name);
-                dialog->accept();
+                dialog->txtprojectname->setText(QString::fromStdString(*name));
+                dialog->cmdOK->click();
             } else {
-                dialog->reject();
+                dialog->cmdCancel->click();
             }
         });
     }

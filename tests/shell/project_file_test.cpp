@@ -1,3 +1,4 @@
+#include "shell/app_info.h"
 #include "shell/project_file.h"
 #include "shell/project_paths.h"
 

@@ -1,0 +1,45 @@
+#include "shell/app_info.h"
+
+#include <gtest/gtest.h>
+
+using namespace pellucor;
+
+TEST(AppInfo, TitleVersionAndCaption)
+{
+    EXPECT_EQ(app_title(), "Pellucor V2021");
+    EXPECT_EQ(version_text(), "2021.1.1");
+    EXPECT_EQ(main_window_caption("Pump A"), "Pellucor V2021 - 'Pump A'");
+    EXPECT_EQ(main_window_caption(""), "Pellucor V2021 - ''");
+    EXPECT_EQ(program_file("/opt/p", "plr.ini"), "/opt/p/plr.ini");
+    EXPECT_EQ(program_file("/opt/p/", "plr.ini"), "/opt/p/plr.ini");
+    EXPECT_EQ(program_file("C:\\p\\", "plr.ini"), "C:\\p\\plr.ini");
+}
+
+TEST(AppInfo, LanguageOfSettingsLine)
+{
+    struct row {
+        std::optional<std::string> line;
+        std::optional<int> lang;
+    };
+    const row rows[] = {
+        {"1", 1},          {"2", 2},           {" 2 ", 2},          {"1.0", 1},
+        {"2E0", 2},        {"", 2},            {"   ", 2},          {"abc", 2},
+        {"1x", 2},         {"3", std::nullopt}, {"0", std::nullopt}, {"-1", std::nullopt},
+        {"1.5", std::nullopt}, {std::nullopt, std::nullopt},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(language_of_settings_line(r.line), r.lang) << (r.line ? "'" + *r.line + "'" : "none");
+}
+
+TEST(AppInfo, NoticeEndsWithTheYear)
+{
+    std::string en = protection_notice_line(1, 2031);
+    std::string de = protection_notice_line(2, 2031);
+    EXPECT_EQ(en.substr(en.size() - 4), "2031");
+    EXPECT_EQ(de.substr(de.size() - 4), "2031");
+    EXPECT_NE(en, de);
+    EXPECT_EQ(protection_notice_line(0, 2031), en);
+    EXPECT_NE(de.find("geschützt"), std::string::npos);
+    EXPECT_EQ(contact_line(2).rfind("Für Informationen kontaktieren Sie: ", 0), 0u);
+    EXPECT_EQ(contact_line(1).rfind("For Information contact: ", 0), 0u);
+}

@@ -1,0 +1,463 @@
+#include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cnc/cnc_dialog.h"
+#include "design/design_window.h"
+#include "platform/qt_help_key.h"
+#include "shell/about_dialog.h"
+#include "shell/explain_window.h"
+#include "shell/licence_dialog.h"
+#include "shell/port_explain_window.h"
+#include "shell/progress_window.h"
+#include "shell/project_name_dialog.h"
+#include "shell/qt_explain_pictures.h"
+#include "shell/start_choice_dialog.h"
+#include "small_windows_fixture.h"
+
+using namespace pellucor;
+using pellucor::small_windows_testing::small_windows_fixture;
+
+namespace {
+
+void press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           const QString& text = QString())
+{
+    // The press may destroy the window (Escape on a dialog).
+    QPointer<QWidget> guard(target);
+    QKeyEvent down(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+    if (guard)
+        QApplication::sendEvent(target, &up);
+}
+
+// Counts the key presses that reach a control.
+struct key_probe : QObject {
+    std::vector<int> keys;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            keys.push_back(static_cast<QKeyEvent*>(e)->key());
+        return false;
+    }
+};
+
+// Runs `inside` once the next modal loop is running.
+void when_modal(std::function<void()> inside) { QTimer::singleShot(0, std::move(inside)); }
+
+std::string year_text() { return std::to_string(QDate::currentDate().year()); }
+
+} // namespace
+
+using AboutBox = small_windows_fixture;
+
+TEST_F(AboutBox, CaptionVersionNoticeAndOk)
+{
+    QString title, version, notice, contact;
+    bool was_modal = false;
+    when_modal([&] {
+        about_dialog* box = frame->Aboutform.if_loaded();
+        ASSERT_NE(box, nullptr);
+        was_modal = QApplication::activeModalWidget() == box;
+        title = box->windowTitle();
+        version = box->lblVersion->text();
+        notice = box->lblDisclaimer->text();
+        contact = box->Label1->text();
+        box->cmdOK->click();
+    });
+    frame->mnuhelpabout->trigger();
+    EXPECT_TRUE(was_modal);
+    EXPECT_EQ(title, "About Pellucor V2021");
+    EXPECT_EQ(version, "Version 2021.1.1");
+    EXPECT_TRUE(notice.endsWith(QString::fromStdString(year_text())));
+    EXPECT_TRUE(contact.startsWith("For Information contact: "));
+    EXPECT_FALSE(frame->Aboutform.is_loaded());
+}
+
+TEST_F(AboutBox, GermanCaptionEnglishNoticeEscapeCloses)
+{
+    ctx.app_state.ui_language = 2;
+    about_dialog& box = frame->Aboutform();
+    EXPECT_EQ(box.windowTitle(), "Um Pellucor V2021");
+    EXPECT_EQ(box.lblVersion->text(), "Version 2021.1.1");
+    EXPECT_TRUE(box.lblDisclaimer->text().startsWith("Protected by copyright"));
+    box.show();
+    press(&box, Qt::Key_Escape);
+    EXPECT_FALSE(frame->Aboutform.is_loaded());
+}
+
+TEST_F(AboutBox, LicenceViewerFromItsButton)
+{
+    write_file("PLR_license_agreement.txt", {"FIRST LINE", "", "third line"});
+    QString shown;
+    when_modal([&] {
+        // The about box is up; its button opens the viewer inside it.
+        when_modal([&] {
+            licence_dialog* viewer = frame->Form6.if_loaded();
+            ASSERT_NE(viewer, nullptr);
+            shown = viewer->Lic_text->toPlainText();
+            EXPECT_EQ(viewer->windowTitle(), "Pellucor - License Agreement");
+            viewer->Lic_close->click();
+        });
+        frame->Aboutform.if_loaded()->Lic_button->click();
+        EXPECT_FALSE(frame->Form6.is_loaded());
+        frame->Aboutform.if_loaded()->cmdOK->click();
+    });
+    show_about_box(*frame);
+    EXPECT_EQ(shown, "\nFIRST LINE\n\nthird line");
+    EXPECT_FALSE(frame->Aboutform.is_loaded());
+}
+
+using LicenceViewer = small_windows_fixture;
+
+TEST_F(LicenceViewer, MissingFileSaysSo)
+{
+    licence_dialog& viewer = frame->Form6();
+    QString text = viewer.Lic_text->toPlainText();
+    EXPECT_TRUE(text.startsWith('\n'));
+    EXPECT_TRUE(text.contains("PLR_license_agreement.txt"));
+}
+
+TEST_F(LicenceViewer, F1OpensHelpAndTheTextBoxNeverSeesIt)
+{
+    write_file("PLR_license_agreement.txt", {"x"});
+    licence_dialog& viewer = frame->Form6();
+    key_probe probe;
+    viewer.Lic_text->installEventFilter(&probe);
+    press(viewer.Lic_text, Qt::Key_F1);
+    press(viewer.Lic_text, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+    press(viewer.Lic_text, Qt::Key_A);
+    ASSERT_EQ(desk.opened.size(), 2u);
+    EXPECT_EQ(desk.opened[0], in_folder("PLR_V2021_Help_EN.pdf"));
+    EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
+}
+
+using HelpKey = small_windows_fixture;
+
+TEST_F(HelpKey, OnlyTheWindowThatInstalledItReacts)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* inner = new QLineEdit(new QWidget(&window));
+    QWidget other;
+    auto* other_box = new QLineEdit(&other);
+    int opened = 0;
+    install_help_key(&window, [&] { ++opened; });
+
+    press(box, Qt::Key_F1);
+    press(inner, Qt::Key_F1);
+    press(&window, Qt::Key_F1);
+    EXPECT_EQ(opened, 3);
+    press(other_box, Qt::Key_F1);
+    EXPECT_EQ(opened, 3);
+    // Held down: one opening.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(box, &repeat);
+    EXPECT_EQ(opened, 3);
+    press(box, Qt::Key_B, Qt::NoModifier, "b");
+    EXPECT_EQ(box->text(), "b");
+}
+
+TEST_F(HelpKey, HelpMenuOpensTheEnglishFileInEitherLanguage)
+{
+    frame->mnuhelpcontents->trigger();
+    ctx.app_state.ui_language = 2;
+    frame->mnuhelpcontents->trigger();
+    EXPECT_EQ(desk.opened, (std::vector<std::string>(2, in_folder("PLR_V2021_Help_EN.pdf"))));
+}
+
+using ProgressWindow = small_windows_fixture;
+
+TEST_F(ProgressWindow, ShowSetAndClose)
+{
+    show_progress(*frame);
+    progress_window* w = frame->progressfrm.if_loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    EXPECT_EQ(w->windowTitle(), "Progress");
+    EXPECT_EQ(w->Label2->text(), "Creating Model...");
+    EXPECT_EQ(w->maximum(), 100.0f);
+    EXPECT_EQ(w->ProgressBar1->maximum(), 100);
+
+    set_progress_percent(*frame, 10);
+    EXPECT_EQ(w->Label1->text(), "10%");
+    EXPECT_EQ(w->ProgressBar1->value(), 10);
+    set_progress(*frame, 42.75f, "42%", true);
+    EXPECT_EQ(w->value(), 42.75f);
+    EXPECT_EQ(w->ProgressBar1->value(), 42);
+    EXPECT_EQ(w->Label1->text(), "42%");
+    set_progress_stage(*frame, "Generating STEP files...");
+    EXPECT_EQ(w->Label2->text(), "Generating STEP files...");
+
+    close_progress(*frame);
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    close_progress(*frame); // not loaded: nothing
+    show_progress(*frame, "Writing...");
+    EXPECT_EQ(frame->progressfrm().Label2->text(), "Writing...");
+    EXPECT_EQ(frame->progressfrm().Label1->text(), "Label1");
+}
+
+TEST_F(ProgressWindow, UserCannotCloseIt)
+{
+    show_progress(*frame);
+    progress_window& w = frame->progressfrm();
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(w.close());
+    press(&w, Qt::Key_Escape);
+    press(&w, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(frame->progressfrm.is_loaded());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ProgressWindow, GermanTexts)
+{
+    ctx.app_state.ui_language = 2;
+    show_progress(*frame);
+    EXPECT_EQ(frame->progressfrm().windowTitle(), "Fortschritt");
+    EXPECT_EQ(frame->progressfrm().Label2->text(), "Schaffenmodell...");
+}
+
+struct ProjectNameDialog : small_windows_fixture {
+    QLabel* hidden = nullptr;
+    void SetUp() override
+    {
+        small_windows_fixture::SetUp();
+        // The design window's hidden label that hands the name to New.
+        hidden = frame->Form1().findChild<QLabel*>("hiddenprojnamelabel");
+        if (!hidden) {
+            hidden = new QLabel(&frame->Form1());
+            hidden->setObjectName("hiddenprojnamelabel");
+        }
+        hidden->setText("Earlier");
+        ctx.app_state.project_name = "Earlier";
+    }
+};
+
+TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
+{
+    for (std::string name : {std::string("Pump 'A' \"7\""), std::string()}) {
+        project_name_dialog& d = frame->newprojectname();
+        EXPECT_EQ(d.txtprojectname->text(), "");
+        d.txtprojectname->setText(QString::fromStdString(name));
+        d.cmdOK->click();
+        EXPECT_FALSE(frame->newprojectname.is_loaded());
+        EXPECT_EQ(ctx.app_state.project_name, name);
+        EXPECT_EQ(hidden->text().toStdString(), name);
+        EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - '" + name + "'");
+    }
+}
+
+TEST_F(ProjectNameDialog, CancelChangesNothing)
+{
+    frame->setWindowTitle("Pellucor");
+    project_name_dialog& d = frame->newprojectname();
+    d.txtprojectname->setText("Other");
+    d.cmdCancel->click();
+    EXPECT_FALSE(frame->newprojectname.is_loaded());
+    EXPECT_EQ(ctx.app_state.project_name, "Earlier");
+    EXPECT_EQ(hidden->text(), "Earlier");
+    EXPECT_EQ(frame->windowTitle(), "Pellucor");
+}
+
+TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
+{
+    when_modal([&] {
+        project_name_dialog* d = frame->newprojectname.if_loaded();
+        ASSERT_NE(d, nullptr);
+        d->txtprojectname->setText("Typed");
+        press(d->txtprojectname, Qt::Key_Return);
+    });
+    frame->newprojectname().exec();
+    EXPECT_FALSE(frame->newprojectname.is_loaded());
+    EXPECT_EQ(ctx.app_state.project_name, "Typed");
+
+    when_modal([&] {
+        project_name_dialog* d = frame->newprojectname.if_loaded();
+        ASSERT_NE(d, nullptr);
+        d->txtprojectname->setText("Dropped");
+        press(d->txtprojectname, Qt::Key_Escape);
+    });
+    frame->newprojectname().exec();
+    EXPECT_FALSE(frame->newprojectname.is_loaded());
+    EXPECT_EQ(ctx.app_state.project_name, "Typed");
+    EXPECT_EQ(hidden->text(), "Typed");
+}
+
+TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
+{
+    ctx.app_state.ui_language = 2;
+    project_name_dialog& d = frame->newprojectname();
+    EXPECT_EQ(d.windowTitle(), "Neu Projekt");
+    EXPECT_EQ(d.lblLabels[0]->text(), "Planen Sie Namen:");
+    EXPECT_EQ(d.cmdCancel->text(), "Heben Sie auf");
+    EXPECT_EQ(d.cmdOK->text(), "OK");
+    EXPECT_TRUE(d.cmdOK->isDefault());
+}
+
+using StartChoiceDialog = small_windows_fixture;
+
+TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
+{
+    start_choice_dialog& en = frame->Form2();
+    EXPECT_EQ(en.windowTitle(), "Pellucor");
+    EXPECT_EQ(en.Label1->text(), "Would you like to start a New Project or Open an existing one?");
+    EXPECT_EQ(en.new_->objectName(), "new");
+    EXPECT_EQ(en.new_->text(), "New");
+    EXPECT_EQ(en.open_->objectName(), "open");
+    EXPECT_EQ(en.open_->text(), "Open");
+    frame->Form2.unload();
+    ctx.app_state.ui_language = 2;
+    start_choice_dialog& de = frame->Form2();
+    EXPECT_EQ(de.Label1->text().toStdString(),
+              "Möchten Sie ein Neues Projekt anfangen oder Öffnet ein Existieren einer? ");
+    EXPECT_EQ(de.new_->text(), "Neu");
+    EXPECT_EQ(de.open_->text().toStdString(), "Öffnen Sie");
+}
+
+TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
+{
+    EXPECT_FALSE(ctx.app_state.newproj);
+    EXPECT_FALSE(ctx.app_state.openproj);
+    frame->Form2().new_->click();
+    EXPECT_FALSE(frame->Form2.is_loaded());
+    EXPECT_TRUE(ctx.app_state.newproj);
+    EXPECT_FALSE(ctx.app_state.openproj);
+    // A fresh dialog does not reset the choice.
+    frame->Form2();
+    EXPECT_TRUE(ctx.app_state.newproj);
+}
+
+TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
+{
+    when_modal([&] {
+        start_choice_dialog* d = frame->Form2.if_loaded();
+        ASSERT_NE(d, nullptr);
+        press(d, Qt::Key_Escape);
+        EXPECT_TRUE(frame->Form2.is_loaded());
+        EXPECT_TRUE(d->isVisible());
+        d->open_->click();
+    });
+    frame->Form2().exec();
+    EXPECT_FALSE(frame->Form2.is_loaded());
+    EXPECT_TRUE(ctx.app_state.openproj);
+    EXPECT_FALSE(ctx.app_state.newproj);
+}
+
+struct ExplanationWindows : small_windows_fixture {
+    void write_picture(const char* name, QColor colour)
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(in_folder(name)), "JPG"));
+    }
+    static QColor centre_of(QLabel* label)
+    {
+        QImage img = label->pixmap().toImage();
+        return img.pixelColor(img.width() / 2, img.height() / 2);
+    }
+    int windows_named(const char* name)
+    {
+        int n = 0;
+        for (QMdiSubWindow* s : frame->mdi_area()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == name)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
+{
+    write_picture("explain screen - small1.jpg", Qt::blue);
+    write_picture("explain screen - small german1.jpg", Qt::red);
+    write_picture("port explain - small2.jpg", Qt::green);
+    write_picture("port explain - small german2.jpg", Qt::black);
+
+    frame->mnuhelpexplain->trigger();
+    frame->mnuhelpport_explain->trigger();
+    EXPECT_EQ(frame->explain().windowTitle(), "Gerotor Parameter Explanation");
+    EXPECT_EQ(frame->port_explain().windowTitle(), "Porting Parameter Explanation");
+    EXPECT_GT(centre_of(frame->explain().Image1).blue(), 200);
+    EXPECT_GT(centre_of(frame->port_explain().Image1).green(), 200);
+    EXPECT_EQ(frame->explain.outer()->width(), 9510 / 15);
+    EXPECT_EQ(frame->explain.outer()->height(), 7905 / 15);
+    EXPECT_EQ(frame->port_explain.outer()->width(), 12135 / 15);
+    EXPECT_EQ(frame->port_explain.outer()->height(), 6540 / 15);
+
+    frame->explain.unload();
+    frame->port_explain.unload();
+    ctx.app_state.ui_language = 2;
+    show_rotor_explanation(*frame);
+    show_port_explanation(*frame);
+    EXPECT_EQ(frame->explain().windowTitle().toStdString(), "Gerotor Parameter Erklärung");
+    EXPECT_EQ(frame->port_explain().windowTitle().toStdString(), "Portierenparametererklärung");
+    EXPECT_GT(centre_of(frame->explain().Image1).red(), 200);
+    EXPECT_LT(centre_of(frame->port_explain().Image1).lightness(), 60);
+}
+
+TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
+{
+    show_rotor_explanation(*frame);
+    EXPECT_EQ(frame->explain().Image1->pixmap().size(), rotor_picture_size);
+    show_port_explanation(*frame);
+    EXPECT_EQ(frame->port_explain().Image1->pixmap().size(), port_picture_size);
+}
+
+TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
+{
+    ctx.app_state.explain_closed = true;
+    frame->mnuhelpexplain->trigger();
+    frame->mnuhelpexplain->trigger();
+    EXPECT_EQ(windows_named("explain"), 1);
+    EXPECT_FALSE(ctx.app_state.explain_closed);
+    EXPECT_EQ(frame->mdi_area()->activeSubWindow(), frame->explain.frame());
+
+    // The user closes it; asking again before it is gone gives a fresh one.
+    frame->explain.frame()->close();
+    EXPECT_TRUE(ctx.app_state.explain_closed);
+    frame->mnuhelpexplain->trigger();
+    EXPECT_FALSE(ctx.app_state.explain_closed);
+    pellucor::small_windows_testing::run_deferred_deletes();
+    EXPECT_EQ(windows_named("explain"), 1);
+    EXPECT_TRUE(frame->explain.frame()->isVisible() || !frame->isVisible());
+
+    frame->explain.frame()->close();
+    pellucor::small_windows_testing::run_deferred_deletes();
+    EXPECT_FALSE(frame->explain.is_loaded());
+    EXPECT_TRUE(ctx.app_state.explain_closed);
+
+    // An unload by code (layout reset) counts as closed too.
+    show_port_explanation(*frame);
+    EXPECT_FALSE(ctx.app_state.port_explain_closed);
+    frame->port_explain.unload();
+    EXPECT_TRUE(ctx.app_state.port_explain_closed);
+}
+
+using CncMenu = small_windows_fixture;
+
+TEST_F(CncMenu, OpensTheCncDialogModally)
+{
+    QString modal;
+    when_modal([&] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            modal = w->objectName();
+        if (cnc_dialog* d = frame->Form3.if_loaded())
+            d->reject();
+    });
+    frame->mnudatacnc->trigger();
+    EXPECT_EQ(modal, "Form3");
+    EXPECT_FALSE(frame->Form3.is_loaded());
+}
