@@ -19,6 +19,7 @@
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
 #include "shell/app_info.h"
+#include "shell/qt_startup.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"
 
@@ -292,6 +293,11 @@ void design_window::on_load()
         sub->resize(twips_to_px(5310), twips_to_px(7680));
     }
     context& ctx = frame_.ctx();
+    // At start-up the design window's load also reads the settings and asks
+    // for New or Open; touched at any other time it only sets itself up.
+    const bool starting = frame_.starting_up();
+    if (starting)
+        read_start_settings(frame_);
     ctx.rotor_design.capacity_unit = 1;
     {
         QSignalBlocker block(unittype);
@@ -302,6 +308,8 @@ void design_window::on_load()
     // Selecting the first unit runs the list's handler, as any choice does.
     change_capacity_unit();
     ctx.app_state.project_saved = 0;
+    if (starting)
+        run_start_choice(frame_);
     ctx.view_state.view_centre_x = 3000;
     ctx.view_state.view_centre_y = 3000;
     ctx.view_state.view_size = 3000;

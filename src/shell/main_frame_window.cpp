@@ -18,6 +18,7 @@
 #include "shell/project_name_dialog.h"
 #include "shell/qt_captions.h"
 #include "shell/qt_report.h"
+#include "shell/qt_screen_layout.h"
 #include "shell/qt_project_commands.h"
 #include "shell/qt_shell_commands.h"
 #include "shell/splash_window.h"
@@ -255,7 +256,12 @@ void main_frame::load_main_window()
 {
     ctx_.app_state.explain_closed = true;
     ctx_.app_state.port_explain_closed = true;
-    showMaximized();
+    // The layout touches the design window first; its load runs the start
+    // choice.
+    starting_up_ = true;
+    apply_screen_layout(*this);
+    starting_up_ = false;
+    show();
 }
 
 void main_frame::set_menu_enabled(QMenu* menu, bool enabled)

@@ -164,6 +164,8 @@ public:
     // The frame's load at start-up (layout, design window, start choice,
     // maximised frame).
     void load_main_window();
+    // True while the frame's load runs at start-up.
+    bool starting_up() const { return starting_up_; }
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
@@ -181,6 +183,7 @@ private:
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
     bool main_loaded_ = false;
+    bool starting_up_ = false;
 };
 
 } // namespace pellucor

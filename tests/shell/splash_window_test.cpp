@@ -4,8 +4,17 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "design/design_window.h"
+#include "shell/project_name_dialog.h"
 #include "shell/splash_window.h"
+#include "shell/start_choice_dialog.h"
 #include "small_windows_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QImage>
 
 using namespace pellucor;
 using pellucor::small_windows_testing::small_windows_fixture;
@@ -17,6 +26,44 @@ std::vector<std::string> settings_with_line6(const std::string& line6)
 }
 
 QString year_text() { return QString::number(QDate::currentDate().year()); }
+
+// Answers the modal dialogs of the start-up as a user would: New in the
+// start choice, then the project name.
+struct start_answers {
+    QTimer timer;
+    int choices = 0;
+    start_answers(main_frame& frame, QString name)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [&frame, name, this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* d = frame.Form2.if_loaded(); d && modal == d) {
+                ++choices;
+                d->new_->click();
+            } else if (auto* n = frame.newprojectname.if_loaded(); n && modal == n) {
+                n->txtprojectname->setText(name);
+                n->cmdOK->click();
+            }
+        });
+        timer.start(5);
+    }
+};
+
+// Lets the splash's timer run until the splash is gone (bounded).
+void run_splash(main_frame& frame)
+{
+    frame.splashform().Timer1->setInterval(5);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!frame.splashform.is_loaded())
+            loop.quit();
+    });
+    poll.start(2);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 } // namespace
 
 using SplashWindow = small_windows_fixture;
@@ -83,16 +130,8 @@ TEST_F(SplashWindow, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
     EXPECT_TRUE(s.Timer1->isActive());
     EXPECT_FALSE(frame->isVisible());
 
-    s.Timer1->setInterval(5);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!frame->splashform.is_loaded())
-            loop.quit();
-    });
-    poll.start(2);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // bound
-    loop.exec();
+    start_answers answers(*frame, "pump");
+    run_splash(*frame);
 
     EXPECT_FALSE(frame->splashform.is_loaded());
     EXPECT_TRUE(frame->isVisible());
@@ -105,4 +144,44 @@ TEST_F(SplashWindow, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
     frame->splashform().end_splash();
     EXPECT_FALSE(frame->splashform.is_loaded());
     EXPECT_FALSE(frame->isMaximized());
+}
+
+TEST_F(SplashWindow, StartUpWithNewInTheLanguageOfTheSettings)
+{
+    struct { const char* line6; int language; const char* design_caption; } cases[] = {
+        {"2", 2, "Entwurf"}, {"1", 1, "Design"}, {"3", 0, "Design"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line6);
+        frame.reset();
+        ctx = context{};
+        ctx.program_folder = pellucor::small_windows_testing::fresh_folder(std::string("start_") + c.line6);
+        write_file("plr.ini", settings_with_line6(c.line6));
+        frame = std::make_unique<main_frame>(ctx, dlg, desk);
+        start_answers answers(*frame, "pump");
+        frame->splashform().show();
+        run_splash(*frame);
+
+        EXPECT_EQ(answers.choices, 1);
+        EXPECT_FALSE(frame->splashform.is_loaded());
+        EXPECT_EQ(frame->windowTitle(), "Pellucor V2021 - 'pump'");
+        EXPECT_EQ(ctx.app_state.ui_language, c.language);
+        EXPECT_EQ(frame->Form1().windowTitle(), c.design_caption);
+        EXPECT_EQ(frame->mnufileprev[0]->text(), "C:\\p\\a.plr");
+        EXPECT_EQ(ctx.app_state.cad_package, "SW");
+        EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
+        EXPECT_EQ(frame->Form1().unittype->currentText(), "Lit/Min/1000rpm");
+        EXPECT_EQ(ctx.view_state.view_centre_x, 3000);
+        EXPECT_TRUE(frame->isMaximized());
+        // The default layout: the five working windows are there.
+        EXPECT_TRUE(frame->viewwinfrm.is_loaded());
+        EXPECT_TRUE(frame->portdes.is_loaded());
+        EXPECT_TRUE(frame->Perffrm.is_loaded());
+        EXPECT_TRUE(frame->select_graphs.is_loaded());
+        if (c.language == 2) {
+            frame->resize(1280, 960);
+            QImage shot = frame->grab().toImage();
+            EXPECT_TRUE(shot.save(QString::fromStdString(in_folder("started.png"))));
+        }
+    }
 }
