@@ -14,6 +14,7 @@ inline constexpr double PA_PER_BAR = 101300;
 inline constexpr int TWIPS_PER_PIXEL = 15;
 
 inline constexpr int MAJOR_VERSION = 2021;
+// Major, minor and revision.
 inline constexpr const char* VERSION_TEXT = "2021.1.1";
 
 } // namespace pellucor

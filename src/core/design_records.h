@@ -47,6 +47,7 @@ struct rotor_profiles_record {
     std::vector<double> outer_profile;
     std::int32_t outer_profile_bound = 0;
     // Held in 32 bits: from 33 lobes with fillets the counts pass 32767.
+    // -1 (with outer_xy_last) while a failed sampling left no complete profile.
     std::int32_t outer_profile_last = 0;
     std::vector<double> outer_x;
     std::vector<double> outer_y;

@@ -69,6 +69,15 @@ double text_to_number(std::string_view text)
     return value;
 }
 
+double text_to_number_skipping_blanks(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            s += c;
+    return text_to_number(s);
+}
+
 std::string commas_to_points(std::string_view text)
 {
     std::string s(text);

@@ -15,6 +15,10 @@ namespace pellucor {
 // A text that does not begin with a number gives 0.
 double text_to_number(std::string_view text);
 
+// As text_to_number, but blanks, tabs and line feeds anywhere in the text
+// are skipped first ("1 2" gives 12); a comma still ends the number.
+double text_to_number_skipping_blanks(std::string_view text);
+
 // Every comma replaced by a point: how input boxes are read.
 std::string commas_to_points(std::string_view text);
 // text_to_number(commas_to_points(text)).

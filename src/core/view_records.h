@@ -10,7 +10,8 @@ namespace pellucor {
 
 struct view_state_record {
     std::int16_t view_reset = 0;
-    double inner_angle = 0;
+    double inner_angle = 0; // degrees
+    double outer_angle = 0; // degrees, (N - 1) * inner_angle / N
     std::int16_t view_size = 0;
     double view_centre_x = 0;
     double view_centre_y = 0;

@@ -165,6 +165,8 @@ chamber_result calc_max_chamber(context& ctx)
     const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius,
                                              ctx.rotor_profiles.generating_radius, true);
     const double a = PI - c.inner;
+    ctx.design_results.max_chamber_angle_inner = degrees(a);
+    ctx.design_results.max_chamber_angle_outer = degrees(PI - c.outer);
     const double lo = std::tan(PI - a);
     const double hi = std::tan(PI + a);
     auto takes_part = [&](point q) {
@@ -194,11 +196,9 @@ chamber_result calc_max_chamber(context& ctx)
 
     chamber_result r;
     r.area = outer - inner;
-    r.angle_inner = degrees(a);
-    r.angle_outer = degrees(PI - c.outer);
+    r.angle_inner = ctx.design_results.max_chamber_angle_inner;
+    r.angle_outer = ctx.design_results.max_chamber_angle_outer;
     r.caption = chamber_caption(r.area, dsg.rotor_thickness);
-    ctx.design_results.max_chamber_angle_inner = r.angle_inner;
-    ctx.design_results.max_chamber_angle_outer = r.angle_outer;
     return r;
 }
 
@@ -213,6 +213,8 @@ chamber_result calc_min_chamber(context& ctx)
     const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius,
                                              ctx.rotor_profiles.generating_radius, false);
     const double a = c.inner;
+    ctx.design_results.min_chamber_angle_inner = degrees(c.inner);
+    ctx.design_results.min_chamber_angle_outer = degrees(c.outer);
     const double lo = std::tan(-a);
     const double hi = std::tan(a);
 
@@ -275,11 +277,9 @@ chamber_result calc_min_chamber(context& ctx)
 
     chamber_result r;
     r.area = outer - inner;
-    r.angle_inner = degrees(c.inner);
-    r.angle_outer = degrees(c.outer);
+    r.angle_inner = ctx.design_results.min_chamber_angle_inner;
+    r.angle_outer = ctx.design_results.min_chamber_angle_outer;
     r.caption = chamber_caption(r.area, dsg.rotor_thickness);
-    ctx.design_results.min_chamber_angle_inner = r.angle_inner;
-    ctx.design_results.min_chamber_angle_outer = r.angle_outer;
     return r;
 }
 

@@ -41,8 +41,8 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
                                double generating_radius, bool maximum);
 
 // Reads N, e, Ro, t, R, inner_x, inner_y, outer_profile, outer_profile_last;
-// writes max_chamber_angle_inner and max_chamber_angle_outer; returns the
-// caption of the max chamber label.
+// writes max_chamber_angle_inner and max_chamber_angle_outer (as soon as the
+// contact is known); returns the caption of the max chamber label.
 chamber_result calc_max_chamber(context& ctx);
 
 // As calc_max_chamber for the minimum chamber: writes min_chamber_angle_inner

@@ -214,12 +214,17 @@ std::int32_t outer_profile_samples(std::int32_t num_lobes, bool with_fillets, in
     return repeat_arc_starts ? 302 * num_lobes : 300 * num_lobes;
 }
 
-void generate_outer_profile(context& ctx, const outer_profile_settings& settings)
+namespace {
+
+// The chain of samples in the outer-rotor frame, handed to `sink` in order
+// with the arc's sample number; `first_fillet` marks the leading fillet of
+// lobe 0.
+template <typename Sink>
+void sample_chain(const context& ctx, const outer_profile_settings& settings, Sink&& sink)
 {
     const auto& d = ctx.rotor_design;
-    auto& prof = ctx.rotor_profiles;
+    const auto& prof = ctx.rotor_profiles;
     const std::int32_t n = d.num_lobes;
-    const double e = d.eccentricity;
     const double tool = settings.tool_radius;
     const double ro = d.outer_lobe_radius + tool;
     const double rroot = d.outer_root_radius - tool;
@@ -231,27 +236,8 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
     }
     const bool fillets = f != 0;
     const int steps = settings.fillet_steps;
-    if (n < 1 || steps < 1)
-        throw calc_error(calc_fault::invalid_argument, "Invalid procedure call or argument");
 
-    const std::int32_t samples = outer_profile_samples(n, fillets, steps, settings.repeat_arc_starts);
-    std::size_t profile_size = 2 * static_cast<std::size_t>(samples);
-    if (settings.design_arrays) {
-        const std::int32_t bound = fillets ? 2 * n * 596 + 1 : 2 * n * 304 + 1;
-        prof.outer_profile_bound = std::max<std::int32_t>(bound, 2 * samples - 1);
-        profile_size = static_cast<std::size_t>(prof.outer_profile_bound) + 1;
-        const std::size_t xy_size =
-            std::max<std::size_t>(static_cast<std::size_t>(round_half_even32(bound / 2.0)) + 1, samples);
-        prof.outer_x.assign(xy_size, 0.0);
-        prof.outer_y.assign(xy_size, 0.0);
-        // Until the chain is complete the arrays hold no profile.
-        prof.outer_profile_last = -1;
-        prof.outer_xy_last = -1;
-    } else {
-        prof.outer_profile_bound = 2 * samples - 1;
-    }
-    prof.outer_profile.assign(profile_size, 0.0);
-
+    // The lobe centres stay on D = Ro + Rt whatever the tool offset.
     const double dd = d.outer_lobe_radius + prof.outer_lobe_tip_radius;
     const outer_arc_values v = arc_values(n, ro, dd, rroot, f);
     const double p = v.lobe_pitch;
@@ -261,38 +247,27 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
     const double beta = v.lobe_tangent_angle;
     const int first = settings.repeat_arc_starts ? 0 : 1;
 
-    std::size_t i = 0;
     point k_point;
-    auto store = [&](point q) {
-        prof.outer_profile[2 * i] = settings.outer_centred ? q.x : q.x - e;
-        prof.outer_profile[2 * i + 1] = q.y;
-        if (settings.design_arrays) {
-            prof.outer_x[i] = q.x - e;
-            prof.outer_y[i] = q.y;
-        }
-        ++i;
+    auto emit = [&](point q, int j, bool first_fillet) {
+        sink(q, j, first_fillet);
         k_point = q;
     };
     // Counter-clockwise arc about centre c from start to end.
-    auto ccw_arc = [&](point c, double radius, point from, point to, int from_j, int count, bool to_fillet_table) {
+    auto ccw_arc = [&](point c, double radius, point from, point to, int from_j, int count, bool first_fillet) {
         const double a = ccw_start(from.x - c.x, from.y - c.y);
         const double b = ccw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
         for (int j = from_j; j <= count; ++j) {
             const double angle = a + ((b - a) * j) / count;
-            const point q{c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)};
-            store(q);
-            if (to_fillet_table) {
-                prof.fillet_x[j] = q.x;
-                prof.fillet_y[j] = q.y;
-            }
+            emit({c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)}, j, first_fillet);
         }
     };
+    // Lobe arcs run clockwise about their centre.
     auto lobe_arc = [&](point c, point from, point to, int from_j) {
         const double a = cw_start(from.x - c.x, from.y - c.y);
         const double b = cw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
         for (int j = from_j; j <= LOBE_STEPS; ++j) {
             const double angle = a - j * ((a - b) / LOBE_STEPS);
-            store({c.x + ro * std::cos(angle), c.y + ro * std::sin(angle)});
+            emit({c.x + ro * std::cos(angle), c.y + ro * std::sin(angle)}, j, false);
         }
     };
 
@@ -311,15 +286,8 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
         if (k == 0) {
             p0 = r_lead;
             k_point = r_lead;
-            if (fillets) {
-                const bool table = settings.design_arrays;
-                if (table) {
-                    const std::size_t size = std::max(101, steps + 1);
-                    prof.fillet_x.assign(size, 0.0);
-                    prof.fillet_y.assign(size, 0.0);
-                }
-                ccw_arc(f_lead, f, r_lead, t_lead, 0, steps, table);
-            }
+            if (fillets)
+                ccw_arc(f_lead, f, r_lead, t_lead, 0, steps, true);
         } else {
             ccw_arc(origin, rroot, k_point, r_lead, first, ROOT_STEPS, false);
             if (fillets)
@@ -330,6 +298,85 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
             ccw_arc(f_trail, f, t_trail, r_trail, first, steps, false);
     }
     ccw_arc(origin, rroot, k_point, p0, first, ROOT_STEPS, false);
+}
+
+bool has_fillets(const context& ctx, const outer_profile_settings& settings)
+{
+    double f = ctx.rotor_design.outer_fillet_radius;
+    if (settings.tool_radius > 0 && f - settings.tool_radius < 0)
+        return false;
+    return settings.tool_radius > 0 ? f - settings.tool_radius != 0 : f != 0;
+}
+
+void check_settings(const context& ctx, const outer_profile_settings& settings)
+{
+    if (ctx.rotor_design.num_lobes < 1 || settings.fillet_steps < 1)
+        throw calc_error(calc_fault::invalid_argument, "Invalid procedure call or argument");
+}
+
+} // namespace
+
+std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings)
+{
+    check_settings(ctx, settings);
+    const double e = ctx.rotor_design.eccentricity;
+    std::vector<double> out;
+    out.reserve(2 * static_cast<std::size_t>(outer_profile_samples(
+                        ctx.rotor_design.num_lobes, has_fillets(ctx, settings), settings.fillet_steps,
+                        settings.repeat_arc_starts)));
+    sample_chain(ctx, settings, [&](point q, int, bool) {
+        out.push_back(settings.outer_centred ? q.x : q.x - e);
+        out.push_back(q.y);
+    });
+    return out;
+}
+
+void generate_outer_profile(context& ctx, const outer_profile_settings& settings)
+{
+    check_settings(ctx, settings);
+    auto& prof = ctx.rotor_profiles;
+    const std::int32_t n = ctx.rotor_design.num_lobes;
+    const double e = ctx.rotor_design.eccentricity;
+    const bool fillets = has_fillets(ctx, settings);
+    const int steps = settings.fillet_steps;
+    const std::int32_t samples = outer_profile_samples(n, fillets, steps, settings.repeat_arc_starts);
+
+    std::size_t profile_size = 2 * static_cast<std::size_t>(samples);
+    if (settings.design_arrays) {
+        const std::int32_t bound = fillets ? 2 * n * 596 + 1 : 2 * n * 304 + 1;
+        prof.outer_profile_bound = std::max<std::int32_t>(bound, 2 * samples - 1);
+        profile_size = static_cast<std::size_t>(prof.outer_profile_bound) + 1;
+        const std::size_t xy_size =
+            std::max<std::size_t>(static_cast<std::size_t>(round_half_even32(bound / 2.0)) + 1, samples);
+        prof.outer_x.assign(xy_size, 0.0);
+        prof.outer_y.assign(xy_size, 0.0);
+        if (fillets) {
+            const std::size_t size = std::max(101, steps + 1);
+            prof.fillet_x.assign(size, 0.0);
+            prof.fillet_y.assign(size, 0.0);
+        }
+        // Until the chain is complete the arrays hold no profile.
+        prof.outer_profile_last = -1;
+        prof.outer_xy_last = -1;
+    } else {
+        prof.outer_profile_bound = 2 * samples - 1;
+    }
+    prof.outer_profile.assign(profile_size, 0.0);
+
+    std::size_t i = 0;
+    sample_chain(ctx, settings, [&](point q, int j, bool first_fillet) {
+        prof.outer_profile[2 * i] = settings.outer_centred ? q.x : q.x - e;
+        prof.outer_profile[2 * i + 1] = q.y;
+        if (settings.design_arrays) {
+            prof.outer_x[i] = q.x - e;
+            prof.outer_y[i] = q.y;
+            if (first_fillet) {
+                prof.fillet_x[j] = q.x;
+                prof.fillet_y[j] = q.y;
+            }
+        }
+        ++i;
+    });
 
     if (settings.design_arrays) {
         prof.outer_profile_last = static_cast<std::int32_t>(2 * i - 1);

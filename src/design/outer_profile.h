@@ -73,6 +73,10 @@ std::int32_t outer_profile_samples(std::int32_t num_lobes, bool with_fillets, in
 // outer_profile_last, outer_xy_last. Raises calc_error (the caller's trap).
 void generate_outer_profile(context& ctx, const outer_profile_settings& settings);
 
+// The same samples, interleaved x, y ((x - e, y) unless outer_centred),
+// for callers that keep them in storage of their own; writes nothing.
+std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings);
+
 // Reads inner_x, inner_y, N, e, fillet_x, fillet_y; the interference message
 // (English only), or an empty text when no depth of 0.0001 mm or more was
 // found. Raises calc_error (the caller's trap).

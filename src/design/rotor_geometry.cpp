@@ -57,7 +57,7 @@ double undercut_limit(std::int32_t num_lobes, double generating_radius, double t
     const double q = (trochoid_ratio * trochoid_ratio - 1) * (n - 1);
     if (q < 0)
         return 0;
-    return checked_pow(checked_div(3, n + 1), 1.5) * checked_div(1, trochoid_ratio) * checked_sqrt(q) *
+    return checked_pow(checked_div(3, n + 1), 1.5) * checked_div(1, trochoid_ratio) * checked_pow(q, 0.5) *
            generating_radius;
 }
 
@@ -102,13 +102,12 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
             p.trochoid_points[2 * s] = x;
             p.trochoid_points[2 * s + 1] = y;
         }
-        return !(s == 1 && y < 0);
+        return !(lobe && s == 1 && y < 0);
     };
 
     if (!lobe) {
         for (int s = 0; s < STEPS; ++s)
-            if (!put(s, PI * s / 1800))
-                return fail(design_texts::SECOND_POINT, ctx);
+            put(s, PI * s / 1800);
         return {};
     }
 
@@ -212,12 +211,27 @@ double inner_curvature_radius(const context& ctx)
     const std::int16_t d = round_half_even16(checked_div(1800, ctx.rotor_design.num_lobes - 1));
     const std::size_t i1 = checked_index(round_half_even16(0.6 * d), STEPS);
     const std::size_t i2 = checked_index(round_half_even16(1.4 * d), STEPS);
-    const double m1 = checked_div(-1, p.trochoid_slope[i1]);
-    const double m2 = checked_div(-1, p.trochoid_slope[i2]);
     const auto& X = p.trochoid_x;
     const auto& Y = p.trochoid_y;
-    const double xc = checked_div(m1 * X[i1] - m2 * X[i2] + Y[i2] - Y[i1], m1 - m2);
-    const double yc = Y[i1] - m1 * (X[i1] - xc);
+    const double s1 = p.trochoid_slope[i1];
+    const double s2 = p.trochoid_slope[i2];
+    double xc = 0;
+    double yc = 0;
+    // A level tangent has a vertical normal through its point.
+    if (s1 == 0 && s2 != 0) {
+        const double m2 = -1 / s2;
+        xc = X[i1];
+        yc = Y[i2] - m2 * (X[i2] - xc);
+    } else if (s2 == 0 && s1 != 0) {
+        const double m1 = -1 / s1;
+        xc = X[i2];
+        yc = Y[i1] - m1 * (X[i1] - xc);
+    } else {
+        const double m1 = checked_div(-1, s1);
+        const double m2 = checked_div(-1, s2);
+        xc = checked_div(m1 * X[i1] - m2 * X[i2] + Y[i2] - Y[i1], m1 - m2);
+        yc = Y[i1] - m1 * (X[i1] - xc);
+    }
     return checked_sqrt((X[i1] - xc) * (X[i1] - xc) + (Y[i1] - yc) * (Y[i1] - yc));
 }
 

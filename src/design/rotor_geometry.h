@@ -51,8 +51,8 @@ enum class trochoid_scheme {
 // and trochoid_points (indices 0..7201). Fails with its message when the
 // second point lies below the x axis (points 0 and 1 are written then).
 check_outcome generate_trochoid(context& ctx);
-// The general form: own radii, arm and scheme; trochoid_points is filled only
-// by the lobe scheme.
+// The general form: own radii, arm and scheme; trochoid_points and the
+// second-point check belong to the lobe scheme only.
 check_outcome generate_trochoid(context& ctx, double base_radius, double rolling_radius, double arm,
                                 trochoid_scheme scheme);
 
@@ -63,8 +63,8 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
 void offset_trochoid(context& ctx);
 
 // Reads trochoid_slope, trochoid_x, trochoid_y of the first inner lobe and
-// N; the radius of curvature there. Raises calc_error when the two normals
-// are parallel or a slope is 0.
+// N; the radius of curvature there (a slope of 0 has a vertical normal).
+// Raises calc_error when the two normals are parallel.
 double inner_curvature_radius(const context& ctx);
 // Fails with the curvature message when inner_curvature_radius < Ro; a radius
 // that cannot be computed (parallel normals) passes.

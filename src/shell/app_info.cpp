@@ -9,13 +9,9 @@
 
 namespace pellucor {
 
-std::string app_title() { return "Pellucor V" + box_number_text(version_major); }
+std::string app_title() { return "Pellucor V" + box_number_text(MAJOR_VERSION); }
 
-std::string version_text()
-{
-    return box_number_text(version_major) + "." + box_number_text(version_minor) + "." +
-           box_number_text(version_revision);
-}
+std::string version_text() { return VERSION_TEXT; }
 
 std::string main_window_caption(const std::string& project_name)
 {

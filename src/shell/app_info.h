@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/constants.h"
+
 namespace pellucor {
 
-inline constexpr int version_major = 2021;
-inline constexpr int version_minor = 1;
-inline constexpr int version_revision = 1;
 
 // The files the build puts beside the executable.
 inline constexpr const char* help_file_name = "PLR_V2021_Help_EN.pdf";

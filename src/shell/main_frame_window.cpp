@@ -5,6 +5,7 @@
 #include "charts/chart_window.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "platform/qt_clipboard_printer.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -16,6 +17,8 @@
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_project_commands.h"
+#include "shell/qt_captions.h"
+#include "shell/qt_report.h"
 #include "shell/qt_shell_commands.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
@@ -61,10 +64,10 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
 
 void main_frame::install_default_hooks()
 {
-    apply_english_texts = [] {};
-    apply_german_texts = [] {};
-    apply_inch_captions = [this] { ctx_.app_state.length_units = 2; };
-    apply_metric_captions = [this] { ctx_.app_state.length_units = 1; };
+    apply_english_texts = [this] { pellucor::apply_english_texts(*this); };
+    apply_german_texts = [this] { pellucor::apply_german_texts(*this); };
+    apply_inch_captions = [this] { pellucor::apply_inch_captions(*this); };
+    apply_metric_captions = [this] { pellucor::apply_metric_captions(*this); };
     mnufileexit_Click = [] {};
     open_help_file = [this] { pellucor::open_help_file(*this); };
 }
@@ -91,6 +94,15 @@ main_frame::~main_frame()
     viewwinfrm.unload();
     Form1.unload();
 }
+
+printer_service& main_frame::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<qt_printer>();
+    return *printer_;
+}
+
+void main_frame::set_printer(std::unique_ptr<printer_service> p) { printer_ = std::move(p); }
 
 void main_frame::register_windows()
 {
@@ -210,6 +222,8 @@ void main_frame::build_menus()
     set_menu_enabled(mnuupdates, false);
     mnuupdates->menuAction()->setVisible(false);
 
+    connect(mnufileprint, &QAction::triggered, this, [this] { mnufileprint_Click(*this); });
+
     mnuhelp = menu("mnuhelp", "&Help");
     mnuhelpexplain = item(mnuhelp, "mnuhelpexplain", "Gerotor &Explanation");
     mnuhelpport_explain = item(mnuhelp, "mnuhelpport_explain", "&Porting Explanation");
@@ -226,6 +240,7 @@ void main_frame::wire_help_menu()
     connect(mnuhelpcontents, &QAction::triggered, this, [this] { pellucor::open_help_file(*this); });
     connect(mnuhelpabout, &QAction::triggered, this, [this] { show_about_box(*this); });
     connect(mnudatacnc, &QAction::triggered, this, [this] { show_cnc_dialog(*this); });
+    connect(mnumodelpackage, &QAction::triggered, this, [this] { show_package_chooser(*this); });
 }
 
 void main_frame::show_main_window()

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/context.h"
@@ -20,6 +21,7 @@ class QMenu;
 
 namespace pellucor {
 
+class printer_service;
 class design_window;
 class view_window;
 class port_window;
@@ -49,6 +51,9 @@ public:
     dialogs& dlg() { return dlg_; }
     desktop& desk() { return desk_; }
     QMdiArea* mdi_area() { return area_; }
+    // The printer (a print dialog by default); tests print to a PDF file.
+    printer_service& printer();
+    void set_printer(std::unique_ptr<printer_service> p);
 
     // The message convention: the German text when ui_language is 2.
     msg_answer message(const char* en, const char* de, msg_buttons b = msg_buttons::ok);
@@ -151,9 +156,6 @@ public:
     // File > Exit; sets exit_cancelled to 1 when the user cancels.
     std::function<void()> mnufileexit_Click;
     std::int16_t exit_cancelled = 0;
-    // Form2.newproj: set by the start choice "New", read and cleared by
-    // Clear Design. Kept here because it outlives the dialog.
-    bool newproj = false;
     // F1 in the windows and Help > Display Help File.
     std::function<void()> open_help_file;
     // The splash timer's tick: the first call runs the frame's load,
@@ -177,6 +179,7 @@ private:
     dialogs& dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
+    std::unique_ptr<printer_service> printer_;
     bool main_loaded_ = false;
 };
 

@@ -11,9 +11,9 @@
 #include "shell/project_name_dialog.h"
 #include "shell/project_paths.h"
 #include "shell/project_texts.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_controls.h"
 #include "shell/qt_screen_layout.h"
-#include "shell/qt_unit_captions.h"
 #include "shell/qt_view_reset.h"
 #include "shell/settings_file.h"
 #include "view/view_window.h"
@@ -111,8 +111,6 @@ void connect_project_commands(main_frame& frame)
     QObject::connect(frame.mnuscreensave, &QAction::triggered, f, [f] { save_screen_layout(*f); });
     QObject::connect(frame.mnuscreenrestore, &QAction::triggered, f, [f] { restore_default_layout(*f); });
     frame.mnufileexit_Click = [f] { pellucor::mnufileexit_Click(*f); };
-    frame.apply_inch_captions = [f] { pellucor::apply_inch_captions(*f); };
-    frame.apply_metric_captions = [f] { pellucor::apply_metric_captions(*f); };
     show_recent_entries(frame);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -261,6 +262,10 @@ TEST_F(sampled, settings_of_other_callers)
     s.design_arrays = false;
     run(7, 1);
     const auto x_before = ctx.rotor_profiles.outer_x;
+    // The same chain for callers with storage of their own.
+    const auto own = sample_outer_profile(ctx, design_outer_profile_settings());
+    ASSERT_EQ(own.size(), 2u * 3501);
+    EXPECT_TRUE(std::equal(own.begin(), own.end(), ctx.rotor_profiles.outer_profile.begin()));
     run(7, 1, s);
     const auto& p = ctx.rotor_profiles;
     const int samples = (2 * 10 + 304) * 7;

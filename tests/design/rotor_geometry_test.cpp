@@ -67,6 +67,10 @@ TEST(generate_trochoid, uniform_scheme_steps_a_tenth_of_a_degree)
     EXPECT_EQ(ctx.rotor_profiles.trochoid_theta[0], 0.0);
     EXPECT_NEAR(degrees_of(ctx.rotor_profiles.trochoid_theta[1800]), 180.0, 1e-12);
     EXPECT_EQ(ctx.rotor_profiles.trochoid_points[10], -1.0); // not filled by this scheme
+    // The design assist's scheme has no second-point check.
+    EXPECT_TRUE(generate_trochoid(ctx, 6, 1, 2, trochoid_scheme::uniform).ok);
+    EXPECT_LT(ctx.rotor_profiles.trochoid_y[1], 0);
+    EXPECT_NE(ctx.rotor_profiles.trochoid_x[3599], 0);
 }
 
 TEST(generate_trochoid, second_point_below_axis_fails_after_writing_two_points)
@@ -215,6 +219,11 @@ TEST(inner_curvature_radius, of_a_circle_is_its_radius)
     EXPECT_EQ(check_inner_curvature(ctx).message, design_texts::CURVATURE.de);
     ctx.rotor_design.outer_lobe_radius = 4.9;
     EXPECT_TRUE(check_inner_curvature(ctx).ok);
+    // A level tangent at the top of the circle: its normal is vertical.
+    p.trochoid_x[154] = 1;
+    p.trochoid_y[154] = 7;
+    p.trochoid_slope[154] = 0;
+    EXPECT_NEAR(inner_curvature_radius(ctx), 5, 1e-9);
     // Parallel normals: no measurable curvature, nothing to report.
     p.trochoid_slope[360] = p.trochoid_slope[154];
     EXPECT_TRUE(check_inner_curvature(ctx).ok);

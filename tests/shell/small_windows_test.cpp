@@ -22,10 +22,10 @@
 #include "shell/project_name_dialog.h"
 #include "shell/qt_explain_pictures.h"
 #include "shell/start_choice_dialog.h"
-#include "small_windows_fixture.h"
+#include "shell_fixture.h"
 
 using namespace pellucor;
-using pellucor::small_windows_testing::small_windows_fixture;
+using pellucor::testing::shell_fixture;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string year_text() { return std::to_string(QDate::currentDate().year()); }
 
 } // namespace
 
-using AboutBox = small_windows_fixture;
+using AboutBox = shell_fixture;
 
 TEST_F(AboutBox, CaptionVersionNoticeAndOk)
 {
@@ -118,7 +118,7 @@ TEST_F(AboutBox, LicenceViewerFromItsButton)
     EXPECT_FALSE(frame->Aboutform.is_loaded());
 }
 
-using LicenceViewer = small_windows_fixture;
+using LicenceViewer = shell_fixture;
 
 TEST_F(LicenceViewer, MissingFileSaysSo)
 {
@@ -142,7 +142,7 @@ TEST_F(LicenceViewer, F1OpensHelpAndTheTextBoxNeverSeesIt)
     EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
 }
 
-using HelpKey = small_windows_fixture;
+using HelpKey = shell_fixture;
 
 TEST_F(HelpKey, OnlyTheWindowThatInstalledItReacts)
 {
@@ -176,7 +176,7 @@ TEST_F(HelpKey, HelpMenuOpensTheEnglishFileInEitherLanguage)
     EXPECT_EQ(desk.opened, (std::vector<std::string>(2, in_folder("PLR_V2021_Help_EN.pdf"))));
 }
 
-using ProgressWindow = small_windows_fixture;
+using ProgressWindow = shell_fixture;
 
 TEST_F(ProgressWindow, ShowSetAndClose)
 {
@@ -231,23 +231,19 @@ TEST_F(ProgressWindow, GermanTexts)
     EXPECT_EQ(frame->progressfrm().Label2->text(), "Schaffenmodell...");
 }
 
-struct ProjectNameDialog : small_windows_fixture {
+struct ProjectName : shell_fixture {
     QLabel* hidden = nullptr;
     void SetUp() override
     {
-        small_windows_fixture::SetUp();
+        shell_fixture::SetUp();
         // The design window's hidden label that hands the name to New.
-        hidden = frame->Form1().findChild<QLabel*>("hiddenprojnamelabel");
-        if (!hidden) {
-            hidden = new QLabel(&frame->Form1());
-            hidden->setObjectName("hiddenprojnamelabel");
-        }
+        hidden = frame->Form1().hiddenprojnamelabel;
         hidden->setText("Earlier");
         ctx.app_state.project_name = "Earlier";
     }
 };
 
-TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
+TEST_F(ProjectName, OkTakesTheNameAsTyped)
 {
     for (std::string name : {std::string("Pump 'A' \"7\""), std::string()}) {
         project_name_dialog& d = frame->newprojectname();
@@ -261,7 +257,7 @@ TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
     }
 }
 
-TEST_F(ProjectNameDialog, CancelChangesNothing)
+TEST_F(ProjectName, CancelChangesNothing)
 {
     frame->setWindowTitle("Pellucor");
     project_name_dialog& d = frame->newprojectname();
@@ -273,7 +269,7 @@ TEST_F(ProjectNameDialog, CancelChangesNothing)
     EXPECT_EQ(frame->windowTitle(), "Pellucor");
 }
 
-TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
+TEST_F(ProjectName, EnterIsOkAndEscapeIsCancelWhenModal)
 {
     when_modal([&] {
         project_name_dialog* d = frame->newprojectname.if_loaded();
@@ -297,7 +293,7 @@ TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
     EXPECT_EQ(hidden->text(), "Typed");
 }
 
-TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
+TEST_F(ProjectName, GermanCaptionsOkStays)
 {
     ctx.app_state.ui_language = 2;
     project_name_dialog& d = frame->newprojectname();
@@ -308,9 +304,9 @@ TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
     EXPECT_TRUE(d.cmdOK->isDefault());
 }
 
-using StartChoiceDialog = small_windows_fixture;
+using StartChoice = shell_fixture;
 
-TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
+TEST_F(StartChoice, CaptionsInBothLanguages)
 {
     start_choice_dialog& en = frame->Form2();
     EXPECT_EQ(en.windowTitle(), "Pellucor");
@@ -328,7 +324,7 @@ TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
     EXPECT_EQ(de.open_->text().toStdString(), "Öffnen Sie");
 }
 
-TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
+TEST_F(StartChoice, FlagsOutliveTheDialog)
 {
     EXPECT_FALSE(ctx.app_state.newproj);
     EXPECT_FALSE(ctx.app_state.openproj);
@@ -341,7 +337,7 @@ TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
     EXPECT_TRUE(ctx.app_state.newproj);
 }
 
-TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
+TEST_F(StartChoice, ModalOpenAndNoEscape)
 {
     when_modal([&] {
         start_choice_dialog* d = frame->Form2.if_loaded();
@@ -357,7 +353,7 @@ TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
     EXPECT_FALSE(ctx.app_state.newproj);
 }
 
-struct ExplanationWindows : small_windows_fixture {
+struct Explanation : shell_fixture {
     void write_picture(const char* name, QColor colour)
     {
         QImage img(40, 30, QImage::Format_RGB32);
@@ -379,7 +375,7 @@ struct ExplanationWindows : small_windows_fixture {
     }
 };
 
-TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
+TEST_F(Explanation, PictureAndCaptionByLanguage)
 {
     write_picture("explain screen - small1.jpg", Qt::blue);
     write_picture("explain screen - small german1.jpg", Qt::red);
@@ -408,7 +404,7 @@ TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
     EXPECT_LT(centre_of(frame->port_explain().Image1).lightness(), 60);
 }
 
-TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
+TEST_F(Explanation, DrawnPictureWhenTheFileIsMissing)
 {
     show_rotor_explanation(*frame);
     EXPECT_EQ(frame->explain().Image1->pixmap().size(), rotor_picture_size);
@@ -416,7 +412,7 @@ TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
     EXPECT_EQ(frame->port_explain().Image1->pixmap().size(), port_picture_size);
 }
 
-TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
+TEST_F(Explanation, OneWindowAndTheClosedFlag)
 {
     ctx.app_state.explain_closed = true;
     frame->mnuhelpexplain->trigger();
@@ -430,12 +426,12 @@ TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
     EXPECT_TRUE(ctx.app_state.explain_closed);
     frame->mnuhelpexplain->trigger();
     EXPECT_FALSE(ctx.app_state.explain_closed);
-    pellucor::small_windows_testing::run_deferred_deletes();
+    pellucor::testing::run_deferred_deletes();
     EXPECT_EQ(windows_named("explain"), 1);
     EXPECT_TRUE(frame->explain.frame()->isVisible() || !frame->isVisible());
 
     frame->explain.frame()->close();
-    pellucor::small_windows_testing::run_deferred_deletes();
+    pellucor::testing::run_deferred_deletes();
     EXPECT_FALSE(frame->explain.is_loaded());
     EXPECT_TRUE(ctx.app_state.explain_closed);
 
@@ -446,7 +442,7 @@ TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
     EXPECT_TRUE(ctx.app_state.port_explain_closed);
 }
 
-using CncMenu = small_windows_fixture;
+using CncMenu = shell_fixture;
 
 TEST_F(CncMenu, OpensTheCncDialogModally)
 {

@@ -1,0 +1,65 @@
+// The rotor geometry chain of one profile calculation.
+#include <benchmark/benchmark.h>
+
+#include "core/context.h"
+#include "design/chamber_volumes.h"
+#include "design/outer_profile.h"
+#include "design/rotor_geometry.h"
+
+namespace {
+
+using namespace pellucor;
+
+void set_design(context& ctx, int lobes, double fillet)
+{
+    auto& d = ctx.rotor_design;
+    d.num_lobes = lobes;
+    d.eccentricity = 2;
+    d.half_tip_clearance = 0.05;
+    d.outer_lobe_radius = 6;
+    d.inner_root_radius = 15;
+    d.rotor_thickness = 10;
+    d.shaft_diameter = 10;
+    d.min_material = 3;
+    d.max_outer_diameter = 60;
+    d.outer_fillet_radius = fillet;
+    d.draw_resolution = 1;
+    d.capacity_unit = 1;
+    ctx.rotor_profiles.steps_per_rev = 3600;
+    ctx.rotor_profiles.plot_last = 7201;
+}
+
+void whole_chain(context& ctx)
+{
+    ctx.rotor_profiles.trochoid_points.assign(7202, 0.0);
+    ctx.rotor_profiles.plot_points.assign(7202, 0.0);
+    derive_rotor_geometry(ctx);
+    benchmark::DoNotOptimize(check_undercut(ctx));
+    benchmark::DoNotOptimize(generate_trochoid(ctx));
+    offset_trochoid(ctx);
+    benchmark::DoNotOptimize(calc_capacity(ctx));
+    benchmark::DoNotOptimize(check_inner_curvature(ctx));
+    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+    benchmark::DoNotOptimize(settle_outer_root_radius(ctx, "22.95", false));
+    benchmark::DoNotOptimize(check_outer_root_material(ctx));
+    outer_arc_values v;
+    benchmark::DoNotOptimize(outer_arc_geometry(ctx, v));
+    generate_outer_profile(ctx, design_outer_profile_settings());
+    benchmark::DoNotOptimize(calc_area_ratio(ctx));
+    benchmark::DoNotOptimize(calc_max_chamber(ctx));
+    benchmark::DoNotOptimize(calc_min_chamber(ctx));
+    if (ctx.rotor_design.outer_fillet_radius > 0)
+        benchmark::DoNotOptimize(check_fillet_interference(ctx));
+}
+
+void BM_design_chain(benchmark::State& state)
+{
+    context ctx;
+    set_design(ctx, 7, state.range(0) / 10.0);
+    for (auto _ : state)
+        whole_chain(ctx);
+}
+// Argument: fillet radius in tenths of a millimetre.
+BENCHMARK(BM_design_chain)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+} // namespace

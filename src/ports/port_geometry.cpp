@@ -1,0 +1,249 @@
+#include "ports/port_geometry.h"
+
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/constants.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "ports/port_texts.h"
+
+namespace pellucor {
+
+std::string& box_text(port_boxes& b, port_box box)
+{
+    switch (box) {
+    case port_box::inlet_start_inner: return b.inlet_start_inner;
+    case port_box::inlet_start_outer: return b.inlet_start_outer;
+    case port_box::inlet_end_inner: return b.inlet_end_inner;
+    case port_box::inlet_end_outer: return b.inlet_end_outer;
+    case port_box::outlet_start_inner: return b.outlet_start_inner;
+    case port_box::outlet_start_outer: return b.outlet_start_outer;
+    case port_box::outlet_end_inner: return b.outlet_end_inner;
+    case port_box::outlet_end_outer: return b.outlet_end_outer;
+    case port_box::inlet_inner_radius: return b.inlet_inner_radius;
+    case port_box::inlet_outer_radius: return b.inlet_outer_radius;
+    case port_box::Outlet_inner_radius: return b.Outlet_inner_radius;
+    case port_box::Outlet_outer_radius: return b.Outlet_outer_radius;
+    case port_box::port_radii: return b.port_radii;
+    case port_box::groove_length: return b.groove_length;
+    case port_box::groove_width: return b.groove_width;
+    case port_box::groove_depth: break;
+    }
+    return b.groove_depth;
+}
+
+const std::string& box_text(const port_boxes& b, port_box box)
+{
+    return box_text(const_cast<port_boxes&>(b), box);
+}
+
+const char* box_name(port_box box)
+{
+    static const char* const names[] = {
+        "inlet_start_inner", "inlet_start_outer", "inlet_end_inner", "inlet_end_outer",
+        "outlet_start_inner", "outlet_start_outer", "outlet_end_inner", "outlet_end_outer",
+        "inlet_inner_radius", "inlet_outer_radius", "Outlet_inner_radius", "Outlet_outer_radius",
+        "port_radii", "groove_length", "groove_width", "groove_depth"};
+    return names[static_cast<int>(box)];
+}
+
+double port_box_number(const std::string& text)
+{
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            packed += c;
+    return text_to_number(packed);
+}
+
+std::string full_text(double x) { return box_number_text(x); }
+
+std::string two_decimal_text(double x) { return full_text(truncate2(x)); }
+
+double port_rad(double degrees) { return degrees * PI / 180; }
+double port_deg(double radians) { return radians * 180 / PI; }
+
+namespace {
+
+double length_of(const std::string& text, int length_units)
+{
+    double v = port_box_number(text);
+    return length_units == 2 ? checked(v * MM_PER_INCH) : v;
+}
+
+// An empty start box takes the chamber angle, shown to two decimals.
+double start_angle(std::string& box, double chamber_angle)
+{
+    if (box.empty()) {
+        box = two_decimal_text(chamber_angle);
+        return chamber_angle;
+    }
+    return port_box_number(box);
+}
+
+// An empty end box takes 180 minus the chamber angle.
+double end_angle(std::string& box, double chamber_angle)
+{
+    if (box.empty()) {
+        box = full_text(180 - truncate2(chamber_angle));
+        return 180 - chamber_angle;
+    }
+    return port_box_number(box);
+}
+
+void refill_radius(std::string& box, double root_radius, int length_units)
+{
+    if (port_box_number(box) == 0)
+        box = full_text(length_units == 2 ? root_radius / MM_PER_INCH : root_radius);
+}
+
+} // namespace
+
+port_side_boxes boxes_of(port_side side)
+{
+    if (side == port_side::inlet)
+        return {port_box::inlet_start_inner, port_box::inlet_start_outer, port_box::inlet_end_inner,
+                port_box::inlet_end_outer, port_box::inlet_inner_radius, port_box::inlet_outer_radius};
+    return {port_box::outlet_start_inner, port_box::outlet_start_outer, port_box::outlet_end_inner,
+            port_box::outlet_end_outer, port_box::Outlet_inner_radius, port_box::Outlet_outer_radius};
+}
+
+port_input_result read_port_inputs(port_side side, port_boxes& boxes, int length_units,
+                                   const design_results_record& results,
+                                   const rotor_design_record& rotor)
+{
+    port_input_result out;
+    const port_side_boxes sb = boxes_of(side);
+    try {
+        port_inputs in;
+        in.si_angle = start_angle(box_text(boxes, sb.start_inner), results.min_chamber_angle_inner);
+        in.so_angle = start_angle(box_text(boxes, sb.start_outer), results.min_chamber_angle_outer);
+        in.ei_angle = end_angle(box_text(boxes, sb.end_inner), results.max_chamber_angle_inner);
+        in.eo_angle = end_angle(box_text(boxes, sb.end_outer), results.max_chamber_angle_outer);
+        if (side == port_side::inlet) {
+            // The inlet runs first and fills the outlet's radius boxes too.
+            refill_radius(boxes.inlet_inner_radius, rotor.inner_root_radius, length_units);
+            refill_radius(boxes.inlet_outer_radius, rotor.outer_root_radius, length_units);
+            refill_radius(boxes.Outlet_inner_radius, rotor.inner_root_radius, length_units);
+            refill_radius(boxes.Outlet_outer_radius, rotor.outer_root_radius, length_units);
+        }
+        in.inner_r = length_of(box_text(boxes, sb.inner_radius), length_units);
+        in.outer_r = length_of(box_text(boxes, sb.outer_radius), length_units);
+        in.fillet_radius = length_of(boxes.port_radii, length_units);
+        out.values = in;
+    } catch (const calc_error&) {
+        out.message = port_texts::port_geometry_failed;
+    }
+    return out;
+}
+
+groove_input_result read_groove_inputs(const port_boxes& boxes, int length_units)
+{
+    groove_input_result out;
+    try {
+        groove_inputs in;
+        in.width = length_of(boxes.groove_width, length_units);
+        in.length = port_box_number(boxes.groove_length);
+        out.values = in;
+    } catch (const calc_error&) {
+        out.message = port_texts::groove_geometry_failed;
+    }
+    return out;
+}
+
+double groove_depth_value(const port_boxes& boxes, int length_units)
+{
+    double v = port_box_number(boxes.groove_depth);
+    // A depth beyond the range of a double in inches is kept finite.
+    return length_units == 2 ? (std::isfinite(v * MM_PER_INCH) ? v * MM_PER_INCH : v) : v;
+}
+
+port_fields fields_of(port_design_record& p, port_side side)
+{
+    if (side == port_side::inlet)
+        return port_fields{
+            p.inlet_si_angle, p.inlet_so_angle, p.inlet_ei_angle, p.inlet_eo_angle,
+            p.inlet_inner_r, p.inlet_outer_r,
+            p.inlet_corner_si_x, p.inlet_corner_si_y, p.inlet_corner_so_x, p.inlet_corner_so_y,
+            p.inlet_corner_ei_x, p.inlet_corner_ei_y, p.inlet_corner_eo_x, p.inlet_corner_eo_y,
+            p.inlet_tan_si_edge_x, p.inlet_tan_si_edge_y, p.inlet_tan_si_arc_x, p.inlet_tan_si_arc_y,
+            p.inlet_tan_ei_arc_x, p.inlet_tan_ei_arc_y, p.inlet_tan_ei_edge_x, p.inlet_tan_ei_edge_y,
+            p.inlet_tan_eo_edge_x, p.inlet_tan_eo_edge_y, p.inlet_tan_eo_arc_x, p.inlet_tan_eo_arc_y,
+            p.inlet_tan_so_arc_x, p.inlet_tan_so_arc_y, p.inlet_tan_so_edge_x, p.inlet_tan_so_edge_y,
+            p.inlet_fillet_si_centre_x, p.inlet_fillet_si_centre_y,
+            p.inlet_fillet_ei_centre_x, p.inlet_fillet_ei_centre_y,
+            p.inlet_fillet_eo_centre_x, p.inlet_fillet_eo_centre_y,
+            p.inlet_fillet_so_centre_x, p.inlet_fillet_so_centre_y,
+            p.inlet_tan_si_arc_angle, p.inlet_tan_ei_arc_angle,
+            p.inlet_tan_eo_arc_angle, p.inlet_tan_so_arc_angle,
+            p.inlet_x, p.inlet_y, p.inlet_last,
+            p.inlet_fillet_start_si, p.inlet_fillet_start_ei,
+            p.inlet_fillet_start_eo, p.inlet_fillet_start_so};
+    return port_fields{
+        p.outlet_si_angle, p.outlet_so_angle, p.outlet_ei_angle, p.outlet_eo_angle,
+        p.outlet_inner_r, p.outlet_outer_r,
+        p.outlet_corner_si_x, p.outlet_corner_si_y, p.outlet_corner_so_x, p.outlet_corner_so_y,
+        p.outlet_corner_ei_x, p.outlet_corner_ei_y, p.outlet_corner_eo_x, p.outlet_corner_eo_y,
+        p.outlet_tan_si_edge_x, p.outlet_tan_si_edge_y, p.outlet_tan_si_arc_x, p.outlet_tan_si_arc_y,
+        p.outlet_tan_ei_arc_x, p.outlet_tan_ei_arc_y, p.outlet_tan_ei_edge_x, p.outlet_tan_ei_edge_y,
+        p.outlet_tan_eo_edge_x, p.outlet_tan_eo_edge_y, p.outlet_tan_eo_arc_x, p.outlet_tan_eo_arc_y,
+        p.outlet_tan_so_arc_x, p.outlet_tan_so_arc_y, p.outlet_tan_so_edge_x, p.outlet_tan_so_edge_y,
+        p.outlet_fillet_si_centre_x, p.outlet_fillet_si_centre_y,
+        p.outlet_fillet_ei_centre_x, p.outlet_fillet_ei_centre_y,
+        p.outlet_fillet_eo_centre_x, p.outlet_fillet_eo_centre_y,
+        p.outlet_fillet_so_centre_x, p.outlet_fillet_so_centre_y,
+        p.outlet_tan_si_arc_angle, p.outlet_tan_ei_arc_angle,
+        p.outlet_tan_eo_arc_angle, p.outlet_tan_so_arc_angle,
+        p.outlet_x, p.outlet_y, p.outlet_last,
+        p.outlet_fillet_start_si, p.outlet_fillet_start_ei,
+        p.outlet_fillet_start_eo, p.outlet_fillet_start_so};
+}
+
+void compute_sharp_corners(port_design_record& pd, port_side side, double e)
+{
+    port_fields f = fields_of(pd, side);
+    const double ri = f.inner_r;
+    const double ro = f.outer_r;
+
+    f.corner_si_x = checked(ri * std::cos(port_rad(f.si_angle)));
+    f.corner_si_y = checked(ri * std::sin(port_rad(f.si_angle)));
+    f.corner_so_x = checked(ro * std::cos(port_rad(f.so_angle)) - e);
+    f.corner_so_y = checked(ro * std::sin(port_rad(f.so_angle)));
+    {
+        const double dx = f.corner_so_x - f.corner_si_x;
+        const double dy = f.corner_so_y - f.corner_si_y;
+        double t;
+        if (dy == 0) {
+            t = PI / 2;
+        } else {
+            t = checked_atan(checked_div(dx, dy));
+            if (t < 0 && dx > 0)
+                t = t + PI;
+        }
+        pd.start_edge_angle = t;
+    }
+
+    f.corner_ei_x = checked(ri * std::cos(port_rad(f.ei_angle)));
+    f.corner_ei_y = checked(ri * std::sin(port_rad(f.ei_angle)));
+    f.corner_eo_x = checked(ro * std::cos(port_rad(f.eo_angle)) - e);
+    f.corner_eo_y = checked(ro * std::sin(port_rad(f.eo_angle)));
+    {
+        const double dx = f.corner_eo_x - f.corner_ei_x;
+        const double dy = f.corner_eo_y - f.corner_ei_y;
+        double t;
+        if (dy == 0) {
+            t = PI;
+        } else {
+            t = checked_atan(checked_div(dx, dy));
+            if (t < 0 && dx < 0)
+                t = t + PI;
+            if (t > 0 && dx > 0)
+                t = t + PI;
+        }
+        pd.end_edge_angle = t;
+    }
+}
+
+} // namespace pellucor

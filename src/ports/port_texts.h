@@ -1,0 +1,56 @@
+#pragma once
+// Messages of the port and groove routines.
+#include "core/texts.h"
+
+namespace pellucor::port_texts {
+
+inline constexpr text_pair si_search_failed{
+    "Error with the Start Angle Inner Radius, please enter a different value",
+    "Fehler mit dem Anfangwinkel Innerem Radius, trägt bitte einen verschiedenen Wert ein"};
+inline constexpr text_pair so_search_failed{
+    "Error with the Start Angle Outer Radius, please enter a different value",
+    "Fehler mit dem Anfangwinkel Äußerem Radius, trägt bitte einen verschiedenen Wert ein"};
+inline constexpr text_pair ei_search_failed{
+    "Error with the End Angle Inner Radius, please enter a different value",
+    "Fehler mit dem Endwinkel Innerem Radius, trägt bitte einen verschiedenen Wert ein"};
+inline constexpr text_pair eo_search_failed{
+    "Error with the End Angle Outer Radius, please enter a different value",
+    "Fehler mit dem Endwinkel Äußerem Radius, trägt bitte einen verschiedenen Wert ein"};
+
+inline constexpr text_pair inlet_out_of_range{
+    "Port extends too far into 'Outlet' region of pump",
+    "Hafen dehnt zu weit in „Auslauf“ Gebiet der Pumpe aus"};
+inline constexpr text_pair outlet_out_of_range{
+    "Port extends too far into 'Inlet' region of pump",
+    "Hafen dehnt zu weit in „Einlass“ Gebiet der Pumpe aus"};
+
+inline constexpr text_pair inlet_radius_too_large{
+    "The specified port radius is too large for the Inlet Port",
+    "Der angegebene Hafenradius ist zu groß für den Einlasshafen."};
+inline constexpr text_pair outlet_radius_too_large{
+    "The specified port radius is too large for the Outlet Port",
+    "Der angegebene Hafenradius ist zu groß für den Auslaufhafen."};
+inline constexpr text_pair smaller_radius{
+    "Please enter a smaller port radius",
+    "Bitte tragen Sie einen kleineren Hafenradius ein"};
+
+inline constexpr text_pair groove_search_failed{
+    "Error with the Metering Port Angle, please enter a different value",
+    "Fehler mit dem Messenden Hafenwinkel, trägt bitte einen verschiedenen Wert ein"};
+inline constexpr text_pair groove_out_of_range{
+    "Port extends too far into 'Inlet' region of pump",
+    "Hafen dehnt zu weit in „Einlass“ Gebiet der Pumpe aus"};
+
+// Values for which the geometry has no answer (a zero divisor, no crossing).
+inline constexpr text_pair port_geometry_failed{
+    "The port cannot be designed with these values, please enter different values",
+    "Der Hafen kann mit diesen Werten nicht entworfen werden, tragen Sie bitte andere Werte ein"};
+inline constexpr text_pair groove_geometry_failed{
+    "The Metering Groove cannot be designed with these values, please enter different values",
+    "Die Messende Rille kann mit diesen Werten nicht entworfen werden, tragen Sie bitte andere Werte ein"};
+
+inline constexpr text_pair coordinates_file_failed{
+    "The file port_radius_coordinates.txt could not be written",
+    "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"};
+
+} // namespace pellucor::port_texts

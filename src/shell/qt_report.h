@@ -1,0 +1,23 @@
+#pragma once
+// File > Print: the report of the current project through the printer
+// service (a printer or a PDF file).
+#include <QString>
+
+#include "shell/report.h"
+
+class QWidget;
+
+namespace pellucor {
+
+class main_frame;
+
+// Reads what the design, port design, performance and results windows show.
+report_inputs gather_report_inputs(main_frame& frame);
+void mnufileprint_Click(main_frame& frame);
+
+// The text of a box, list or label found by object name ("" when absent),
+// and whether a check box or option button of that name is ticked.
+QString shown_text(QWidget* window, const char* name);
+bool is_ticked(QWidget* window, const char* name);
+
+} // namespace pellucor

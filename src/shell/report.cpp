@@ -1,0 +1,195 @@
+#include "shell/report.h"
+
+#include "core/constants.h"
+#include "core/number_text.h"
+
+#include <cmath>
+
+namespace pellucor {
+
+namespace {
+struct writer {
+    std::vector<report_line>& out;
+    int size = 20;
+
+    void empty() { out.push_back({size, {}}); }
+    void text(const std::string& t) { out.push_back({size, {{5, t}}}); }
+    void row(const std::string& label, const std::string& value, const std::string* unit = nullptr)
+    {
+        report_line l{size, {{5, label}, {40, value}}};
+        if (unit)
+            l.items.push_back({50, *unit});
+        out.push_back(l);
+    }
+};
+
+struct block_texts {
+    const char* design_heading;
+    const char* design_labels[18];
+    const char* port_heading;
+    const char* port_fixed[12]; // English labels; German: prefix + label caption
+    const char* inlet_prefix;
+    const char* outlet_prefix;
+    const char* port_fillet;
+    const char* type_inner;
+    const char* type_outer;
+    const char* groove;
+    const char* yes;
+    const char* no;
+    const char* groove_length;
+    const char* groove_width;
+    const char* single_sided;
+    const char* with_shadow;
+    const char* double_sided;
+    const char* perf_heading;
+    const char* inner_suffix;
+    const char* outer_suffix;
+    const char* lower_suffix;
+    const char* higher_suffix;
+    const char* max_cutter;
+    const char* max_speed;
+    const char* side_load;
+    const char* side_direction;
+    const char* power_hp;
+    const char* power_w;
+    const char* stress_ksi;
+    const char* stress_mpa;
+    const char* effic[6];
+};
+
+const block_texts english = {
+    "Gerotor Design Parameters",
+    {"Project File Path ", "Project Name ", "Drawing Units ", "Required Capacity",
+     "Drive shaft diameter", "Max OD of Outer rotor", "Rotor thickness",
+     "No. of lobes on Outer rotor", "Minimum material thickness", "Rotor tip clearance",
+     "Axial clearance", "Radial clearance", "Fillet radius, Outer rotor", "Eccentricity ",
+     "Radius of Inner rotor root", "Radius of Outer rotor lobes", "Outer Rotor Root Radius",
+     "Calculated capacity"},
+    "Port Design Parameters",
+    {"INLET PORT - Start angle Inner Radius", "INLET PORT - Start angle Outer Radius",
+     "INLET PORT - End angle Inner Radius", "INLET PORT - End angle Outer Radius",
+     "INLET PORT - Inner Radius", "INLET PORT - Outer Radius",
+     "OUTLET PORT - Start angle Inner Radius", "OUTLET PORT - Start angle Outer Radius",
+     "OUTLET PORT - End angle Inner Radius", "OUTLET PORT - End angle Outer Radius",
+     "OUTLET PORT - Inner Radius", "OUTLET PORT - Outer Radius"},
+    nullptr, nullptr,
+    "Port Fillet Radii", "Porting Type - INNER: ", "Porting Type - OUTER: ", "Metering Groove: ",
+    "YES", "NO", "Metering Groove Length (°)", "Metering Groove Width",
+    "Single Sided", "With Shadow Port", "Double Sided",
+    "Performance Data", " - INNER", " - OUTER", " - LOWER", " - HIGHER",
+    "Max tool diameter to cut inner rotor", "Max pump speed to avoid cavitation",
+    "Shaft side load", "Side load direction (°)",
+    "Max Power Required (hp)", "Max Power Required (W)", "Max Contact Stress (ksi)",
+    "Max Contact Stress (MPa)",
+    {"Max Volumetric Efficiency", "Min Volumetric Efficiency", "Max Mechanical Efficiency",
+     "Min Mechanical Efficiency", "Max Overall Efficiency", "Min Overall Efficiency"},
+};
+
+const block_texts german = {
+    "Gerotor Entwurf Parameter",
+    {"Planen Sie Ablegt Pfad ", "Planen Sie Namen ", "Zeichnungseinheiten ",
+     "Erforderliche Kapazität ", "Treiben Sie Schaftsdurchmesser ", "Max. OD des Äußeren Rotors",
+     "Rotordicke", "Nr. von Läppchen auf Äußerem Rotor", "Mindest materielle Dicke",
+     "Rotorspitzenlichtweite", "Axialspiel", "Radialspiel", "Filetradius, Äußerer Rotor",
+     "Exzentrizität ", "Radius des Inneren Rotors Wurzel ", "Radius des Äußeren Rotors Läppchen ",
+     "Außenrotor Fußradius", "Kalkulierte Kapazität"},
+    "Portieren Sie Entwurf Parameter",
+    {},
+    "EINLASS HAFEN - ", "AUSLAUF HAFEN - ",
+    "Portieren Sie Filet Radien", "Portierentyp - INNER: ", "Portierentyp - ÄUSSER: ",
+    "Messenrille: ", "YA", "NEIN", "Messen Rille Länge (°)", "Messen Rille Breite",
+    "Heben Sie Seite heraus", "Mit Schattenhafen", "Verdoppeln Sie Hat Unterstützt",
+    "Leistungsdaten", " - INNER", " - ÄUSSER", " - UNTER", " - HÖCHER",
+    "Max.werkzeugdurchmesser, inneren Rotor zu schneiden",
+    "Max.pumpengeschwindigkeit, Aushöhlung zu vermeiden", "Schaftsseitenlast",
+    "Seitenlastrichtung (°)", "Max.kraft Hat Erfordert (hp)", "Max.kraft Hat Erfordert (W)",
+    "Max.kontaktspannung (ksi)", "Max.kontaktspannung (MPa)",
+    {"Max. Volumetric Wirkungsgrad", "Min. Volumetric Wirkungsgrad",
+     "Max. Mechanischer Wirkungsgrad", "Min. Mechanischer Wirkungsgrad",
+     "Max. Gesamt Wirkungsgrad", "Min. Gesamt Wirkungsgrad"},
+};
+} // namespace
+
+std::vector<report_line> compose_report(const report_inputs& in)
+{
+    std::vector<report_line> out;
+    writer w{out};
+    const std::string units_word = in.millimetres_option ? "Millimeters" : "Inches";
+
+    w.text("Pellucor V" + std::to_string(MAJOR_VERSION));
+    out.push_back({w.size, {{5, in.date_text}, {40, in.time_text}}});
+    w.empty();
+    w.empty();
+    w.size = 12;
+
+    // Every language but German prints the English block.
+    const bool de = in.ui_language == 2;
+    const block_texts& t = de ? german : english;
+
+    w.text(t.design_heading);
+    w.empty();
+    const std::string design_values[18] = {
+        in.project_path, in.project_name, units_word, in.volumereqd, in.shaftdiameter,
+        in.maxdiameter, in.thick, in.numlobes, in.minmaterial, in.clearn, in.axial_clear,
+        in.radial_clear, in.fillet, in.ecc, in.radinnroot, in.radouter, in.outer_root,
+        in.capacity};
+    for (int i = 0; i < 18; ++i)
+        w.row(t.design_labels[i], design_values[i], (i == 3 || i == 17) ? &in.unittype : nullptr);
+    w.empty();
+    w.empty();
+
+    w.text(t.port_heading);
+    w.empty();
+    for (int i = 0; i < 12; ++i) {
+        std::string label = de ? std::string(i < 6 ? t.inlet_prefix : t.outlet_prefix) + in.port_labels[i]
+                               : std::string(t.port_fixed[i]);
+        w.row(label, in.port_values[i]);
+    }
+    w.row(t.port_fillet, in.port_radii);
+    std::string inlet_word = t.single_sided, outlet_word = t.single_sided;
+    if (in.shadow_ports)
+        inlet_word = outlet_word = t.with_shadow;
+    if (in.inlet_double_sided)
+        inlet_word = t.double_sided;
+    if (in.outlet_double_sided)
+        outlet_word = t.double_sided;
+    w.row(t.type_inner, inlet_word);
+    w.row(t.type_outer, outlet_word);
+    w.row(t.groove, in.metering_groove ? t.yes : t.no);
+    if (in.metering_groove) {
+        w.row(t.groove_length, in.groove_length);
+        w.row(t.groove_width, in.groove_width);
+    }
+    w.empty();
+    w.empty();
+
+    w.text(t.perf_heading);
+    w.empty();
+    const std::string suffix[13] = {"", "", "", "", t.inner_suffix, t.outer_suffix, t.inner_suffix,
+                                    t.outer_suffix, "", t.lower_suffix, t.higher_suffix,
+                                    t.lower_suffix, t.higher_suffix};
+    for (int i = 0; i < 13; ++i)
+        w.row(in.perf_labels[i] + suffix[i], in.perf_values[i]);
+    w.row(t.max_cutter, in.max_cutter_inner);
+    w.row(t.max_speed, in.max_speed);
+    w.text(in.limit_label);
+    w.row(t.side_load, in.max_shaft_side_load);
+    w.row(t.side_direction, in.side_load_direction);
+    w.text(in.ripple_label);
+    const bool inches = in.length_units == 2;
+    if (inches)
+        w.row(t.power_hp, number_to_text(std::floor(in.drive_power_max * 10 / 746) / 10));
+    else
+        w.row(t.power_w, number_to_text(std::floor(in.drive_power_max * 100) / 100));
+    if (inches)
+        w.row(t.stress_ksi, number_to_text(std::floor(in.hertz_stress_max * 0.14504)));
+    else
+        w.row(t.stress_mpa, number_to_text(std::floor(in.hertz_stress_max)));
+    const double effic[6] = {in.vol_effic_max, in.vol_effic_min, in.mech_effic_max,
+                             in.mech_effic_min, in.overall_effic_max, in.overall_effic_min};
+    for (int i = 0; i < 6; ++i)
+        w.row(t.effic[i], number_to_text(std::floor(effic[i] * 100)));
+    return out;
+}
+
+} // namespace pellucor

@@ -1,0 +1,57 @@
+#pragma once
+// The printed report of a project: heading, design, port and performance
+// blocks, as lines of items placed at character columns.
+#include <string>
+#include <vector>
+
+namespace pellucor {
+
+struct report_item {
+    int column; // 1 is the left margin
+    std::string text;
+};
+
+struct report_line {
+    int font_size; // points
+    std::vector<report_item> items; // empty: an empty line
+};
+
+// What the report prints, as the windows show it.
+struct report_inputs {
+    int ui_language = 0;
+    int length_units = 1;
+    bool millimetres_option = true; // the design window's "mm" option
+    std::string date_text, time_text;
+    std::string project_path, project_name;
+
+    // Design window: box texts, the capacity caption and the unit list text.
+    std::string volumereqd, shaftdiameter, maxdiameter, thick, numlobes, minmaterial, clearn,
+        axial_clear, radial_clear, fillet, ecc, radinnroot, radouter, outer_root, capacity,
+        unittype;
+
+    // Port design window: the twelve angle and radius boxes in the order
+    // inlet start/end inner/outer, inlet inner/outer radius, then the same
+    // for the outlet; the captions of their labels (German rows use them).
+    std::string port_values[12];
+    std::string port_labels[12];
+    std::string port_radii, groove_length, groove_width;
+    bool shadow_ports = false, inlet_double_sided = false, outlet_double_sided = false,
+         metering_groove = false;
+
+    // Performance window: label captions and box texts, in report order:
+    // density, viscosity, vapour pressure, bulk modulus, Young inner/outer,
+    // Poisson inner/outer, friction, speed low/high, pressure low/high.
+    std::string perf_labels[13];
+    std::string perf_values[13];
+
+    // Results window captions.
+    std::string max_cutter_inner, max_speed, limit_label, max_shaft_side_load,
+        side_load_direction, ripple_label;
+
+    double drive_power_max = 0, hertz_stress_max = 0, vol_effic_max = 0, vol_effic_min = 0,
+           mech_effic_max = 0, mech_effic_min = 0, overall_effic_max = 0, overall_effic_min = 0;
+};
+
+std::vector<report_line> compose_report(const report_inputs& in);
+
+} // namespace pellucor

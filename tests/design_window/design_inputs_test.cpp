@@ -1,0 +1,253 @@
+#include "design_window_fixture.h"
+
+#include "performance/results_window.h"
+#include "platform/qt_picture_box.h"
+#include "view/view_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+using namespace pellucor;
+
+namespace {
+const char* LOBES = "The number of Outer Lobes must be an integer, of minimum value = 3";
+const char* POSITIVE = "This value must be greater than zero!";
+} // namespace
+
+class design_inputs_test : public design_window_test {
+protected:
+    void SetUp() override
+    {
+        design_window_test::SetUp();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    // Types into a box and moves the focus on, as the user does with Tab.
+    void type_and_leave(QLineEdit* box, const char* text)
+    {
+        box->setFocus();
+        type(box, text);
+        QWidget* other = box == w->ecc ? w->thick : w->ecc;
+        other->setFocus();
+    }
+};
+
+TEST_F(design_inputs_test, LeavingTheLobesBox)
+{
+    struct row {
+        const char* typed;
+        bool message;
+        const char* left;
+        std::int32_t num_lobes; // -1: unchanged
+    };
+    const row rows[] = {
+        {"", true, "3", -1}, {"0", true, "3", -1}, {"-4", true, "3", -1}, {"abc", true, "3", -1},
+        {"2.6", true, "3", 3}, {"4.5", false, "4", 4}, {"5.5", false, "6", 6}, {"4a", true, "3", 3},
+        {"99999999999", true, "3", 3}, {"12", false, "12", 12},
+    };
+    for (const row& r : rows) {
+        ctx.rotor_design.num_lobes = 9;
+        dlg.messages.clear();
+        type_and_leave(w->numlobes, r.typed);
+        EXPECT_EQ(!dlg.texts().empty(), r.message) << r.typed;
+        if (r.message) {
+            EXPECT_EQ(dlg.last_message(), LOBES);
+        }
+        EXPECT_EQ(w->numlobes->text(), r.left) << r.typed;
+        EXPECT_EQ(ctx.rotor_design.num_lobes, r.num_lobes < 0 ? 9 : r.num_lobes) << r.typed;
+    }
+}
+
+TEST_F(design_inputs_test, LeavingTheMaximumDiameterAndResolutionBoxes)
+{
+    for (const char* typed : {"", "0", "-10", "abc"}) {
+        dlg.messages.clear();
+        type_and_leave(w->maxdiameter, typed);
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{POSITIVE}) << typed;
+        EXPECT_EQ(w->maxdiameter->text(), "1");
+    }
+    ctx.app_state.ui_language = 2;
+    type_and_leave(w->maxdiameter, "0");
+    EXPECT_EQ(dlg.last_message(), "Dieser Wert muss größer als Null sein! ");
+    dlg.messages.clear();
+    type_and_leave(w->maxdiameter, "2,5");
+    EXPECT_TRUE(dlg.texts().empty());
+    EXPECT_EQ(w->maxdiameter->text(), "2,5");
+
+    // The hidden resolution box: whole texts compared, no message.
+    const std::pair<const char*, const char*> resolution[] = {
+        {"", "1"}, {"0", "1"}, {"7", "1"}, {"11", "1"}, {"07", "07"}, {"7.0", "7.0"}, {"-2", "-2"}, {"2.5", "2.5"}};
+    for (const auto& [typed, left] : resolution) {
+        w->coarseness->setText(typed);
+        w->coarseness_LostFocus();
+        EXPECT_EQ(w->coarseness->text(), left) << typed;
+    }
+    EXPECT_EQ(dlg.texts().size(), 0u);
+
+    // Leaving other boxes does nothing.
+    type_and_leave(w->thick, "");
+    type_and_leave(w->ecc, "abc");
+    EXPECT_EQ(w->thick->text(), "");
+    EXPECT_TRUE(dlg.texts().empty());
+}
+
+TEST_F(design_inputs_test, TheRuleRunsBeforeTheButtonThatTookTheFocus)
+{
+    type(w->numlobes, "7");
+    type(w->ecc, "3");
+    type(w->radinnroot, "20");
+    type(w->radouter, "10");
+    type(w->clearn, "0.1");
+    type(w->thick, "10");
+    type(w->shaftdiameter, "10");
+    type(w->minmaterial, "3");
+    type(w->maxdiameter, "90");
+    type(w->axial_clear, "0.05");
+    type(w->radial_clear, "0.1");
+    w->numlobes->setFocus();
+    type(w->numlobes, "6.5");
+    press(w->Calc);
+    EXPECT_EQ(w->numlobes->text(), "6");
+    EXPECT_EQ(ctx.rotor_design.num_lobes, 6);
+    EXPECT_EQ(frame->viewwinfrm().Line1->count(), 3601);
+}
+
+TEST_F(design_window_test, TidyingInOrder)
+{
+    w->thick->setText("");
+    w->numlobes->setText("2");
+    w->shaftdiameter->setText("2,5");
+    w->fillet->setText("");
+    w->radouter->setText("");
+    w->maxdiameter->setText("");
+    w->axial_clear->setText("");
+    w->ecc->setText("");
+    w->outer_root->setText("1,5");
+    w->coarseness->setText("2,5");
+    w->tidy_design_inputs();
+    EXPECT_EQ(dlg.texts(), (std::vector<std::string>{
+        "The rotors must have a thickness to calculate the volumetric capacity! Use a thickness value = 1 if a "
+        "volume per unit thickness is required.",
+        LOBES}));
+    EXPECT_EQ(w->thick->text(), "1");
+    EXPECT_EQ(w->numlobes->text(), "3");
+    EXPECT_EQ(ctx.rotor_design.num_lobes, 3);
+    EXPECT_EQ(w->shaftdiameter->text(), "2.5");
+    EXPECT_EQ(w->fillet->text(), "0");
+    EXPECT_EQ(w->radouter->text(), "0");
+    EXPECT_EQ(w->maxdiameter->text(), "");
+    EXPECT_EQ(w->axial_clear->text(), "");
+    EXPECT_EQ(w->ecc->text(), "");
+    EXPECT_EQ(w->outer_root->text(), "1.5");
+    EXPECT_EQ(w->coarseness->text(), "2,5");
+    // "3.6" stays as typed while four lobes are stored.
+    w->numlobes->setText("3.6");
+    dlg.messages.clear();
+    w->tidy_design_inputs();
+    EXPECT_TRUE(dlg.texts().empty());
+    EXPECT_EQ(w->numlobes->text(), "3.6");
+    EXPECT_EQ(ctx.rotor_design.num_lobes, 4);
+}
+
+TEST_F(design_window_test, LoadTextsAndTheUnitList)
+{
+    EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Design");
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {w->volumereqd, "0"}, {w->numlobes, "3"}, {w->shaftdiameter, "0"}, {w->clearn, "0"}, {w->thick, "1"},
+        {w->minmaterial, "0"}, {w->maxdiameter, "1"}, {w->axial_clear, "0"}, {w->radial_clear, "0"},
+        {w->ecc, "0"}, {w->radinnroot, "0"}, {w->radouter, "0"}, {w->fillet, "0"}, {w->outer_root, ""},
+        {w->coarseness, "1"}};
+    for (const auto& [b, t] : texts)
+        EXPECT_EQ(b->text(), t) << b->objectName().toStdString();
+    EXPECT_TRUE(w->dimens1->isChecked());
+    EXPECT_FALSE(w->designer->isEnabled());
+    EXPECT_TRUE(w->Calc->isEnabled());
+    EXPECT_TRUE(w->coarseness->isHidden());
+    EXPECT_TRUE(w->hiddenprojnamelabel->isHidden());
+    EXPECT_EQ(w->Des_assist_check->text(), "Assist OFF");
+    ASSERT_EQ(w->unittype->count(), 5);
+    EXPECT_EQ(w->unittype->itemText(4), "Cu In/Rev");
+    EXPECT_FALSE(w->unittype->isEditable());
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
+    // Selecting the first unit at load ran the list's handler.
+    EXPECT_EQ(w->units_label->text(), "Lit/Min/1000rpm");
+    EXPECT_EQ(w->capacity->text(), "0");
+    EXPECT_EQ(ctx.view_state.view_centre_x, 3000);
+    // A unit chosen later converts the required capacity.
+    w->volumereqd->setText("10");
+    w->unittype->setCurrentIndex(1);
+    EXPECT_EQ(w->volumereqd->text(), "2.642");
+    EXPECT_EQ(w->units_label->text(), "USGall/Min/1000rpm");
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 2);
+}
+
+TEST_F(design_window_test, FlagsUnitsHelpAndClosing)
+{
+    int english = 0, german = 0, exits = 0;
+    frame->apply_english_texts = [&] { ++english; };
+    frame->apply_german_texts = [&] { ++german; };
+    frame->perf_res();
+    QTest::mouseClick(w->Image2, Qt::LeftButton);
+    EXPECT_EQ(ctx.app_state.ui_language, 2);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_EQ(german, 1);
+    frame->perf_res();
+    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    EXPECT_EQ(ctx.app_state.ui_language, 1);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_EQ(english, 1);
+
+    // The unit options convert no box.
+    w->shaftdiameter->setText("10");
+    press(w->dimens2);
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_FALSE(w->dimens1->isChecked());
+    press(w->dimens1);
+    EXPECT_EQ(ctx.app_state.length_units, 1);
+    EXPECT_EQ(w->shaftdiameter->text(), "10");
+
+    // F1 in any box opens the help file and types nothing.
+    ctx.program_folder = "/opt/pellucor";
+    QTest::keyClick(w->ecc, Qt::Key_F1);
+    QTest::keyClick(w->numlobes, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(desk.opened, (std::vector<std::string>{"/opt/pellucor/PLR_V2021_Help_EN.pdf",
+                                                     "/opt/pellucor/PLR_V2021_Help_EN.pdf"}));
+    EXPECT_EQ(w->ecc->text(), "0");
+    QTest::keyClick(w->ecc, Qt::Key_5);
+    EXPECT_EQ(w->ecc->text(), "05");
+
+    // Closing runs File > Exit; Cancel there keeps the window.
+    frame->mnufileexit_Click = [&] {
+        ++exits;
+        frame->exit_cancelled = 1;
+    };
+    frame->show();
+    EXPECT_FALSE(frame->Form1.frame()->close());
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(frame->Form1.is_loaded());
+    EXPECT_TRUE(frame->Form1.frame()->isVisible());
+    frame->mnufileexit_Click = [&] {
+        ++exits;
+        frame->exit_cancelled = 0;
+    };
+    EXPECT_TRUE(frame->Form1.frame()->close());
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(design_window_test, GermanFlagAppliesTheCaptionTableAndTheMessages)
+{
+    frame->perf_res();
+    QTest::mouseClick(w->Image2, Qt::LeftButton);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Entwurf");
+    EXPECT_EQ(w->Calc->text(), "Kalkulieren Sie Profile");
+    type(w->shaftdiameter, "0");
+    type(w->maxdiameter, "50");
+    press(w->Calc);
+    EXPECT_EQ(dlg.last_message(), "Geben Sie einen Wert für den Durchmesser des Schafts ein");
+    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Design");
+    EXPECT_EQ(w->Label21->text(), "Radial Clearance");
+}

@@ -1,0 +1,82 @@
+#pragma once
+// A fresh program for every test: context, scripted dialogs and the main
+// frame with its design window loaded.
+#include "design/design_window.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "shell/main_frame_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace pellucor {
+
+// Records, with each message, the mouse pointer of the design window.
+class cursor_dialogs : public scripted_dialogs {
+public:
+    QWidget* watched = nullptr;
+    std::vector<Qt::CursorShape> cursors;
+    msg_answer message(const std::string& text, msg_buttons buttons) override
+    {
+        cursors.push_back(watched ? watched->cursor().shape() : Qt::ArrowCursor);
+        return scripted_dialogs::message(text, buttons);
+    }
+};
+
+class design_window_test : public ::testing::Test {
+protected:
+    context ctx;
+    cursor_dialogs dlg;
+    recording_desktop desk;
+    std::unique_ptr<main_frame> frame;
+    design_window* w = nullptr;
+
+    void SetUp() override
+    {
+        frame = std::make_unique<main_frame>(ctx, dlg, desk);
+        w = &frame->Form1();
+        dlg.watched = w;
+    }
+    void TearDown() override { frame.reset(); }
+
+    // Types a text as the user does: the old text selected and replaced.
+    static void type(QLineEdit* box, const char* text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+
+    // A valid design of seven lobes in millimetres.
+    void type_n7(const char* fillet = "0")
+    {
+        type(w->numlobes, "7");
+        type(w->ecc, "3");
+        type(w->radinnroot, "20");
+        type(w->radouter, "10");
+        type(w->clearn, "0.1");
+        type(w->thick, "10");
+        type(w->shaftdiameter, "10");
+        type(w->minmaterial, "3");
+        type(w->maxdiameter, "90");
+        type(w->axial_clear, "0.05");
+        type(w->radial_clear, "0.1");
+        type(w->fillet, fillet);
+        type(w->outer_root, "");
+    }
+
+    void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void calc() { press(w->Calc); }
+};
+
+} // namespace pellucor

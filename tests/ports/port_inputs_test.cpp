@@ -1,0 +1,121 @@
+#include "ports/port_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "port_fixture.h"
+
+using namespace pellucor;
+
+TEST(PortInputs, BoxNumberIgnoresBlanksAnywhereAndReadsNoNumberAsZero)
+{
+    struct row {
+        const char* text;
+        double value;
+    } rows[] = {{"", 0},       {"   ", 0},   {"abc", 0},   {" 1 2.5", 12.5}, {"2,5", 2},
+                {"-3e1x", -30}, {"\t7\n", 7}, {"0.00", 0},  {"1.5E-2", 0.015}};
+    for (const row& r : rows)
+        EXPECT_DOUBLE_EQ(port_box_number(r.text), r.value) << r.text;
+}
+
+TEST(PortInputs, DefaultsAndConversionsOfTheInputStage)
+{
+    design_results_record res;
+    res.min_chamber_angle_inner = 30.456;
+    res.min_chamber_angle_outer = 12.3456;
+    res.max_chamber_angle_inner = 30.456;
+    res.max_chamber_angle_outer = 10;
+    rotor_design_record rotor;
+    rotor.inner_root_radius = 12.7;
+    rotor.outer_root_radius = 25.4;
+
+    struct row {
+        const char* name;
+        int units;
+        port_boxes boxes;
+    };
+    port_boxes blank;
+    port_boxes zeros;
+    zeros.inlet_start_inner = "0";
+    zeros.inlet_start_outer = "   ";
+    zeros.inlet_end_inner = "0";
+    zeros.inlet_end_outer = "180";
+    zeros.inlet_inner_radius = "0";
+    zeros.inlet_outer_radius = "x";
+    zeros.Outlet_inner_radius = "3";
+    zeros.port_radii = "0.1";
+
+    // Blank boxes, millimetres: chamber-angle defaults, root radii.
+    port_boxes b = blank;
+    auto r = read_port_inputs(port_side::inlet, b, 1, res, rotor);
+    ASSERT_TRUE(r.values);
+    EXPECT_EQ(r.values->si_angle, 30.456);
+    EXPECT_EQ(b.inlet_start_inner, "30.45");
+    EXPECT_EQ(b.inlet_start_outer, "12.34");
+    EXPECT_EQ(r.values->ei_angle, 180 - 30.456);
+    EXPECT_EQ(b.inlet_end_inner, "149.55");
+    EXPECT_EQ(b.inlet_end_outer, "170");
+    EXPECT_EQ(r.values->inner_r, 12.7);
+    EXPECT_EQ(r.values->outer_r, 25.4);
+    EXPECT_EQ(r.values->fillet_radius, 0);
+    // The inlet fills the outlet's radius boxes too; the outlet's angle boxes stay.
+    EXPECT_EQ(b.Outlet_inner_radius, "12.7");
+    EXPECT_EQ(b.Outlet_outer_radius, "25.4");
+    EXPECT_EQ(b.outlet_start_inner, "");
+
+    // Inches: radius defaults shown in inches, read back in mm.
+    b = blank;
+    r = read_port_inputs(port_side::inlet, b, 2, res, rotor);
+    ASSERT_TRUE(r.values);
+    EXPECT_EQ(b.inlet_inner_radius, "0.5");
+    EXPECT_EQ(b.Outlet_outer_radius, "1");
+    EXPECT_DOUBLE_EQ(r.values->inner_r, 12.7);
+    EXPECT_DOUBLE_EQ(r.values->outer_r, 25.4);
+
+    // A zero angle is 0, not the default; blanks read 0 and stay; a radius
+    // box reading 0 gets its default.
+    b = zeros;
+    r = read_port_inputs(port_side::inlet, b, 2, res, rotor);
+    ASSERT_TRUE(r.values);
+    EXPECT_EQ(r.values->si_angle, 0);
+    EXPECT_EQ(r.values->so_angle, 0);
+    EXPECT_EQ(b.inlet_start_outer, "   ");
+    EXPECT_EQ(r.values->eo_angle, 180);
+    EXPECT_EQ(b.inlet_inner_radius, "0.5");
+    EXPECT_EQ(b.inlet_outer_radius, "1");
+    EXPECT_EQ(b.Outlet_inner_radius, "3");
+    EXPECT_DOUBLE_EQ(r.values->fillet_radius, 2.54);
+
+    // The outlet refills no radius box and reads its own.
+    b = blank;
+    b.outlet_start_inner = "5";
+    b.Outlet_inner_radius = "14";
+    b.Outlet_outer_radius = "22";
+    r = read_port_inputs(port_side::outlet, b, 1, res, rotor);
+    ASSERT_TRUE(r.values);
+    EXPECT_EQ(r.values->si_angle, 5);
+    EXPECT_EQ(r.values->inner_r, 14);
+    EXPECT_EQ(r.values->outer_r, 22);
+    EXPECT_EQ(b.inlet_inner_radius, "");
+    EXPECT_EQ(b.outlet_end_inner, "149.55");
+
+    // A length beyond the range of a double in inches stops the stage.
+    b = blank;
+    b.port_radii = "1e308";
+    r = read_port_inputs(port_side::inlet, b, 2, res, rotor);
+    EXPECT_FALSE(r.values);
+    ASSERT_TRUE(r.message);
+}
+
+TEST(PortInputs, GrooveInputsConvertTheWidthButNotTheLength)
+{
+    port_boxes b;
+    b.groove_width = "0.1";
+    b.groove_length = "10";
+    b.groove_depth = "0.2";
+    auto g = read_groove_inputs(b, 2);
+    ASSERT_TRUE(g.values);
+    EXPECT_DOUBLE_EQ(g.values->width, 2.54);
+    EXPECT_EQ(g.values->length, 10);
+    EXPECT_DOUBLE_EQ(groove_depth_value(b, 2), 5.08);
+    EXPECT_DOUBLE_EQ(groove_depth_value(b, 1), 0.2);
+}

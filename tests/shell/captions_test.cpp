@@ -1,0 +1,94 @@
+#include "design/design_window.h"
+#include "platform/dialogs.h"
+#include "shell/about_dialog.h"
+#include "shell/caption_tables.h"
+#include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
+#include "view/view_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace pellucor;
+
+namespace {
+struct frame_fixture : ::testing::Test {
+    context ctx;
+    scripted_dialogs dlg;
+    recording_desktop desk;
+    main_frame frame{ctx, dlg, desk};
+};
+} // namespace
+
+TEST_F(frame_fixture, MenusLoseTheirAccessKeysStepFilesKeepThem)
+{
+    ctx.app_state.ui_language = 2;
+    apply_german_texts(frame);
+    EXPECT_EQ(frame.mnufileopen->text(), "Offnen Sie");
+    EXPECT_EQ(frame.mnumodelouter->text(), "Zeichnen Sie Äußeren Rotor");
+    EXPECT_EQ(frame.Form1().windowTitle(), "Entwurf");
+    EXPECT_EQ(frame.viewwinfrm().windowTitle(), "Entwerfen Sie Blick");
+    EXPECT_EQ(frame.Aboutform().windowTitle(), "Um Pellucor V2021");
+
+    ctx.app_state.ui_language = 1;
+    apply_english_texts(frame);
+    for (QAction* a : frame.findChildren<QAction*>()) {
+        QString n = a->objectName();
+        if (n.startsWith("mnu") && !n.startsWith("mnustep") && n != "mnufileprev") {
+            EXPECT_FALSE(a->text().contains('&')) << n.toStdString();
+        }
+    }
+    EXPECT_EQ(frame.mnustepinner->text(), "&Inner Rotor");
+    EXPECT_EQ(frame.mnufileopen->text(), "Open");
+    EXPECT_EQ(frame.mnumodelpackage->text(), "Choose Solid Modelling Package");
+    EXPECT_EQ(frame.Form1().windowTitle(), "Design");
+    EXPECT_EQ(frame.Aboutform().windowTitle(), "About Pellucor V2021");
+    EXPECT_EQ(ctx.app_state.help_file, ctx.program_folder + "/PLR_V2021_Help_EN.pdf");
+}
+
+TEST_F(frame_fixture, UnitCaptionsSetTheUnitFirst)
+{
+    ctx.app_state.ui_language = 2;
+    EXPECT_FALSE(frame.Perffrm.is_loaded());
+    apply_inch_captions(frame);
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_TRUE(frame.Perffrm.is_loaded());
+    apply_metric_captions(frame);
+    EXPECT_EQ(ctx.app_state.length_units, 1);
+}
+
+TEST(CaptionTables, TextsKeepTheirBlanks)
+{
+    int german_only = 0;
+    for (const auto& e : caption_table()) {
+        ASSERT_TRUE(e.de) << e.window << "." << (e.control ? e.control : "");
+        if (!e.en)
+            ++german_only;
+        if (e.control && std::string(e.control) == "Label12" && std::string(e.window) == "Perffrm") {
+            EXPECT_STREQ(e.en, "Inner         Outer");
+        }
+        if (e.control && std::string(e.window) == "Form2" && std::string(e.control) == "Label1") {
+            EXPECT_EQ(std::string(e.de).back(), ' ');
+        }
+    }
+    EXPECT_GT(german_only, 0);
+}
+
+TEST_F(frame_fixture, EveryTableEntryNamesAControl)
+{
+    for (const auto& e : caption_table()) {
+        if (std::string(e.window) == "MDIForm1") {
+            EXPECT_NE(frame.findChild<QAction*>(e.control), nullptr) << e.control;
+            continue;
+        }
+        QWidget* w = touch_window(frame, e.window);
+        ASSERT_NE(w, nullptr) << e.window;
+        if (e.control) {
+            EXPECT_TRUE(set_control_caption(w, e.control, "x")) << e.window << "." << e.control;
+        }
+    }
+    for (const auto& u : unit_caption_table())
+        EXPECT_TRUE(set_control_caption(touch_window(frame, u.window), u.control, "x"))
+            << u.window << "." << u.control;
+}
