@@ -19,7 +19,9 @@
 #include "view/view_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -95,6 +97,32 @@ void after_project_loaded(main_frame& frame)
     show_recent_entries(frame);
 }
 
+// Closing the main frame closes the design window first, whose closing runs
+// File > Exit; the frame stays when the program goes on.
+class frame_close_filter : public QObject {
+public:
+    explicit frame_close_filter(main_frame& frame) : QObject(&frame), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &frame_ || event->type() != QEvent::Close || frame_.ctx().app_state.program_ended)
+            return QObject::eventFilter(watched, event);
+        if (QMdiSubWindow* design = frame_.Form1.frame())
+            design->close();
+        else
+            pellucor::mnufileexit_Click(frame_);
+        if (!frame_.ctx().app_state.program_ended) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    main_frame& frame_;
+};
+
 std::string settings_path(main_frame& frame) { return settings_file_path(frame.ctx().program_folder); }
 } // namespace
 
@@ -111,6 +139,7 @@ void connect_project_commands(main_frame& frame)
     QObject::connect(frame.mnuscreensave, &QAction::triggered, f, [f] { save_screen_layout(*f); });
     QObject::connect(frame.mnuscreenrestore, &QAction::triggered, f, [f] { restore_default_layout(*f); });
     frame.mnufileexit_Click = [f] { pellucor::mnufileexit_Click(*f); };
+    frame.installEventFilter(new frame_close_filter(frame));
     show_recent_entries(frame);
 }
 
