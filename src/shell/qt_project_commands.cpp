@@ -36,7 +36,6 @@ namespace tx = project_texts;
 const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
                                         "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
 
-
 void set_caption(main_frame& frame)
 {
     frame.setWindowTitle(QString::fromStdString(main_window_caption(frame.ctx().app_state.project_name)));
