@@ -538,3 +538,11 @@ TEST_F(ProjectCommands, ClosingTheDesignWindowOrTheFrameAsksFirst)
     EXPECT_TRUE(fs::exists(file("plr.ini")));
     EXPECT_EQ(dlg.messages.size(), 3u);
 }
+
+TEST_F(ProjectCommands, UnwritableSettingsFileIsTold)
+{
+    ctx.program_folder = file("gone");
+    mnufileopen_Click(*frame);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "The settings file could not be written:\r" + file("gone") + "/plr.ini");
+}
