@@ -11,7 +11,7 @@ namespace {
 using text_field = std::string project_values::*;
 using number_field = std::int16_t project_values::*;
 
-enum class kind { text, number, check, special };
+enum class kind { text, number, check, units };
 
 struct line_def {
     kind k;
@@ -22,12 +22,12 @@ struct line_def {
 constexpr line_def T(text_field f) { return {kind::text, f, nullptr}; }
 constexpr line_def N(number_field f) { return {kind::number, nullptr, f}; }
 constexpr line_def C(number_field f) { return {kind::check, nullptr, f}; }
-constexpr line_def S() { return {kind::special, nullptr, nullptr}; }
+constexpr line_def U() { return {kind::units, nullptr, nullptr}; }
 
 using P = project_values;
 // Index k holds line k + 1.
 const line_def layout[PROJECT_FILE_LINES] = {
-    T(&P::project_path), T(&P::project_name), S(), // 1-3
+    T(&P::project_path), T(&P::project_name), U(), // 1-3
     T(&P::volumereqd), T(&P::shaftdiameter), T(&P::thick), T(&P::maxdiameter), T(&P::numlobes),
     T(&P::clearn), T(&P::minmaterial), T(&P::ecc), T(&P::radinnroot), T(&P::radouter), // 4-13
     T(&P::coarseness), T(&P::fillet), T(&P::capacity), N(&P::capacity_unit), // 14-17
@@ -69,7 +69,7 @@ std::vector<std::string> project_file_lines(const project_values& v)
         case kind::text: lines.push_back(one_line(v.*d.text)); break;
         case kind::number:
         case kind::check: lines.push_back(file_number_text(v.*d.number)); break;
-        case kind::special: lines.push_back(v.length_units == 1 ? "mm" : ""); break;
+        case kind::units: lines.push_back(v.length_units == 1 ? "mm" : ""); break;
         }
     }
     return lines;
@@ -110,7 +110,7 @@ project_read parse_project_lines(const std::vector<std::string>& lines)
         case kind::text:
             v.*d.text = line;
             break;
-        case kind::special:
+        case kind::units:
             v.length_units = line == "mm" ? 1 : 2;
             break;
         case kind::number: {

@@ -11,15 +11,17 @@
 #include "shell/project_name_dialog.h"
 #include "shell/project_paths.h"
 #include "shell/project_texts.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_controls.h"
 #include "shell/qt_screen_layout.h"
-#include "shell/qt_captions.h"
 #include "shell/qt_view_reset.h"
 #include "shell/settings_file.h"
 #include "view/view_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -33,7 +35,6 @@ namespace tx = project_texts;
 
 const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
                                         "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
-
 
 void set_caption(main_frame& frame)
 {
@@ -95,6 +96,32 @@ void after_project_loaded(main_frame& frame)
     show_recent_entries(frame);
 }
 
+// Closing the main frame closes the design window first, whose closing runs
+// File > Exit; the frame stays when the program goes on.
+class frame_close_filter : public QObject {
+public:
+    explicit frame_close_filter(main_frame& frame) : QObject(&frame), frame_(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &frame_ || event->type() != QEvent::Close || frame_.ctx().app_state.program_ended)
+            return QObject::eventFilter(watched, event);
+        if (QMdiSubWindow* design = frame_.Form1.frame())
+            design->close();
+        else
+            pellucor::mnufileexit_Click(frame_);
+        if (!frame_.ctx().app_state.program_ended) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    main_frame& frame_;
+};
+
 std::string settings_path(main_frame& frame) { return settings_file_path(frame.ctx().program_folder); }
 } // namespace
 
@@ -111,6 +138,7 @@ void connect_project_commands(main_frame& frame)
     QObject::connect(frame.mnuscreensave, &QAction::triggered, f, [f] { save_screen_layout(*f); });
     QObject::connect(frame.mnuscreenrestore, &QAction::triggered, f, [f] { restore_default_layout(*f); });
     frame.mnufileexit_Click = [f] { pellucor::mnufileexit_Click(*f); };
+    frame.installEventFilter(new frame_close_filter(frame));
     show_recent_entries(frame);
 }
 

@@ -10,7 +10,7 @@ namespace pellucor {
 class main_frame;
 
 // Connects the File and Screen Layout menu items to their commands and puts
-// File > Exit and the unit captions into the frame's hooks.
+// File > Exit into the frame's hook.
 void connect_project_commands(main_frame& frame);
 
 void mnufilenew_Click(main_frame& frame);

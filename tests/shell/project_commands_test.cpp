@@ -510,3 +510,39 @@ TEST_F(ProjectCommands, RecentInchProjectReachesTheCaptionsThroughTheOption)
     EXPECT_EQ(ctx.app_state.length_units, 2);
     EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
 }
+
+TEST_F(ProjectCommands, ClosingTheDesignWindowOrTheFrameAsksFirst)
+{
+    design_window& d = frame->Form1();
+    // Cancel: the design window stays, and asks again next time.
+    dlg.answers.push_back(msg_answer::cancel);
+    frame->Form1.frame()->close();
+    EXPECT_TRUE(frame->Form1.is_loaded());
+    EXPECT_TRUE(frame->Form1.frame()->isVisible());
+    EXPECT_FALSE(ctx.app_state.program_ended);
+    EXPECT_EQ(dlg.messages.size(), 1u);
+
+    // Yes, then Cancel in the save dialog: everything stays.
+    dlg.answers.push_back(msg_answer::yes);
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(dlg.messages.size(), 2u);
+    EXPECT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(ctx.app_state.program_ended);
+    EXPECT_EQ(&frame->Form1(), &d);
+
+    // No: the program ends, and the settings file is written.
+    dlg.answers.push_back(msg_answer::no);
+    frame->close();
+    EXPECT_TRUE(ctx.app_state.program_ended);
+    EXPECT_TRUE(fs::exists(file("plr.ini")));
+    EXPECT_EQ(dlg.messages.size(), 3u);
+}
+
+TEST_F(ProjectCommands, UnwritableSettingsFileIsTold)
+{
+    ctx.program_folder = file("gone");
+    mnufileopen_Click(*frame);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "The settings file could not be written:\r" + file("gone") + "/plr.ini");
+}

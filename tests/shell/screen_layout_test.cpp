@@ -169,3 +169,19 @@ TEST_F(ScreenLayout, FailedWriteIsTold)
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(dlg.messages[0].text, "The screen layout could not be saved:\r" + file("no/such/folder/screen.ini"));
 }
+
+TEST_F(ScreenLayout, ExplanationSectionOpensItsWindow)
+{
+    auto d = default_fixed_layout();
+    std::vector<layout_section> s;
+    for (int k = 0; k < LAYOUT_FIXED; ++k)
+        s.push_back({static_cast<layout_window>(k), d[k]});
+    s.push_back({layout_window::gerotor_explanation, {4500, 6000, 600, 1200}});
+    write_layout_file(layout_path(), s);
+    ASSERT_FALSE(frame->explain.is_loaded());
+    apply_screen_layout(*frame);
+    ASSERT_TRUE(frame->explain.is_loaded());
+    expect_box(twips_box(*frame->explain.outer()), 4500, 6000, 600, 1200, "explanation");
+    EXPECT_FALSE(frame->port_explain.is_loaded());
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+}

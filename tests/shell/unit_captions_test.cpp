@@ -1,5 +1,4 @@
 #include "shell/qt_captions.h"
-#include "shell/caption_tables.h"
 
 #include "frame_fixture.h"
 
@@ -9,13 +8,14 @@ using namespace shell_test;
 namespace {
 class UnitCaptions : public frame_test {
 protected:
+    // In the order they are set.
     std::vector<std::string> labels()
     {
         std::vector<std::string> out;
-        for (const auto& c : unit_caption_table()) {
-            QWidget& w = std::string(c.window) == "Perffrm" ? perf() : ports();
-            out.push_back(label_text(w, c.control));
-        }
+        for (const char* l : {"Label3", "Label1", "Label2", "Label4", "Label10", "Label7"})
+            out.push_back(label_text(perf(), l));
+        for (const char* l : {"Label11", "Label12"})
+            out.push_back(label_text(ports(), l));
         return out;
     }
 };
