@@ -121,7 +121,7 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     resize(twips_to_px(7560), twips_to_px(4920));
 }
 
-void port_window::on_load() {}
+void port_window::on_load() { resize_outer_twips(frame_.portdes.frame(), 7680, 5460); }
 
 void port_window::design_ports_Click()
 {
