@@ -235,13 +235,13 @@ bool view_window::eventFilter(QObject* watched, QEvent* event)
         const bool press = event->type() == QEvent::MouseButtonPress;
         // The rotate timers run while the left button is held; a click from
         // the keyboard or another button turns nothing.
-        if ((watched == rotate_rotors_cw || watched == rotate_rotors_ccw) &&
-            static_cast<QWidget*>(watched)->isEnabled() && m->button() == Qt::LeftButton) {
+        if ((watched == rotate_rotors_cw || watched == rotate_rotors_ccw) && m->button() == Qt::LeftButton) {
             QTimer* t = watched == rotate_rotors_cw ? Timer_rotate_cw : Timer_rotate_ccw;
-            if (press)
-                t->start();
-            else
+            // A disabled button starts nothing, but a release always stops.
+            if (!press)
                 t->stop();
+            else if (static_cast<QWidget*>(watched)->isEnabled())
+                t->start();
         } else if (watched == Picture1) {
             if (press)
                 begin_zoom_box(twips_of(m->position().x()), twips_of(m->position().y()));
