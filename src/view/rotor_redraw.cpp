@@ -47,11 +47,11 @@ rotation typed_rotation(const std::string& text, int num_lobes)
     return finish_rotation(std::floor(text_to_number_skipping_blanks(text)), num_lobes);
 }
 
-std::vector<view_line> turned_inner_chain(const std::vector<double>& pp, double plot_last,
+std::vector<view_segment> turned_inner_chain(const std::vector<double>& pp, double plot_last,
                                           double inner_angle, double cx, double cy, double s,
                                           double ecc_offset)
 {
-    std::vector<view_line> chain;
+    std::vector<view_segment> chain;
     long long m = static_cast<long long>(std::llround((plot_last + 1) / 2));
     if (m > static_cast<long long>(pp.size() / 2))
         m = static_cast<long long>(pp.size() / 2);

@@ -6,16 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "design/rotor_set_drawing.h"
+
 namespace pellucor {
-
-struct view_line {
-    float x1, y1, x2, y2;
-};
-
-// Counter-clockwise on the screen from start to end, radians.
-struct view_arc {
-    float cx, cy, r, start, end;
-};
 
 struct rotation {
     double inner_angle; // degrees
@@ -33,7 +26,7 @@ rotation typed_rotation(const std::string& text, int num_lobes);
 // Every point of plot_points turned by inner_angle about the inner-rotor
 // centre (cx + ecc_offset, cy), Y not reversed; the last segment closes the
 // chain. Fewer than two points give nothing.
-std::vector<view_line> turned_inner_chain(const std::vector<double>& plot_points, double plot_last,
+std::vector<view_segment> turned_inner_chain(const std::vector<double>& plot_points, double plot_last,
                                           double inner_angle, double cx, double cy, double scale,
                                           double ecc_offset);
 

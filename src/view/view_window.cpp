@@ -1,14 +1,21 @@
 #include "view/view_window.h"
 
+#include "core/checked.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
 #include "design/design_window.h"
+#include "design/rotor_geometry.h"
 #include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
+#include "platform/qt_wait_cursor.h"
 #include "shell/main_frame_window.h"
+#include "view/rotor_redraw.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -45,6 +52,21 @@ QIcon rotate_icon(bool clockwise)
         img = img.mirrored(true, false);
     return QIcon(QPixmap::fromImage(img));
 }
+
+// Sets element j of a line array (loading it when j > 0) and shows it.
+void set_line(line_array& lines, int j, float x1, float y1, float x2, float y2)
+{
+    if (j > 0 && !lines.exists(j))
+        lines.load(j);
+    line_item& l = lines[j];
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    l.visible = true;
+}
+
+double twips_of(double pixels) { return static_cast<float>(pixels * picture_box::twips_per_pixel); }
 
 } // namespace
 
@@ -111,6 +133,11 @@ view_window::view_window(main_frame& frame) : frame_(frame)
     Timer_rotate_cw->setObjectName("Timer_rotate_cw");
     Timer_rotate_ccw = new QTimer(this);
     Timer_rotate_ccw->setObjectName("Timer_rotate_ccw");
+    connect(Timer_rotate_cw, &QTimer::timeout, this, &view_window::Timer_rotate_cw_Timer);
+    connect(Timer_rotate_ccw, &QTimer::timeout, this, &view_window::Timer_rotate_ccw_Timer);
+
+    // The rubber band follows the pointer whether a button is down or not.
+    Picture1->setMouseTracking(true);
 
     resize(twips_to_px(6270), twips_to_px(6720));
     watch_keys(this);
@@ -188,14 +215,283 @@ bool view_window::eventFilter(QObject* watched, QEvent* event)
         apply_resize_rule();
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_F1) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
             frame_.open_help_file();
             return true;
         }
+        break;
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == rotated_angle && !k->isAutoRepeat() &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            rotated_angle_enter();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        // The rotate timers run while the left button is held; a click from
+        // the keyboard or another button turns nothing.
+        if ((watched == rotate_rotors_cw || watched == rotate_rotors_ccw) && m->button() == Qt::LeftButton) {
+            QTimer* t = watched == rotate_rotors_cw ? Timer_rotate_cw : Timer_rotate_ccw;
+            // A disabled button starts nothing, but a release always stops.
+            if (!press)
+                t->stop();
+            else if (static_cast<QWidget*>(watched)->isEnabled())
+                t->start();
+        } else if (watched == Picture1) {
+            if (press)
+                begin_zoom_box(twips_of(m->position().x()), twips_of(m->position().y()));
+            else
+                zoom_to_window(twips_of(m->position().x()), twips_of(m->position().y()));
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (watched == Picture1) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            track_zoom_box(twips_of(m->position().x()), twips_of(m->position().y()));
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- Turning -----------------------------------------------------------------
+
+void view_window::Timer_rotate_cw_Timer()
+{
+    context& ctx = frame_.ctx();
+    rotation r = step_rotation(ctx.view_state.inner_angle, 1, ctx.rotor_design.num_lobes);
+    show_rotation(r.inner_angle, r.outer_angle, r.text);
+}
+
+void view_window::Timer_rotate_ccw_Timer()
+{
+    context& ctx = frame_.ctx();
+    rotation r = step_rotation(ctx.view_state.inner_angle, -1, ctx.rotor_design.num_lobes);
+    show_rotation(r.inner_angle, r.outer_angle, r.text);
+}
+
+void view_window::rotated_angle_enter()
+{
+    rotation r = typed_rotation(rotated_angle->text().toStdString(), frame_.ctx().rotor_design.num_lobes);
+    show_rotation(r.inner_angle, r.outer_angle, r.text);
+}
+
+void view_window::show_rotation(double inner, double outer, const std::string& text)
+{
+    view_state_record& v = frame_.ctx().view_state;
+    v.inner_angle = inner;
+    rotated_angle->setText(QString::fromStdString(text));
+    v.outer_angle = outer;
+    redraw_view();
+}
+
+void view_window::redraw_view()
+{
+    context& ctx = frame_.ctx();
+    view_state_record& v = ctx.view_state;
+    empty_line_array(*Line1);
+    Picture1->cls();
+    v.view_ecc_offset = ctx.rotor_design.eccentricity * v.view_scale;
+
+    // Fewer than two stored points draw no inner rotor.
+    std::vector<view_segment> chain =
+        turned_inner_chain(ctx.rotor_profiles.plot_points, ctx.rotor_profiles.plot_last, v.inner_angle,
+                           v.view_centre_x, v.view_centre_y, v.view_scale, v.view_ecc_offset);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        set_line(*Line1, static_cast<int>(i), chain[i].x1, chain[i].y1, chain[i].x2, chain[i].y2);
+
+    draw_outer_rotor(v.outer_angle);
+}
+
+void view_window::draw_outer_rotor(double outer_angle)
+{
+    context& ctx = frame_.ctx();
+    rotor_design_record& d = ctx.rotor_design;
+    try {
+        derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+    } catch (const calc_error&) {
+        return; // no lobes or no eccentricity: no outer rotor to draw
+    }
+    // Read as typed, up to a comma: the root radius may have been edited
+    // since the last calculation.
+    double root = text_to_number_skipping_blanks(frame_.Form1().outer_root->text().toStdString());
+    if (ctx.app_state.length_units == 2)
+        root = root * 25.4;
+    d.outer_root_radius = root;
+
+    const view_state_record& v = ctx.view_state;
+    outer_rotor_shape shape{d.num_lobes, ctx.rotor_profiles.outer_lobe_tip_radius + d.outer_lobe_radius,
+                            d.outer_lobe_radius, root, d.outer_fillet_radius};
+    std::optional<std::vector<view_arc>> arcs =
+        turned_outer_arcs(shape, outer_angle, v.view_centre_x, v.view_centre_y, v.view_scale);
+    if (!arcs)
+        return;
+    Picture1->set_draw_width(2);
+    for (const view_arc& a : *arcs)
+        Picture1->draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
+}
+
+// ---- Window zoom ---------------------------------------------------------------
+
+void view_window::begin_zoom_box(double x, double y)
+{
+    zoom_box_corners.x1 = zoom_corner(x);
+    zoom_box_corners.y1 = zoom_corner(y);
+    const float ax = zoom_box_corners.x1, ay = zoom_box_corners.y1;
+    for (int i = 0; i <= 3; ++i) {
+        line_item& l = (*Line3)[i];
+        l.x1 = l.x2 = ax;
+        l.y1 = l.y2 = ay;
+    }
+    for (int i = 0; i <= 3; ++i)
+        (*Line3)[i].visible = true;
+}
+
+void view_window::track_zoom_box(double x, double y)
+{
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    (*Line3)[0].x2 = fx;
+    (*Line3)[1].y2 = fy;
+    line_item& row = (*Line3)[2];
+    row.x2 = fx;
+    row.y1 = fy;
+    row.y2 = fy;
+    line_item& column = (*Line3)[3];
+    column.x1 = fx;
+    column.x2 = fx;
+    column.y2 = fy;
+}
+
+void view_window::zoom_to_window(double x, double y)
+{
+    context& ctx = frame_.ctx();
+    view_state_record& v = ctx.view_state;
+    for (int i = 0; i <= 3; ++i)
+        (*Line3)[i].visible = false;
+    zoom_box_corners.x2 = zoom_corner(x);
+    zoom_box_corners.y2 = zoom_corner(y);
+
+    // A box without extent zooms nothing.
+    if (apply_window_zoom(zoom_box_corners, v, ctx.rotor_design.eccentricity)) {
+        wait_cursor hourglass(this);
+        port_line_counts n{};
+        empty_line_array(*Line1);
+        Shape1->visible = false;
+        n.inlet = inlet_portline->count();
+        empty_line_array(*inlet_portline);
+        n.outlet = outlet_portline->count();
+        empty_line_array(*outlet_portline);
+        n.groove = metering_groove_portline->count();
+        empty_line_array(*metering_groove_portline);
+        n.extension = metering_groove_extraline->count();
+        empty_line_array(*metering_groove_extraline);
+        n.angle_in = angleline->count();
+        v.angle_line_count = n.angle_in;
+        empty_line_array(*angleline);
+        n.angle_out = anglelineout->count();
+        empty_line_array(*anglelineout);
+        Picture1->cls();
+
+        // The inner rotor at its stored co-ordinates, without the
+        // half-tip-clearance shift of the first drawing.
+        const rotor_profiles_record& p = ctx.rotor_profiles;
+        const long long pairs = static_cast<long long>(p.plot_points.size() / 2);
+        const long long count = std::min<long long>(int_floor32((p.plot_last - 1) / 2 + 1), pairs);
+        auto px = [&](long long i) {
+            return static_cast<float>(v.view_scale * p.plot_points[2 * i] + v.view_centre_x + v.view_ecc_offset);
+        };
+        auto py = [&](long long i) {
+            return static_cast<float>(v.view_scale * p.plot_points[2 * i + 1] + v.view_centre_y);
+        };
+        if (count >= 2) {
+            for (long long i = 0; i + 1 < count; ++i)
+                set_line(*Line1, static_cast<int>(i), px(i), py(i), px(i + 1), py(i + 1));
+            set_line(*Line1, static_cast<int>(count - 1), px(count - 1), py(count - 1), px(0), py(0));
+        }
+
+        redraw_port_lines(n);
+        draw_outer_rotor(0);
+    }
+
+    if (v.inner_angle > 0)
+        redraw_view();
+    Picture1->update();
+}
+
+void view_window::redraw_port_lines(const port_line_counts& n)
+{
+    context& ctx = frame_.ctx();
+    const view_state_record& v = ctx.view_state;
+    const port_design_record& pd = ctx.port_design;
+    const double s = v.view_scale, cx = v.view_centre_x, cy = v.view_centre_y, ecc = v.view_ecc_offset;
+    const double e = ctx.rotor_design.eccentricity;
+    auto X = [&](double x) { return static_cast<float>(s * x + cx + ecc); };
+    auto Y_up = [&](double y) { return static_cast<float>(cy - s * y); };
+    auto Y_down = [&](double y) { return static_cast<float>(cy + s * y); };
+
+    // Element j joins points j and j + 1; the stored arrays bound the count.
+    auto outline = [&](line_array& lines, int elements, const std::vector<double>& xs,
+                       const std::vector<double>& ys) {
+        const int last = static_cast<int>(std::min(xs.size(), ys.size())) - 1;
+        for (int j = 0; j < elements && j + 1 <= last; ++j)
+            set_line(lines, j, X(xs[j]), Y_up(ys[j]), X(xs[j + 1]), Y_up(ys[j + 1]));
+    };
+    // Rays from the inner-rotor centre (0, 2) and the outer-rotor centre (1, 3).
+    auto rays = [&](line_array& lines, const double (&corner)[4][2], bool inlet) {
+        const float inner_x = static_cast<float>(cx + ecc), centre_y = static_cast<float>(cy);
+        const float outer_x = static_cast<float>(cx - e * s + ecc);
+        for (int j = 0; j < 4; ++j) {
+            float x2 = X(corner[j][0]);
+            float y2 = inlet ? Y_down(corner[j][1]) : Y_up(corner[j][1]);
+            set_line(lines, j, j % 2 == 0 ? inner_x : outer_x, centre_y, x2, y2);
+        }
+    };
+
+    // Every block on its own count: an outlet or groove drawn while the inlet
+    // failed stays in the view.
+    if (n.inlet != 1)
+        outline(*inlet_portline, n.inlet, pd.inlet_x, pd.inlet_y);
+    if (n.outlet != 1)
+        outline(*outlet_portline, n.outlet, pd.outlet_x, pd.outlet_y);
+    if (n.angle_in != 1) {
+        const double c[4][2] = {{pd.inlet_corner_si_x, pd.inlet_corner_si_y},
+                                {pd.inlet_corner_so_x, pd.inlet_corner_so_y},
+                                {pd.inlet_corner_ei_x, pd.inlet_corner_ei_y},
+                                {pd.inlet_corner_eo_x, pd.inlet_corner_eo_y}};
+        rays(*angleline, c, true);
+    }
+    if (n.angle_out != 1) {
+        const double c[4][2] = {{pd.outlet_corner_si_x, pd.outlet_corner_si_y},
+                                {pd.outlet_corner_so_x, pd.outlet_corner_so_y},
+                                {pd.outlet_corner_ei_x, pd.outlet_corner_ei_y},
+                                {pd.outlet_corner_eo_x, pd.outlet_corner_eo_y}};
+        rays(*anglelineout, c, false);
+    }
+    if (n.groove != 1)
+        outline(*metering_groove_portline, n.groove, pd.groove_x, pd.groove_y);
+    if (n.extension != 1) {
+        // From the groove mouth back into the port, leaving out the crossing
+        // between the two extension corners.
+        const int last = static_cast<int>(std::min(pd.groove_x.size(), pd.groove_y.size())) - 1;
+        const int first = n.groove + 1, final = n.groove + 1 + n.extension;
+        int element = 0;
+        for (int k = first; k <= final && k <= last; ++k) {
+            set_line(*metering_groove_extraline, element++, X(pd.groove_x[k - 1]), Y_up(pd.groove_y[k - 1]),
+                     X(pd.groove_x[k]), Y_up(pd.groove_y[k]));
+            if (pd.groove_x[k] == pd.groove_ext_outer_x)
+                ++k;
+        }
+    }
 }
 
 } // namespace pellucor

@@ -1,6 +1,10 @@
 #pragma once
 #include <QWidget>
 
+#include "view/window_zoom.h"
+
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,15 +51,41 @@ public:
     // The resize rule, from the window's outer height in twips.
     void apply_resize_rule();
 
+    // Both rotors drawn afresh, turned by inner_angle and outer_angle, at the
+    // current mapping; ports, angle lines and Shape1 stay as they are.
+    void redraw_view();
+
+    // The rubber band and the window zoom, positions in picture twips.
+    void begin_zoom_box(double x, double y);
+    void track_zoom_box(double x, double y);
+    void zoom_to_window(double x, double y);
+
+    // Corners of the last rubber-band box.
+    zoom_box zoom_box_corners;
+
 public slots:
     // Zoom All / Reset View: a zoom-all recalculation of the profiles.
     void zoom_all();
+    void Timer_rotate_cw_Timer();
+    void Timer_rotate_ccw_Timer();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watch_keys(QWidget* w);
+    // One step or a typed angle: the angle box, the outer angle, the redraw.
+    void show_rotation(double inner, double outer, const std::string& text);
+    void rotated_angle_enter();
+    // The outer rotor's arcs turned by outer_angle (0: unturned); nothing
+    // when the geometry has no solution.
+    void draw_outer_rotor(double outer_angle);
+    // The port outlines, angle lines and groove again from port_design, each
+    // block on the element count its array had before the zoom cleared it.
+    struct port_line_counts {
+        int inlet, outlet, groove, extension, angle_in, angle_out;
+    };
+    void redraw_port_lines(const port_line_counts& n);
 
     main_frame& frame_;
     bool resizing_ = false;

@@ -1,6 +1,7 @@
 #include "view/window_zoom.h"
 
 #include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace pellucor {
@@ -29,12 +30,23 @@ bool apply_window_zoom(zoom_box& box, view_state_record& view, double eccentrici
     int h = std::min(32767, box.y2 - box.y1);
     if (w == 0 || h == 0)
         return false;
-    view.view_zoom = w > h ? static_cast<double>(view.view_size) / w
-                           : static_cast<double>(view.view_size) / h;
-    view.view_scale = view.view_scale * view.view_zoom;
-    view.view_ecc_offset = eccentricity * view.view_scale;
-    view.view_centre_x = (view.view_centre_x - box.x1) * view.view_zoom;
-    view.view_centre_y = (view.view_centre_y - box.y1) * view.view_zoom;
+    const double zoom = w > h ? static_cast<double>(view.view_size) / w
+                              : static_cast<double>(view.view_size) / h;
+    const double scale = view.view_scale * zoom;
+    const double ecc = eccentricity * scale;
+    const double cx = (view.view_centre_x - box.x1) * zoom;
+    const double cy = (view.view_centre_y - box.y1) * zoom;
+    // Zooming on without end would take the line ends beyond what single
+    // precision holds: the last mapping stays.
+    constexpr double farthest = 1e30;
+    for (double x : {scale, ecc, cx, cy})
+        if (!(std::abs(x) <= farthest))
+            return false;
+    view.view_zoom = zoom;
+    view.view_scale = scale;
+    view.view_ecc_offset = ecc;
+    view.view_centre_x = cx;
+    view.view_centre_y = cy;
     return true;
 }
 

@@ -46,8 +46,8 @@ TEST(InnerChain, ClosedAndTurnedAboutItsCentre)
 }
 
 namespace {
-double end_x(const view_arc& a, bool end) { return a.cx + a.r * std::cos(end ? a.end : a.start); }
-double end_y(const view_arc& a, bool end) { return a.cy - a.r * std::sin(end ? a.end : a.start); }
+double end_x(const view_arc& a, bool end) { return a.cx + a.radius * std::cos(end ? a.end : a.start); }
+double end_y(const view_arc& a, bool end) { return a.cy - a.radius * std::sin(end ? a.end : a.start); }
 } // namespace
 
 TEST(OuterArcs, CountsAndAClosedOutline)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace pellucor;
 
 namespace {
@@ -71,4 +73,16 @@ TEST(WindowZoom, ZoomsAccumulateAndEmptyBoxesDoNothing)
     EXPECT_EQ(zoom_corner(2.5), 2);
     EXPECT_EQ(zoom_corner(3.5), 4);
     EXPECT_EQ(zoom_corner(1e9), 32767);
+}
+
+TEST(WindowZoom, EndlessZoomingKeepsAFiniteMapping)
+{
+    view_state_record v = unzoomed();
+    for (int i = 0; i < 200; ++i) {
+        zoom_box b{0, 0, 1, 1};
+        apply_window_zoom(b, v, 3);
+    }
+    EXPECT_LE(v.view_ecc_offset, 1e30);
+    EXPECT_GT(v.view_scale, 1e26);
+    EXPECT_TRUE(std::isfinite(static_cast<float>(v.view_scale * 40 + v.view_centre_x + v.view_ecc_offset)));
 }

@@ -1,0 +1,71 @@
+#include "design/design_window.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/qt_picture_box.h"
+#include "shell/main_frame_window.h"
+#include "view/view_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "pellucor_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return app;
+}
+
+} // namespace
+
+// One turning step of the design view: the whole rotor set redrawn, 3600
+// inner segments and 4N outer arcs (N = 7, with fillets) on a 6000-twip
+// picture; with paint, also the picture composed as the screen shows it.
+static void redraw_view_bench(benchmark::State& state, bool paint)
+{
+    application();
+    pellucor::context ctx;
+    pellucor::scripted_dialogs dlg;
+    pellucor::recording_desktop desk;
+    auto frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
+    pellucor::design_window& w = frame->Form1();
+    pellucor::view_window& view = frame->viewwinfrm();
+    frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
+    view.apply_resize_rule();
+    const std::pair<QLineEdit*, const char*> inputs[] = {
+        {w.numlobes, "7"},       {w.ecc, "3"},           {w.radinnroot, "20"},   {w.radouter, "10"},
+        {w.clearn, "0.1"},       {w.thick, "10"},        {w.shaftdiameter, "10"}, {w.minmaterial, "3"},
+        {w.maxdiameter, "90"},   {w.axial_clear, "0.05"}, {w.radial_clear, "0.1"}, {w.fillet, "0.5"},
+        {w.outer_root, ""},      {w.coarseness, "1"}};
+    for (const auto& [box, text] : inputs)
+        box->setText(text);
+    w.Calc_Click();
+    if (view.Line1->count() != 3601) {
+        state.SkipWithError("the design did not calculate");
+        return;
+    }
+    double angle = 0;
+    for (auto _ : state) {
+        angle = angle >= 359 ? 0 : angle + 1;
+        ctx.view_state.inner_angle = angle;
+        ctx.view_state.outer_angle = 6 * angle / 7;
+        view.redraw_view();
+        if (paint)
+            benchmark::DoNotOptimize(view.Picture1->composed());
+    }
+    state.counters["segments"] = view.Line1->count();
+    state.counters["arcs"] = view.Picture1->drawn_count();
+}
+BENCHMARK_CAPTURE(redraw_view_bench, redraw, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(redraw_view_bench, redraw_and_paint, true)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,141 @@
+#pragma once
+// A fresh program for every test with a calculated rotor set in a design
+// view of 6000 twips, and ports drawn into the view from the port routines.
+#include "design/design_window.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/qt_picture_box.h"
+#include "ports/metering_groove.h"
+#include "shell/main_frame_window.h"
+#include "view/rotor_redraw.h"
+#include "view/view_window.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace pellucor {
+
+class view_window_test : public ::testing::Test {
+protected:
+    context ctx;
+    scripted_dialogs dlg;
+    recording_desktop desk;
+    std::unique_ptr<main_frame> frame;
+    design_window* w = nullptr;
+    view_window* view = nullptr;
+
+    void SetUp() override
+    {
+        frame = std::make_unique<main_frame>(ctx, dlg, desk);
+        w = &frame->Form1();
+        view = &frame->viewwinfrm();
+        // 6000 + 1185 twips tall: a picture of 6000 twips.
+        frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
+        view->apply_resize_rule();
+        ASSERT_EQ(ctx.view_state.view_size, 6000);
+        std::filesystem::path dir = std::filesystem::path(TEST_OUTPUT_DIR) / "view_window";
+        std::filesystem::create_directories(dir);
+        ctx.program_folder = dir.string();
+    }
+    void TearDown() override { frame.reset(); }
+
+    static void type(QLineEdit* box, const char* text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+
+    // A valid design of seven lobes in millimetres, calculated.
+    void calculate_n7(const char* fillet = "0")
+    {
+        type(w->numlobes, "7");
+        type(w->ecc, "3");
+        type(w->radinnroot, "20");
+        type(w->radouter, "10");
+        type(w->clearn, "0.1");
+        type(w->thick, "10");
+        type(w->shaftdiameter, "10");
+        type(w->minmaterial, "3");
+        type(w->maxdiameter, "90");
+        type(w->axial_clear, "0.05");
+        type(w->radial_clear, "0.1");
+        type(w->fillet, fillet);
+        type(w->outer_root, "");
+        QTest::mouseClick(w->Calc, Qt::LeftButton);
+        ASSERT_EQ(ctx.design_results.profiles_ready, -1);
+        ASSERT_GT(view->Line1->count(), 1);
+    }
+
+    static void show(line_array& lines, const line_set& set)
+    {
+        view_window::empty_line_array(lines);
+        for (std::size_t k = 0; k < set.lines.size(); ++k) {
+            const int i = static_cast<int>(k);
+            if (i > 0)
+                lines.load(i);
+            line_item& l = lines[i];
+            l.x1 = set.lines[k].x1;
+            l.y1 = set.lines[k].y1;
+            l.x2 = set.lines[k].x2;
+            l.y2 = set.lines[k].y2;
+            l.visible = true;
+        }
+    }
+
+    // Both ports and the metering groove designed with the port routines at
+    // the view's present mapping and shown in the view as Design Ports does.
+    void draw_ports()
+    {
+        port_boxes boxes;
+        boxes.port_radii = "1";
+        boxes.groove_width = "1";
+        boxes.groove_length = "8";
+        boxes.groove_depth = "0.5";
+        port_session session;
+        session.reread_design_inputs = [this] { w->reread_design_inputs(); };
+        design_ports_outcome r = run_port_routines(ctx, boxes, session, true);
+        ASSERT_TRUE(r.inlet.inlet_drawing && r.outlet.outlet_drawing);
+        ASSERT_TRUE(r.groove && r.groove->completed && r.groove->drawing) << dlg.last_message();
+        show(*view->inlet_portline, r.inlet.inlet_drawing->outline);
+        show(*view->angleline, r.inlet.inlet_drawing->angle_lines);
+        show(*view->outlet_portline, r.outlet.outlet_drawing->outline);
+        show(*view->anglelineout, r.outlet.outlet_drawing->angle_lines);
+        show(*view->metering_groove_portline, r.groove->drawing->groove);
+        show(*view->metering_groove_extraline, r.groove->drawing->extension);
+    }
+
+    // The outer rotor as the view draws it now.
+    std::vector<view_arc> outer_arcs() const
+    {
+        const rotor_design_record& d = ctx.rotor_design;
+        const view_state_record& v = ctx.view_state;
+        outer_rotor_shape g{d.num_lobes, d.inner_root_radius + d.eccentricity + d.outer_lobe_radius,
+                            d.outer_lobe_radius, d.outer_root_radius, d.outer_fillet_radius};
+        auto arcs = turned_outer_arcs(g, v.outer_angle, v.view_centre_x, v.view_centre_y, v.view_scale);
+        return arcs ? *arcs : std::vector<view_arc>{};
+    }
+
+    std::vector<line_item> elements(const line_array& lines) const
+    {
+        std::vector<line_item> out;
+        lines.for_each([&](int, const line_item& l) { out.push_back(l); });
+        return out;
+    }
+
+    void enter_angle(const char* text)
+    {
+        type(view->rotated_angle, text);
+        QTest::keyClick(view->rotated_angle, Qt::Key_Return);
+    }
+};
+
+} // namespace pellucor
