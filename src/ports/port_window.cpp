@@ -4,15 +4,25 @@
 #include "core/number_text.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
+#include "design/design_window.h"
+#include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
+#include "platform/qt_wait_cursor.h"
+#include "ports/metering_groove.h"
+#include "ports/port_routines.h"
+#include "ports/port_texts.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_shell_commands.h"
 #include "view/view_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -95,8 +105,10 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     groove_width = box(this, "groove_width", 5700, 3045);
     Label12 = label(this, "Label12", "Depth (mm)", 3960, 3420, 1500);
     groove_depth = box(this, "groove_depth", 5700, 3405);
+    // The depth box starts enabled; from the first change of the groove box
+    // on it follows the other groove inputs.
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, Label11, Label12, groove_length,
-                                                       groove_width, groove_depth})
+                                                       groove_width})
         w->setEnabled(false);
 
     Label1 = label(this, "Label1", "Port Fillet Radii", 120, 4380);
@@ -118,14 +130,155 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     connect(shadow_ports, &QCheckBox::toggled, this, &port_window::option_changed);
     connect(metering_groove, &QCheckBox::toggled, this, &port_window::metering_groove_changed);
 
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    setFont(arial);
     resize(twips_to_px(7560), twips_to_px(4920));
+    install_help_key(this, frame_);
 }
 
-void port_window::on_load() {}
+void port_window::on_load()
+{
+    if (QMdiSubWindow* sub = frame_.portdes.frame())
+        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+}
+
+QLineEdit* port_window::box_widget(port_box box) const
+{
+    switch (box) {
+    case port_box::inlet_start_inner: return inlet_start_inner;
+    case port_box::inlet_start_outer: return inlet_start_outer;
+    case port_box::inlet_end_inner: return inlet_end_inner;
+    case port_box::inlet_end_outer: return inlet_end_outer;
+    case port_box::outlet_start_inner: return outlet_start_inner;
+    case port_box::outlet_start_outer: return outlet_start_outer;
+    case port_box::outlet_end_inner: return outlet_end_inner;
+    case port_box::outlet_end_outer: return outlet_end_outer;
+    case port_box::inlet_inner_radius: return inlet_inner_radius;
+    case port_box::inlet_outer_radius: return inlet_outer_radius;
+    case port_box::Outlet_inner_radius: return Outlet_inner_radius;
+    case port_box::Outlet_outer_radius: return Outlet_outer_radius;
+    case port_box::port_radii: return port_radii;
+    case port_box::groove_length: return groove_length;
+    case port_box::groove_width: return groove_width;
+    case port_box::groove_depth: break;
+    }
+    return groove_depth;
+}
+
+namespace {
+// Design Ports' order of the sixteen boxes.
+constexpr port_box all_boxes[] = {
+    port_box::inlet_start_inner, port_box::inlet_start_outer, port_box::inlet_end_inner,
+    port_box::inlet_end_outer, port_box::outlet_start_inner, port_box::outlet_start_outer,
+    port_box::outlet_end_inner, port_box::outlet_end_outer, port_box::inlet_inner_radius,
+    port_box::inlet_outer_radius, port_box::Outlet_inner_radius, port_box::Outlet_outer_radius,
+    port_box::port_radii, port_box::groove_length, port_box::groove_width, port_box::groove_depth};
+} // namespace
+
+port_boxes port_window::box_texts() const
+{
+    port_boxes boxes;
+    for (port_box b : all_boxes)
+        box_text(boxes, b) = box_widget(b)->text().toStdString();
+    return boxes;
+}
+
+void port_window::set_box_texts(const port_boxes& boxes)
+{
+    for (port_box b : all_boxes) {
+        const QString text = QString::fromStdString(box_text(boxes, b));
+        QLineEdit* w = box_widget(b);
+        if (w->text() != text)
+            w->setText(text);
+    }
+}
+
+void port_window::replace_lines(line_array& lines, const line_set& set)
+{
+    view_window::empty_line_array(lines);
+    // New elements copy element 0, which carries the array's colour and width.
+    for (std::size_t k = 0; k < set.lines.size(); ++k) {
+        const int i = static_cast<int>(k);
+        if (i > 0)
+            lines.load(i);
+        line_item& l = lines[i];
+        l.x1 = set.lines[k].x1;
+        l.y1 = set.lines[k].y1;
+        l.x2 = set.lines[k].x2;
+        l.y2 = set.lines[k].y2;
+        l.visible = true;
+    }
+}
+
+void port_window::show_messages(const std::vector<std::string>& messages)
+{
+    for (const std::string& m : messages)
+        frame_.message(m);
+}
+
+void port_window::apply_failure(const std::optional<port_box>& focus, bool default_pointer)
+{
+    if (focus)
+        box_widget(*focus)->setFocus();
+    if (default_pointer)
+        frame_.setCursor(Qt::ArrowCursor);
+}
+
+void port_window::apply_port_outcome(const port_outcome& out)
+{
+    show_messages(out.messages);
+    apply_failure(out.focus, out.default_pointer);
+    view_window& view = frame_.viewwinfrm();
+    view_state_record& v = frame_.ctx().view_state;
+    if (out.inlet_drawing) {
+        replace_lines(*view.inlet_portline, out.inlet_drawing->outline);
+        v.angle_line_count = view.angleline->count();
+        replace_lines(*view.angleline, out.inlet_drawing->angle_lines);
+    }
+    if (out.clear_groove_lines) {
+        view_window::empty_line_array(*view.metering_groove_portline);
+        view_window::empty_line_array(*view.metering_groove_extraline);
+    }
+    if (out.outlet_drawing) {
+        replace_lines(*view.outlet_portline, out.outlet_drawing->outline);
+        v.angle_line_count = view.anglelineout->count();
+        replace_lines(*view.anglelineout, out.outlet_drawing->angle_lines);
+    }
+}
+
+void port_window::apply_groove_outcome(const groove_outcome& out)
+{
+    // The groove routine removes the old groove whatever follows.
+    view_window& view = frame_.viewwinfrm();
+    view_window::empty_line_array(*view.metering_groove_portline);
+    view_window::empty_line_array(*view.metering_groove_extraline);
+    show_messages(out.messages);
+    apply_failure(out.focus, out.default_pointer);
+    if (out.drawing) {
+        replace_lines(*view.metering_groove_portline, out.drawing->groove);
+        replace_lines(*view.metering_groove_extraline, out.drawing->extension);
+    }
+}
 
 void port_window::design_ports_Click()
 {
+    if (busy_)
+        return;
+    busy_ = true;
     context& ctx = frame_.ctx();
+    struct leave_guard {
+        port_window* w;
+        view_state_record& v;
+        ~leave_guard()
+        {
+            // Every way out ends a zoom-all redesign.
+            if (v.view_reset == -1)
+                v.view_reset = 0;
+            w->busy_ = false;
+        }
+    } guard{this, ctx.view_state};
+
     if (ctx.view_state.view_reset != -1) {
         frame_.perf_res.unload();
         frame_.unload_charts();
@@ -142,22 +295,45 @@ void port_window::design_ports_Click()
         frame_.mnumodelporting->setEnabled(true);
         frame_.mnudataperf->setEnabled(false);
     }
-    for (QLineEdit* b : findChildren<QLineEdit*>())
-        b->setText(QString::fromStdString(commas_to_points(b->text().toStdString())));
+    for (port_box b : all_boxes) {
+        QLineEdit* w = box_widget(b);
+        w->setText(QString::fromStdString(commas_to_points(w->text().toStdString())));
+    }
 
-    // ---- Port design proper -------------------------------------------
-    // The groove check, the inlet and outlet ports and the metering groove
-    // are designed, stored in port_design and drawn into the design view
-    // here; each failure shows its own message and ends Design Ports.
-    // --------------------------------------------------------------------
+    const bool groove = metering_groove->isChecked();
+    if (groove) {
+        const std::pair<QLineEdit*, const text_pair*> checks[] = {
+            {groove_length, &port_texts::groove_length_missing},
+            {groove_width, &port_texts::groove_width_missing},
+            {groove_depth, &port_texts::groove_depth_missing}};
+        for (const auto& [b, text] : checks) {
+            if (port_box_number(b->text().toStdString()) == 0) {
+                frame_.message(text->en, text->de);
+                return;
+            }
+        }
+    }
+
+    wait_cursor hourglass(&frame_);
+    port_boxes boxes = box_texts();
+    port_session session;
+    session.reread_design_inputs = [this] { frame_.Form1().reread_design_inputs(); };
+    session.date_text =
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    const design_ports_outcome r = run_port_routines(ctx, boxes, session, groove);
+    set_box_texts(boxes);
+    apply_port_outcome(r.inlet);
+    apply_port_outcome(r.outlet);
+    if (r.groove)
+        apply_groove_outcome(*r.groove);
 }
 
 void port_window::clear_ports_Click()
 {
-    for (QLineEdit* b : {inlet_start_inner, inlet_start_outer, inlet_end_inner, inlet_end_outer,
-                         outlet_start_inner, outlet_start_outer, outlet_end_inner, outlet_end_outer,
-                         inlet_inner_radius, inlet_outer_radius, Outlet_inner_radius,
-                         Outlet_outer_radius, port_radii, groove_length, groove_width, groove_depth})
+    for (QLineEdit* b : {inlet_start_inner, inlet_end_inner, inlet_start_outer, inlet_end_outer,
+                         outlet_start_inner, outlet_end_inner, outlet_start_outer, outlet_end_outer,
+                         port_radii, groove_length, groove_width, groove_depth, inlet_inner_radius,
+                         inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius})
         b->clear();
     for (QCheckBox* c : {inlet_double_sided, outlet_double_sided, shadow_ports, metering_groove})
         c->setChecked(false);
@@ -176,10 +352,14 @@ void port_window::clear_ports_Click()
     view_window& view = frame_.viewwinfrm();
     view.rotate_rotors_ccw->setEnabled(true);
     view.rotate_rotors_cw->setEnabled(true);
+    setCursor(Qt::ArrowCursor);
     design_ports->setEnabled(frame_.ctx().design_results.profiles_ready == -1);
     for (line_array* lines : {view.inlet_portline, view.outlet_portline, view.metering_groove_portline,
-                              view.metering_groove_extraline, view.angleline, view.anglelineout})
+                              view.metering_groove_extraline, view.angleline, view.anglelineout}) {
+        if (lines == view.angleline)
+            frame_.ctx().view_state.angle_line_count = lines->count();
         view_window::empty_line_array(*lines);
+    }
 }
 
 void port_window::option_changed()
