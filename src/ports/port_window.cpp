@@ -37,11 +37,11 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
     return l;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int left, int top)
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width = 600)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
-    place_twips(b, left, top, 855, 285);
+    place_twips(b, left, top, width, 285);
     return b;
 }
 
@@ -49,9 +49,12 @@ QCheckBox* check(QWidget* parent, const char* name, const char* text, int top)
 {
     auto* c = new QCheckBox(QString::fromUtf8(text), parent);
     c->setObjectName(name);
-    place_twips(c, 120, top, 2600, 285);
+    place_twips(c, 100, top, 2250, 255);
     return c;
 }
+
+// The rows of a port frame.
+constexpr int row(int i) { return 280 + 340 * i; }
 } // namespace
 
 port_window::port_window(main_frame& frame) : frame_(frame)
@@ -59,68 +62,71 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     setObjectName("portdes");
     setWindowTitle(QString::fromUtf8("Port Design"));
 
+    // Everything fits the window's design size of 10080 x 2490 twips.
     Frame2 = new QGroupBox(QString::fromUtf8("Inlet Port"), this);
     Frame2->setObjectName("Frame2");
-    place_twips(Frame2, 120, 120, 3600, 2400);
-    Label2 = label(Frame2, "Label2", "Start Angle Inner Radius", 120, 300);
-    inlet_start_inner = box(Frame2, "inlet_start_inner", 2580, 285);
-    Label3 = label(Frame2, "Label3", "Start Angle Outer Radius", 120, 660);
-    inlet_start_outer = box(Frame2, "inlet_start_outer", 2580, 645);
-    Label4 = label(Frame2, "Label4", "End Angle Inner Radius", 120, 1020);
-    inlet_end_inner = box(Frame2, "inlet_end_inner", 2580, 1005);
-    Label5 = label(Frame2, "Label5", "End Angle Outer Radius", 120, 1380);
-    inlet_end_outer = box(Frame2, "inlet_end_outer", 2580, 1365);
-    Label15 = label(Frame2, "Label15", "Inner Radius", 120, 1740);
-    inlet_inner_radius = box(Frame2, "inlet_inner_radius", 2580, 1725);
-    Label14 = label(Frame2, "Label14", "Outer Radius", 120, 2040);
-    inlet_outer_radius = box(Frame2, "inlet_outer_radius", 2580, 2025);
+    place_twips(Frame2, 60, 60, 2840, 2370);
+    Label2 = label(Frame2, "Label2", "Start Angle Inner Radius", 80, row(0) + 15, 2060);
+    inlet_start_inner = box(Frame2, "inlet_start_inner", 2160, row(0));
+    Label3 = label(Frame2, "Label3", "Start Angle Outer Radius", 80, row(1) + 15, 2060);
+    inlet_start_outer = box(Frame2, "inlet_start_outer", 2160, row(1));
+    Label4 = label(Frame2, "Label4", "End Angle Inner Radius", 80, row(2) + 15, 2060);
+    inlet_end_inner = box(Frame2, "inlet_end_inner", 2160, row(2));
+    Label5 = label(Frame2, "Label5", "End Angle Outer Radius", 80, row(3) + 15, 2060);
+    inlet_end_outer = box(Frame2, "inlet_end_outer", 2160, row(3));
+    Label15 = label(Frame2, "Label15", "Inner Radius", 80, row(4) + 15, 2060);
+    inlet_inner_radius = box(Frame2, "inlet_inner_radius", 2160, row(4));
+    Label14 = label(Frame2, "Label14", "Outer Radius", 80, row(5) + 15, 2060);
+    inlet_outer_radius = box(Frame2, "inlet_outer_radius", 2160, row(5));
 
     Frame3 = new QGroupBox(QString::fromUtf8("Outlet Port"), this);
     Frame3->setObjectName("Frame3");
-    place_twips(Frame3, 3840, 120, 3600, 2400);
-    Label9 = label(Frame3, "Label9", "Start Angle Inner Radius", 120, 300);
-    outlet_start_inner = box(Frame3, "outlet_start_inner", 2580, 285);
-    Label8 = label(Frame3, "Label8", "Start Angle Outer Radius", 120, 660);
-    outlet_start_outer = box(Frame3, "outlet_start_outer", 2580, 645);
-    Label7 = label(Frame3, "Label7", "End Angle Inner Radius", 120, 1020);
-    outlet_end_inner = box(Frame3, "outlet_end_inner", 2580, 1005);
-    Label6 = label(Frame3, "Label6", "End Angle Outer Radius", 120, 1380);
-    outlet_end_outer = box(Frame3, "outlet_end_outer", 2580, 1365);
-    Label13 = label(Frame3, "Label13", "Inner Radius", 120, 1740);
-    Outlet_inner_radius = box(Frame3, "Outlet_inner_radius", 2580, 1725);
-    Label16 = label(Frame3, "Label16", "Outer Radius", 120, 2040);
-    Outlet_outer_radius = box(Frame3, "Outlet_outer_radius", 2580, 2025);
+    place_twips(Frame3, 2960, 60, 2840, 2370);
+    Label9 = label(Frame3, "Label9", "Start Angle Inner Radius", 80, row(0) + 15, 2060);
+    outlet_start_inner = box(Frame3, "outlet_start_inner", 2160, row(0));
+    Label8 = label(Frame3, "Label8", "Start Angle Outer Radius", 80, row(1) + 15, 2060);
+    outlet_start_outer = box(Frame3, "outlet_start_outer", 2160, row(1));
+    Label7 = label(Frame3, "Label7", "End Angle Inner Radius", 80, row(2) + 15, 2060);
+    outlet_end_inner = box(Frame3, "outlet_end_inner", 2160, row(2));
+    Label6 = label(Frame3, "Label6", "End Angle Outer Radius", 80, row(3) + 15, 2060);
+    outlet_end_outer = box(Frame3, "outlet_end_outer", 2160, row(3));
+    Label13 = label(Frame3, "Label13", "Inner Radius", 80, row(4) + 15, 2060);
+    Outlet_inner_radius = box(Frame3, "Outlet_inner_radius", 2160, row(4));
+    Label16 = label(Frame3, "Label16", "Outer Radius", 80, row(5) + 15, 2060);
+    Outlet_outer_radius = box(Frame3, "Outlet_outer_radius", 2160, row(5));
 
     Frame1 = new QGroupBox(QString::fromUtf8("Porting Type"), this);
     Frame1->setObjectName("Frame1");
-    place_twips(Frame1, 120, 2640, 3600, 1560);
+    place_twips(Frame1, 5860, 60, 4160, 1500);
     inlet_double_sided = check(Frame1, "inlet_double_sided", "Double Sided Inlet Port", 300);
-    outlet_double_sided = check(Frame1, "outlet_double_sided", "Double Sided Outlet Port", 600);
-    shadow_ports = check(Frame1, "shadow_ports", "Shadow Ports", 900);
-    metering_groove = check(Frame1, "metering_groove", "Metering Groove", 1200);
+    outlet_double_sided = check(Frame1, "outlet_double_sided", "Double Sided Outlet Port", 580);
+    shadow_ports = check(Frame1, "shadow_ports", "Shadow Ports", 860);
+    metering_groove = check(Frame1, "metering_groove", "Metering Groove", 1140);
 
-    Label10 = label(this, "Label10", "Length (°)", 3960, 2700, 1500);
-    groove_length = box(this, "groove_length", 5700, 2685);
-    Label11 = label(this, "Label11", "Width (mm)", 3960, 3060, 1500);
-    groove_width = box(this, "groove_width", 5700, 3045);
-    Label12 = label(this, "Label12", "Depth (mm)", 3960, 3420, 1500);
-    groove_depth = box(this, "groove_depth", 5700, 3405);
+    // The groove inputs sit in the options frame's right half but belong to
+    // the window, so that they are enabled on their own.
+    Label10 = label(this, "Label10", "Length (°)", 8240, 375, 1060);
+    groove_length = box(this, "groove_length", 9330, 360, 640);
+    Label11 = label(this, "Label11", "Width (mm)", 8240, 735, 1060);
+    groove_width = box(this, "groove_width", 9330, 720, 640);
+    Label12 = label(this, "Label12", "Depth (mm)", 8240, 1095, 1060);
+    groove_depth = box(this, "groove_depth", 9330, 1080, 640);
     // The depth box starts enabled; from the first change of the groove box
     // on it follows the other groove inputs.
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, Label11, Label12, groove_length,
                                                        groove_width})
         w->setEnabled(false);
 
-    Label1 = label(this, "Label1", "Port Fillet Radii", 120, 4380);
-    port_radii = box(this, "port_radii", 2700, 4365);
+    Label1 = label(this, "Label1", "Port Fillet Radii", 5920, 1695, 1950);
+    port_radii = box(this, "port_radii", 7990, 1680);
 
     design_ports = new QPushButton(QString::fromUtf8("Design Ports"), this);
     design_ports->setObjectName("design_ports");
-    place_twips(design_ports, 3840, 4320, 1700, 375);
+    place_twips(design_ports, 5920, 2040, 1950, 360);
     design_ports->setEnabled(false);
     clear_ports = new QPushButton(QString::fromUtf8("Clear Values"), this);
     clear_ports->setObjectName("clear_ports");
-    place_twips(clear_ports, 5640, 4320, 1700, 375);
+    place_twips(clear_ports, 7990, 2040, 2030, 360);
 
     connect(design_ports, &QPushButton::clicked, this, &port_window::design_ports_Click);
     connect(clear_ports, &QPushButton::clicked, this, &port_window::clear_ports_Click);
@@ -133,14 +139,17 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     setFont(arial);
-    resize(twips_to_px(7560), twips_to_px(4920));
+    resize(twips_to_px(10080), twips_to_px(2490));
     install_help_key(this, frame_);
 }
 
 void port_window::on_load()
 {
-    if (QMdiSubWindow* sub = frame_.portdes.frame())
+    if (QMdiSubWindow* sub = frame_.portdes.frame()) {
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+        // The default layout's outer size, until the window layout places it.
+        sub->resize(twips_to_px(10200), twips_to_px(2895));
+    }
 }
 
 QLineEdit* port_window::box_widget(port_box box) const
