@@ -302,3 +302,29 @@ TEST_F(port_window_test, InchInputsAreConverted)
     EXPECT_EQ(ctx.port_design.groove_fillet_radius, ctx.port_design.port_fillet_radius);
     EXPECT_EQ(view->metering_groove_portline->count(), ctx.port_design.groove_mouth_last);
 }
+
+TEST_F(port_window_test, OutletRadiusCorrectionWithABackwardStartEdgeRedrawsTheInlet)
+{
+    calculated(); // e = 3
+    const std::pair<QLineEdit* port_window::*, const char*> boxes[] = {
+        {&port_window::inlet_start_inner, "50"}, {&port_window::inlet_start_outer, "70"},
+        {&port_window::inlet_end_inner, "160"}, {&port_window::inlet_end_outer, "155"},
+        {&port_window::outlet_start_inner, "40"}, {&port_window::outlet_start_outer, "60"},
+        {&port_window::outlet_end_inner, "160"}, {&port_window::outlet_end_outer, "155"},
+        {&port_window::inlet_inner_radius, "15"}, {&port_window::inlet_outer_radius, "24"},
+        {&port_window::Outlet_inner_radius, "15"}, {&port_window::Outlet_outer_radius, "24"},
+        {&port_window::port_radii, "4"}};
+    for (const auto& [box, text] : boxes)
+        type(ports->*box, text);
+    design();
+    EXPECT_EQ(texts(), std::vector<std::string>{
+                           "The specified port radius is too large for the Outlet Port\rPlease enter a smaller port radius"});
+    EXPECT_EQ(ports->port_radii->text(), "0");
+    EXPECT_EQ(ctx.port_design.port_fillet_radius, 0);
+    // The view holds the inlet of the second design, with sharp corners.
+    EXPECT_EQ(view->inlet_portline->count(), ctx.port_design.inlet_last);
+    EXPECT_EQ(ctx.port_design.inlet_fillet_si_centre_x, ctx.port_design.inlet_tan_si_arc_x);
+    EXPECT_EQ(view->outlet_portline->count(), ctx.port_design.outlet_last);
+    EXPECT_EQ(shown(*view->angleline).size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "port_radius_coordinates.txt"));
+}
