@@ -361,7 +361,7 @@ void port_window::clear_ports_Click()
     view_window& view = frame_.viewwinfrm();
     view.rotate_rotors_ccw->setEnabled(true);
     view.rotate_rotors_cw->setEnabled(true);
-    setCursor(Qt::ArrowCursor);
+    unsetCursor(); // the default: the frame's pointer shows through
     design_ports->setEnabled(frame_.ctx().design_results.profiles_ready == -1);
     for (line_array* lines : {view.inlet_portline, view.outlet_portline, view.metering_groove_portline,
                               view.metering_groove_extraline, view.angleline, view.anglelineout}) {
