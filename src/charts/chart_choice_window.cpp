@@ -44,6 +44,6 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
     resize(twips_to_px(2880), twips_to_px(top + 990));
 }
 
-void chart_choice_window::on_load() {}
+void chart_choice_window::on_load() { resize_outer_twips(frame_.select_graphs.frame(), 3000, 3960); }
 
 } // namespace pellucor

@@ -30,6 +30,17 @@ struct app_state_record {
     bool port_explain_closed = false;
     std::string help_file;
     chart_layout_record chart_layout;
+
+    // The four recent-project entries of the File menu, newest first.
+    std::array<std::string, 4> recent_projects{"&1", "&2", "&3", "&4"};
+    bool program_ended = false; // File > Exit has ended the run
+    // Paths of the last files the output writers wrote; kept in the project file.
+    std::string last_trochoid_path;
+    std::string last_inner_path;
+    std::string last_outer_path;
+    std::string last_inner_tool_path;
+    std::string last_outer_tool_path;
+    std::string last_outer_gcode_path;
     // The start choice (Form2.newproj, Form2.openproj), kept after the
     // dialog is gone; Clear Design resets newproj.
     bool newproj = false;

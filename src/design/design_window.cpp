@@ -18,6 +18,7 @@
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"
 
@@ -127,7 +128,11 @@ void design_window::build_controls()
             place_twips(f, left, top, 30, length);
         return f;
     };
-    QFont bold = font();
+    // The window was designed for a small, narrow face.
+    QFont small = font();
+    small.setPointSizeF(std::min(small.pointSizeF(), 7.5));
+    setFont(small);
+    QFont bold = small;
     bold.setBold(true);
 
     Label16 = label("Label16", "Language:", 120, 150, 900);
@@ -151,66 +156,73 @@ void design_window::build_controls()
     dimens1->setChecked(true);
 
     // Upper group: two columns.
-    constexpr int L = 120, R = 2760, row = 570, top0 = 540;
+    constexpr int L = 120, R = 2460, row = 570, top0 = 540;
     auto lt = [&](int r) { return top0 + r * row; };
     auto bt = [&](int r) { return top0 + r * row + 240; };
     Label13 = label("Label13", "Volume reqd", L, lt(0));
-    volumereqd = box("volumereqd", "0", L, bt(0));
-    units_label = label("units_label", "", L + 1140, bt(0) + 30, 1480);
+    volumereqd = box("volumereqd", "0", L, bt(0), 900);
+    units_label = label("units_label", "", L + 945, bt(0) + 30, 1380);
     Label2 = label("Label2", "Shaft Diameter", L, lt(1));
     shaftdiameter = box("shaftdiameter", "0", L, bt(1));
     Label8 = label("Label8", "Rotor Thickness", L, lt(2));
     thick = box("thick", "1", L, bt(2));
-    Label9 = label("Label9", "Max Outer Rotor Diameter", L, lt(3), 2600);
+    Label9 = label("Label9", "Max Outer Rotor Diameter", L, lt(3), 2300);
     maxdiameter = box("maxdiameter", "1", L, bt(3));
 
-    Label7 = label("Label7", "No. Outer Lobes", R, lt(0));
+    Label7 = label("Label7", "No. Outer Lobes", R, lt(0), 2700);
     numlobes = box("numlobes", "3", R, bt(0));
-    Label4 = label("Label4", "Rotor Tip Clearance", R, lt(1));
+    Label4 = label("Label4", "Rotor Tip Clearance", R, lt(1), 2700);
     clearn = box("clearn", "0", R, bt(1));
-    Label12 = label("Label12", "Minimum Material Thickness", R, lt(2), 2430);
+    Label12 = label("Label12", "Minimum Material Thickness", R, lt(2), 2700);
     minmaterial = box("minmaterial", "0", R, bt(2));
-    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1200);
+    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1500);
     axial_clear = box("axial_clear", "0", R, bt(3));
-    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1200);
+    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1500);
     radial_clear = box("radial_clear", "0", R, bt(4));
 
     Des_assist_bkgnd = new QFrame(this);
     Des_assist_bkgnd->setObjectName("Des_assist_bkgnd");
     Des_assist_bkgnd->setFrameShape(QFrame::Box);
     Des_assist_bkgnd->setAutoFillBackground(true);
-    place_twips(Des_assist_bkgnd, 3960, lt(3), 1230, 1080);
+    place_twips(Des_assist_bkgnd, 3990, lt(3), 1200, 1080);
     Des_assist_check = new QCheckBox(QString::fromUtf8(T::ASSIST_OFF), Des_assist_bkgnd);
     Des_assist_check->setObjectName("Des_assist_check");
     Des_assist_check->setAutoFillBackground(true);
-    place_twips(Des_assist_check, 60, 90, 1110, 285);
+    place_twips(Des_assist_check, 45, 90, 1110, 285);
     designer = new QPushButton(QString::fromUtf8("Assist"), Des_assist_bkgnd);
     designer->setObjectName("designer");
-    place_twips(designer, 60, 540, 1110, 375);
+    place_twips(designer, 60, 540, 1080, 375);
     designer->setEnabled(false);
 
     // Lower group.
     constexpr int gtop = 3480, gbottom = 4920;
+    constexpr int c1 = 240, c2 = 1890, c3 = 3540, cw = 1620;
     Line1 = line("Line1", true, 120, gtop, 5070);
     Line3 = line("Line3", false, 120, gtop, gbottom - gtop);
     Line4 = line("Line4", true, 120, gbottom, 5070);
     Line5 = line("Line5", false, 5160, gtop, gbottom - gtop);
-    Label3 = label("Label3", "Eccentricity", 240, 3600, 1500);
-    ecc = box("ecc", "0", 240, 3840);
-    label10 = label("label10", "Radius to Inner Root", 1920, 3600, 1620);
-    radinnroot = box("radinnroot", "0", 1920, 3840);
-    Label5 = label("Label5", "Radius Outer Lobes", 3600, 3600, 1540);
-    radouter = box("radouter", "0", 3600, 3840);
-    Label1 = label("Label1", "Drawing Resolution", 240, 4260, 1620);
-    coarseness = box("coarseness", "1", 240, 4500);
+    Label3 = label("Label3", "Eccentricity", c1, 3600, cw);
+    ecc = box("ecc", "0", c1, 3840);
+    label10 = label("label10", "Radius to Inner Root", c2, 3600, cw);
+    radinnroot = box("radinnroot", "0", c2, 3840);
+    Label5 = label("Label5", "Radius Outer Lobes", c3, 3600, cw);
+    radouter = box("radouter", "0", c3, 3840);
+    Label1 = label("Label1", "Drawing Resolution", c1, 4260, cw);
+    coarseness = box("coarseness", "1", c1, 4500);
     coarseness->setToolTip(QString::fromUtf8(
         "Index for altering resolution of plotted drawing. Does not alter resolution of CNC file."));
     Label1->setVisible(false);
     coarseness->setVisible(false);
-    Label6 = label("Label6", "Outer Rotor Fillet Radii", 1920, 4260, 1620);
-    fillet = box("fillet", "0", 1920, 4500);
-    Label20 = label("Label20", "Outer Rotor Root Radius", 3600, 4260, 1540);
-    outer_root = box("outer_root", "", 3600, 4500);
+    Label6 = label("Label6", "Outer Rotor Fillet Radii", c2, 4260, cw);
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    place_twips(Label6, c2, 4050, cw, 450);
+    fillet = box("fillet", "0", c2, 4500);
+    Label20 = label("Label20", "Outer Rotor Root Radius", c3, 4260, cw);
+    Label20->setWordWrap(true);
+    Label20->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    place_twips(Label20, c3, 4050, cw, 450);
+    outer_root = box("outer_root", "", c3, 4500);
 
     cleardesign = new QPushButton(QString::fromUtf8("Clear Design"), this);
     cleardesign->setObjectName("cleardesign");
@@ -662,7 +674,6 @@ void design_window::Calc_Click()
     clear_view_drawing();
 
     rotor_design_record& d = ctx.rotor_design;
-    auto end_cleared = [&] { clear_view_drawing(); };
     try {
         // 6. A changed eccentricity or inner root brings the root back to its minimum.
         if (number_of(ecc) == d.eccentricity && number_of(radinnroot) == d.inner_root_radius) {
@@ -680,11 +691,11 @@ void design_window::Calc_Click()
         // 8.
         if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
             say(T::SHAFT_MATERIAL);
-            end_cleared();
+            clear_view_drawing();
             return;
         }
 
-        // 9 to 13: the inner rotor.
+        // 9 to 13: the inner rotor. A failed check here goes to the tail.
         bool inner_ok = true;
         derive_rotor_geometry(ctx, derive_form::generating_radius);
         check_outcome c = check_undercut(ctx);
@@ -719,18 +730,17 @@ void design_window::Calc_Click()
             c = check_outer_root_material(ctx);
             if (!c.ok) {
                 frame_.message(c.message);
-                end_cleared();
+                clear_view_drawing();
                 return;
             }
-        }
-        if (inner_ok) {
+
             // 17 to 20, under the error trap.
             try {
                 outer_arc_values values;
                 c = outer_arc_geometry(ctx, values);
                 if (!c.ok) {
                     frame_.message(c.message);
-                    end_cleared();
+                    clear_view_drawing();
                     return;
                 }
                 draw_outer_rotor_arcs(values);
@@ -750,7 +760,7 @@ void design_window::Calc_Click()
     } catch (const calc_error&) {
         // Inputs that pass the checks but cannot be computed: as the trap.
         say(design_texts::OUTER_LOBES_TOO_SMALL);
-        end_cleared();
+        clear_view_drawing();
         return;
     }
 
@@ -800,7 +810,7 @@ void design_window::cleardesign_Click()
     main_frame::set_menu_enabled(frame_.mnudxf, false);
     main_frame::set_menu_enabled(frame_.mnustep, false);
     capacity->setText("0.0");
-    frame_.setWindowTitle(QString::fromUtf8("Pellucor V") + QString::number(MAJOR_VERSION));
+    frame_.setWindowTitle(QString::fromStdString(app_title()));
 
     bool empty_fluid = frame_.ctx().app_state.newproj;
     if (!frame_.ctx().app_state.newproj)

@@ -100,6 +100,10 @@ public:
     // Removes the drawn rotor set from the design view (not the ports).
     void clear_view_drawing();
 
+    // Back colour of the assist frame and its check box, border colour of
+    // the four lines of the lower group.
+    void set_assist_colours(const QColor& back, const QColor& lines);
+
 public slots:
     void Calc_Click();
     void cleardesign_Click();
@@ -129,7 +133,6 @@ private:
     void draw_inner_rotor_lines();
     void draw_max_diameter_circle();
     void draw_outer_rotor_arcs(const outer_arc_values& values);
-    void set_assist_colours(const QColor& back, const QColor& lines);
     // True when closing should go on.
     bool run_exit();
 

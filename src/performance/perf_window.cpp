@@ -90,6 +90,7 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
 
 void perf_window::on_load()
 {
+    resize_outer_twips(frame_.Perffrm.frame(), 5640, 6840);
     // The unit captions of the unit in force: creating the window never
     // changes the length unit.
     if (frame_.ctx().app_state.length_units == 2)

@@ -11,4 +11,11 @@ inline void place_twips(QWidget* w, double left, double top, double width, doubl
     w->setGeometry(twips_to_px(left), twips_to_px(top), twips_to_px(width), twips_to_px(height));
 }
 
+// The outer size of a window (frame included), as window sizes are given.
+inline void resize_outer_twips(QWidget* outer, double width, double height)
+{
+    if (outer)
+        outer->resize(twips_to_px(width), twips_to_px(height));
+}
+
 } // namespace pellucor

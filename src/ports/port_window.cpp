@@ -148,7 +148,7 @@ void port_window::on_load()
     if (QMdiSubWindow* sub = frame_.portdes.frame()) {
         sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
         // The default layout's outer size, until the window layout places it.
-        sub->resize(twips_to_px(10200), twips_to_px(2895));
+        resize_outer_twips(sub, 10200, 2895);
     }
 }
 
@@ -185,23 +185,26 @@ constexpr port_box all_boxes[] = {
     port_box::port_radii, port_box::groove_length, port_box::groove_width, port_box::groove_depth};
 } // namespace
 
-port_boxes port_window::box_texts() const
+namespace {
+// The sixteen box texts, and back into the boxes (only those changed).
+port_boxes box_texts(const port_window& w)
 {
     port_boxes boxes;
     for (port_box b : all_boxes)
-        box_text(boxes, b) = box_widget(b)->text().toStdString();
+        box_text(boxes, b) = w.box_widget(b)->text().toStdString();
     return boxes;
 }
 
-void port_window::set_box_texts(const port_boxes& boxes)
+void set_box_texts(port_window& w, const port_boxes& boxes)
 {
     for (port_box b : all_boxes) {
         const QString text = QString::fromStdString(box_text(boxes, b));
-        QLineEdit* w = box_widget(b);
-        if (w->text() != text)
-            w->setText(text);
+        QLineEdit* box = w.box_widget(b);
+        if (box->text() != text)
+            box->setText(text);
     }
 }
+} // namespace
 
 void port_window::replace_lines(line_array& lines, const line_set& set)
 {
@@ -324,13 +327,13 @@ void port_window::design_ports_Click()
     }
 
     wait_cursor hourglass(&frame_);
-    port_boxes boxes = box_texts();
+    port_boxes boxes = box_texts(*this);
     port_session session;
     session.reread_design_inputs = [this] { frame_.Form1().reread_design_inputs(); };
     session.date_text =
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     const design_ports_outcome r = run_port_routines(ctx, boxes, session, groove);
-    set_box_texts(boxes);
+    set_box_texts(*this, boxes);
     apply_port_outcome(r.inlet);
     apply_port_outcome(r.outlet);
     if (r.groove)

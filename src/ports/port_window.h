@@ -1,7 +1,9 @@
 #pragma once
 #include <QWidget>
 
-#include "ports/port_geometry.h"
+#include <optional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -15,6 +17,7 @@ class main_frame;
 class line_array;
 struct line_set;
 struct port_outcome;
+enum class port_box;
 struct groove_outcome;
 
 // portdes: the inlet and outlet port inputs over the rotor set.
@@ -76,9 +79,6 @@ public slots:
 
     // The box of the window that holds a port input.
     QLineEdit* box_widget(port_box box) const;
-    // The sixteen box texts, and back into the boxes (only those changed).
-    port_boxes box_texts() const;
-    void set_box_texts(const port_boxes& boxes);
 
 private:
     // What a port or groove routine hands back, shown and drawn.

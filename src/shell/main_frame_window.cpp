@@ -18,6 +18,7 @@
 #include "shell/project_name_dialog.h"
 #include "shell/qt_captions.h"
 #include "shell/qt_report.h"
+#include "shell/qt_project_commands.h"
 #include "shell/qt_shell_commands.h"
 #include "shell/splash_window.h"
 #include "shell/start_choice_dialog.h"
@@ -58,6 +59,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     register_windows();
     install_default_hooks();
     wire_help_menu();
+    connect_project_commands(*this);
 }
 
 void main_frame::install_default_hooks()

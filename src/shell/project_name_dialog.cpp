@@ -33,22 +33,22 @@ project_name_dialog::project_name_dialog(main_frame& frame)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(px(105), px(150), px(1080), px(270));
+    label->setGeometry(px(60), px(150), px(1995), px(270));
     lblLabels[0] = label;
 
     txtprojectname = new QLineEdit(this);
     txtprojectname->setObjectName("txtprojectname");
-    txtprojectname->setGeometry(px(1290), px(135), px(3105), px(325));
+    txtprojectname->setGeometry(px(2100), px(135), px(2400), px(325));
 
     cmdOK = new QPushButton(QString::fromUtf8(texts::project_name_ok), this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(px(2100), px(600), px(1140), px(390));
+    cmdOK->setGeometry(px(1800), px(600), px(1320), px(390));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
 
     cmdCancel = new QPushButton(QString::fromUtf8(texts::project_name_cancel.en), this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(px(3270), px(600), px(1140), px(390));
+    cmdCancel->setGeometry(px(3180), px(600), px(1320), px(390));
     cmdCancel->setAutoDefault(false);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept_project_name(); });

@@ -8,10 +8,8 @@ namespace pellucor::texts {
 
 // Splash and about box; the year follows directly.
 inline constexpr text_pair protection_notice{
-    "Protected by copyright law. Copying or passing on this program without permission is "
-    "prohibited. \xC2\xA9 ",
-    "Urheberrechtlich gesch\xC3\xBCtzt. Kopieren oder Weitergeben dieses Programms ohne "
-    "Erlaubnis ist verboten. \xC2\xA9 "};
+    "Protected by copyright. Copying without permission is prohibited. \xC2\xA9 ",
+    "Urheberrechtlich gesch\xC3\xBCtzt. Kopieren ohne Erlaubnis ist verboten. \xC2\xA9 "};
 inline constexpr text_pair contact_intro{"For Information contact: ",
                                          "F\xC3\xBCr Informationen kontaktieren Sie: "};
 inline constexpr const char* contact_address = "support@pellucor.example";

@@ -4,6 +4,7 @@
 #include "ports/port_window.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 
 using namespace pellucor;
@@ -106,4 +107,16 @@ TEST_F(clear_design_test, YesKeepsTheFluidValuesAndNewDoesNotAsk)
     EXPECT_FALSE(frame->ctx().app_state.newproj);
     w->cleardesign_Click();
     EXPECT_EQ(dlg.texts().size(), 1u);
+}
+
+TEST_F(clear_design_test, InchesGoBackToMillimetreCaptions)
+{
+    press(w->dimens2);
+    EXPECT_EQ(frame->Perffrm().Label7->text(), "Pressure Range (psi)");
+    EXPECT_EQ(frame->portdes().Label11->text(), "Width (inches)");
+    w->cleardesign_Click();
+    EXPECT_TRUE(w->dimens1->isChecked());
+    EXPECT_EQ(ctx.app_state.length_units, 1);
+    EXPECT_EQ(frame->Perffrm().Label7->text(), "Pressure Range (bar)");
+    EXPECT_EQ(frame->portdes().Label11->text(), "Width (mm)");
 }

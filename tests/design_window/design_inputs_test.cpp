@@ -235,3 +235,19 @@ TEST_F(design_window_test, FlagsUnitsHelpAndClosing)
     EXPECT_TRUE(frame->Form1.frame()->close());
     EXPECT_EQ(exits, 2);
 }
+
+TEST_F(design_window_test, GermanFlagAppliesTheCaptionTableAndTheMessages)
+{
+    frame->perf_res();
+    QTest::mouseClick(w->Image2, Qt::LeftButton);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Entwurf");
+    EXPECT_EQ(w->Calc->text(), "Kalkulieren Sie Profile");
+    type(w->shaftdiameter, "0");
+    type(w->maxdiameter, "50");
+    press(w->Calc);
+    EXPECT_EQ(dlg.last_message(), "Geben Sie einen Wert für den Durchmesser des Schafts ein");
+    QTest::mouseClick(w->Image1, Qt::LeftButton);
+    EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Design");
+    EXPECT_EQ(w->Label21->text(), "Radial Clearance");
+}

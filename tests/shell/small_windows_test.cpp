@@ -22,10 +22,10 @@
 #include "shell/project_name_dialog.h"
 #include "shell/qt_explain_pictures.h"
 #include "shell/start_choice_dialog.h"
-#include "shell_fixture.h"
+#include "small_windows_fixture.h"
 
 using namespace pellucor;
-using pellucor::testing::shell_fixture;
+using pellucor::small_windows_testing::small_windows_fixture;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string year_text() { return std::to_string(QDate::currentDate().year()); }
 
 } // namespace
 
-using AboutBox = shell_fixture;
+using AboutBox = small_windows_fixture;
 
 TEST_F(AboutBox, CaptionVersionNoticeAndOk)
 {
@@ -118,7 +118,7 @@ TEST_F(AboutBox, LicenceViewerFromItsButton)
     EXPECT_FALSE(frame->Aboutform.is_loaded());
 }
 
-using LicenceViewer = shell_fixture;
+using LicenceViewer = small_windows_fixture;
 
 TEST_F(LicenceViewer, MissingFileSaysSo)
 {
@@ -142,7 +142,7 @@ TEST_F(LicenceViewer, F1OpensHelpAndTheTextBoxNeverSeesIt)
     EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
 }
 
-using HelpKey = shell_fixture;
+using HelpKey = small_windows_fixture;
 
 TEST_F(HelpKey, OnlyTheWindowThatInstalledItReacts)
 {
@@ -176,7 +176,7 @@ TEST_F(HelpKey, HelpMenuOpensTheEnglishFileInEitherLanguage)
     EXPECT_EQ(desk.opened, (std::vector<std::string>(2, in_folder("PLR_V2021_Help_EN.pdf"))));
 }
 
-using ProgressWindow = shell_fixture;
+using ProgressWindow = small_windows_fixture;
 
 TEST_F(ProgressWindow, ShowSetAndClose)
 {
@@ -231,11 +231,11 @@ TEST_F(ProgressWindow, GermanTexts)
     EXPECT_EQ(frame->progressfrm().Label2->text(), "Schaffenmodell...");
 }
 
-struct ProjectName : shell_fixture {
+struct ProjectNameDialog : small_windows_fixture {
     QLabel* hidden = nullptr;
     void SetUp() override
     {
-        shell_fixture::SetUp();
+        small_windows_fixture::SetUp();
         // The design window's hidden label that hands the name to New.
         hidden = frame->Form1().hiddenprojnamelabel;
         hidden->setText("Earlier");
@@ -243,7 +243,7 @@ struct ProjectName : shell_fixture {
     }
 };
 
-TEST_F(ProjectName, OkTakesTheNameAsTyped)
+TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
 {
     for (std::string name : {std::string("Pump 'A' \"7\""), std::string()}) {
         project_name_dialog& d = frame->newprojectname();
@@ -257,7 +257,7 @@ TEST_F(ProjectName, OkTakesTheNameAsTyped)
     }
 }
 
-TEST_F(ProjectName, CancelChangesNothing)
+TEST_F(ProjectNameDialog, CancelChangesNothing)
 {
     frame->setWindowTitle("Pellucor");
     project_name_dialog& d = frame->newprojectname();
@@ -269,7 +269,7 @@ TEST_F(ProjectName, CancelChangesNothing)
     EXPECT_EQ(frame->windowTitle(), "Pellucor");
 }
 
-TEST_F(ProjectName, EnterIsOkAndEscapeIsCancelWhenModal)
+TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
 {
     when_modal([&] {
         project_name_dialog* d = frame->newprojectname.if_loaded();
@@ -293,7 +293,7 @@ TEST_F(ProjectName, EnterIsOkAndEscapeIsCancelWhenModal)
     EXPECT_EQ(hidden->text(), "Typed");
 }
 
-TEST_F(ProjectName, GermanCaptionsOkStays)
+TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
 {
     ctx.app_state.ui_language = 2;
     project_name_dialog& d = frame->newprojectname();
@@ -304,9 +304,9 @@ TEST_F(ProjectName, GermanCaptionsOkStays)
     EXPECT_TRUE(d.cmdOK->isDefault());
 }
 
-using StartChoice = shell_fixture;
+using StartChoiceDialog = small_windows_fixture;
 
-TEST_F(StartChoice, CaptionsInBothLanguages)
+TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
 {
     start_choice_dialog& en = frame->Form2();
     EXPECT_EQ(en.windowTitle(), "Pellucor");
@@ -324,7 +324,7 @@ TEST_F(StartChoice, CaptionsInBothLanguages)
     EXPECT_EQ(de.open_->text().toStdString(), "Öffnen Sie");
 }
 
-TEST_F(StartChoice, FlagsOutliveTheDialog)
+TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
 {
     EXPECT_FALSE(ctx.app_state.newproj);
     EXPECT_FALSE(ctx.app_state.openproj);
@@ -337,7 +337,7 @@ TEST_F(StartChoice, FlagsOutliveTheDialog)
     EXPECT_TRUE(ctx.app_state.newproj);
 }
 
-TEST_F(StartChoice, ModalOpenAndNoEscape)
+TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
 {
     when_modal([&] {
         start_choice_dialog* d = frame->Form2.if_loaded();
@@ -353,7 +353,7 @@ TEST_F(StartChoice, ModalOpenAndNoEscape)
     EXPECT_FALSE(ctx.app_state.newproj);
 }
 
-struct Explanation : shell_fixture {
+struct ExplanationWindows : small_windows_fixture {
     void write_picture(const char* name, QColor colour)
     {
         QImage img(40, 30, QImage::Format_RGB32);
@@ -375,7 +375,7 @@ struct Explanation : shell_fixture {
     }
 };
 
-TEST_F(Explanation, PictureAndCaptionByLanguage)
+TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
 {
     write_picture("explain screen - small1.jpg", Qt::blue);
     write_picture("explain screen - small german1.jpg", Qt::red);
@@ -404,7 +404,7 @@ TEST_F(Explanation, PictureAndCaptionByLanguage)
     EXPECT_LT(centre_of(frame->port_explain().Image1).lightness(), 60);
 }
 
-TEST_F(Explanation, DrawnPictureWhenTheFileIsMissing)
+TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
 {
     show_rotor_explanation(*frame);
     EXPECT_EQ(frame->explain().Image1->pixmap().size(), rotor_picture_size);
@@ -412,7 +412,7 @@ TEST_F(Explanation, DrawnPictureWhenTheFileIsMissing)
     EXPECT_EQ(frame->port_explain().Image1->pixmap().size(), port_picture_size);
 }
 
-TEST_F(Explanation, OneWindowAndTheClosedFlag)
+TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
 {
     ctx.app_state.explain_closed = true;
     frame->mnuhelpexplain->trigger();
@@ -426,12 +426,12 @@ TEST_F(Explanation, OneWindowAndTheClosedFlag)
     EXPECT_TRUE(ctx.app_state.explain_closed);
     frame->mnuhelpexplain->trigger();
     EXPECT_FALSE(ctx.app_state.explain_closed);
-    pellucor::testing::run_deferred_deletes();
+    pellucor::small_windows_testing::run_deferred_deletes();
     EXPECT_EQ(windows_named("explain"), 1);
     EXPECT_TRUE(frame->explain.frame()->isVisible() || !frame->isVisible());
 
     frame->explain.frame()->close();
-    pellucor::testing::run_deferred_deletes();
+    pellucor::small_windows_testing::run_deferred_deletes();
     EXPECT_FALSE(frame->explain.is_loaded());
     EXPECT_TRUE(ctx.app_state.explain_closed);
 
@@ -442,7 +442,7 @@ TEST_F(Explanation, OneWindowAndTheClosedFlag)
     EXPECT_TRUE(ctx.app_state.port_explain_closed);
 }
 
-using CncMenu = shell_fixture;
+using CncMenu = small_windows_fixture;
 
 TEST_F(CncMenu, OpensTheCncDialogModally)
 {

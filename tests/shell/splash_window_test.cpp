@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "shell/splash_window.h"
-#include "shell_fixture.h"
+#include "small_windows_fixture.h"
 
 using namespace pellucor;
-using pellucor::testing::shell_fixture;
+using pellucor::small_windows_testing::small_windows_fixture;
 
 namespace {
 std::vector<std::string> settings_with_line6(const std::string& line6)
@@ -19,9 +19,9 @@ std::vector<std::string> settings_with_line6(const std::string& line6)
 QString year_text() { return QString::number(QDate::currentDate().year()); }
 } // namespace
 
-using Splash = shell_fixture;
+using SplashWindow = small_windows_fixture;
 
-TEST_F(Splash, LanguageOfLineSix)
+TEST_F(SplashWindow, LanguageOfLineSix)
 {
     struct row {
         const char* name;
@@ -33,7 +33,7 @@ TEST_F(Splash, LanguageOfLineSix)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         ctx = context{};
-        ctx.program_folder = pellucor::testing::fresh_folder(std::string("splash_") + r.name);
+        ctx.program_folder = pellucor::small_windows_testing::fresh_folder(std::string("splash_") + r.name);
         if (r.line6)
             write_file("plr.ini", settings_with_line6(*r.line6));
         else
@@ -56,7 +56,7 @@ TEST_F(Splash, LanguageOfLineSix)
     }
 }
 
-TEST_F(Splash, MissingSettingsFileGivesTheEnglishNotice)
+TEST_F(SplashWindow, MissingSettingsFileGivesTheEnglishNotice)
 {
     ctx.app_state.auto_update = "kept";
     splash_window& s = frame->splashform();
@@ -70,7 +70,7 @@ TEST_F(Splash, MissingSettingsFileGivesTheEnglishNotice)
     EXPECT_FALSE(s.isVisible()); // a load alone does not show it
 }
 
-TEST_F(Splash, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
+TEST_F(SplashWindow, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
 {
     splash_window& s = frame->splashform();
     s.show();

@@ -19,7 +19,7 @@ std::string program_folder() { return std::string(TEST_OUTPUT_DIR) + "/../bin"; 
 QString asset(const char* name) { return QString::fromStdString(program_file(program_folder(), name)); }
 } // namespace
 
-TEST(Assets, ExplanationPicturesAreJpegsOfTheirSize)
+TEST(ProgramAssets, ExplanationPicturesAreJpegsOfTheirSize)
 {
     struct row {
         const char* en;
@@ -41,7 +41,7 @@ TEST(Assets, ExplanationPicturesAreJpegsOfTheirSize)
     }
 }
 
-TEST(Assets, LicenceTextIsOurs)
+TEST(ProgramAssets, LicenceTextIsOurs)
 {
     auto copy = read_line_file(program_file(program_folder(), licence_file_name));
     auto source = read_line_file(std::string(TEST_DATA_DIR) + "/../../assets/licence/" + licence_file_name);
@@ -51,7 +51,7 @@ TEST(Assets, LicenceTextIsOurs)
     EXPECT_EQ(copy->front(), "PELLUCOR V2021 - LICENCE AGREEMENT");
 }
 
-TEST(Assets, HelpFileIsAPdfDescribingTheWindows)
+TEST(ProgramAssets, HelpFileIsAPdfDescribingTheWindows)
 {
     QFile f(asset(help_file_name));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pellucor::testing {
+namespace pellucor::small_windows_testing {
 
 inline std::string fresh_folder(const std::string& name)
 {
@@ -33,7 +33,7 @@ inline void run_deferred_deletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct shell_fixture : ::testing::Test {
+struct small_windows_fixture : ::testing::Test {
     context ctx;
     scripted_dialogs dlg;
     recording_desktop desk;
@@ -59,4 +59,4 @@ struct shell_fixture : ::testing::Test {
     }
 };
 
-} // namespace pellucor::testing
+} // namespace pellucor::small_windows_testing

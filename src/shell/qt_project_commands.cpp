@@ -1,0 +1,485 @@
+#include "shell/qt_project_commands.h"
+
+#include "charts/chart_choice_window.h"
+#include "design/design_texts.h"
+#include "design/design_window.h"
+#include "performance/perf_window.h"
+#include "performance/results_window.h"
+#include "ports/port_window.h"
+#include "shell/app_info.h"
+#include "shell/main_frame_window.h"
+#include "shell/project_name_dialog.h"
+#include "shell/project_paths.h"
+#include "shell/project_texts.h"
+#include "shell/qt_controls.h"
+#include "shell/qt_screen_layout.h"
+#include "shell/qt_captions.h"
+#include "shell/qt_view_reset.h"
+#include "shell/settings_file.h"
+#include "view/view_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+
+namespace pellucor {
+
+namespace {
+namespace tx = project_texts;
+
+const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
+                                        "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
+
+
+void set_caption(main_frame& frame)
+{
+    frame.setWindowTitle(QString::fromStdString(main_window_caption(frame.ctx().app_state.project_name)));
+}
+
+void tell_failure(main_frame& frame, const text_pair& text, const std::string& path)
+{
+    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path);
+}
+
+// Selects the capacity unit's entry in the design window's list; its own
+// handling runs as when the user picks it.
+void show_capacity_unit(main_frame& frame, int unit)
+{
+    if (unit < 1 || unit > 5)
+        return;
+    frame.Form1().unittype->setCurrentIndex(unit - 1);
+}
+
+// The same for a project being opened. capacity_unit already holds the unit,
+// so the conversion would change nothing but would rewrite the required
+// capacity and the capacity caption through a number read that drops what
+// follows a comma: the texts stay as they were saved.
+void show_loaded_capacity_unit(main_frame& frame, int unit)
+{
+    if (unit < 1 || unit > 5)
+        return;
+    design_window& d = frame.Form1();
+    {
+        const QSignalBlocker quiet(d.unittype);
+        d.unittype->setCurrentIndex(unit - 1);
+    }
+    d.units_label->setText(QString::fromUtf8(design_texts::CAPACITY_UNITS[unit - 1]));
+}
+
+// Reads and converts the whole file; applies it only when every line was
+// good. A failure is told and changes nothing.
+bool open_project_file(main_frame& frame, const std::string& path)
+{
+    project_read r = read_project_file(path);
+    if (!r.ok) {
+        tell_failure(frame, tx::CANNOT_READ, path);
+        return false;
+    }
+    frame.ctx().app_state.project_path = path;
+    apply_project_values(frame, r.values);
+    return true;
+}
+
+// Open's steps after a good load: caption, saved, resets and the recent list.
+void after_project_loaded(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    set_caption(frame);
+    a.project_saved = 1;
+    invalidate_project_results(frame, true);
+    update_recent_list(a.recent_projects, a.project_path);
+    show_recent_entries(frame);
+}
+
+std::string settings_path(main_frame& frame) { return settings_file_path(frame.ctx().program_folder); }
+} // namespace
+
+void connect_project_commands(main_frame& frame)
+{
+    main_frame* f = &frame;
+    QObject::connect(frame.mnufilenew, &QAction::triggered, f, [f] { mnufilenew_Click(*f); });
+    QObject::connect(frame.mnufileopen, &QAction::triggered, f, [f] { mnufileopen_Click(*f); });
+    QObject::connect(frame.mnufilesave, &QAction::triggered, f, [f] { mnufilesave_Click(*f); });
+    QObject::connect(frame.mnufilesaveas, &QAction::triggered, f, [f] { mnufilesaveas_Click(*f); });
+    QObject::connect(frame.mnufileexit, &QAction::triggered, f, [f] { mnufileexit_Click(*f); });
+    for (int k = 0; k < 4; ++k)
+        QObject::connect(frame.mnufileprev[k], &QAction::triggered, f, [f, k] { mnufileprev_Click(*f, k); });
+    QObject::connect(frame.mnuscreensave, &QAction::triggered, f, [f] { save_screen_layout(*f); });
+    QObject::connect(frame.mnuscreenrestore, &QAction::triggered, f, [f] { restore_default_layout(*f); });
+    frame.mnufileexit_Click = [f] { pellucor::mnufileexit_Click(*f); };
+    show_recent_entries(frame);
+}
+
+void show_recent_entries(main_frame& frame)
+{
+    const auto& recent = frame.ctx().app_state.recent_projects;
+    for (int k = 0; k < 4; ++k)
+        frame.mnufileprev[k]->setText(QString::fromStdString(recent[k]));
+}
+
+void read_design_settings(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    read_design_settings(read_settings_file(settings_path(frame)), a.recent_projects, a.cad_package, a.ui_language);
+    show_recent_entries(frame);
+}
+
+void write_settings(main_frame& frame)
+{
+    const auto& a = frame.ctx().app_state;
+    settings_values v{a.recent_projects, a.cad_package, a.ui_language, a.auto_update, a.settings_date};
+    const std::string path = settings_path(frame);
+    if (!write_settings_file(path, v).ok)
+        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path);
+}
+
+project_values collect_project_values(main_frame& frame)
+{
+    const context& ctx = frame.ctx();
+    project_values v;
+    v.project_path = ctx.app_state.project_path;
+    v.project_name = ctx.app_state.project_name;
+    v.length_units = ctx.app_state.length_units;
+    v.capacity_unit = ctx.rotor_design.capacity_unit;
+    v.last_trochoid_path = ctx.app_state.last_trochoid_path;
+    v.last_inner_path = ctx.app_state.last_inner_path;
+    v.last_outer_path = ctx.app_state.last_outer_path;
+    v.last_inner_tool_path = ctx.app_state.last_inner_tool_path;
+    v.last_outer_tool_path = ctx.app_state.last_outer_tool_path;
+    v.last_outer_gcode_path = ctx.app_state.last_outer_gcode_path;
+
+    QWidget& d = frame.Form1();
+    v.volumereqd = box_text(d, "volumereqd");
+    v.shaftdiameter = box_text(d, "shaftdiameter");
+    v.thick = box_text(d, "thick");
+    v.maxdiameter = box_text(d, "maxdiameter");
+    v.numlobes = box_text(d, "numlobes");
+    v.clearn = box_text(d, "clearn");
+    v.minmaterial = box_text(d, "minmaterial");
+    v.ecc = box_text(d, "ecc");
+    v.radinnroot = box_text(d, "radinnroot");
+    v.radouter = box_text(d, "radouter");
+    v.coarseness = box_text(d, "coarseness");
+    v.fillet = box_text(d, "fillet");
+    v.capacity = label_text(d, "capacity");
+    v.axial_clear = box_text(d, "axial_clear");
+    v.outer_root = box_text(d, "outer_root");
+    v.radial_clear = box_text(d, "radial_clear");
+
+    QWidget& p = frame.portdes();
+    v.inlet_start_inner = box_text(p, "inlet_start_inner");
+    v.inlet_start_outer = box_text(p, "inlet_start_outer");
+    v.inlet_end_inner = box_text(p, "inlet_end_inner");
+    v.inlet_end_outer = box_text(p, "inlet_end_outer");
+    v.outlet_start_inner = box_text(p, "outlet_start_inner");
+    v.outlet_start_outer = box_text(p, "outlet_start_outer");
+    v.outlet_end_inner = box_text(p, "outlet_end_inner");
+    v.outlet_end_outer = box_text(p, "outlet_end_outer");
+    v.inlet_double_sided = check_value(p, "inlet_double_sided");
+    v.outlet_double_sided = check_value(p, "outlet_double_sided");
+    v.port_radii = box_text(p, "port_radii");
+    v.shadow_ports = check_value(p, "shadow_ports");
+    v.metering_groove = check_value(p, "metering_groove");
+    v.groove_length = box_text(p, "groove_length");
+    v.groove_width = box_text(p, "groove_width");
+    v.groove_depth = box_text(p, "groove_depth");
+    v.inlet_inner_radius = box_text(p, "inlet_inner_radius");
+    v.inlet_outer_radius = box_text(p, "inlet_outer_radius");
+    v.Outlet_inner_radius = box_text(p, "Outlet_inner_radius");
+    v.Outlet_outer_radius = box_text(p, "Outlet_outer_radius");
+
+    QWidget& q = frame.Perffrm();
+    v.fluid_density = box_text(q, "fluid_density");
+    v.kin_visc = box_text(q, "kin_visc");
+    v.vap_press = box_text(q, "vap_press");
+    v.speed_lo = box_text(q, "speed_lo");
+    v.speed_hi = box_text(q, "speed_hi");
+    v.pressure_lo = box_text(q, "pressure_lo");
+    v.pressure_hi = box_text(q, "pressure_hi");
+    v.young_inner = box_text(q, "young_inner");
+    v.young_outer = box_text(q, "young_outer");
+    v.poissons_inner = box_text(q, "poissons_inner");
+    v.poissons_outer = box_text(q, "poissons_outer");
+    v.friction = box_text(q, "friction");
+    v.bulk_mod_text = box_text(q, "bulk_mod_text");
+    return v;
+}
+
+void apply_project_values(main_frame& frame, const project_values& v)
+{
+    context& ctx = frame.ctx();
+    auto& a = ctx.app_state;
+    a.project_name = v.project_name;
+    a.last_trochoid_path = v.last_trochoid_path;
+    a.last_inner_path = v.last_inner_path;
+    a.last_outer_path = v.last_outer_path;
+    a.last_inner_tool_path = v.last_inner_tool_path;
+    a.last_outer_tool_path = v.last_outer_tool_path;
+    a.last_outer_gcode_path = v.last_outer_gcode_path;
+
+    QWidget& d = frame.Form1();
+    set_box_text(d, "volumereqd", v.volumereqd);
+    set_box_text(d, "shaftdiameter", v.shaftdiameter);
+    set_box_text(d, "thick", v.thick);
+    set_box_text(d, "maxdiameter", v.maxdiameter);
+    set_box_text(d, "numlobes", v.numlobes);
+    set_box_text(d, "clearn", v.clearn);
+    set_box_text(d, "minmaterial", v.minmaterial);
+    set_box_text(d, "ecc", v.ecc);
+    set_box_text(d, "radinnroot", v.radinnroot);
+    set_box_text(d, "radouter", v.radouter);
+    set_box_text(d, "coarseness", "1");
+    set_box_text(d, "fillet", v.fillet);
+    set_label_text(d, "capacity", v.capacity);
+    set_box_text(d, "outer_root", v.outer_root);
+
+    ctx.rotor_design.capacity_unit = v.capacity_unit;
+
+    // The option's own handling runs as when the user selects it.
+    a.length_units = v.length_units == 1 ? 1 : 2;
+    if (auto* option = named<QRadioButton>(d, a.length_units == 1 ? "dimens1" : "dimens2"))
+        option->setChecked(true);
+
+    show_loaded_capacity_unit(frame, v.capacity_unit);
+
+    set_box_text(d, "axial_clear", v.axial_clear);
+    set_box_text(d, "radial_clear", v.radial_clear);
+
+    ctx.rotor_design.eccentricity = v.eccentricity;
+    ctx.rotor_design.inner_root_radius = v.inner_root_radius;
+
+    QWidget& p = frame.portdes();
+    set_box_text(p, "inlet_start_inner", v.inlet_start_inner);
+    set_box_text(p, "inlet_start_outer", v.inlet_start_outer);
+    set_box_text(p, "inlet_end_inner", v.inlet_end_inner);
+    set_box_text(p, "inlet_end_outer", v.inlet_end_outer);
+    set_box_text(p, "outlet_start_inner", v.outlet_start_inner);
+    set_box_text(p, "outlet_start_outer", v.outlet_start_outer);
+    set_box_text(p, "outlet_end_inner", v.outlet_end_inner);
+    set_box_text(p, "outlet_end_outer", v.outlet_end_outer);
+    set_check_value(p, "inlet_double_sided", v.inlet_double_sided);
+    set_check_value(p, "outlet_double_sided", v.outlet_double_sided);
+    set_box_text(p, "port_radii", v.port_radii);
+    set_check_value(p, "shadow_ports", v.shadow_ports);
+    set_check_value(p, "metering_groove", v.metering_groove);
+    set_box_text(p, "groove_length", v.groove_length);
+    set_box_text(p, "groove_width", v.groove_width);
+    set_box_text(p, "groove_depth", v.groove_depth);
+    set_box_text(p, "inlet_inner_radius", v.inlet_inner_radius);
+    set_box_text(p, "inlet_outer_radius", v.inlet_outer_radius);
+    set_box_text(p, "Outlet_inner_radius", v.Outlet_inner_radius);
+    set_box_text(p, "Outlet_outer_radius", v.Outlet_outer_radius);
+
+    QWidget& q = frame.Perffrm();
+    set_box_text(q, "fluid_density", v.fluid_density);
+    set_box_text(q, "kin_visc", v.kin_visc);
+    set_box_text(q, "vap_press", v.vap_press);
+    set_box_text(q, "speed_lo", v.speed_lo);
+    set_box_text(q, "speed_hi", v.speed_hi);
+    set_box_text(q, "pressure_lo", v.pressure_lo);
+    set_box_text(q, "pressure_hi", v.pressure_hi);
+    set_box_text(q, "young_inner", v.young_inner);
+    set_box_text(q, "young_outer", v.young_outer);
+    set_box_text(q, "poissons_inner", v.poissons_inner);
+    set_box_text(q, "poissons_outer", v.poissons_outer);
+    set_box_text(q, "friction", v.friction);
+    set_box_text(q, "bulk_mod_text", v.bulk_mod_text);
+}
+
+void invalidate_project_results(main_frame& frame, bool opening)
+{
+    frame.ctx().design_results.profiles_ready = 0;
+
+    set_control_enabled(frame.portdes(), "design_ports", false);
+    QWidget& perf = frame.Perffrm();
+    for (const char* name : {"calc_perf", "GT_Sim_Button", "GT_combo", "GT_fluid"})
+        set_control_enabled(perf, name, false);
+    QWidget& charts = frame.select_graphs();
+    set_control_enabled(charts, "create_charts", false);
+    set_control_enabled(charts, "export_excel", false);
+    QWidget& view = frame.viewwinfrm();
+    set_control_enabled(view, "rotate_rotors_ccw", false);
+    set_control_enabled(view, "rotate_rotors_cw", false);
+    main_frame::set_menu_enabled(frame.mnumodel, false);
+    main_frame::set_menu_enabled(frame.mnudxf, false);
+    main_frame::set_menu_enabled(frame.mnudata, false);
+    if (opening) {
+        frame.mnudxfinletport->setEnabled(false);
+        frame.mnudxfoutletport->setEnabled(false);
+    }
+
+    clear_view_for_project(frame);
+
+    frame.perf_res.unload();
+    frame.unload_charts();
+
+    for (const char* name : chart_checkboxes)
+        set_check_value(charts, name, 0);
+
+    QWidget& d = frame.Form1();
+    set_label_text(d, "max_chamb_vol", "");
+    set_label_text(d, "min_chamb_vol", "");
+    set_label_text(d, "area_ratio", "");
+}
+
+void reset_design_assist(main_frame& frame)
+{
+    QWidget& d = frame.Form1();
+    if (auto* check = named<QCheckBox>(d, "Des_assist_check")) {
+        check->setChecked(false);
+        check->setText(QString::fromUtf8("Assist OFF"));
+    }
+    set_control_enabled(d, "designer", false);
+    set_control_enabled(d, "Calc", true);
+    reset_design_assist_colours(frame);
+}
+
+void mnufilenew_Click(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    {
+        QPointer<project_name_dialog> dialog = &frame.newprojectname();
+        dialog->exec();
+        frame.newprojectname.unload();
+    }
+    a.project_name = label_text(frame.Form1(), "hiddenprojnamelabel");
+
+    frame.ctx().rotor_design.capacity_unit = 1;
+    show_capacity_unit(frame, 1);
+
+    frame.Form1().cleardesign_Click();
+
+    a.project_saved = 0;
+    set_caption(frame);
+    invalidate_project_results(frame, false);
+    reset_design_assist(frame);
+}
+
+void mnufileopen_Click(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    std::string initial;
+    if (a.project_folder.empty()) {
+        auto f = initial_project_folder(settings_first_line(settings_path(frame)), frame.ctx().program_folder);
+        a.project_folder = f.project_folder;
+        initial = f.initial_folder;
+    }
+    file_request r;
+    r.title = app_title() + tx::OPEN_TITLE;
+    r.filter = tx::FILTER;
+    r.filter_index = 2;
+    r.default_ext = tx::EXTENSION;
+    r.overwrite_prompt = false;
+    r.initial_folder = initial;
+    r.file_name = "";
+    if (auto chosen = frame.dlg().open_file(r)) {
+        if (open_project_file(frame, *chosen)) {
+            if (a.length_units == 2)
+                apply_inch_captions(frame);
+            else
+                apply_metric_captions(frame);
+            after_project_loaded(frame);
+        }
+    }
+    reset_design_assist(frame);
+    write_settings(frame);
+    a.project_folder = derive_project_folder(a.project_path, frame.ctx().program_folder);
+}
+
+void mnufileprev_Click(main_frame& frame, int index)
+{
+    auto& a = frame.ctx().app_state;
+    if (index < 0 || index > 3)
+        return;
+    const std::string path = a.recent_projects[index];
+    if (open_project_file(frame, path))
+        after_project_loaded(frame);
+    reset_design_assist(frame);
+    a.project_folder = derive_project_folder(a.project_path, frame.ctx().program_folder);
+}
+
+void mnufilesave_Click(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    if (a.project_saved == 0) {
+        mnufilesaveas_Click(frame);
+        return;
+    }
+    if (!write_project_file(a.project_path, collect_project_values(frame)).ok) {
+        tell_failure(frame, tx::CANNOT_WRITE, a.project_path);
+        return;
+    }
+    set_caption(frame);
+    a.project_saved = 1;
+}
+
+bool mnufilesaveas_Click(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    std::string initial = a.project_folder;
+    if (initial.empty()) {
+        auto f = initial_project_folder(settings_first_line(settings_path(frame)), frame.ctx().program_folder);
+        a.project_folder = f.project_folder;
+        initial = f.initial_folder;
+    }
+    file_request r;
+    r.title = app_title() + tx::SAVE_TITLE;
+    r.filter = tx::FILTER;
+    r.filter_index = 2;
+    r.default_ext = tx::EXTENSION;
+    r.overwrite_prompt = true;
+    r.initial_folder = initial;
+    r.file_name = a.project_name;
+    auto chosen = frame.dlg().save_file(r);
+    if (!chosen)
+        return false;
+
+    project_values v = collect_project_values(frame);
+    v.project_path = *chosen;
+    v.project_name = project_name_from_path(*chosen);
+    // The old file and the old path and name stay when the write fails.
+    if (!write_project_file(*chosen, v).ok) {
+        tell_failure(frame, tx::CANNOT_WRITE, *chosen);
+        return false;
+    }
+    a.project_path = v.project_path;
+    a.project_name = v.project_name;
+    set_caption(frame);
+    a.project_saved = 1;
+    update_recent_list(a.recent_projects, a.project_path);
+    show_recent_entries(frame);
+    return true;
+}
+
+bool mnufileexit_Click(main_frame& frame)
+{
+    auto& a = frame.ctx().app_state;
+    if (a.program_ended)
+        return true;
+    msg_answer answer = frame.message(pick(tx::SAVE_BEFORE_EXIT, a.ui_language), msg_buttons::yes_no_cancel);
+    if (answer == msg_answer::cancel) {
+        frame.exit_cancelled = 1;
+        return false;
+    }
+    // Unsaved changes never end the program: a cancelled or failed save
+    // keeps it running.
+    if (answer == msg_answer::yes && !mnufilesaveas_Click(frame)) {
+        frame.exit_cancelled = 1;
+        return false;
+    }
+    write_settings(frame);
+    a.program_ended = true;
+    // Quitting while no event loop runs would make every later loop return
+    // at once; then the quit waits for the loop instead.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        QTimer::singleShot(0, &frame, [] { QCoreApplication::exit(0); });
+    return true;
+}
+
+} // namespace pellucor

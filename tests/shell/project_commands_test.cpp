@@ -1,0 +1,512 @@
+#include "core/number_text.h"
+#include "shell/project_file.h"
+#include "shell/qt_project_commands.h"
+#include "shell/settings_file.h"
+#include "platform/qt_picture_box.h"
+
+#include "frame_fixture.h"
+
+#include <QAction>
+
+#include <unistd.h>
+
+using namespace pellucor;
+using namespace shell_test;
+namespace fs = std::filesystem;
+
+namespace {
+// Unusual texts: commas, blanks, empty, quotes, umlauts.
+std::string odd_text(int k)
+{
+    static const char* const texts[] = {"1,5", " 7 ", "", "\"q\"", "Größe", "a, b", "-0,25", "  ", "ä'ö'ü"};
+    return texts[k % 9] + std::string(k % 3 == 0 ? "" : std::to_string(k));
+}
+
+class ProjectCommands : public frame_test {
+protected:
+    // Types a text into every box and sets every option the file holds.
+    void type_everything()
+    {
+        int k = 0;
+        for (const char* n : design_boxes)
+            set_box_text(design(), n, odd_text(k++));
+        for (const char* n : port_boxes)
+            set_box_text(ports(), n, odd_text(k++));
+        for (const char* n : perf_boxes)
+            set_box_text(perf(), n, odd_text(k++));
+        set_check_value(ports(), "inlet_double_sided", 1);
+        set_check_value(ports(), "outlet_double_sided", 0);
+        set_check_value(ports(), "shadow_ports", 2);
+        set_check_value(ports(), "metering_groove", 1);
+        set_label_text(design(), "capacity", "12,3456 Größe");
+        ctx.rotor_design.capacity_unit = 3;
+        ctx.app_state.length_units = 2;
+        ctx.app_state.project_name = "pump";
+        ctx.app_state.last_inner_path = "C:\\cnc\\inner.cnc";
+        ctx.app_state.last_outer_gcode_path = "/cnc/outer.cnc";
+    }
+
+    std::vector<std::string> all_texts()
+    {
+        std::vector<std::string> out;
+        for (const char* n : design_boxes)
+            out.push_back(box_text(design(), n));
+        for (const char* n : port_boxes)
+            out.push_back(box_text(ports(), n));
+        for (const char* n : perf_boxes)
+            out.push_back(box_text(perf(), n));
+        for (const char* n : port_checks)
+            out.push_back(std::to_string(check_value(ports(), n)));
+        out.push_back(label_text(design(), "capacity"));
+        return out;
+    }
+
+    void wipe_everything()
+    {
+        for (const char* n : design_boxes)
+            set_box_text(design(), n, "x");
+        for (const char* n : port_boxes)
+            set_box_text(ports(), n, "x");
+        for (const char* n : perf_boxes)
+            set_box_text(perf(), n, "x");
+        for (const char* n : port_checks)
+            set_check_value(ports(), n, 0);
+        set_label_text(design(), "capacity", "x");
+        ctx.rotor_design.capacity_unit = 1;
+        ctx.app_state.length_units = 1;
+        ctx.app_state.last_inner_path.clear();
+    }
+
+    std::string saved_as(const std::string& path)
+    {
+        dlg.save_paths.push_back(path);
+        EXPECT_TRUE(mnufilesaveas_Click(*frame));
+        return slurp(path);
+    }
+};
+} // namespace
+
+TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
+{
+    type_everything();
+    const auto typed = all_texts();
+    const std::string path = projects() + "/pump.plr";
+    const std::string bytes = saved_as(path);
+
+    // The dialog as asked for.
+    ASSERT_EQ(dlg.save_requests.size(), 1u);
+    const auto& rq = dlg.save_requests[0];
+    EXPECT_EQ(rq.title, "Pellucor V2021 - Save Project");
+    EXPECT_EQ(rq.filter, "All files|*.*|PLR|*.plr");
+    EXPECT_EQ(rq.filter_index, 2);
+    EXPECT_EQ(rq.default_ext, "plr");
+    EXPECT_TRUE(rq.overwrite_prompt);
+    EXPECT_EQ(rq.file_name, "pump");
+    EXPECT_EQ(rq.initial_folder, projects());
+
+    // The file is the line table of what the windows hold.
+    auto lines = split_lines(bytes);
+    ASSERT_EQ(lines.size(), 59u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(lines[0], path);
+    EXPECT_EQ(lines[1], "pump");
+    EXPECT_EQ(lines[2], "");  // inches
+    EXPECT_EQ(lines[3], box_text(design(), "volumereqd"));
+    EXPECT_EQ(lines[15], "12,3456 Größe");
+    EXPECT_EQ(lines[16], " 3 ");
+    EXPECT_EQ(lines[18], "C:\\cnc\\inner.cnc");
+    EXPECT_EQ(lines[32], " 1 ");
+    EXPECT_EQ(lines[33], " 0 ");
+    EXPECT_EQ(lines[47], " 2 ");
+    EXPECT_EQ(lines[49], " 1 ");
+    EXPECT_EQ(lines[58], box_text(design(), "radial_clear"));
+    EXPECT_EQ(split_lines(bytes), project_file_lines(collect_project_values(*frame)));
+
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'pump'");
+    EXPECT_EQ(ctx.app_state.project_saved, 1);
+    EXPECT_EQ(ctx.app_state.recent_projects[0], path);
+    EXPECT_EQ(frame->mnufileprev[0]->text().toStdString(), path);
+    EXPECT_FALSE(fs::exists(file("plr.ini"))); // Save As leaves the settings file alone
+
+    wipe_everything();
+    ctx.app_state.project_name = "other";
+    dlg.open_paths.push_back(path);
+    mnufileopen_Click(*frame);
+    EXPECT_TRUE(dlg.messages.empty());
+
+    auto restored = all_texts();
+    // The drawing resolution always comes back as 1.
+    EXPECT_EQ(box_text(design(), "coarseness"), "1");
+    restored[10] = typed[10];
+    EXPECT_EQ(restored, typed);
+    EXPECT_EQ(ctx.app_state.project_name, "pump");
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_TRUE(named<QRadioButton>(design(), "dimens2")->isChecked());
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 3);
+    EXPECT_EQ(named<QComboBox>(design(), "unittype")->currentIndex(), 2);
+    EXPECT_EQ(ctx.app_state.last_inner_path, "C:\\cnc\\inner.cnc");
+    EXPECT_EQ(ctx.rotor_design.eccentricity, box_to_number(typed[7]));
+    EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
+    EXPECT_EQ(ctx.app_state.project_path, path);
+    EXPECT_EQ(ctx.app_state.project_folder, projects());
+
+    // Open's dialog, and the settings file it writes.
+    const auto& oq = dlg.open_requests.at(0);
+    EXPECT_EQ(oq.title, "Pellucor V2021 - Open Project");
+    EXPECT_EQ(oq.filter_index, 2);
+    EXPECT_EQ(oq.default_ext, "plr");
+    EXPECT_EQ(oq.file_name, "");
+    EXPECT_TRUE(oq.initial_folder.empty()); // project_folder was set by Save As
+    auto settings = read_line_file(file("plr.ini"));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->size(), 8u);
+    EXPECT_EQ(settings->at(0), path);
+    EXPECT_EQ(settings->at(5), "1"); // no language chosen yet is written as English
+}
+
+TEST_F(ProjectCommands, SaveWritesToTheProjectPathWithoutAsking)
+{
+    type_everything();
+    const std::string path = projects() + "/pump.plr";
+    saved_as(path);
+    set_box_text(design(), "numlobes", "9");
+    mnufilesave_Click(*frame);
+    EXPECT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_EQ(split_lines(slurp(path)).at(7), "9");
+
+    // While the project has no file, Save is Save As.
+    ctx.app_state.project_saved = 0;
+    mnufilesave_Click(*frame);
+    EXPECT_EQ(dlg.save_requests.size(), 2u);
+}
+
+TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
+{
+    type_everything();
+    const std::string path = projects() + "/pump.plr";
+    const std::string before = saved_as(path);
+    const std::string caption = frame->windowTitle().toStdString();
+
+    // Save As into a folder that is not there.
+    const std::string bad = file("nowhere/other.plr");
+    dlg.save_paths.push_back(bad);
+    EXPECT_FALSE(mnufilesaveas_Click(*frame));
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "The project file could not be written:\r" + bad);
+    EXPECT_EQ(ctx.app_state.project_path, path);
+    EXPECT_EQ(ctx.app_state.project_name, "pump");
+    EXPECT_EQ(frame->windowTitle().toStdString(), caption);
+    EXPECT_EQ(ctx.app_state.recent_projects[1], "&1");
+
+    // Save into a folder that cannot be written: the old file stays.
+    ctx.app_state.ui_language = 2;
+    set_box_text(design(), "numlobes", "11");
+    fs::permissions(projects(), fs::perms::owner_read | fs::perms::owner_exec);
+    mnufilesave_Click(*frame);
+    fs::permissions(projects(), fs::perms::owner_all);
+    if (::geteuid() != 0) { // root writes anywhere
+        ASSERT_EQ(dlg.messages.size(), 2u);
+        EXPECT_EQ(dlg.messages[1].text, "Die Projektdatei konnte nicht geschrieben werden:\r" + path);
+        EXPECT_EQ(slurp(path), before);
+    }
+}
+
+TEST_F(ProjectCommands, FailedOpenChangesNothing)
+{
+    type_everything();
+    const std::string good = projects() + "/pump.plr";
+    const std::string bytes = saved_as(good);
+    const auto texts = all_texts();
+    const std::string caption = frame->windowTitle().toStdString();
+    const auto recent = ctx.app_state.recent_projects;
+
+    auto lines = split_lines(bytes);
+    std::string cut;
+    for (int k = 0; k < 24; ++k)
+        cut += lines[k] + "\r\n";
+    spit(projects() + "/cut.plr", cut);
+    std::string bad_check = bytes;
+    lines[32] = " 7 ";
+    bad_check.clear();
+    for (auto& l : lines)
+        bad_check += l + "\r\n";
+    spit(projects() + "/badcheck.plr", bad_check);
+    spit(projects() + "/junk.plr", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+
+    for (const char* name : {"cut.plr", "badcheck.plr", "junk.plr", "missing.plr"}) {
+        dlg.messages.clear();
+        fs::remove(file("plr.ini"));
+        const std::string path = projects() + "/" + name;
+        dlg.open_paths.push_back(path);
+        mnufileopen_Click(*frame);
+        ASSERT_EQ(dlg.messages.size(), 1u) << name;
+        EXPECT_EQ(dlg.messages[0].text, "The project file could not be read:\r" + path);
+        EXPECT_EQ(all_texts(), texts) << name;
+        EXPECT_EQ(ctx.app_state.project_path, good);
+        EXPECT_EQ(ctx.app_state.project_name, "pump");
+        EXPECT_EQ(frame->windowTitle().toStdString(), caption);
+        EXPECT_EQ(ctx.app_state.recent_projects, recent);
+        EXPECT_EQ(ctx.app_state.length_units, 2);
+        // The settings file is still written.
+        EXPECT_TRUE(fs::exists(file("plr.ini"))) << name;
+    }
+}
+
+TEST_F(ProjectCommands, CancelledOpenWritesSettingsAndResetsAssist)
+{
+    ctx.app_state.ui_language = 2;
+    ctx.app_state.cad_package = "SW";
+    ctx.app_state.recent_projects = {"A", "B", "", ""};
+    ctx.app_state.settings_date = "14-Dec-26";
+    named<QCheckBox>(design(), "Des_assist_check")->setChecked(true);
+    set_control_enabled(design(), "designer", true);
+    set_control_enabled(design(), "Calc", false);
+    mnufileopen_Click(*frame); // no path scripted: cancel
+    EXPECT_EQ(slurp(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+    auto* check = named<QCheckBox>(design(), "Des_assist_check");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(check->text().toStdString(), "Assist OFF");
+    EXPECT_FALSE(named<QWidget>(design(), "designer")->isEnabled());
+    EXPECT_TRUE(named<QWidget>(design(), "Calc")->isEnabled());
+    EXPECT_EQ(ctx.app_state.project_saved, 0);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor");
+    // No project yet: the folder is the projects folder.
+    EXPECT_EQ(ctx.app_state.project_folder, projects());
+    EXPECT_EQ(dlg.open_requests.at(0).initial_folder, projects()); // line 1 "A" has no folder
+}
+
+TEST_F(ProjectCommands, OpenStartsInTheFolderOfTheMostRecentProject)
+{
+    fs::create_directories(dir / "elsewhere");
+    write_line_file(file("plr.ini"), {file("elsewhere/x.plr"), "", "", "", "", "1", "", "#01-Jan-21#"});
+    mnufileopen_Click(*frame);
+    EXPECT_EQ(dlg.open_requests.at(0).initial_folder, file("elsewhere"));
+    // The next Open starts in the dialog's own folder.
+    mnufileopen_Click(*frame);
+    EXPECT_EQ(dlg.open_requests.at(1).initial_folder, "");
+}
+
+TEST_F(ProjectCommands, RecentEntriesOpenWithoutDialogOrSettings)
+{
+    type_everything();
+    std::array<std::string, 4> paths;
+    for (int k = 0; k < 4; ++k) {
+        set_box_text(design(), "numlobes", std::to_string(5 + k));
+        paths[k] = projects() + "/p" + std::to_string(k) + ".plr";
+        saved_as(paths[k]);
+    }
+    ctx.app_state.recent_projects = paths; // A, B, C, D
+    show_recent_entries(*frame);
+    named<QCheckBox>(design(), "Des_assist_check")->setChecked(true);
+    frame->mnudxfinletport->setEnabled(true);
+    main_frame::set_menu_enabled(frame->mnustep, true);
+
+    frame->mnufileprev[2]->trigger();
+    EXPECT_EQ(ctx.app_state.recent_projects, (std::array<std::string, 4>{paths[2], paths[0], paths[1], paths[2]}));
+    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(ctx.app_state.project_path, paths[2]);
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'p2'");
+    EXPECT_TRUE(dlg.open_requests.empty());
+    EXPECT_FALSE(fs::exists(file("plr.ini")));
+    EXPECT_FALSE(named<QCheckBox>(design(), "Des_assist_check")->isChecked());
+    // Invalidation: Step Files keeps its state, the rest is disabled.
+    EXPECT_FALSE(frame->mnudxfinletport->isEnabled());
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnudata));
+    EXPECT_TRUE(main_frame::menu_enabled(frame->mnustep));
+    EXPECT_FALSE(named<QWidget>(perf(), "calc_perf")->isEnabled());
+
+    // Entry 0 again leaves the list as it is.
+    frame->mnufileprev[0]->trigger();
+    EXPECT_EQ(ctx.app_state.recent_projects[0], paths[2]);
+    EXPECT_EQ(ctx.app_state.recent_projects[1], paths[0]);
+
+    // An entry whose file is gone: a message, nothing changes.
+    fs::remove(paths[1]);
+    frame->mnufileprev[2]->trigger();
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(ctx.app_state.project_path, paths[2]);
+    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+}
+
+TEST_F(ProjectCommands, NewTakesTheNameAndResets)
+{
+    ctx.app_state.project_saved = 1;
+    ctx.rotor_design.capacity_unit = 4;
+    named<QComboBox>(design(), "unittype")->setCurrentIndex(3);
+    set_label_text(design(), "area_ratio", "1.5");
+    set_box_text(design(), "numlobes", "11");
+    set_box_text(ports(), "port_radii", "2");
+    main_frame::set_menu_enabled(frame->mnudxf, true);
+
+    answer_name_dialog(std::string("Pumpe 1"));
+    frame->mnufilenew->trigger();
+    EXPECT_EQ(ctx.app_state.project_name, "Pumpe 1");
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'Pumpe 1'");
+    EXPECT_EQ(ctx.app_state.project_saved, 0);
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
+    EXPECT_EQ(named<QComboBox>(design(), "unittype")->currentIndex(), 0);
+    // Clear Design ran.
+    EXPECT_EQ(box_text(design(), "numlobes"), "3");
+    EXPECT_EQ(box_text(ports(), "port_radii"), "");
+    EXPECT_EQ(label_text(design(), "area_ratio"), "");
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));
+    EXPECT_FALSE(frame->newprojectname.is_loaded());
+
+    // Cancel: the name of the last confirmed New, whatever was saved since.
+    ctx.app_state.project_name = "saved as something else";
+    answer_name_dialog(std::nullopt);
+    mnufilenew_Click(*frame);
+    EXPECT_EQ(ctx.app_state.project_name, "Pumpe 1");
+
+    // Then Save proposes that name.
+    mnufilesave_Click(*frame);
+    ASSERT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_EQ(dlg.save_requests[0].file_name, "Pumpe 1");
+}
+
+TEST_F(ProjectCommands, ExitAnswers)
+{
+    ctx.app_state.ui_language = 2;
+    // Cancel: keeps running, settings untouched.
+    dlg.answers.push_back(msg_answer::cancel);
+    EXPECT_FALSE(mnufileexit_Click(*frame));
+    EXPECT_EQ(dlg.last_message(), "Wünschen Sie, irgendeine Änderungen zu sparen, bevor ausgehend?");
+    EXPECT_EQ(dlg.messages.back().buttons, msg_buttons::yes_no_cancel);
+    EXPECT_EQ(frame->exit_cancelled, 1);
+    EXPECT_FALSE(ctx.app_state.program_ended);
+    EXPECT_FALSE(fs::exists(file("plr.ini")));
+
+    // Yes, then Cancel in the save dialog: still running, nothing written.
+    dlg.answers.push_back(msg_answer::yes);
+    EXPECT_FALSE(mnufileexit_Click(*frame));
+    EXPECT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_FALSE(ctx.app_state.program_ended);
+    EXPECT_FALSE(fs::exists(file("plr.ini")));
+
+    // Yes, and the save fails: still running.
+    dlg.answers.push_back(msg_answer::yes);
+    dlg.save_paths.push_back(file("nowhere/x.plr"));
+    EXPECT_FALSE(mnufileexit_Click(*frame));
+    EXPECT_FALSE(ctx.app_state.program_ended);
+
+    // Yes always runs Save As, also when the project has a file.
+    ctx.app_state.project_saved = 1;
+    ctx.app_state.project_path = projects() + "/old.plr";
+    dlg.answers.push_back(msg_answer::yes);
+    dlg.save_paths.push_back(projects() + "/end.plr");
+    EXPECT_TRUE(mnufileexit_Click(*frame));
+    EXPECT_TRUE(ctx.app_state.program_ended);
+    EXPECT_TRUE(fs::exists(projects() + "/end.plr"));
+    auto settings = read_line_file(file("plr.ini"));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->at(0), projects() + "/end.plr");
+    EXPECT_EQ(settings->at(5), "2");
+}
+
+TEST_F(ProjectCommands, ExitNoEndsAndWritesSettings)
+{
+    ctx.app_state.recent_projects = {"A", "B", "", ""};
+    ctx.app_state.cad_package = "SW";
+    ctx.app_state.ui_language = 2;
+    ctx.app_state.settings_date = "14-Dec-26";
+    dlg.answers.push_back(msg_answer::no);
+    frame->mnufileexit->trigger();
+    EXPECT_TRUE(ctx.app_state.program_ended);
+    EXPECT_TRUE(dlg.save_requests.empty());
+    EXPECT_EQ(slurp(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+    // Once ended, nothing asks again.
+    EXPECT_TRUE(mnufileexit_Click(*frame));
+    EXPECT_EQ(dlg.messages.size(), 1u);
+}
+
+TEST_F(ProjectCommands, WindowsHoldTheNamedControls)
+{
+    expect_controls(*frame);
+}
+
+TEST_F(ProjectCommands, DesignSettingsFillTheRecentEntries)
+{
+    spit(file("plr.ini"), "/p/one.plr\r\n");
+    read_design_settings(*frame);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(frame->mnufileprev[k]->text().toStdString(), "/p/one.plr");
+    EXPECT_EQ(ctx.app_state.ui_language, 0);
+}
+
+TEST_F(ProjectCommands, OpenClearsTheCalculatedDesign)
+{
+    design_window& d = frame->Form1();
+    const std::pair<const char*, const char*> inputs[] = {
+        {"numlobes", "7"}, {"ecc", "2"}, {"clearn", "0.1"}, {"radouter", "6"}, {"radinnroot", "15"},
+        {"thick", "10"}, {"shaftdiameter", "10"}, {"minmaterial", "3"}, {"maxdiameter", "60"},
+        {"axial_clear", "0.02"}, {"radial_clear", "0.05"}, {"fillet", "1"}, {"outer_root", ""}};
+    for (auto [n, t] : inputs)
+        set_box_text(d, n, t);
+    d.Calc_Click();
+    view_window& view = frame->viewwinfrm();
+    ASSERT_EQ(ctx.design_results.profiles_ready, -1) << dlg.last_message();
+    ASSERT_GT(view.Line1->count(), 1);
+    ASSERT_FALSE(label_text(d, "area_ratio").empty());
+    frame->perf_res();
+    frame->FLOW_graphview2();
+    set_check_value(frame->select_graphs(), "flow_checkbox", 1);
+    main_frame::set_menu_enabled(frame->mnumodel, true);
+
+    const std::string path = projects() + "/calc.plr";
+    saved_as(path);
+    const auto texts = all_texts();
+    dlg.open_paths.push_back(path);
+    mnufileopen_Click(*frame);
+
+    EXPECT_EQ(ctx.design_results.profiles_ready, 0);
+    EXPECT_EQ(view.Line1->count(), 1);
+    EXPECT_FALSE((*view.Line1)[0].visible);
+    EXPECT_FALSE(view.Shape1->visible);
+    EXPECT_EQ(view.Picture1->drawn_count(), 0);
+    EXPECT_FALSE(frame->perf_res.is_loaded());
+    EXPECT_FALSE(frame->FLOW_graphview2.is_loaded());
+    EXPECT_EQ(check_value(frame->select_graphs(), "flow_checkbox"), 0);
+    EXPECT_EQ(label_text(d, "area_ratio"), "");
+    EXPECT_EQ(label_text(d, "max_chamb_vol"), "");
+    EXPECT_FALSE(named<QWidget>(ports(), "design_ports")->isEnabled());
+    EXPECT_FALSE(view.rotate_rotors_cw->isEnabled());
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
+    // The texts came back as saved.
+    auto back = all_texts();
+    back[10] = texts[10];
+    EXPECT_EQ(back, texts);
+}
+
+TEST_F(ProjectCommands, GermanUnitOptionsRewriteTheLabels)
+{
+    ctx.app_state.ui_language = 2;
+    design_window& d = frame->Form1();
+    d.dimens2->click();
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (psi)");
+    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (''Hg)");
+    EXPECT_EQ(label_text(ports(), "Label11"), "Breite ('')");
+    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe ('')");
+    d.dimens1->click();
+    EXPECT_EQ(ctx.app_state.length_units, 1);
+    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (bar)");
+    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (mmHg)");
+    EXPECT_EQ(label_text(ports(), "Label11"), "Breite (mm)");
+    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe (mm)");
+}
+
+TEST_F(ProjectCommands, RecentInchProjectReachesTheCaptionsThroughTheOption)
+{
+    ctx.app_state.length_units = 2;
+    frame->Form1().dimens2->setChecked(true);
+    const std::string path = projects() + "/inch.plr";
+    saved_as(path);
+    frame->Form1().dimens1->setChecked(true);
+    ASSERT_EQ(label_text(ports(), "Label11"), "Width (mm)");
+    ctx.app_state.recent_projects[1] = path;
+    mnufileprev_Click(*frame, 1);
+    EXPECT_EQ(ctx.app_state.length_units, 2);
+    EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
+}

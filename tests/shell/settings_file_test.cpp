@@ -1,0 +1,133 @@
+#include "shell/line_numbers.h"
+#include "shell/settings_file.h"
+
+#include "files_test_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace pellucor;
+using namespace shell_test;
+
+TEST(SettingsFile, WorkedExampleIsByteExact)
+{
+    auto dir = scratch("settings_example");
+    settings_values v;
+    v.recent_projects = {"A", "B", "", ""};
+    v.cad_package = "SW";
+    v.ui_language = 2;
+    v.auto_update = "";
+    v.settings_date = "14-Dec-26";
+    auto path = settings_file_path(dir.string());
+    ASSERT_TRUE(write_settings_file(path, v).ok);
+    EXPECT_EQ(slurp(path), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+}
+
+TEST(SettingsFile, LanguageLineWritten)
+{
+    settings_values v;
+    for (auto [lang, line] : {std::pair{0, "1"}, {1, "1"}, {2, "2"}, {3, ""}}) {
+        v.ui_language = static_cast<std::int16_t>(lang);
+        EXPECT_EQ(settings_lines(v).at(5), line) << lang;
+    }
+    v.settings_date = "";
+    EXPECT_EQ(settings_lines(v).at(7), "#30-Dec-99#");
+    EXPECT_EQ(settings_lines(v).size(), 8u);
+}
+
+TEST(SettingsFile, LanguageRule)
+{
+    struct { std::optional<std::string> line; std::int16_t current; std::int16_t expect; } cases[] = {
+        {"1", 0, 1}, {"2", 0, 2}, {" 2 ", 1, 2}, {"", 0, 2}, {"abc", 1, 2},
+        {"3", 0, 0}, {"0", 1, 1}, {std::nullopt, 1, 1}, {std::nullopt, 0, 0}, {"1.0", 2, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settings_language(c.line, c.current), c.expect) << (c.line ? *c.line : "<missing>");
+}
+
+TEST(SettingsFile, DesignReadRepeatsMissingRecentLines)
+{
+    std::array<std::string, 4> recent{"x", "x", "x", "x"};
+    std::string pkg = "keep";
+    std::int16_t lang = 1;
+
+    read_design_settings(std::vector<std::string>{"/p/one.plr"}, recent, pkg, lang);
+    EXPECT_EQ(recent, (std::array<std::string, 4>{"/p/one.plr", "/p/one.plr", "/p/one.plr", "/p/one.plr"}));
+    EXPECT_EQ(pkg, "keep");
+    EXPECT_EQ(lang, 1);
+
+    read_design_settings(std::vector<std::string>{"A", "B"}, recent, pkg, lang);
+    EXPECT_EQ(recent, (std::array<std::string, 4>{"A", "B", "B", "B"}));
+
+    read_design_settings(std::nullopt, recent, pkg, lang);
+    EXPECT_EQ(recent, (std::array<std::string, 4>{"", "", "", ""}));
+    EXPECT_EQ(lang, 1);
+
+    read_design_settings(std::vector<std::string>{"A", "B", "C", "D", "CAT", ""}, recent, pkg, lang);
+    EXPECT_EQ(recent, (std::array<std::string, 4>{"A", "B", "C", "D"}));
+    EXPECT_EQ(pkg, "CAT");
+    EXPECT_EQ(lang, 2); // an empty line 6 reads as German
+}
+
+TEST(SettingsFile, SplashReadAndDates)
+{
+    std::int16_t lang = 0;
+    std::string upd = "u", date = "d";
+    read_splash_settings(std::vector<std::string>{"", "", "", "", "", "3", "auto text", "#14-Dec-26#"}, lang,
+                         upd, date);
+    EXPECT_EQ(lang, 0);
+    EXPECT_EQ(upd, "auto text");
+    EXPECT_EQ(date, "14-Dec-26");
+    read_splash_settings(std::vector<std::string>{"A"}, lang, upd, date);
+    EXPECT_EQ(upd, "auto text");
+
+    EXPECT_EQ(parse_settings_date("#4-dec-2026#"), "04-Dec-26");
+    EXPECT_EQ(parse_settings_date("#2026-12-14#"), "14-Dec-26");
+    EXPECT_EQ(parse_settings_date("#29-Feb-23#"), ZERO_SETTINGS_DATE);
+    EXPECT_EQ(parse_settings_date("not a date"), ZERO_SETTINGS_DATE);
+    EXPECT_EQ(parse_settings_date(""), ZERO_SETTINGS_DATE);
+}
+
+TEST(SettingsFile, RoundTripReadsUtf8AndWindows1252)
+{
+    auto dir = scratch("settings_roundtrip");
+    auto path = settings_file_path(dir.string());
+    spit(path, "C:\\Projekte\\M\xfc" "ller.plr\r\nB\nC\rD\r\nSE\r\n1\r\nx\r\n#01-Jan-21#\r\n");
+    auto lines = read_settings_file(path);
+    ASSERT_TRUE(lines);
+    std::array<std::string, 4> recent;
+    std::string pkg;
+    std::int16_t lang = 0;
+    read_design_settings(lines, recent, pkg, lang);
+    EXPECT_EQ(recent[0], "C:\\Projekte\\Müller.plr");
+    EXPECT_EQ(recent[3], "D");
+    EXPECT_EQ(pkg, "SE");
+    EXPECT_EQ(lang, 1);
+    EXPECT_EQ(settings_first_line(path), "C:\\Projekte\\Müller.plr");
+    EXPECT_EQ(settings_first_line((dir / "missing.ini").string()), "");
+
+    settings_values v{recent, pkg, lang, "x", "01-Jan-21"};
+    ASSERT_TRUE(write_settings_file(path, v).ok);
+    EXPECT_EQ(slurp(path), "C:\\Projekte\\Müller.plr\r\nB\r\nC\r\nD\r\nSE\r\n1\r\nx\r\n#01-Jan-21#\r\n");
+}
+
+TEST(LineNumbers, WholeLineIsTheNumber)
+{
+    EXPECT_EQ(whole_line_number(" 8085 "), 8085);
+    EXPECT_EQ(whole_line_number("-1.5e2"), -150);
+    EXPECT_EQ(whole_line_number(".5"), 0.5);
+    for (const char* bad : {"", " ", "1,5", "12abc", "1e", "--1", ".", "1 2"})
+        EXPECT_FALSE(whole_line_number(bad)) << bad;
+    EXPECT_EQ(whole_line_int16(" 1 "), 1);
+    EXPECT_EQ(whole_line_int16("2.5"), 2);
+    EXPECT_FALSE(whole_line_int16("32768"));
+    EXPECT_EQ(whole_line_int16("-32768"), -32768);
+    EXPECT_FALSE(whole_line_single("1e39"));
+
+    EXPECT_EQ(file_number_text(std::int16_t{1}), " 1 ");
+    EXPECT_EQ(file_number_text(std::int16_t{-15}), "-15 ");
+    EXPECT_EQ(file_number_text(8085.0f), " 8085 ");
+    EXPECT_EQ(file_number_text(0.5f), " .5 ");
+    EXPECT_EQ(file_number_text(-12.25f), "-12.25 ");
+    EXPECT_EQ(file_number_text(0.0f), " 0 ");
+    EXPECT_EQ(file_number_text(1e-5f), " 1E-05 ");
+}
