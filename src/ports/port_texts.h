@@ -53,4 +53,15 @@ inline constexpr text_pair coordinates_file_failed{
     "The file port_radius_coordinates.txt could not be written",
     "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"};
 
+// Design Ports refuses a groove box that reads 0.
+inline constexpr text_pair groove_length_missing{
+    "Enter a value for the length of the Metering Groove",
+    "Tragen Sie einen Wert für die Länge der Messenden Rille ein"};
+inline constexpr text_pair groove_width_missing{
+    "Enter a value for the width of the Metering Groove",
+    "Tragen Sie einen Wert für die Breite der Messenden Rille ein"};
+inline constexpr text_pair groove_depth_missing{
+    "Enter a value for the depth of the Metering Groove",
+    "Tragen Sie einen Wert für die DEPTH der Messenden Rille ein"};
+
 } // namespace pellucor::port_texts

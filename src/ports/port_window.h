@@ -1,6 +1,10 @@
 #pragma once
 #include <QWidget>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -10,6 +14,11 @@ class QPushButton;
 namespace pellucor {
 
 class main_frame;
+class line_array;
+struct line_set;
+struct port_outcome;
+enum class port_box;
+struct groove_outcome;
 
 // portdes: the inlet and outlet port inputs over the rotor set.
 class port_window : public QWidget {
@@ -68,7 +77,18 @@ public slots:
     void design_ports_Click();
     void clear_ports_Click();
 
+    // The box of the window that holds a port input.
+    QLineEdit* box_widget(port_box box) const;
+
 private:
+    // What a port or groove routine hands back, shown and drawn.
+    void show_messages(const std::vector<std::string>& messages);
+    void apply_failure(const std::optional<port_box>& focus, bool default_pointer);
+    void apply_port_outcome(const port_outcome& out);
+    void apply_groove_outcome(const groove_outcome& out);
+    // Empties a line array and loads one visible element per segment.
+    static void replace_lines(line_array& lines, const line_set& set);
+
     // The four option boxes: none changes geometry, each invalidates the
     // performance results.
     void option_changed();
@@ -76,6 +96,8 @@ private:
     void metering_groove_changed();
 
     main_frame& frame_;
+    // A message box runs a nested event loop: no second Design Ports inside.
+    bool busy_ = false;
 };
 
 } // namespace pellucor

@@ -1,0 +1,120 @@
+#pragma once
+// A fresh program for every test: a seven-lobe rotor set calculated in the
+// design window, the port design window and the design view.
+#include "design/design_window.h"
+#include "performance/results_window.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/qt_picture_box.h"
+#include "ports/port_window.h"
+#include "shell/main_frame_window.h"
+#include "view/view_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pellucor {
+
+// Records, with each message, the main frame's mouse pointer.
+class pointer_dialogs : public scripted_dialogs {
+public:
+    QWidget* watched = nullptr;
+    std::vector<Qt::CursorShape> cursors;
+    msg_answer message(const std::string& text, msg_buttons buttons) override
+    {
+        cursors.push_back(watched ? watched->cursor().shape() : Qt::ArrowCursor);
+        return scripted_dialogs::message(text, buttons);
+    }
+};
+
+class port_window_test : public ::testing::Test {
+protected:
+    context ctx;
+    pointer_dialogs dlg;
+    recording_desktop desk;
+    std::unique_ptr<main_frame> frame;
+    design_window* form = nullptr;
+    port_window* ports = nullptr;
+    view_window* view = nullptr;
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::path(TEST_OUTPUT_DIR) / "ports_window" / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ctx.program_folder = folder.string();
+        frame = std::make_unique<main_frame>(ctx, dlg, desk);
+        dlg.watched = frame.get();
+        form = &frame->Form1();
+        ports = &frame->portdes();
+        view = &frame->viewwinfrm();
+    }
+    void TearDown() override { frame.reset(); }
+
+    // Types a text as the user does: the old text selected and replaced.
+    static void type(QLineEdit* box, const char* text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+    static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Seven lobes, e 3, inner root 20, outer lobes 10, in millimetres; the
+    // outer root radius comes out as 29.
+    void type_n7()
+    {
+        type(form->numlobes, "7");
+        type(form->ecc, "3");
+        type(form->radinnroot, "20");
+        type(form->radouter, "10");
+        type(form->clearn, "0.1");
+        type(form->thick, "10");
+        type(form->shaftdiameter, "10");
+        type(form->minmaterial, "3");
+        type(form->maxdiameter, "90");
+        type(form->axial_clear, "0.05");
+        type(form->radial_clear, "0.1");
+        type(form->fillet, "0");
+        type(form->outer_root, "");
+    }
+    // The design calculated; the messages of the calculation forgotten.
+    void calculated()
+    {
+        type_n7();
+        press(form->Calc);
+        dlg.messages.clear();
+        dlg.cursors.clear();
+    }
+    void design() { press(ports->design_ports); }
+
+    std::vector<std::string> texts() const { return dlg.texts(); }
+};
+
+// Visible elements of a line array, in index order.
+inline std::vector<line_item> shown(const line_array& lines)
+{
+    std::vector<line_item> out;
+    lines.for_each([&](int, const line_item& l) {
+        if (l.visible)
+            out.push_back(l);
+    });
+    return out;
+}
+
+} // namespace pellucor
