@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 // A fresh program for every test: context, scripted dialogs and the main
 // frame with its design window loaded.
 #include "design/design_window.h"
@@ -43,6 +44,10 @@ protected:
 
     void SetUp() override
     {
+        // Files the windows write (the port co-ordinates) go to a folder of the test's own.
+        std::filesystem::path dir = std::filesystem::path(TEST_OUTPUT_DIR) / "design_window";
+        std::filesystem::create_directories(dir);
+        ctx.program_folder = dir.string();
         frame = std::make_unique<main_frame>(ctx, dlg, desk);
         w = &frame->Form1();
         dlg.watched = w;
