@@ -565,16 +565,7 @@ void design_window::reread_design_inputs()
 
 void design_window::reset_downstream()
 {
-    frame_.perf_res.unload();
-    frame_.unload_charts();
-    perf_window& perf = frame_.Perffrm();
-    perf.calc_perf->setEnabled(false);
-    perf.GT_Sim_Button->setEnabled(false);
-    perf.GT_combo->setEnabled(false);
-    perf.GT_fluid->setEnabled(false);
-    chart_choice_window& charts = frame_.select_graphs();
-    charts.create_charts->setEnabled(false);
-    charts.export_excel->setEnabled(false);
+    frame_.reset_results(false);
     frame_.ctx().design_results.profiles_ready = -1;
     frame_.portdes().design_ports->setEnabled(true);
     main_frame::set_menu_enabled(frame_.mnudxf, true);

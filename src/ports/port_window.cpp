@@ -292,16 +292,7 @@ void port_window::design_ports_Click()
     } guard{this, ctx.view_state};
 
     if (ctx.view_state.view_reset != -1) {
-        frame_.perf_res.unload();
-        frame_.unload_charts();
-        perf_window& perf = frame_.Perffrm();
-        perf.calc_perf->setEnabled(true);
-        perf.GT_Sim_Button->setEnabled(false);
-        perf.GT_combo->setEnabled(false);
-        perf.GT_fluid->setEnabled(false);
-        chart_choice_window& charts = frame_.select_graphs();
-        charts.create_charts->setEnabled(false);
-        charts.export_excel->setEnabled(false);
+        frame_.reset_results(true);
         frame_.mnudxfinletport->setEnabled(true);
         frame_.mnudxfoutletport->setEnabled(true);
         frame_.mnumodelporting->setEnabled(true);

@@ -80,14 +80,15 @@ public slots:
     // The box of the window that holds a port input.
     QLineEdit* box_widget(port_box box) const;
 
+    // Empties a line array and loads one visible element per segment.
+    static void replace_lines(line_array& lines, const line_set& set);
+
 private:
     // What a port or groove routine hands back, shown and drawn.
     void show_messages(const std::vector<std::string>& messages);
     void apply_failure(const std::optional<port_box>& focus, bool default_pointer);
     void apply_port_outcome(const port_outcome& out);
     void apply_groove_outcome(const groove_outcome& out);
-    // Empties a line array and loads one visible element per segment.
-    static void replace_lines(line_array& lines, const line_set& set);
 
     // The four option boxes: none changes geometry, each invalidates the
     // performance results.

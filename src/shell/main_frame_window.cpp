@@ -144,6 +144,20 @@ window_slot<chart_window>& main_frame::chart(chart_kind kind)
     return FLOW_graphview2;
 }
 
+void main_frame::reset_results(bool calc_perf_enabled)
+{
+    perf_res.unload();
+    unload_charts();
+    perf_window& perf = Perffrm();
+    perf.calc_perf->setEnabled(calc_perf_enabled);
+    perf.GT_Sim_Button->setEnabled(false);
+    perf.GT_combo->setEnabled(false);
+    perf.GT_fluid->setEnabled(false);
+    chart_choice_window& charts = select_graphs();
+    charts.create_charts->setEnabled(false);
+    charts.export_excel->setEnabled(false);
+}
+
 void main_frame::unload_charts()
 {
     for (int k = 0; k < CHART_KINDS; ++k)

@@ -89,6 +89,10 @@ public:
     // Unloads the seven chart windows (closing one that is not loaded does
     // nothing).
     void unload_charts();
+    // What a new profile or port design makes stale: the results and chart
+    // windows go, the GT-SUITE controls, Create Charts and Export to Excel
+    // are disabled, Calculate Performance is set as told.
+    void reset_results(bool calc_perf_enabled);
 
     // Menus (their menuAction carries the same object name) and items.
     QMenu* mnufile = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ports/port_window.h"
 // A fresh program for every test with a calculated rotor set in a design
 // view of 6000 twips, and ports drawn into the view from the port routines.
 #include "design/design_window.h"
@@ -75,21 +76,7 @@ protected:
         ASSERT_GT(view->Line1->count(), 1);
     }
 
-    static void show(line_array& lines, const line_set& set)
-    {
-        view_window::empty_line_array(lines);
-        for (std::size_t k = 0; k < set.lines.size(); ++k) {
-            const int i = static_cast<int>(k);
-            if (i > 0)
-                lines.load(i);
-            line_item& l = lines[i];
-            l.x1 = set.lines[k].x1;
-            l.y1 = set.lines[k].y1;
-            l.x2 = set.lines[k].x2;
-            l.y2 = set.lines[k].y2;
-            l.visible = true;
-        }
-    }
+    static void show(line_array& lines, const line_set& set) { port_window::replace_lines(lines, set); }
 
     // Both ports and the metering groove designed with the port routines at
     // the view's present mapping and shown in the view as Design Ports does.
