@@ -1,4 +1,5 @@
 #pragma once
+#include "../support/typing.h"
 #include <filesystem>
 // A fresh program for every test: context, scripted dialogs and the main
 // frame with its design window loaded.
@@ -54,30 +55,12 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    // Types a text as the user does: the old text selected and replaced.
-    static void type(QLineEdit* box, const char* text)
-    {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-    }
+    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
 
     // A valid design of seven lobes in millimetres.
     void type_n7(const char* fillet = "0")
     {
-        type(w->numlobes, "7");
-        type(w->ecc, "3");
-        type(w->radinnroot, "20");
-        type(w->radouter, "10");
-        type(w->clearn, "0.1");
-        type(w->thick, "10");
-        type(w->shaftdiameter, "10");
-        type(w->minmaterial, "3");
-        type(w->maxdiameter, "90");
-        type(w->axial_clear, "0.05");
-        type(w->radial_clear, "0.1");
-        type(w->fillet, fillet);
-        type(w->outer_root, "");
+        testing_support::type_n7(*w, fillet);
     }
 
     void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

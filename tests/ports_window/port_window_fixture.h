@@ -1,4 +1,5 @@
 #pragma once
+#include "../support/typing.h"
 // A fresh program for every test: a seven-lobe rotor set calculated in the
 // design window, the port design window and the design view.
 #include "design/design_window.h"
@@ -66,32 +67,14 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    // Types a text as the user does: the old text selected and replaced.
-    static void type(QLineEdit* box, const char* text)
-    {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-    }
+    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
     static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Seven lobes, e 3, inner root 20, outer lobes 10, in millimetres; the
     // outer root radius comes out as 29.
     void type_n7()
     {
-        type(form->numlobes, "7");
-        type(form->ecc, "3");
-        type(form->radinnroot, "20");
-        type(form->radouter, "10");
-        type(form->clearn, "0.1");
-        type(form->thick, "10");
-        type(form->shaftdiameter, "10");
-        type(form->minmaterial, "3");
-        type(form->maxdiameter, "90");
-        type(form->axial_clear, "0.05");
-        type(form->radial_clear, "0.1");
-        type(form->fillet, "0");
-        type(form->outer_root, "");
+        testing_support::type_n7(*form, "0");
     }
     // The design calculated; the messages of the calculation forgotten.
     void calculated()

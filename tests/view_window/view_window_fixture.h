@@ -1,4 +1,5 @@
 #pragma once
+#include "../support/typing.h"
 #include "ports/port_window.h"
 // A fresh program for every test with a calculated rotor set in a design
 // view of 6000 twips, and ports drawn into the view from the port routines.
@@ -48,29 +49,12 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    static void type(QLineEdit* box, const char* text)
-    {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-    }
+    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
 
     // A valid design of seven lobes in millimetres, calculated.
     void calculate_n7(const char* fillet = "0")
     {
-        type(w->numlobes, "7");
-        type(w->ecc, "3");
-        type(w->radinnroot, "20");
-        type(w->radouter, "10");
-        type(w->clearn, "0.1");
-        type(w->thick, "10");
-        type(w->shaftdiameter, "10");
-        type(w->minmaterial, "3");
-        type(w->maxdiameter, "90");
-        type(w->axial_clear, "0.05");
-        type(w->radial_clear, "0.1");
-        type(w->fillet, fillet);
-        type(w->outer_root, "");
+        testing_support::type_n7(*w, fillet);
         QTest::mouseClick(w->Calc, Qt::LeftButton);
         ASSERT_EQ(ctx.design_results.profiles_ready, -1);
         ASSERT_GT(view->Line1->count(), 1);

@@ -1,0 +1,37 @@
+#pragma once
+// Typing into the design window as a user does, shared by the window tests.
+#include "design/design_window.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace pellucor::testing_support {
+
+// The old text selected and replaced.
+inline void type(QLineEdit* box, const char* text)
+{
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// Seven lobes, e 3, inner root 20, outer lobes 10, in millimetres; the outer
+// root radius comes out as 29.
+inline void type_n7(design_window& w, const char* fillet = "0")
+{
+    type(w.numlobes, "7");
+    type(w.ecc, "3");
+    type(w.radinnroot, "20");
+    type(w.radouter, "10");
+    type(w.clearn, "0.1");
+    type(w.thick, "10");
+    type(w.shaftdiameter, "10");
+    type(w.minmaterial, "3");
+    type(w.maxdiameter, "90");
+    type(w.axial_clear, "0.05");
+    type(w.radial_clear, "0.1");
+    type(w.fillet, fillet);
+    type(w.outer_root, "");
+}
+
+} // namespace pellucor::testing_support
