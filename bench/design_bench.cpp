@@ -6,28 +6,11 @@
 #include "design/outer_profile.h"
 #include "design/rotor_geometry.h"
 
+#include "../tests/design/design_fixture.h"
+
 namespace {
 
 using namespace pellucor;
-
-void set_design(context& ctx, int lobes, double fillet)
-{
-    auto& d = ctx.rotor_design;
-    d.num_lobes = lobes;
-    d.eccentricity = 2;
-    d.half_tip_clearance = 0.05;
-    d.outer_lobe_radius = 6;
-    d.inner_root_radius = 15;
-    d.rotor_thickness = 10;
-    d.shaft_diameter = 10;
-    d.min_material = 3;
-    d.max_outer_diameter = 60;
-    d.outer_fillet_radius = fillet;
-    d.draw_resolution = 1;
-    d.capacity_unit = 1;
-    ctx.rotor_profiles.steps_per_rev = 3600;
-    ctx.rotor_profiles.plot_last = 7201;
-}
 
 void whole_chain(context& ctx)
 {
@@ -55,7 +38,7 @@ void whole_chain(context& ctx)
 void BM_design_chain(benchmark::State& state)
 {
     context ctx;
-    set_design(ctx, 7, state.range(0) / 10.0);
+    test::set_design(ctx, 7, state.range(0) / 10.0);
     for (auto _ : state)
         whole_chain(ctx);
 }
