@@ -23,22 +23,10 @@
 
 namespace pellucor {
 
-// Records, with each message, the mouse pointer of the design window.
-class cursor_dialogs : public scripted_dialogs {
-public:
-    QWidget* watched = nullptr;
-    std::vector<Qt::CursorShape> cursors;
-    msg_answer message(const std::string& text, msg_buttons buttons) override
-    {
-        cursors.push_back(watched ? watched->cursor().shape() : Qt::ArrowCursor);
-        return scripted_dialogs::message(text, buttons);
-    }
-};
-
 class design_window_test : public ::testing::Test {
 protected:
     context ctx;
-    cursor_dialogs dlg;
+    testing_support::cursor_dialogs dlg;
     recording_desktop desk;
     std::unique_ptr<main_frame> frame;
     design_window* w = nullptr;

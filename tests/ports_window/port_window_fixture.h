@@ -29,22 +29,10 @@
 
 namespace pellucor {
 
-// Records, with each message, the main frame's mouse pointer.
-class pointer_dialogs : public scripted_dialogs {
-public:
-    QWidget* watched = nullptr;
-    std::vector<Qt::CursorShape> cursors;
-    msg_answer message(const std::string& text, msg_buttons buttons) override
-    {
-        cursors.push_back(watched ? watched->cursor().shape() : Qt::ArrowCursor);
-        return scripted_dialogs::message(text, buttons);
-    }
-};
-
 class port_window_test : public ::testing::Test {
 protected:
     context ctx;
-    pointer_dialogs dlg;
+    testing_support::cursor_dialogs dlg;
     recording_desktop desk;
     std::unique_ptr<main_frame> frame;
     design_window* form = nullptr;

@@ -1,11 +1,27 @@
 #pragma once
-// Typing into the design window as a user does, shared by the window tests.
+// Typing into the design window as a user does, and dialogs that note the
+// mouse pointer at each message: shared by the window tests.
 #include "design/design_window.h"
+#include "platform/dialogs.h"
+
+#include <vector>
 
 #include <QLineEdit>
 #include <QTest>
 
 namespace pellucor::testing_support {
+
+// Records, with each message, the mouse pointer of the watched window.
+class cursor_dialogs : public scripted_dialogs {
+public:
+    QWidget* watched = nullptr;
+    std::vector<Qt::CursorShape> cursors;
+    msg_answer message(const std::string& text, msg_buttons buttons) override
+    {
+        cursors.push_back(watched ? watched->cursor().shape() : Qt::ArrowCursor);
+        return scripted_dialogs::message(text, buttons);
+    }
+};
 
 // The old text selected and replaced.
 inline void type(QLineEdit* box, const char* text)
