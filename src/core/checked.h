@@ -1,7 +1,9 @@
 #pragma once
 // Checked arithmetic: the places where a computation must stop instead of
 // running on with NaN or infinity. Every failure is one exception type, so a
-// routine's error trap is a single catch.
+// routine's error trap is a single catch. The checks are inline (they sit in
+// the geometry's inner loops); raising is out of line.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -20,17 +22,59 @@ private:
     calc_fault fault_;
 };
 
+// Throws the calc_error of `fault` with its run-time error text.
+[[noreturn]] void raise_calc_error(calc_fault fault);
+
 // Raises overflow when x is NaN or infinite; returns x otherwise.
-double checked(double x);
-double checked_div(double a, double b);
-double checked_sqrt(double x);
+inline double checked(double x)
+{
+    if (!std::isfinite(x)) [[unlikely]]
+        raise_calc_error(calc_fault::overflow);
+    return x;
+}
+
+inline double checked_div(double a, double b)
+{
+    if (b == 0.0) [[unlikely]]
+        raise_calc_error(calc_fault::division_by_zero);
+    return checked(a / b);
+}
+
+inline double checked_sqrt(double x)
+{
+    if (!(x >= 0.0)) [[unlikely]]
+        raise_calc_error(calc_fault::invalid_argument);
+    return checked(std::sqrt(x));
+}
+
 // A negative base with a non-integer exponent has no real power.
-double checked_pow(double base, double exponent);
-double checked_atan(double x);
-// arctan(-x / sqrt(-x*x + 1)) + 1.5707963, the arccosine used throughout the
-// rotor geometry; |x| >= 1 raises.
-double arc_cosine(double x);
+inline double checked_pow(double base, double exponent)
+{
+    if (base < 0.0 && exponent != std::floor(exponent)) [[unlikely]]
+        raise_calc_error(calc_fault::invalid_argument);
+    if (base == 0.0 && exponent < 0.0) [[unlikely]]
+        raise_calc_error(calc_fault::division_by_zero);
+    return checked(std::pow(checked(base), checked(exponent)));
+}
+
+inline double checked_atan(double x)
+{
+    return checked(std::atan(checked(x)));
+}
+
+// arctan(-x / sqrt(-x*x + 1)) + 1.5707963, the arccosine of the outer rotor's
+// arc geometry; |x| >= 1 raises.
+inline double arc_cosine(double x)
+{
+    return checked_atan(checked_div(-x, checked_sqrt(-x * x + 1))) + 1.5707963;
+}
+
 // Raises out_of_range unless 0 <= i <= last.
-std::size_t checked_index(long long i, long long last);
+inline std::size_t checked_index(long long i, long long last)
+{
+    if (i < 0 || i > last) [[unlikely]]
+        raise_calc_error(calc_fault::out_of_range);
+    return static_cast<std::size_t>(i);
+}
 
 } // namespace pellucor

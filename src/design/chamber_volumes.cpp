@@ -45,7 +45,7 @@ std::size_t outer_last(const context& ctx)
 {
     const auto& prof = ctx.rotor_profiles;
     if (prof.outer_profile_last < 1 || static_cast<std::size_t>(prof.outer_profile_last) >= prof.outer_profile.size())
-        throw calc_error(calc_fault::out_of_range, "Subscript out of range");
+        raise_calc_error(calc_fault::out_of_range);
     return static_cast<std::size_t>(prof.outer_profile_last);
 }
 

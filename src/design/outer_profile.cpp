@@ -311,7 +311,7 @@ bool has_fillets(const context& ctx, const outer_profile_settings& settings)
 void check_settings(const context& ctx, const outer_profile_settings& settings)
 {
     if (ctx.rotor_design.num_lobes < 1 || settings.fillet_steps < 1)
-        throw calc_error(calc_fault::invalid_argument, "Invalid procedure call or argument");
+        raise_calc_error(calc_fault::invalid_argument);
 }
 
 } // namespace
@@ -403,7 +403,7 @@ std::string check_fillet_interference(const context& ctx)
 
     const std::size_t points = std::min<std::size_t>(101, std::min(prof.fillet_x.size(), prof.fillet_y.size()));
     if (points < 101)
-        throw calc_error(calc_fault::out_of_range, "Subscript out of range");
+        raise_calc_error(calc_fault::out_of_range);
     std::vector<double> r_f(points);
     std::vector<double> phi_f(points);
     for (std::size_t k = 0; k < points; ++k) {

@@ -113,7 +113,7 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
 
     const int lobes = ctx.rotor_design.num_lobes - 1;
     if (lobes < 1)
-        throw calc_error(calc_fault::division_by_zero, "Division by zero");
+        raise_calc_error(calc_fault::division_by_zero);
     const int d = STEPS / lobes;
     const int f = static_cast<int>(std::floor(0.2 * d));
     const int c = static_cast<int>(std::floor(0.6 * d));
