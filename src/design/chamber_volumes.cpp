@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/sin_cos.h"
 
 namespace pellucor {
 
@@ -59,8 +60,8 @@ std::vector<point> turned_inner(const context& ctx, double turn)
         const double x = prof.inner_x[s];
         const double y = prof.inner_y[s];
         const double r = std::sqrt(x * x + y * y);
-        const double theta = polar_angle(x, y);
-        out[s] = {r * std::cos(turn + theta), r * std::sin(turn + theta)};
+        const sine_cosine sc = sin_cos(turn + polar_angle(x, y));
+        out[s] = {r * sc.cos, r * sc.sin};
     }
     return out;
 }
@@ -75,9 +76,9 @@ std::vector<double> turned_outer(const context& ctx, double turn, std::size_t la
         const double x = prof.outer_profile[j] + e;
         const double y = prof.outer_profile[j + 1];
         const double r = std::sqrt(x * x + y * y);
-        const double theta = polar_angle(x, y);
-        out[j] = r * std::cos(turn + theta) - e;
-        out[j + 1] = r * std::sin(turn + theta);
+        const sine_cosine sc = sin_cos(turn + polar_angle(x, y));
+        out[j] = r * sc.cos - e;
+        out[j + 1] = r * sc.sin;
     }
     return out;
 }

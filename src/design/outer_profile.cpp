@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/sin_cos.h"
 #include "design/design_texts.h"
 
 namespace pellucor {
@@ -36,8 +37,9 @@ outer_arc_values arc_values(std::int32_t num_lobes, double lobe_radius, double c
     const double c = checked_div(d * d + rf * rf - (lobe_radius + fillet_radius) * (lobe_radius + fillet_radius),
                                  2 * rf * d);
     v.fillet_centre_angle = arc_cosine(c);
-    const double fx = rf * std::cos(v.fillet_centre_angle);
-    const double fy = rf * std::sin(v.fillet_centre_angle);
+    const sine_cosine fc = sin_cos(v.fillet_centre_angle);
+    const double fx = rf * fc.cos;
+    const double fy = rf * fc.sin;
     v.lobe_arc_half_angle = 0 - checked_atan(checked_div(fy, fx - d));
     const double rho = checked_sqrt(lobe_radius * lobe_radius + d * d -
                                     d * (2 * lobe_radius) * std::cos(v.lobe_arc_half_angle));
@@ -116,7 +118,11 @@ struct point {
     double y = 0;
 };
 
-point polar(double radius, double angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+point polar(double radius, double angle)
+{
+    const sine_cosine sc = sin_cos(angle);
+    return {radius * sc.cos, radius * sc.sin};
+}
 
 } // namespace
 
@@ -257,8 +263,8 @@ void sample_chain(const context& ctx, const outer_profile_settings& settings, Si
         const double a = ccw_start(from.x - c.x, from.y - c.y);
         const double b = ccw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
         for (int j = from_j; j <= count; ++j) {
-            const double angle = a + ((b - a) * j) / count;
-            emit({c.x + radius * std::cos(angle), c.y + radius * std::sin(angle)}, j, first_fillet);
+            const sine_cosine sc = sin_cos(a + ((b - a) * j) / count);
+            emit({c.x + radius * sc.cos, c.y + radius * sc.sin}, j, first_fillet);
         }
     };
     // Lobe arcs run clockwise about their centre.
@@ -266,8 +272,8 @@ void sample_chain(const context& ctx, const outer_profile_settings& settings, Si
         const double a = cw_start(from.x - c.x, from.y - c.y);
         const double b = cw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
         for (int j = from_j; j <= LOBE_STEPS; ++j) {
-            const double angle = a - j * ((a - b) / LOBE_STEPS);
-            emit({c.x + ro * std::cos(angle), c.y + ro * std::sin(angle)}, j, false);
+            const sine_cosine sc = sin_cos(a - j * ((a - b) / LOBE_STEPS));
+            emit({c.x + ro * sc.cos, c.y + ro * sc.sin}, j, false);
         }
     };
 
@@ -412,8 +418,9 @@ std::string check_fillet_interference(const context& ctx)
         const double r_o = std::sqrt(x * x + y * y);
         const double phi_o = checked_atan(checked_div(y, x));
         const double turned = phi_o - checked_div(PI, n);
-        const double xt = std::cos(turned) * r_o - e;
-        const double yt = std::sin(turned) * r_o;
+        const sine_cosine sc = sin_cos(turned);
+        const double xt = sc.cos * r_o - e;
+        const double yt = sc.sin * r_o;
         r_f[k] = std::sqrt(xt * xt + yt * yt);
         phi_f[k] = checked_atan(checked_div(yt, xt));
     }

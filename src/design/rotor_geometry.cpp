@@ -5,6 +5,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/sin_cos.h"
 #include "design/design_texts.h"
 
 namespace pellucor {
@@ -94,8 +95,10 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
 
     auto put = [&](int s, double theta) -> bool {
         p.trochoid_theta[s] = theta;
-        const double x = checked(big * std::cos(theta) - arm * std::cos(checked_div(big * theta, rolling_radius)));
-        const double y = checked(big * std::sin(theta) - arm * std::sin(checked_div(big * theta, rolling_radius)));
+        const sine_cosine first = sin_cos(theta);
+        const sine_cosine second = sin_cos(checked_div(big * theta, rolling_radius));
+        const double x = checked(big * first.cos - arm * second.cos);
+        const double y = checked(big * first.sin - arm * second.sin);
         p.trochoid_x[s] = x;
         p.trochoid_y[s] = y;
         if (lobe) {
@@ -185,12 +188,14 @@ void offset_trochoid(context& ctx)
         // A level tangent has a vertical normal; both sides are tried below anyway.
         const double alpha = slope == 0 ? -HALF_PI : std::atan(-1 / slope);
         double phi = alpha + PI;
-        double px = X[s] - d * std::cos(phi);
-        double py = Y[s] - d * std::sin(phi);
+        sine_cosine normal = sin_cos(phi);
+        double px = X[s] - d * normal.cos;
+        double py = Y[s] - d * normal.sin;
         if (std::sqrt(X[s] * X[s] + Y[s] * Y[s]) < std::sqrt(px * px + py * py)) {
             phi = alpha;
-            px = X[s] - d * std::cos(phi);
-            py = Y[s] - d * std::sin(phi);
+            normal = sin_cos(phi);
+            px = X[s] - d * normal.cos;
+            py = Y[s] - d * normal.sin;
         }
         p.inner_x[s] = checked(px);
         p.inner_y[s] = checked(py);
