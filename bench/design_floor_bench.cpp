@@ -39,7 +39,7 @@ floor_calls chain_calls(int lobes, double fillet)
     test::set_design(ctx, lobes, fillet);
     // The generating angles, before the inner profile replaces them.
     derive_rotor_geometry(ctx);
-    generate_trochoid(ctx);
+    generate_trochoid(ctx.rotor_design, ctx.rotor_profiles, ctx.app_state.ui_language);
     const auto& p = ctx.rotor_profiles;
     const double big = p.base_circle_radius + p.rolling_circle_radius;
     for (int s = 0; s < 3600; ++s) {

@@ -28,6 +28,20 @@ struct rotor_design_record {
     std::int16_t capacity_unit = 0;
 };
 
+// The profiles in polar form, for the chamber volumes and the fillet
+// interference check: inner point s about the inner rotor's centre, outer
+// point k (outer_profile indices 2k, 2k + 1) about the outer rotor's centre
+// at (-e, 0). An angle is arctan(y/x), plus pi when x < 0.
+struct profile_polar_points {
+    std::vector<double> inner_radius;
+    std::vector<double> inner_angle;
+    std::vector<double> outer_radius;
+    std::vector<double> outer_angle;
+    // False from the moment inner_x/y or outer_profile change until the
+    // profile calculation's outer profile takes the points again.
+    bool current = false;
+};
+
 struct rotor_profiles_record {
     double base_circle_radius = 0;
     double rolling_circle_radius = 0;
@@ -54,6 +68,7 @@ struct rotor_profiles_record {
     std::int32_t outer_xy_last = 0;
     std::vector<double> fillet_x;
     std::vector<double> fillet_y;
+    profile_polar_points polar_points;
 };
 
 struct design_results_record {

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/number_text.h"
 #include "core/sin_cos.h"
+#include "design/outer_profile.h"
 
 namespace pellucor {
 
@@ -32,19 +33,10 @@ double fan_area(point p, double rp, point q, double rq, bool absolute)
     return rp * rq * s / 2;
 }
 
-// Angle of a point relative to a centre; a point straight above or below the
-// centre takes the two-argument arctangent.
-double polar_angle(double dx, double dy)
-{
-    if (dx == 0)
-        return std::atan2(dy, dx);
-    const double theta = std::atan(dy / dx);
-    return dx < 0 ? theta + PI : theta;
-}
+double fan_area(point p, point q, bool absolute) { return fan_area(p, radius_of(p), q, radius_of(q), absolute); }
 
-std::size_t outer_last(const context& ctx)
+std::size_t outer_last(const rotor_profiles_record& prof)
 {
-    const auto& prof = ctx.rotor_profiles;
     if (prof.outer_profile_last < 1 || static_cast<std::size_t>(prof.outer_profile_last) >= prof.outer_profile.size())
         raise_calc_error(calc_fault::out_of_range);
     return static_cast<std::size_t>(prof.outer_profile_last);
@@ -52,31 +44,24 @@ std::size_t outer_last(const context& ctx)
 
 point outer_point(const std::vector<double>& v, std::size_t j) { return {v[j], v[j + 1]}; }
 
-std::vector<point> turned_inner(const context& ctx, double turn)
+std::vector<point> turned_inner(const profile_polar_points& polar, double turn)
 {
-    const auto& prof = ctx.rotor_profiles;
     std::vector<point> out(STEPS);
     for (int s = 0; s < STEPS; ++s) {
-        const double x = prof.inner_x[s];
-        const double y = prof.inner_y[s];
-        const double r = std::sqrt(x * x + y * y);
-        const sine_cosine sc = sin_cos(turn + polar_angle(x, y));
+        const double r = polar.inner_radius[s];
+        const sine_cosine sc = sin_cos(turn + polar.inner_angle[s]);
         out[s] = {r * sc.cos, r * sc.sin};
     }
     return out;
 }
 
 // Interleaved like outer_profile, turned about the outer rotor's centre (-e, 0).
-std::vector<double> turned_outer(const context& ctx, double turn, std::size_t last)
+std::vector<double> turned_outer(const profile_polar_points& polar, double e, double turn, std::size_t last)
 {
-    const auto& prof = ctx.rotor_profiles;
-    const double e = ctx.rotor_design.eccentricity;
     std::vector<double> out(last + 1, 0.0);
     for (std::size_t j = 0; j + 1 <= last; j += 2) {
-        const double x = prof.outer_profile[j] + e;
-        const double y = prof.outer_profile[j + 1];
-        const double r = std::sqrt(x * x + y * y);
-        const sine_cosine sc = sin_cos(turn + polar_angle(x, y));
+        const double r = polar.outer_radius[j / 2];
+        const sine_cosine sc = sin_cos(turn + polar.outer_angle[j / 2]);
         out[j] = r * sc.cos - e;
         out[j + 1] = r * sc.sin;
     }
@@ -97,9 +82,8 @@ area_ratio_result area_ratio_from_areas(double outer_area, double inner_area)
     return r;
 }
 
-area_ratio_result calc_area_ratio(const context& ctx)
+area_ratio_result calc_area_ratio(const rotor_profiles_record& prof)
 {
-    const auto& prof = ctx.rotor_profiles;
     double inner = 0;
     point p{prof.inner_x[0], prof.inner_y[0]};
     double rp = radius_of(p);
@@ -111,7 +95,7 @@ area_ratio_result calc_area_ratio(const context& ctx)
         rp = rq;
     }
 
-    const std::size_t last = outer_last(ctx);
+    const std::size_t last = outer_last(prof);
     double outer = 0;
     p = outer_point(prof.outer_profile, 0);
     rp = radius_of(p);
@@ -152,22 +136,22 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
     return a;
 }
 
-chamber_result calc_max_chamber(context& ctx)
+chamber_result calc_max_chamber(const rotor_design_record& dsg, const rotor_profiles_record& prof,
+                                design_results_record& results)
 {
-    const auto& dsg = ctx.rotor_design;
     const std::int32_t n = dsg.num_lobes;
     const bool even = n % 2 == 0;
     const double turn_in = even ? checked_div(PI, n - 1) : 0;
     const double turn_out = even ? checked_div(PI, n) : 0;
-    const std::vector<point> in = turned_inner(ctx, turn_in);
-    const std::size_t last = outer_last(ctx);
-    const std::vector<double> out = turned_outer(ctx, turn_out, last);
+    const profile_polar_points& polar = current_polar_points(prof);
+    const std::vector<point> in = turned_inner(polar, turn_in);
+    const std::size_t last = outer_last(prof);
+    const std::vector<double> out = turned_outer(polar, dsg.eccentricity, turn_out, last);
 
-    const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius,
-                                             ctx.rotor_profiles.generating_radius, true);
+    const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius, prof.generating_radius, true);
     const double a = PI - c.inner;
-    ctx.design_results.max_chamber_angle_inner = degrees(a);
-    ctx.design_results.max_chamber_angle_outer = degrees(PI - c.outer);
+    results.max_chamber_angle_inner = degrees(a);
+    results.max_chamber_angle_outer = degrees(PI - c.outer);
     const double lo = std::tan(PI - a);
     const double hi = std::tan(PI + a);
     auto takes_part = [&](point q) {
@@ -178,44 +162,37 @@ chamber_result calc_max_chamber(context& ctx)
     };
 
     double inner = 0;
-    double rp = radius_of(in[0]);
-    for (int s = 1; s < STEPS; ++s) {
-        const double rq = radius_of(in[s]);
+    for (int s = 1; s < STEPS; ++s)
         if (takes_part(in[s]))
-            inner += fan_area(in[s - 1], rp, in[s], rq, false);
-        rp = rq;
-    }
+            inner += fan_area(in[s - 1], in[s], false);
     double outer = 0;
-    rp = radius_of(outer_point(out, 0));
     for (std::size_t j = 2; j + 1 <= last; j += 2) {
         const point q = outer_point(out, j);
-        const double rq = radius_of(q);
         if (takes_part(q))
-            outer += fan_area(outer_point(out, j - 2), rp, q, rq, true);
-        rp = rq;
+            outer += fan_area(outer_point(out, j - 2), q, true);
     }
 
     chamber_result r;
     r.area = outer - inner;
-    r.angle_inner = ctx.design_results.max_chamber_angle_inner;
-    r.angle_outer = ctx.design_results.max_chamber_angle_outer;
+    r.angle_inner = results.max_chamber_angle_inner;
+    r.angle_outer = results.max_chamber_angle_outer;
     r.caption = chamber_caption(r.area, dsg.rotor_thickness);
     return r;
 }
 
-chamber_result calc_min_chamber(context& ctx)
+chamber_result calc_min_chamber(const rotor_design_record& dsg, const rotor_profiles_record& prof,
+                                design_results_record& results)
 {
-    const auto& dsg = ctx.rotor_design;
     const std::int32_t n = dsg.num_lobes;
-    const std::vector<point> in = turned_inner(ctx, checked_div(PI, n - 1));
-    const std::size_t last = outer_last(ctx);
-    const std::vector<double> out = turned_outer(ctx, checked_div(PI, n), last);
+    const profile_polar_points& polar = current_polar_points(prof);
+    const std::vector<point> in = turned_inner(polar, checked_div(PI, n - 1));
+    const std::size_t last = outer_last(prof);
+    const std::vector<double> out = turned_outer(polar, dsg.eccentricity, checked_div(PI, n), last);
 
-    const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius,
-                                             ctx.rotor_profiles.generating_radius, false);
+    const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius, prof.generating_radius, false);
     const double a = c.inner;
-    ctx.design_results.min_chamber_angle_inner = degrees(c.inner);
-    ctx.design_results.min_chamber_angle_outer = degrees(c.outer);
+    results.min_chamber_angle_inner = degrees(c.inner);
+    results.min_chamber_angle_outer = degrees(c.outer);
     const double lo = std::tan(-a);
     const double hi = std::tan(a);
 
@@ -225,10 +202,8 @@ chamber_result calc_min_chamber(context& ctx)
     double mu_hi = 0;
     point start_corner;
     point end_corner;
-    double rp = radius_of(outer_point(out, 0));
     for (std::size_t j = 2; j + 1 <= last; j += 2) {
         const point q = outer_point(out, j);
-        const double rq = radius_of(q);
         if (q.x > 0) {
             const double slope = q.y / q.x;
             if (lo <= slope && slope <= hi) {
@@ -240,18 +215,15 @@ chamber_result calc_min_chamber(context& ctx)
                     mu_lo = mu;
                 if (mu > mu_hi)
                     mu_hi = mu;
-                outer += fan_area(outer_point(out, j - 2), rp, q, rq, true);
+                outer += fan_area(outer_point(out, j - 2), q, true);
                 ++n_out;
             }
         }
-        rp = rq;
     }
 
     const double in_lo = std::tan(mu_lo);
     const double in_hi = std::tan(mu_hi);
-    auto corner_area = [](point corner, point q) {
-        return fan_area(corner, radius_of(corner), q, radius_of(q), false);
-    };
+    auto corner_area = [](point corner, point q) { return fan_area(corner, q, false); };
     double inner = 0;
     int n_in = 0;
     int last_in = 0;
@@ -265,7 +237,7 @@ chamber_result calc_min_chamber(context& ctx)
             if (n_in == 0)
                 inner += corner_area(start_corner, q);
             else
-                inner += fan_area(in[s - 1], radius_of(in[s - 1]), q, radius_of(q), false);
+                inner += fan_area(in[s - 1], q, false);
             ++n_in;
             last_in = s;
         } else if (!closed && last_in > 0) {
@@ -278,8 +250,8 @@ chamber_result calc_min_chamber(context& ctx)
 
     chamber_result r;
     r.area = outer - inner;
-    r.angle_inner = ctx.design_results.min_chamber_angle_inner;
-    r.angle_outer = ctx.design_results.min_chamber_angle_outer;
+    r.angle_inner = results.min_chamber_angle_inner;
+    r.angle_outer = results.min_chamber_angle_outer;
     r.caption = chamber_caption(r.area, dsg.rotor_thickness);
     return r;
 }

@@ -4,7 +4,7 @@
 // and then no caption is to be set.
 #include <string>
 
-#include "core/context.h"
+#include "core/design_records.h"
 
 namespace pellucor {
 
@@ -19,8 +19,8 @@ struct area_ratio_result {
 area_ratio_result area_ratio_from_areas(double outer_area, double inner_area);
 
 // Reads inner_x, inner_y, steps_per_rev, outer_profile, outer_profile_last;
-// writes nothing; returns the caption of the area-ratio label.
-area_ratio_result calc_area_ratio(const context& ctx);
+// returns the caption of the area-ratio label.
+area_ratio_result calc_area_ratio(const rotor_profiles_record& profiles);
 
 struct chamber_result {
     double area = 0;       // cross-section, mm2
@@ -40,13 +40,16 @@ struct contact_angles {
 contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, double outer_lobe_radius,
                                double generating_radius, bool maximum);
 
-// Reads N, e, Ro, t, R, inner_x, inner_y, outer_profile, outer_profile_last;
-// writes max_chamber_angle_inner and max_chamber_angle_outer (as soon as the
-// contact is known); returns the caption of the max chamber label.
-chamber_result calc_max_chamber(context& ctx);
+// Reads N, e, Ro, t, R, the polar points (which generate_outer_profile
+// takes), outer_profile_last; writes max_chamber_angle_inner and
+// max_chamber_angle_outer (as soon as the contact is known); returns the
+// caption of the max chamber label.
+chamber_result calc_max_chamber(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                design_results_record& results);
 
 // As calc_max_chamber for the minimum chamber: writes min_chamber_angle_inner
 // and min_chamber_angle_outer.
-chamber_result calc_min_chamber(context& ctx);
+chamber_result calc_min_chamber(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                design_results_record& results);
 
 } // namespace pellucor

@@ -153,7 +153,7 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
                 return out;
             ro = ro - 0.25;
             g = derive(n, ro, rr, e);
-            generate_trochoid(ctx, g.a, g.r1, e - half_c, trochoid_scheme::uniform);
+            generate_uniform_trochoid(p, {g.a, g.r1, e - half_c});
             const double rho = assist_curvature_radius(ctx, n);
             if (rho > n * ro / (n - 1.0) + e)
                 break;

@@ -703,14 +703,14 @@ void design_window::Calc_Click()
             inner_ok = false;
         }
         if (inner_ok) {
-            c = generate_trochoid(ctx);
+            c = generate_trochoid(d, p, ctx.app_state.ui_language);
             if (!c.ok) {
                 frame_.message(c.message);
                 inner_ok = false;
             }
         }
         if (inner_ok) {
-            offset_trochoid(ctx);
+            offset_trochoid(d, p);
             set_text(capacity, calc_capacity(ctx));
             c = check_inner_curvature(ctx);
             if (!c.ok)
@@ -743,12 +743,12 @@ void design_window::Calc_Click()
                     return;
                 }
                 draw_outer_rotor_arcs(values);
-                generate_outer_profile(ctx, design_outer_profile_settings());
-                set_text(area_ratio, calc_area_ratio(ctx).caption);
-                set_text(max_chamb_vol, calc_max_chamber(ctx).caption);
-                set_text(min_chamb_vol, calc_min_chamber(ctx).caption);
+                generate_outer_profile(d, p, design_outer_profile_settings());
+                set_text(area_ratio, calc_area_ratio(p).caption);
+                set_text(max_chamb_vol, calc_max_chamber(d, p, ctx.design_results).caption);
+                set_text(min_chamb_vol, calc_min_chamber(d, p, ctx.design_results).caption);
                 if (d.outer_fillet_radius > 0) {
-                    std::string m = check_fillet_interference(ctx);
+                    std::string m = check_fillet_interference(d, p);
                     if (!m.empty())
                         frame_.message(m);
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/checked.h"
 #include "core/constants.h"
@@ -226,10 +227,9 @@ namespace {
 // with the arc's sample number; `first_fillet` marks the leading fillet of
 // lobe 0.
 template <typename Sink>
-void sample_chain(const context& ctx, const outer_profile_settings& settings, Sink&& sink)
+void sample_chain(const rotor_design_record& d, const rotor_profiles_record& prof,
+                  const outer_profile_settings& settings, Sink&& sink)
 {
-    const auto& d = ctx.rotor_design;
-    const auto& prof = ctx.rotor_profiles;
     const std::int32_t n = d.num_lobes;
     const double tool = settings.tool_radius;
     const double ro = d.outer_lobe_radius + tool;
@@ -306,17 +306,17 @@ void sample_chain(const context& ctx, const outer_profile_settings& settings, Si
     ccw_arc(origin, rroot, k_point, p0, first, ROOT_STEPS, false);
 }
 
-bool has_fillets(const context& ctx, const outer_profile_settings& settings)
+bool has_fillets(const rotor_design_record& d, const outer_profile_settings& settings)
 {
-    double f = ctx.rotor_design.outer_fillet_radius;
+    double f = d.outer_fillet_radius;
     if (settings.tool_radius > 0 && f - settings.tool_radius < 0)
         return false;
     return settings.tool_radius > 0 ? f - settings.tool_radius != 0 : f != 0;
 }
 
-void check_settings(const context& ctx, const outer_profile_settings& settings)
+void check_settings(const rotor_design_record& d, const outer_profile_settings& settings)
 {
-    if (ctx.rotor_design.num_lobes < 1 || settings.fillet_steps < 1)
+    if (d.num_lobes < 1 || settings.fillet_steps < 1)
         raise_calc_error(calc_fault::invalid_argument);
 }
 
@@ -324,26 +324,27 @@ void check_settings(const context& ctx, const outer_profile_settings& settings)
 
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings)
 {
-    check_settings(ctx, settings);
-    const double e = ctx.rotor_design.eccentricity;
+    const auto& d = ctx.rotor_design;
+    check_settings(d, settings);
+    const double e = d.eccentricity;
     std::vector<double> out;
     out.reserve(2 * static_cast<std::size_t>(outer_profile_samples(
-                        ctx.rotor_design.num_lobes, has_fillets(ctx, settings), settings.fillet_steps,
-                        settings.repeat_arc_starts)));
-    sample_chain(ctx, settings, [&](point q, int, bool) {
+                        d.num_lobes, has_fillets(d, settings), settings.fillet_steps, settings.repeat_arc_starts)));
+    sample_chain(d, ctx.rotor_profiles, settings, [&](point q, int, bool) {
         out.push_back(settings.outer_centred ? q.x : q.x - e);
         out.push_back(q.y);
     });
     return out;
 }
 
-void generate_outer_profile(context& ctx, const outer_profile_settings& settings)
+void generate_outer_profile(const rotor_design_record& design, rotor_profiles_record& prof,
+                            const outer_profile_settings& settings)
 {
-    check_settings(ctx, settings);
-    auto& prof = ctx.rotor_profiles;
-    const std::int32_t n = ctx.rotor_design.num_lobes;
-    const double e = ctx.rotor_design.eccentricity;
-    const bool fillets = has_fillets(ctx, settings);
+    check_settings(design, settings);
+    prof.polar_points.current = false;
+    const std::int32_t n = design.num_lobes;
+    const double e = design.eccentricity;
+    const bool fillets = has_fillets(design, settings);
     const int steps = settings.fillet_steps;
     const std::int32_t samples = outer_profile_samples(n, fillets, steps, settings.repeat_arc_starts);
 
@@ -370,7 +371,7 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
     prof.outer_profile.assign(profile_size, 0.0);
 
     std::size_t i = 0;
-    sample_chain(ctx, settings, [&](point q, int j, bool first_fillet) {
+    sample_chain(design, prof, settings, [&](point q, int j, bool first_fillet) {
         prof.outer_profile[2 * i] = settings.outer_centred ? q.x : q.x - e;
         prof.outer_profile[2 * i + 1] = q.y;
         if (settings.design_arrays) {
@@ -387,24 +388,70 @@ void generate_outer_profile(context& ctx, const outer_profile_settings& settings
     if (settings.design_arrays) {
         prof.outer_profile_last = static_cast<std::int32_t>(2 * i - 1);
         prof.outer_xy_last = static_cast<std::int32_t>(i - 1);
+        take_polar_points(e, prof);
     }
 }
 
-std::string check_fillet_interference(const context& ctx)
+namespace {
+
+// Radius and angle of (x, y): the angle arctan(y/x), plus pi when x < 0; a
+// point straight above or below the centre takes the two-argument arctangent.
+void put_polar(double x, double y, double& radius, double& angle)
 {
-    const auto& d = ctx.rotor_design;
-    const auto& prof = ctx.rotor_profiles;
+    radius = std::sqrt(x * x + y * y);
+    if (x == 0) {
+        angle = std::atan2(y, x);
+        return;
+    }
+    const double theta = std::atan(y / x);
+    angle = x < 0 ? theta + PI : theta;
+}
+
+} // namespace
+
+void take_polar_points(double eccentricity, rotor_profiles_record& prof)
+{
+    auto& polar = prof.polar_points;
+    polar.current = false;
+    polar.inner_radius.resize(STEPS);
+    polar.inner_angle.resize(STEPS);
+    for (int s = 0; s < STEPS; ++s)
+        put_polar(prof.inner_x[s], prof.inner_y[s], polar.inner_radius[s], polar.inner_angle[s]);
+    const std::size_t points = prof.outer_profile_last < 1 ? 0 : (prof.outer_profile_last + 1) / 2;
+    if (2 * points > prof.outer_profile.size())
+        raise_calc_error(calc_fault::out_of_range);
+    polar.outer_radius.resize(points);
+    polar.outer_angle.resize(points);
+    for (std::size_t k = 0; k < points; ++k)
+        put_polar(prof.outer_profile[2 * k] + eccentricity, prof.outer_profile[2 * k + 1], polar.outer_radius[k],
+                  polar.outer_angle[k]);
+    polar.current = true;
+}
+
+const profile_polar_points& current_polar_points(const rotor_profiles_record& prof)
+{
+    if (!prof.polar_points.current)
+        throw std::logic_error("the profiles changed since their polar points were taken");
+    return prof.polar_points;
+}
+
+std::string check_fillet_interference(const rotor_design_record& d, const rotor_profiles_record& prof)
+{
     const std::int32_t n = d.num_lobes;
     const double e = d.eccentricity;
     const int last = static_cast<int>(std::floor(checked_div(STEPS - 1, n - 1)));
+    const profile_polar_points& polar = current_polar_points(prof);
 
     std::vector<double> r_in(STEPS, 0.0);
     std::vector<double> phi_in(STEPS, 0.0);
+    const double half_pitch = checked_div(PI, n - 1);
     for (int i = 0; i <= last && i < STEPS; ++i) {
         const double x = prof.inner_x[i];
-        const double y = prof.inner_y[i];
-        r_in[i] = std::sqrt(x * x + y * y);
-        phi_in[i] = checked_atan(checked_div(y, x)) - checked_div(PI, n - 1);
+        const double slope = checked_div(prof.inner_y[i], x);
+        r_in[i] = polar.inner_radius[i];
+        // The plain arctangent: the polar angle where x > 0.
+        const double angle = x > 0 ? polar.inner_angle[i] : checked_atan(slope);
+        phi_in[i] = angle - half_pitch;
     }
 
     const std::size_t points = std::min<std::size_t>(101, std::min(prof.fillet_x.size(), prof.fillet_y.size()));
@@ -425,12 +472,19 @@ std::string check_fillet_interference(const context& ctx)
         phi_f[k] = checked_atan(checked_div(yt, xt));
     }
 
+    // The first inner entry beyond an angle is the first whose running
+    // maximum is beyond it; the running maximum can be searched by halves.
+    std::vector<double> running_max(STEPS);
+    double highest = phi_in[0];
+    for (int j = 0; j < STEPS; ++j) {
+        highest = std::max(highest, phi_in[j]);
+        running_max[j] = highest;
+    }
     double largest = 0;
     double smallest = 100;
     for (std::size_t k = 0; k < points; ++k) {
-        int j = 0;
-        while (j < STEPS && !(phi_in[j] > phi_f[k]))
-            ++j;
+        int j = static_cast<int>(std::upper_bound(running_max.begin(), running_max.end(), phi_f[k]) -
+                                 running_max.begin());
         if (j >= STEPS)
             break; // no inner point beyond this fillet point: report what was found
         const std::size_t before = checked_index(j - 1, STEPS - 1);

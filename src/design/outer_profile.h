@@ -70,16 +70,28 @@ std::int32_t outer_profile_samples(std::int32_t num_lobes, bool with_fillets, in
 // Reads N, e, Ro, outer_lobe_tip_radius, outer_root_radius,
 // outer_fillet_radius; writes outer_profile and outer_profile_bound, and with
 // design_arrays also outer_x, outer_y, fillet_x, fillet_y (only with fillets),
-// outer_profile_last, outer_xy_last. Raises calc_error (the caller's trap).
-void generate_outer_profile(context& ctx, const outer_profile_settings& settings);
+// outer_profile_last, outer_xy_last and the polar points (take_polar_points).
+// Raises calc_error (the caller's trap).
+void generate_outer_profile(const rotor_design_record& design, rotor_profiles_record& profiles,
+                            const outer_profile_settings& settings);
 
 // The same samples, interleaved x, y ((x - e, y) unless outer_centred),
 // for callers that keep them in storage of their own; writes nothing.
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings);
 
-// Reads inner_x, inner_y, N, e, fillet_x, fillet_y; the interference message
-// (English only), or an empty text when no depth of 0.0001 mm or more was
-// found. Raises calc_error (the caller's trap).
-std::string check_fillet_interference(const context& ctx);
+// Takes the polar points of inner_x/y and of outer_profile up to
+// outer_profile_last (about the outer rotor's centre at (-eccentricity, 0))
+// and marks them current. generate_outer_profile does it for the profile
+// calculation; a caller that fills the profiles itself calls it.
+void take_polar_points(double eccentricity, rotor_profiles_record& profiles);
+
+// The polar points; throws std::logic_error when they are not current (a
+// profile changed after they were taken).
+const profile_polar_points& current_polar_points(const rotor_profiles_record& profiles);
+
+// Reads inner_x, inner_y, the polar points, N, e, fillet_x, fillet_y; the
+// interference message (English only), or an empty text when no depth of
+// 0.0001 mm or more was found. Raises calc_error (the caller's trap).
+std::string check_fillet_interference(const rotor_design_record& design, const rotor_profiles_record& profiles);
 
 } // namespace pellucor

@@ -1,6 +1,7 @@
 #include "design/rotor_geometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/checked.h"
 #include "core/constants.h"
@@ -77,44 +78,46 @@ check_outcome check_undercut(const context& ctx)
     return {};
 }
 
-check_outcome generate_trochoid(context& ctx)
+namespace {
+
+// Point s of the epitrochoid at the generating angle theta; returns its y.
+double put_trochoid_point(rotor_profiles_record& p, int s, double theta, const trochoid_circles& c)
 {
-    const auto& p = ctx.rotor_profiles;
-    return generate_trochoid(ctx, p.base_circle_radius, p.rolling_circle_radius, ctx.rotor_design.eccentricity,
-                             trochoid_scheme::lobe);
+    const double big = c.base_radius + c.rolling_radius;
+    p.trochoid_theta[s] = theta;
+    const sine_cosine first = sin_cos(theta);
+    const sine_cosine second = sin_cos(checked_div(big * theta, c.rolling_radius));
+    const double x = checked(big * first.cos - c.arm * second.cos);
+    const double y = checked(big * first.sin - c.arm * second.sin);
+    p.trochoid_x[s] = x;
+    p.trochoid_y[s] = y;
+    return y;
 }
 
-check_outcome generate_trochoid(context& ctx, double base_radius, double rolling_radius, double arm,
-                                trochoid_scheme scheme)
+} // namespace
+
+check_outcome generate_trochoid(const rotor_design_record& design, rotor_profiles_record& profiles,
+                                int ui_language)
 {
-    auto& p = ctx.rotor_profiles;
-    const bool lobe = scheme == trochoid_scheme::lobe;
-    if (lobe && p.trochoid_points.size() != TROCHOID_POINTS_LAST + 1)
-        p.trochoid_points.assign(TROCHOID_POINTS_LAST + 1, 0.0);
-    const double big = base_radius + rolling_radius;
+    return generate_trochoid(profiles, design.num_lobes,
+                             {profiles.base_circle_radius, profiles.rolling_circle_radius, design.eccentricity},
+                             ui_language);
+}
 
-    auto put = [&](int s, double theta) -> bool {
-        p.trochoid_theta[s] = theta;
-        const sine_cosine first = sin_cos(theta);
-        const sine_cosine second = sin_cos(checked_div(big * theta, rolling_radius));
-        const double x = checked(big * first.cos - arm * second.cos);
-        const double y = checked(big * first.sin - arm * second.sin);
-        p.trochoid_x[s] = x;
-        p.trochoid_y[s] = y;
-        if (lobe) {
-            p.trochoid_points[2 * s] = x;
-            p.trochoid_points[2 * s + 1] = y;
-        }
-        return !(lobe && s == 1 && y < 0);
-    };
+void generate_uniform_trochoid(rotor_profiles_record& profiles, const trochoid_circles& circles)
+{
+    for (int s = 0; s < STEPS; ++s)
+        put_trochoid_point(profiles, s, PI * s / 1800, circles);
+}
 
-    if (!lobe) {
-        for (int s = 0; s < STEPS; ++s)
-            put(s, PI * s / 1800);
-        return {};
-    }
+namespace {
 
-    const int lobes = ctx.rotor_design.num_lobes - 1;
+// The generating angles of the lobe scheme: over each of the N - 1 inner
+// lobes fine steps at both ends, coarse ones between, the steps left over
+// spread evenly; the angle is summed in millionths of a degree.
+std::vector<double> lobe_scheme_angles(std::int32_t num_lobes)
+{
+    const int lobes = num_lobes - 1;
     if (lobes < 1)
         raise_calc_error(calc_fault::division_by_zero);
     const int d = STEPS / lobes;
@@ -132,8 +135,9 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
         k = STEPS - lobes * (n + x);
     }
 
+    std::vector<double> angles;
+    angles.reserve(STEPS);
     double a = 0;
-    int s = 0;
     for (int j = 0; j < lobes; ++j) {
         const int m = n + x + (j < k ? 1 : 0);
         const int b = f + c + x + 1 + (j < k ? 1 : 0);
@@ -144,22 +148,36 @@ check_outcome generate_trochoid(context& ctx, double base_radius, double rolling
                 a += g * 1000000;
             else
                 a += 150000;
-            checked_index(s, STEPS - 1);
-            const double theta = (a / 1000000) * PI / 180;
-            if (!put(s, theta))
-                return fail(design_texts::SECOND_POINT, ctx);
-            ++s;
+            checked_index(static_cast<long long>(angles.size()), STEPS - 1);
+            angles.push_back((a / 1000000) * PI / 180);
         }
+    }
+    return angles;
+}
+
+} // namespace
+
+check_outcome generate_trochoid(rotor_profiles_record& p, std::int32_t num_lobes, const trochoid_circles& circles,
+                                int ui_language)
+{
+    if (p.trochoid_points.size() != TROCHOID_POINTS_LAST + 1)
+        p.trochoid_points.assign(TROCHOID_POINTS_LAST + 1, 0.0);
+    const std::vector<double> angles = lobe_scheme_angles(num_lobes);
+    for (int s = 0; s < static_cast<int>(angles.size()); ++s) {
+        const double y = put_trochoid_point(p, s, angles[s], circles);
+        p.trochoid_points[2 * s] = p.trochoid_x[s];
+        p.trochoid_points[2 * s + 1] = y;
+        if (s == 1 && y < 0)
+            return {false, pick(design_texts::SECOND_POINT, ui_language)};
     }
     p.trochoid_points[7200] = p.trochoid_x[0];
     p.trochoid_points[7201] = p.trochoid_y[0];
     return {};
 }
 
-void offset_trochoid(context& ctx)
+void offset_trochoid(const rotor_design_record& dsg, rotor_profiles_record& p)
 {
-    auto& p = ctx.rotor_profiles;
-    const auto& dsg = ctx.rotor_design;
+    p.polar_points.current = false;
     const double d = dsg.outer_lobe_radius + dsg.half_tip_clearance;
     // A resolution below 1 cannot come from the window; draw every point then.
     const int res = dsg.draw_resolution < 1 ? 1 : dsg.draw_resolution;
@@ -170,15 +188,14 @@ void offset_trochoid(context& ctx)
     if (p.plot_points.size() < plot_size)
         p.plot_points.resize(plot_size, 0.0);
 
+    // In passes over all points, so that the library calls of neighbouring
+    // points overlap instead of waiting on each other.
     auto& X = p.trochoid_x;
     auto& Y = p.trochoid_y;
-    int counter = 0;
-    std::size_t plot = 0;
+    X[STEPS] = X[0];
+    Y[STEPS] = Y[0];
+    std::vector<double> normal(STEPS);
     for (int s = 0; s < STEPS; ++s) {
-        if (s == STEPS - 1) {
-            X[STEPS] = X[0];
-            Y[STEPS] = Y[0];
-        }
         p.trochoid_theta[s] = PI * s / 1800;
         const int prev = s == 0 ? STEPS - 1 : s - 1;
         const double dy = (Y[s + 1] - Y[prev]) / 2;
@@ -186,16 +203,24 @@ void offset_trochoid(context& ctx)
         const double slope = dx == 0 ? 10000000 : dy / dx;
         p.trochoid_slope[s] = slope;
         // A level tangent has a vertical normal; both sides are tried below anyway.
-        const double alpha = slope == 0 ? -HALF_PI : std::atan(-1 / slope);
-        double phi = alpha + PI;
-        sine_cosine normal = sin_cos(phi);
-        double px = X[s] - d * normal.cos;
-        double py = Y[s] - d * normal.sin;
+        normal[s] = slope == 0 ? -HALF_PI : std::atan(-1 / slope);
+    }
+    // The first candidate lies along the normal turned by pi.
+    for (int s = 0; s < STEPS; ++s) {
+        const sine_cosine sc = sin_cos(normal[s] + PI);
+        p.inner_x[s] = X[s] - d * sc.cos;
+        p.inner_y[s] = Y[s] - d * sc.sin;
+    }
+    int counter = 0;
+    std::size_t plot = 0;
+    for (int s = 0; s < STEPS; ++s) {
+        double px = p.inner_x[s];
+        double py = p.inner_y[s];
+        // The other side when the trochoid point is nearer the centre.
         if (std::sqrt(X[s] * X[s] + Y[s] * Y[s]) < std::sqrt(px * px + py * py)) {
-            phi = alpha;
-            normal = sin_cos(phi);
-            px = X[s] - d * normal.cos;
-            py = Y[s] - d * normal.sin;
+            const sine_cosine sc = sin_cos(normal[s]);
+            px = X[s] - d * sc.cos;
+            py = Y[s] - d * sc.sin;
         }
         p.inner_x[s] = checked(px);
         p.inner_y[s] = checked(py);

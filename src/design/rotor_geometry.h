@@ -41,26 +41,33 @@ double undercut_limit(std::int32_t num_lobes, double generating_radius, double t
 // Ro * 1.0005 > undercut_limit (or the limit cannot be computed).
 check_outcome check_undercut(const context& ctx);
 
-enum class trochoid_scheme {
-    lobe,    // fine steps at both ends of each inner lobe, coarse in the middle
-    uniform, // theta = pi * s / 1800
+// The circles of an epitrochoid: the base and rolling circle and the arm.
+struct trochoid_circles {
+    double base_radius = 0;
+    double rolling_radius = 0;
+    double arm = 0;
 };
 
-// Reads base_circle_radius, rolling_circle_radius, eccentricity (arm e) of
-// the records; writes trochoid_theta, trochoid_x, trochoid_y for s = 0..3599
-// and trochoid_points (indices 0..7201). Fails with its message when the
-// second point lies below the x axis (points 0 and 1 are written then).
-check_outcome generate_trochoid(context& ctx);
-// The general form: own radii, arm and scheme; trochoid_points and the
-// second-point check belong to the lobe scheme only.
-check_outcome generate_trochoid(context& ctx, double base_radius, double rolling_radius, double arm,
-                                trochoid_scheme scheme);
+// The profile calculation's epitrochoid: the lobe scheme for N lobes with
+// base_circle_radius, rolling_circle_radius and the arm e.
+check_outcome generate_trochoid(const rotor_design_record& design, rotor_profiles_record& profiles,
+                                int ui_language);
+// The lobe scheme with circles of its own: writes trochoid_theta, trochoid_x,
+// trochoid_y for s = 0..3599 and trochoid_points (indices 0..7201). Fails
+// with its message when the second point lies below the x axis (points 0
+// and 1 are written then).
+check_outcome generate_trochoid(rotor_profiles_record& profiles, std::int32_t num_lobes,
+                                const trochoid_circles& circles, int ui_language);
+// The design assist's scheme, theta = pi * s / 1800: writes trochoid_theta,
+// trochoid_x, trochoid_y for s = 0..3599 only, and has no second-point check.
+void generate_uniform_trochoid(rotor_profiles_record& profiles, const trochoid_circles& circles);
 
 // Reads trochoid_x, trochoid_y, Ro, c/2, draw_resolution, plot_last; writes
 // trochoid_x/y[3600] (copy of point 0), trochoid_theta (uniform angles),
 // trochoid_slope, inner_x, inner_y for s = 0..3599 and the drawing points
-// plot_points (resized when it does not fit).
-void offset_trochoid(context& ctx);
+// plot_points (resized when it does not fit). The polar points are no
+// longer current after it.
+void offset_trochoid(const rotor_design_record& design, rotor_profiles_record& profiles);
 
 // Reads trochoid_slope, trochoid_x, trochoid_y of the first inner lobe and
 // N; the radius of curvature there (a slope of 0 has a vertical normal).

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,11 +73,11 @@ chain_hashes hashes_of(context& ctx, const chain_outcome& out)
                      d.min_chamber_angle_outer})
         results.add(x);
     if (out.completed) {
-        const auto ratio = calc_area_ratio(ctx);
+        const auto ratio = calc_area_ratio(ctx.rotor_profiles);
         results.add(ratio.outer_area);
         results.add(ratio.inner_area);
-        results.add(calc_max_chamber(ctx).area);
-        results.add(calc_min_chamber(ctx).area);
+        results.add(calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).area);
+        results.add(calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).area);
     }
     return {inner.h, outer.h, results.h};
 }
@@ -118,6 +118,82 @@ TEST(chain_results, match_the_pinned_bits)
         EXPECT_EQ(hex(h.outer), hex(d.pinned.outer)) << what;
         EXPECT_EQ(hex(h.results), hex(d.pinned.results)) << what;
     }
+}
+
+struct design_values {
+    int lobes;
+    double eccentricity, fillet;
+};
+
+void set_values(context& ctx, const design_values& v)
+{
+    set_design(ctx, v.lobes, v.fillet);
+    ctx.rotor_design.eccentricity = v.eccentricity;
+}
+
+// What was kept from the first run (the polar points among it) must not
+// reach the second: it gives what a fresh calculation of its design gives.
+TEST(chain_results, a_second_calculation_follows_the_changed_design)
+{
+    struct row {
+        const char* change;
+        design_values first, second;
+    };
+    const row rows[] = {
+        {"more lobes", {6, 2, 1}, {7, 2, 1}},
+        {"fewer lobes", {8, 2, 0.5}, {5, 2, 0.5}},
+        {"fillet added", {7, 2, 0}, {7, 2, 2.5}},
+        {"fillet removed", {7, 2, 2.5}, {7, 2, 0}},
+        {"eccentricity", {7, 2, 1}, {7, 1.8, 1}},
+        {"all three", {4, 2, 1}, {8, 1.9, 0.3}},
+    };
+    for (const auto& r : rows) {
+        context again;
+        set_values(again, r.first);
+        ASSERT_TRUE(run_chain(again).completed) << r.change;
+        set_values(again, r.second);
+        const auto out = run_chain(again);
+        ASSERT_TRUE(out.completed) << r.change << ": " << out.message;
+
+        context fresh;
+        set_values(fresh, r.second);
+        const auto expected = run_chain(fresh);
+        EXPECT_EQ(out.area_ratio, expected.area_ratio) << r.change;
+        EXPECT_EQ(out.max_chamber, expected.max_chamber) << r.change;
+        EXPECT_EQ(out.min_chamber, expected.min_chamber) << r.change;
+        EXPECT_EQ(out.interference, expected.interference) << r.change;
+        const auto h = hashes_of(again, out);
+        const auto e = hashes_of(fresh, expected);
+        EXPECT_EQ(hex(h.inner), hex(e.inner)) << r.change;
+        EXPECT_EQ(hex(h.results), hex(e.results)) << r.change;
+        const auto& p = again.rotor_profiles;
+        const auto& q = fresh.rotor_profiles;
+        EXPECT_EQ(p.outer_profile, q.outer_profile) << r.change;
+        EXPECT_EQ(p.polar_points.inner_angle, q.polar_points.inner_angle) << r.change;
+        EXPECT_EQ(p.polar_points.outer_radius, q.polar_points.outer_radius) << r.change;
+    }
+}
+
+TEST(chain_results, chambers_refuse_polar_points_of_an_older_profile)
+{
+    context ctx;
+    set_design(ctx);
+    ASSERT_TRUE(run_chain(ctx).completed);
+    auto& d = ctx.rotor_design;
+    auto& p = ctx.rotor_profiles;
+    EXPECT_NO_THROW(calc_max_chamber(d, p, ctx.design_results));
+    // A new inner profile, or an outer profile of another caller, leaves
+    // the points of the old profiles behind.
+    offset_trochoid(d, p);
+    EXPECT_THROW(calc_max_chamber(d, p, ctx.design_results), std::logic_error);
+    EXPECT_THROW(check_fillet_interference(d, p), std::logic_error);
+    generate_outer_profile(d, p, design_outer_profile_settings());
+    EXPECT_NO_THROW(calc_min_chamber(d, p, ctx.design_results));
+    outer_profile_settings other;
+    other.design_arrays = false;
+    other.outer_centred = true;
+    generate_outer_profile(d, p, other);
+    EXPECT_THROW(calc_min_chamber(d, p, ctx.design_results), std::logic_error);
 }
 
 } // namespace

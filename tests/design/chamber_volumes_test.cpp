@@ -68,7 +68,7 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
     EXPECT_LT(std::hypot(p.inner_x[3599] - p.inner_x[0], p.inner_y[3599] - p.inner_y[0]), 0.05);
     const double inner_polygon = shoelace(p.inner_x, p.inner_y, 3600);
     const double outer_polygon = shoelace(p.outer_x, p.outer_y, p.outer_xy_last + 1);
-    const auto ratio = calc_area_ratio(ctx);
+    const auto ratio = calc_area_ratio(ctx.rotor_profiles);
     // The fan leaves out the one small triangle from the last point to the first.
     const double inner_gap = (p.inner_x[3599] * p.inner_y[0] - p.inner_x[0] * p.inner_y[3599]) / 2;
     const int last = p.outer_xy_last;
@@ -78,8 +78,8 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
     EXPECT_GT(ratio.outer_area, ratio.inner_area);
     EXPECT_EQ(out.area_ratio, area_ratio_from_areas(ratio.outer_area, ratio.inner_area).caption);
 
-    const auto mx = calc_max_chamber(ctx);
-    const auto mn = calc_min_chamber(ctx);
+    const auto mx = calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results);
+    const auto mn = calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results);
     EXPECT_GT(mn.area, 0);
     EXPECT_GT(mx.area, mn.area);
     // The swept chambers of one revolution make up roughly the capacity.

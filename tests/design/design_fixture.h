@@ -55,9 +55,9 @@ inline chain_outcome run_chain(context& ctx, const std::string& outer_root_box =
     derive_rotor_geometry(ctx);
     if (auto c = check_undercut(ctx); !c.ok)
         return ended(c.message);
-    if (auto c = generate_trochoid(ctx); !c.ok)
+    if (auto c = generate_trochoid(ctx.rotor_design, ctx.rotor_profiles, ctx.app_state.ui_language); !c.ok)
         return ended(c.message);
-    offset_trochoid(ctx);
+    offset_trochoid(ctx.rotor_design, ctx.rotor_profiles);
     out.capacity = calc_capacity(ctx);
     check_inner_curvature(ctx);
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
@@ -68,12 +68,12 @@ inline chain_outcome run_chain(context& ctx, const std::string& outer_root_box =
         outer_arc_values v;
         if (auto c = outer_arc_geometry(ctx, v); !c.ok)
             return ended(c.message);
-        generate_outer_profile(ctx, design_outer_profile_settings());
-        out.area_ratio = calc_area_ratio(ctx).caption;
-        out.max_chamber = calc_max_chamber(ctx).caption;
-        out.min_chamber = calc_min_chamber(ctx).caption;
+        generate_outer_profile(ctx.rotor_design, ctx.rotor_profiles, design_outer_profile_settings());
+        out.area_ratio = calc_area_ratio(ctx.rotor_profiles).caption;
+        out.max_chamber = calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).caption;
+        out.min_chamber = calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).caption;
         if (ctx.rotor_design.outer_fillet_radius > 0)
-            out.interference = check_fillet_interference(ctx);
+            out.interference = check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles);
     } catch (const calc_error&) {
         out.message = "The value of Radius Outer Lobes is too small, enter a larger value";
         return out;

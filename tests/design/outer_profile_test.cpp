@@ -134,7 +134,7 @@ protected:
         outer_arc_values v;
         ASSERT_TRUE(outer_arc_geometry(ctx, v).ok);
         arcs = v;
-        generate_outer_profile(ctx, s);
+        generate_outer_profile(ctx.rotor_design, ctx.rotor_profiles, s);
     }
     // Distance of a sample (outer-rotor frame) from the nearest arc of the set.
     double off_arc(double x, double y, double tool = 0) const
@@ -248,7 +248,7 @@ TEST_F(sampled, many_lobes_keep_their_counts)
     settle_outer_root_radius(ctx, "", false);
     outer_arc_values v;
     ASSERT_TRUE(outer_arc_geometry(ctx, v).ok);
-    generate_outer_profile(ctx, design_outer_profile_settings());
+    generate_outer_profile(ctx.rotor_design, ctx.rotor_profiles, design_outer_profile_settings());
     EXPECT_EQ(ctx.rotor_profiles.outer_profile_last, 1000 * 33 + 1);
     EXPECT_EQ(ctx.rotor_profiles.outer_xy_last, 500 * 33);
 }
@@ -316,15 +316,15 @@ TEST(check_fillet_interference, reports_the_range_of_depths)
 
     const double tip = tip_radius(ctx);
     place_fillet_point(ctx, 40, tip - 0.01234);
-    EXPECT_EQ(check_fillet_interference(ctx),
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles),
               "Interference between 0.0123 and 0.0123mm occurs between Inner Rotor Profile and Outer Rotor Fillet. "
               "Choose a smaller value of Fillet Radius.");
     place_fillet_point(ctx, 41, tip - 0.30005); // truncated to 0.3
-    EXPECT_EQ(check_fillet_interference(ctx).substr(0, 36), "Interference between 0.0123 and 0.3m");
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).substr(0, 36), "Interference between 0.0123 and 0.3m");
     // Overlaps below 0.0001 mm are not reported.
     place_fillet_point(ctx, 40, tip - 0.00005);
     place_fillet_point(ctx, 41, tip - 0.00009);
-    EXPECT_TRUE(check_fillet_interference(ctx).empty());
+    EXPECT_TRUE(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).empty());
 }
 
 TEST(check_fillet_interference, a_search_beyond_the_table_still_reports_what_was_found)
@@ -336,7 +336,7 @@ TEST(check_fillet_interference, a_search_beyond_the_table_still_reports_what_was
     // Beyond every angle of the inner lobe: the search runs off the table.
     for (int k = 20; k <= 100; ++k)
         place_fillet_point(ctx, k, 10, 1.2);
-    EXPECT_EQ(check_fillet_interference(ctx).substr(0, 37), "Interference between 0.05 and 0.05mm ");
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).substr(0, 37), "Interference between 0.05 and 0.05mm ");
 }
 
 } // namespace

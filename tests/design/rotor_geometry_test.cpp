@@ -33,7 +33,7 @@ TEST(generate_trochoid, lobe_scheme_of_worked_counts)
         test::set_design(ctx, c.lobes);
         const double r1 = 1;
         const double a = (c.lobes - 1) * r1;
-        ASSERT_TRUE(generate_trochoid(ctx, a, r1, 0.1, trochoid_scheme::lobe).ok) << c.lobes;
+        ASSERT_TRUE(generate_trochoid(ctx.rotor_profiles, c.lobes, {a, r1, 0.1}, 1).ok) << c.lobes;
         for (auto [s, deg] : c.points)
             EXPECT_NEAR(degrees_of(ctx.rotor_profiles.trochoid_theta[s]), deg, 1e-9) << c.lobes << " point " << s;
     }
@@ -44,7 +44,7 @@ TEST(generate_trochoid, every_lobe_count_gives_3600_points_to_360_degrees)
     for (int n = 3; n <= MAX_NUM_LOBES; ++n) {
         context ctx;
         test::set_design(ctx, n);
-        ASSERT_TRUE(generate_trochoid(ctx, n - 1, 1, 0.1, trochoid_scheme::lobe).ok) << n;
+        ASSERT_TRUE(generate_trochoid(ctx.rotor_profiles, n, {n - 1.0, 1, 0.1}, 1).ok) << n;
         const auto& th = ctx.rotor_profiles.trochoid_theta;
         for (int s = 1; s < 3600; ++s)
             ASSERT_GT(th[s], th[s - 1]) << n << " at " << s;
@@ -63,12 +63,12 @@ TEST(generate_trochoid, uniform_scheme_steps_a_tenth_of_a_degree)
     context ctx;
     test::set_design(ctx);
     ctx.rotor_profiles.trochoid_points.assign(7202, -1.0);
-    ASSERT_TRUE(generate_trochoid(ctx, 18, 3, 1.95, trochoid_scheme::uniform).ok);
+    generate_uniform_trochoid(ctx.rotor_profiles, {18, 3, 1.95});
     EXPECT_EQ(ctx.rotor_profiles.trochoid_theta[0], 0.0);
     EXPECT_NEAR(degrees_of(ctx.rotor_profiles.trochoid_theta[1800]), 180.0, 1e-12);
     EXPECT_EQ(ctx.rotor_profiles.trochoid_points[10], -1.0); // not filled by this scheme
     // The design assist's scheme has no second-point check.
-    EXPECT_TRUE(generate_trochoid(ctx, 6, 1, 2, trochoid_scheme::uniform).ok);
+    generate_uniform_trochoid(ctx.rotor_profiles, {6, 1, 2});
     EXPECT_LT(ctx.rotor_profiles.trochoid_y[1], 0);
     EXPECT_NE(ctx.rotor_profiles.trochoid_x[3599], 0);
 }
@@ -79,14 +79,13 @@ TEST(generate_trochoid, second_point_below_axis_fails_after_writing_two_points)
     test::set_design(ctx);
     ctx.rotor_profiles.trochoid_x[2] = 123;
     // A + r1 < N e: the curve starts downwards.
-    const auto r = generate_trochoid(ctx, 6, 1, 2, trochoid_scheme::lobe);
+    const auto r = generate_trochoid(ctx.rotor_profiles, 7, {6, 1, 2}, 1);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, design_texts::SECOND_POINT.en);
     EXPECT_LT(ctx.rotor_profiles.trochoid_y[1], 0);
     EXPECT_NE(ctx.rotor_profiles.trochoid_x[1], 0);
     EXPECT_EQ(ctx.rotor_profiles.trochoid_x[2], 123);
-    ctx.app_state.ui_language = 2;
-    EXPECT_EQ(generate_trochoid(ctx, 6, 1, 2, trochoid_scheme::lobe).message, design_texts::SECOND_POINT.de);
+    EXPECT_EQ(generate_trochoid(ctx.rotor_profiles, 7, {6, 1, 2}, 2).message, design_texts::SECOND_POINT.de);
 }
 
 TEST(derive_rotor_geometry, radii_and_their_identities)
@@ -141,8 +140,8 @@ protected:
     {
         test::set_design(ctx);
         derive_rotor_geometry(ctx);
-        ASSERT_TRUE(generate_trochoid(ctx).ok);
-        offset_trochoid(ctx);
+        ASSERT_TRUE(generate_trochoid(ctx.rotor_design, ctx.rotor_profiles, ctx.app_state.ui_language).ok);
+        offset_trochoid(ctx.rotor_design, ctx.rotor_profiles);
     }
     double radius(const std::vector<double>& x, const std::vector<double>& y, int s) const
     {
@@ -183,7 +182,7 @@ TEST_F(inner_profile, drawing_points_close_the_outline_for_each_resolution)
         ctx.rotor_design.draw_resolution = static_cast<std::int16_t>(res);
         p.plot_last = 3600.0 * 2 / res + 1;
         p.plot_points.assign(static_cast<std::size_t>(p.plot_last) + 1, 0.0);
-        offset_trochoid(ctx);
+        offset_trochoid(ctx.rotor_design, ctx.rotor_profiles);
         const int last = static_cast<int>(p.plot_last);
         EXPECT_EQ(p.plot_points[last - 1], p.plot_points[0]) << res;
         EXPECT_EQ(p.plot_points[last], p.plot_points[1]) << res;
