@@ -69,6 +69,15 @@ inline double arc_cosine(double x)
     return checked_atan(checked_div(-x, checked_sqrt(-x * x + 1))) + 1.5707963;
 }
 
+// The arccosine at full precision (0 to pi), failing where arc_cosine fails:
+// |x| = 1 divides by zero, |x| > 1 (or NaN) is an invalid argument.
+inline double checked_acos(double x)
+{
+    if (!(x > -1.0 && x < 1.0)) [[unlikely]]
+        raise_calc_error(x == 1.0 || x == -1.0 ? calc_fault::division_by_zero : calc_fault::invalid_argument);
+    return std::acos(x);
+}
+
 // Raises out_of_range unless 0 <= i <= last.
 inline std::size_t checked_index(long long i, long long last)
 {

@@ -131,8 +131,8 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
     const double rho_in = checked_sqrt(pe * pe + k * k - 2 * cos_gamma * pe * k);
     const double rho_out = checked_sqrt(ne * ne + k * k - 2 * cos_gamma * ne * k);
     contact_angles a;
-    a.inner = arc_cosine(checked_div(rho_in * rho_in + pe * pe - k * k, 2 * pe * rho_in));
-    a.outer = arc_cosine(checked_div(rho_out * rho_out + ne * ne - k * k, 2 * ne * rho_out));
+    a.inner = checked_acos(checked_div(rho_in * rho_in + pe * pe - k * k, 2 * pe * rho_in));
+    a.outer = checked_acos(checked_div(rho_out * rho_out + ne * ne - k * k, 2 * ne * rho_out));
     return a;
 }
 

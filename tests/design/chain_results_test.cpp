@@ -90,16 +90,17 @@ struct pinned_design {
 };
 
 // Results of the chain as first computed, bit for bit: the speed work on the
-// chain must not move any of them. The bits are those of this platform's C
-// library (glibc on x86-64); another libm may differ in the last bit.
+// chain must not move any of them (the results since the chamber angles
+// take the full arccosine). The bits are those of this platform's C library
+// (glibc on x86-64); another libm may differ in the last bit.
 const pinned_design pinned_designs[] = {
-    {7, 2, 6, 1, "", {0xa2baddd69909c5a9, 0x07e3fb939a512d09, 0xcd6d39784b4a10b3}},
-    {7, 2, 6, 0, "22.95", {0xa2baddd69909c5a9, 0x1a19bd7fae96fe16, 0x796e431cfbbb53b8}},
-    {6, 2, 6, 2.5, "", {0xe339dccdf8ec46ea, 0xb95b224bb77d0bf1, 0xf6002e676212376d}},
-    {8, 2, 6, 0.5, "22.95", {0xef5d3fcd246d012d, 0x1a54134dd88ad918, 0x479dc76321f64380}},
-    {4, 2, 6, 1, "", {0x644edeec74188f01, 0xa1b54b48407e50ae, 0xf2341446ef1d4f30}},
-    {3, 2, 6, 0, "22.95", {0xaba35aeb5f8e17d8, 0xfba5a10ffcb84ab7, 0xf898f4bd35183930}},
-    {7, 3, 9, 3, "", {0xcb3458585bff86dd, 0x84ec72dee2024945, 0x9ccd7dde66725e87}}, // reports an interference
+    {7, 2, 6, 1, "", {0xa2baddd69909c5a9, 0x07e3fb939a512d09, 0x2744127fa65aa4f4}},
+    {7, 2, 6, 0, "22.95", {0xa2baddd69909c5a9, 0x1a19bd7fae96fe16, 0x1040d8ed55f5186b}},
+    {6, 2, 6, 2.5, "", {0xe339dccdf8ec46ea, 0xb95b224bb77d0bf1, 0x2f1328a8704e41ee}},
+    {8, 2, 6, 0.5, "22.95", {0xef5d3fcd246d012d, 0x1a54134dd88ad918, 0xd66fbc2df4710aba}},
+    {4, 2, 6, 1, "", {0x644edeec74188f01, 0xa1b54b48407e50ae, 0x1f9d19c168800349}},
+    {3, 2, 6, 0, "22.95", {0xaba35aeb5f8e17d8, 0xfba5a10ffcb84ab7, 0x4a81c6d042ebe6ad}},
+    {7, 3, 9, 3, "", {0xcb3458585bff86dd, 0x84ec72dee2024945, 0xb0e256296826cadc}}, // reports an interference
 };
 
 TEST(chain_results, match_the_pinned_bits)

@@ -10,19 +10,37 @@
 namespace pellucor {
 namespace {
 
+// The worked angles of N = 6 and 7 (e 2, Ro 6, R 22.95), from the plain
+// arccosine at high precision; to five decimals they are 30.19114, 33.56742,
+// 24.26693, 21.60909 and 26.14747, 29.10787, 17.97119, 16.01042. The
+// arccosine of the outer arcs (with 1.5707963 for half pi) is off by 2e-6.
 TEST(chamber_contact, worked_angles)
 {
     struct row {
         int lobes;
         double max_inner, max_outer, min_inner, min_outer;
     };
-    for (const row r : {row{6, 30.19114, 33.56742, 24.26693, 21.60909}, row{7, 26.14747, 29.10787, 17.97119, 16.01042}}) {
+    const row rows[] = {
+        {6, 30.19114169651166, 33.56741996917991, 24.2669284156355, 21.60909351255114},
+        {7, 26.14746472316729, 29.10786970759768, 17.97118764234732, 16.01041520697771},
+    };
+    for (const row r : rows) {
         const auto mx = chamber_contact(r.lobes, 2, 6, 22.95, true);
         const auto mn = chamber_contact(r.lobes, 2, 6, 22.95, false);
-        EXPECT_NEAR(180 * (PI - mx.inner) / PI, r.max_inner, 1e-5) << r.lobes;
-        EXPECT_NEAR(180 * (PI - mx.outer) / PI, r.max_outer, 1e-5) << r.lobes;
-        EXPECT_NEAR(180 * mn.inner / PI, r.min_inner, 1e-5) << r.lobes;
-        EXPECT_NEAR(180 * mn.outer / PI, r.min_outer, 1e-5) << r.lobes;
+        EXPECT_NEAR(180 * (PI - mx.inner) / PI, r.max_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * (PI - mx.outer) / PI, r.max_outer, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * mn.inner / PI, r.min_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * mn.outer / PI, r.min_outer, 1e-9) << r.lobes;
+
+        // The angles the chambers store.
+        context ctx;
+        test::set_design(ctx, r.lobes, 1);
+        ASSERT_TRUE(test::run_chain(ctx).completed);
+        const auto& d = ctx.design_results;
+        EXPECT_NEAR(d.max_chamber_angle_inner, r.max_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(d.max_chamber_angle_outer, r.max_outer, 1e-9) << r.lobes;
+        EXPECT_NEAR(d.min_chamber_angle_inner, r.min_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(d.min_chamber_angle_outer, r.min_outer, 1e-9) << r.lobes;
     }
 }
 
