@@ -14,6 +14,8 @@ namespace pellucor {
 namespace {
 
 constexpr int STEPS = 3600;
+// How far below 0 rounding can take 1 - c^2 of a fan triangle.
+constexpr double rounding_residue = 1e-12;
 
 struct point {
     double x = 0;
@@ -22,15 +24,10 @@ struct point {
 
 double radius_of(point p) { return std::sqrt(p.x * p.x + p.y * p.y); }
 
-// Area of the triangle origin, p, q from the radii and the chord; `absolute`
-// takes |1 - c^2| under the root, as the outer profile's repeated points need.
 double fan_area(point p, double rp, point q, double rq, bool absolute)
 {
     const double chord2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-    const double d = std::sqrt(chord2);
-    const double c = checked_div(rq * rq + rp * rp - d * d, 2 * rq * rp);
-    const double s = absolute ? std::sqrt(std::fabs(1 - c * c)) : checked_sqrt(1 - c * c);
-    return rp * rq * s / 2;
+    return fan_triangle_area(rp, rq, std::sqrt(chord2), absolute);
 }
 
 double fan_area(point p, point q, bool absolute) { return fan_area(p, radius_of(p), q, radius_of(q), absolute); }
@@ -71,6 +68,18 @@ std::vector<double> turned_outer(const profile_polar_points& polar, double e, do
 double degrees(double radians) { return 180 * radians / PI; }
 
 } // namespace
+
+double fan_triangle_area(double rp, double rq, double chord, bool absolute)
+{
+    const double c = checked_div(rq * rq + rp * rp - chord * chord, 2 * rq * rp);
+    double q = 1 - c * c;
+    if (absolute)
+        return rp * rq * std::sqrt(std::fabs(q)) / 2;
+    // Two points in one direction give c = 1 only up to rounding.
+    if (q < 0 && q > -rounding_residue)
+        q = 0;
+    return rp * rq * checked_sqrt(q) / 2;
+}
 
 area_ratio_result area_ratio_from_areas(double outer_area, double inner_area)
 {

@@ -15,6 +15,12 @@ struct area_ratio_result {
     std::string caption;   // "23.8 %"
 };
 
+// The fan rule: the area of the triangle origin, P, Q from |P|, |Q| and the
+// chord, with c = (|Q|^2 + |P|^2 - chord^2) / (2 |Q| |P|) and the sine
+// sqrt(1 - c^2) (inner profile; a rounding residue below 0 counts as 0, a
+// real negative raises) or sqrt|1 - c^2| (`absolute`, outer profile).
+double fan_triangle_area(double rp, double rq, double chord, bool absolute);
+
 // The caption of a ratio from the two areas.
 area_ratio_result area_ratio_from_areas(double outer_area, double inner_area);
 

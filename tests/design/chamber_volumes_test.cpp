@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "design/design_assist.h"
 #include "design_fixture.h"
 
 namespace pellucor {
@@ -44,6 +45,83 @@ TEST(chamber_contact, worked_angles)
     }
 }
 
+double shoelace(const std::vector<double>& x, const std::vector<double>& y, int count)
+{
+    double twice = 0;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        twice += x[i] * y[j] - x[j] * y[i];
+    }
+    return twice / 2;
+}
+
+TEST(fan_triangle_area, follows_the_cosine_rule)
+{
+    struct row {
+        const char* what;
+        double rp, rq, chord;
+        bool absolute;
+        double area;
+    };
+    const row rows[] = {
+        {"right angle", 3, 4, 5, false, 6},
+        {"right angle, outer rule", 3, 4, 5, true, 6},
+        // Two points on one ray: 1 - c^2 comes out as -4.4e-16.
+        {"one direction", 3, 3.3, 3.3 - 3.0, false, 0},
+        {"no triangle, outer rule", 1, 1, 2.1, true, std::sqrt(2.1 * 2.1 / 2 * (2.1 * 2.1 / 2) - 2.1 * 2.1) / 2},
+    };
+    for (const auto& r : rows)
+        EXPECT_NEAR(fan_triangle_area(r.rp, r.rq, r.chord, r.absolute), r.area, 1e-12) << r.what;
+    // A real negative under the root of the inner rule stays an error.
+    EXPECT_THROW(fan_triangle_area(1, 1, 2.1, false), calc_error);
+    EXPECT_THROW(fan_triangle_area(1, 1, 2.0000001, false), calc_error);
+    EXPECT_THROW(fan_triangle_area(0, 1, 1, false), calc_error);
+}
+
+// The design assist's own proposal for 20 l/min with 15 lobes: a fan
+// triangle of its inner profile met the rounding residue and ended the
+// calculation with the trap's message.
+TEST(fan_triangle_area, the_assists_proposal_for_twenty_litres_is_calculated)
+{
+    context ctx;
+    ctx.rotor_design.capacity_unit = 1;
+    assist_request request;
+    request.numlobes = 15;
+    request.clearn = 0.1;
+    request.thick = 10;
+    request.maxdiameter = 130;
+    request.volumereqd = 20;
+    request.minmaterial = 3;
+    request.shaftdiameter = 10;
+    request.axial_clear = 0.05;
+    request.radial_clear = 0.1;
+    const auto proposal = run_design_assist(ctx, request);
+    ASSERT_EQ(proposal.outcome, assist_outcome::proposal);
+    EXPECT_EQ(proposal.ecc, "3.3938");
+    EXPECT_EQ(proposal.radinnroot, "46.75");
+    EXPECT_EQ(proposal.radouter, "9.25");
+
+    test::set_design(ctx, 15, 0.5);
+    auto& d = ctx.rotor_design;
+    d.eccentricity = 3.3938;
+    d.inner_root_radius = 46.75;
+    d.outer_lobe_radius = 9.25;
+    d.half_tip_clearance = 0.05; // tip clearance 0.1
+    d.max_outer_diameter = 130;
+    const auto out = test::run_chain(ctx);
+    ASSERT_TRUE(out.completed) << out.message;
+    EXPECT_EQ(out.capacity, "21.2171");
+    EXPECT_EQ(out.area_ratio, "13 %");
+    EXPECT_EQ(out.max_chamber, "1556 mm3");
+    EXPECT_EQ(out.min_chamber, "28.23 mm3");
+    // The inner fan is the inner outline's area, but for its open gap and a
+    // few tiny backward steps near the tips, which the fan counts as area.
+    const auto& p = ctx.rotor_profiles;
+    const double inner_gap = (p.inner_x[3599] * p.inner_y[0] - p.inner_x[0] * p.inner_y[3599]) / 2;
+    const double outline = shoelace(p.inner_x, p.inner_y, 3600) - inner_gap;
+    EXPECT_NEAR(calc_area_ratio(p).inner_area, outline, 1e-6 * outline);
+}
+
 TEST(captions, area_ratio_and_chamber_forms)
 {
     EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23.8 %");
@@ -58,16 +136,6 @@ TEST(captions, area_ratio_and_chamber_forms)
     EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23,8 %");
     EXPECT_EQ(chamber_caption(8.1246, 10), "81,24 mm3");
     set_regional_decimal_separator('.');
-}
-
-double shoelace(const std::vector<double>& x, const std::vector<double>& y, int count)
-{
-    double twice = 0;
-    for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
-        twice += x[i] * y[j] - x[j] * y[i];
-    }
-    return twice / 2;
 }
 
 class worked_set : public ::testing::TestWithParam<std::tuple<int, double>> {};
