@@ -28,6 +28,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <new>
+
 namespace pellucor {
 
 namespace {
@@ -41,9 +46,24 @@ void set_caption(main_frame& frame)
     frame.setWindowTitle(QString::fromStdString(main_window_caption(frame.ctx().app_state.project_name)));
 }
 
-void tell_failure(main_frame& frame, const text_pair& text, const std::string& path)
+// The message, the file and, when the system gave one, its reason
+// ("No space left on device").
+void tell_failure(main_frame& frame, const text_pair& text, const std::string& path,
+                  const std::string& reason = {})
 {
-    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path);
+    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path +
+                  (reason.empty() ? std::string() : CR + reason));
+}
+
+// An allocation failure fails the write like any other; it never ends the
+// program with the project unsaved.
+write_result write_guarded(const std::function<write_result()>& write)
+{
+    try {
+        return write();
+    } catch (const std::bad_alloc&) {
+        return {false, std::strerror(ENOMEM)};
+    }
 }
 
 // Selects the capacity unit's entry in the design window's list; its own
@@ -75,14 +95,33 @@ void show_loaded_capacity_unit(main_frame& frame, int unit)
 // good. A failure is told and changes nothing.
 bool open_project_file(main_frame& frame, const std::string& path)
 {
-    project_read r = read_project_file(path);
-    if (!r.ok) {
-        tell_failure(frame, tx::CANNOT_READ, path);
-        return false;
+    try {
+        project_read r = read_project_file(path);
+        if (r.ok) {
+            frame.ctx().app_state.project_path = path;
+            apply_project_values(frame, r.values);
+            return true;
+        }
+    } catch (const std::bad_alloc&) {
+        // Told as a file that cannot be read; the project in the windows stays.
     }
-    frame.ctx().app_state.project_path = path;
-    apply_project_values(frame, r.values);
-    return true;
+    tell_failure(frame, tx::CANNOT_READ, path);
+    return false;
+}
+
+// Writes the windows' inputs as the project at path, under name; a failure
+// is told with its reason.
+bool write_project(main_frame& frame, const std::string& path, const std::string& name)
+{
+    write_result w = write_guarded([&] {
+        project_values v = collect_project_values(frame);
+        v.project_path = path;
+        v.project_name = name;
+        return write_project_file(path, v);
+    });
+    if (!w.ok)
+        tell_failure(frame, tx::CANNOT_WRITE, path, w.error);
+    return w.ok;
 }
 
 // Open's steps after a good load: caption, saved, resets and the recent list.
@@ -159,10 +198,13 @@ void read_design_settings(main_frame& frame)
 void write_settings(main_frame& frame)
 {
     const auto& a = frame.ctx().app_state;
-    settings_values v{a.recent_projects, a.cad_package, a.ui_language, a.auto_update, a.settings_date};
     const std::string path = settings_path(frame);
-    if (!write_settings_file(path, v).ok)
-        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path);
+    write_result w = write_guarded([&] {
+        settings_values v{a.recent_projects, a.cad_package, a.ui_language, a.auto_update, a.settings_date};
+        return write_settings_file(path, v);
+    });
+    if (!w.ok)
+        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path, w.error);
 }
 
 project_values collect_project_values(main_frame& frame)
@@ -437,10 +479,8 @@ void mnufilesave_Click(main_frame& frame)
         mnufilesaveas_Click(frame);
         return;
     }
-    if (!write_project_file(a.project_path, collect_project_values(frame)).ok) {
-        tell_failure(frame, tx::CANNOT_WRITE, a.project_path);
+    if (!write_project(frame, a.project_path, a.project_name))
         return;
-    }
     set_caption(frame);
     a.project_saved = 1;
 }
@@ -466,16 +506,12 @@ bool mnufilesaveas_Click(main_frame& frame)
     if (!chosen)
         return false;
 
-    project_values v = collect_project_values(frame);
-    v.project_path = *chosen;
-    v.project_name = project_name_from_path(*chosen);
     // The old file and the old path and name stay when the write fails.
-    if (!write_project_file(*chosen, v).ok) {
-        tell_failure(frame, tx::CANNOT_WRITE, *chosen);
+    const std::string name = project_name_from_path(*chosen);
+    if (!write_project(frame, *chosen, name))
         return false;
-    }
-    a.project_path = v.project_path;
-    a.project_name = v.project_name;
+    a.project_path = *chosen;
+    a.project_name = name;
     set_caption(frame);
     a.project_saved = 1;
     update_recent_list(a.recent_projects, a.project_path);
