@@ -37,6 +37,39 @@ bool is_ticked(QWidget* window, const char* name)
     return b && b->isChecked();
 }
 
+QString time_format_without_zone(const QString& format)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't') {
+            out += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u't')
+            ++i;
+        // The zone goes with its brackets and the blanks that set it apart.
+        if (out.endsWith(u'(') && i + 1 < format.size() && format[i + 1] == u')') {
+            out.chop(1);
+            ++i;
+        }
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+        if (out.isEmpty())
+            while (i + 1 < format.size() && format[i + 1].isSpace())
+                ++i;
+    }
+    return out;
+}
+
+std::string report_time_text(const QLocale& locale, const QTime& time)
+{
+    return locale.toString(time, time_format_without_zone(locale.timeFormat(QLocale::LongFormat))).toStdString();
+}
+
 report_inputs gather_report_inputs(main_frame& frame)
 {
     context& ctx = frame.ctx();
@@ -47,7 +80,7 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.millimetres_option = is_ticked(f1, "dimens1");
     const QDateTime now = QDateTime::currentDateTime();
     in.date_text = QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
-    in.time_text = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+    in.time_text = report_time_text(QLocale::system(), now.time());
     in.project_path = ctx.app_state.project_path;
     in.project_name = ctx.app_state.project_name;
 
@@ -163,9 +196,11 @@ void paint_report(QPrinter& printer, const std::vector<report_line>& lines)
 void mnufileprint_Click(main_frame& frame)
 {
     try {
-        report_inputs in = gather_report_inputs(frame);
-        std::vector<report_line> lines = compose_report(in);
-        frame.printer().print("Pellucor", [&](QPrinter& printer) { paint_report(printer, lines); });
+        // What the report prints is taken once the dialog has returned:
+        // reading the results window opens it, which Cancel must not do.
+        frame.printer().print("Pellucor", [&frame](QPrinter& printer) {
+            paint_report(printer, compose_report(gather_report_inputs(frame)));
+        });
     } catch (const std::exception&) {
         // A failing printer stops the report silently.
     }
