@@ -270,10 +270,11 @@ write_result write_file_atomically(const std::string& path, const std::string& b
         return write_result{false, std::strerror(error)};
     };
     // mkstemp makes the file private: an existing file keeps its own
-    // permissions, a new one gets the usual ones.
+    // permissions (not a set-user or set-group bit, which would now belong to
+    // whoever saves), a new one gets the usual ones.
     mode_t mask = umask(0);
     umask(mask);
-    ::fchmod(fd, exists ? (old.st_mode & 07777) : (0666 & ~mask));
+    ::fchmod(fd, exists ? (old.st_mode & 0777) : (0666 & ~mask));
     if (int error = write_all(fd, bytes)) {
         ::close(fd);
         return fail(error);

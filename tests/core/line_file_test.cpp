@@ -218,6 +218,13 @@ TEST(write_line_file, a_replaced_file_keeps_its_permissions)
         EXPECT_EQ(slurp(file), "new\r\n");
         fs::remove(file);
     }
+    // A set-user bit does not pass to a file that whoever saves now owns.
+    const fs::path tool = dir / "tool.plr";
+    ASSERT_TRUE(write_line_file(tool.string(), {"old"}).ok);
+    fs::permissions(tool, perms::owner_all | perms::set_uid);
+    ASSERT_TRUE(write_line_file(tool.string(), {"new"}).ok);
+    EXPECT_EQ(fs::status(tool).permissions(), perms::owner_all);
+
     // A new file gets the usual permissions, not the temporary file's private ones.
     const mode_t old_mask = ::umask(022);
     ASSERT_TRUE(write_line_file((dir / "fresh.plr").string(), {"x"}).ok);
