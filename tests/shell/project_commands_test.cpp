@@ -28,7 +28,7 @@ protected:
     void type_everything()
     {
         int k = 0;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, odd_text(k++));
         for (const char* n : port_boxes)
             set_box_text(ports(), n, odd_text(k++));
@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> all_texts()
     {
         std::vector<std::string> out;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             out.push_back(box_text(design(), n));
         for (const char* n : port_boxes)
             out.push_back(box_text(ports(), n));
@@ -63,7 +63,7 @@ protected:
 
     void wipe_everything()
     {
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, "x");
         for (const char* n : port_boxes)
             set_box_text(ports(), n, "x");
