@@ -597,22 +597,10 @@ void design_window::reset_downstream()
 void design_window::cleardesign_Click()
 {
     dimens1->setChecked(true);
-    design_boxes cleared;
-    cleared.volumereqd = "0";
-    cleared.shaftdiameter = "0";
-    cleared.thick = "1";
-    cleared.maxdiameter = "1";
-    cleared.numlobes = "3";
-    cleared.clearn = "0";
-    cleared.minmaterial = "0";
-    cleared.ecc = "0";
-    cleared.radinnroot = "0";
-    cleared.radouter = "0";
-    cleared.fillet = "";
-    cleared.axial_clear = "0";
-    cleared.radial_clear = "0";
-    cleared.outer_root = "";
-    cleared.coarseness = "1";
+    const design_boxes cleared{.volumereqd = "0", .shaftdiameter = "0", .thick = "1", .maxdiameter = "1",
+                               .numlobes = "3", .clearn = "0", .minmaterial = "0", .ecc = "0", .radinnroot = "0",
+                               .radouter = "0", .fillet = "", .axial_clear = "0", .radial_clear = "0",
+                               .outer_root = "", .coarseness = "1"};
     write_boxes(cleared);
 
     frame_.portdes().clear_inputs();
