@@ -26,14 +26,8 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
         out.messages.push_back(pick(text, lang));
         return false;
     };
-    const std::pair<const std::string*, const text_pair*> positive[] = {
-        {&b.numlobes, &T::CHECK_NUMLOBES},     {&b.shaftdiameter, &T::CHECK_SHAFT},
-        {&b.clearn, &T::CHECK_CLEARANCE},      {&b.thick, &T::CHECK_THICKNESS},
-        {&b.minmaterial, &T::CHECK_MIN_MATERIAL}, {&b.maxdiameter, &T::CHECK_MAX_DIAMETER},
-        {&b.axial_clear, &T::CHECK_AXIAL},     {&b.radial_clear, &T::CHECK_RADIAL}};
-    for (const auto& [text, message] : positive)
-        if (!(text_to_number(*text) > 0))
-            return fail(*message);
+    if (const text_pair* missing = first_missing_input(b, false))
+        return fail(*missing);
     if (text_to_number(b.ecc) == 0) {
         out.focus = design_box::ecc;
         return fail(T::CHECK_ECCENTRICITY);
@@ -63,35 +57,33 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
     return true;
 }
 
-// The boxes into rotor_design as the calculation stores them, in millimetres.
+// The boxes that both the calculation and Design Ports' re-read store into
+// rotor_design, each read with `number`, lengths in millimetres.
+template <typename Read>
+void store_common_inputs(rotor_design_record& d, const design_boxes& b, Read number)
+{
+    const double length = b.inches ? MM_PER_INCH : 1.0;
+    d.num_lobes = round_half_even32(number(b.numlobes));
+    d.eccentricity = number(b.ecc) * length;
+    d.half_tip_clearance = b.inches ? number(b.clearn) * HALF_MM_PER_INCH : number(b.clearn) / 2;
+    d.outer_lobe_radius = number(b.radouter) * length;
+    d.rotor_thickness = number(b.thick) * length;
+    d.inner_root_radius = number(b.radinnroot) * length;
+    d.shaft_diameter = number(b.shaftdiameter) * length;
+    d.max_outer_diameter = number(b.maxdiameter) * length;
+    d.axial_clearance = number(b.axial_clear) * length;
+    d.draw_resolution = round_half_even16(number(b.coarseness));
+    d.min_material = number(b.minmaterial) * length;
+}
+
+// All the boxes as the calculation stores them, read as they stand.
 void store_design_inputs(rotor_design_record& d, const design_boxes& b)
 {
-    d.num_lobes = round_half_even32(text_to_number(b.numlobes));
-    d.eccentricity = text_to_number(b.ecc);
-    d.half_tip_clearance = text_to_number(b.clearn) / 2;
-    d.outer_lobe_radius = text_to_number(b.radouter);
-    d.rotor_thickness = text_to_number(b.thick);
-    d.inner_root_radius = text_to_number(b.radinnroot);
-    d.shaft_diameter = text_to_number(b.shaftdiameter);
-    d.max_outer_diameter = text_to_number(b.maxdiameter);
-    d.axial_clearance = text_to_number(b.axial_clear);
-    d.draw_resolution = round_half_even16(text_to_number(b.coarseness));
-    d.outer_fillet_radius = text_to_number(b.fillet);
-    d.min_material = text_to_number(b.minmaterial);
-    d.radial_clearance = text_to_number(b.radial_clear);
-    if (b.inches) {
-        d.eccentricity = text_to_number(b.ecc) * MM_PER_INCH;
-        d.outer_lobe_radius = text_to_number(b.radouter) * MM_PER_INCH;
-        d.rotor_thickness = text_to_number(b.thick) * MM_PER_INCH;
-        d.inner_root_radius = text_to_number(b.radinnroot) * MM_PER_INCH;
-        d.shaft_diameter = text_to_number(b.shaftdiameter) * MM_PER_INCH;
-        d.max_outer_diameter = text_to_number(b.maxdiameter) * MM_PER_INCH;
-        d.axial_clearance = text_to_number(b.axial_clear) * MM_PER_INCH;
-        d.radial_clearance = text_to_number(b.radial_clear) * MM_PER_INCH;
-        d.outer_fillet_radius = text_to_number(b.fillet) * MM_PER_INCH;
-        d.min_material = text_to_number(b.minmaterial) * MM_PER_INCH;
-        d.half_tip_clearance = text_to_number(b.clearn) * HALF_MM_PER_INCH;
-    }
+    auto number = [](const std::string& text) { return text_to_number(text); };
+    store_common_inputs(d, b, number);
+    const double length = b.inches ? MM_PER_INCH : 1.0;
+    d.outer_fillet_radius = number(b.fillet) * length;
+    d.radial_clearance = number(b.radial_clear) * length;
 }
 
 // The outer rotor from its root radius to the fillet interference warning,
@@ -176,7 +168,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
             d.outer_root_radius = text_to_number(b.outer_root);
         } else {
             d.outer_root_radius = 0;
-            b.outer_root = "0";
+            b.outer_root = std::string(1, '0'); // g++ 12 warns falsely on = "0" here
         }
 
         store_design_inputs(d, b);
@@ -226,19 +218,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
 
 void reread_design_inputs(context& ctx, const design_boxes& b)
 {
-    rotor_design_record& d = ctx.rotor_design;
-    const double length = b.inches ? MM_PER_INCH : 1.0;
-    d.num_lobes = round_half_even32(box_to_number(b.numlobes));
-    d.eccentricity = box_to_number(b.ecc) * length;
-    d.half_tip_clearance = b.inches ? box_to_number(b.clearn) * HALF_MM_PER_INCH : box_to_number(b.clearn) / 2;
-    d.outer_lobe_radius = box_to_number(b.radouter) * length;
-    d.rotor_thickness = box_to_number(b.thick) * length;
-    d.inner_root_radius = box_to_number(b.radinnroot) * length;
-    d.shaft_diameter = box_to_number(b.shaftdiameter) * length;
-    d.max_outer_diameter = box_to_number(b.maxdiameter) * length;
-    d.axial_clearance = box_to_number(b.axial_clear) * length;
-    d.draw_resolution = round_half_even16(box_to_number(b.coarseness));
-    d.min_material = box_to_number(b.minmaterial) * length;
+    store_common_inputs(ctx.rotor_design, b, [](const std::string& text) { return box_to_number(text); });
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
 }
 

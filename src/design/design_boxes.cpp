@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -95,6 +96,22 @@ void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui
                            &boxes.minmaterial, &boxes.axial_clear, &boxes.radial_clear, &boxes.ecc, &boxes.radinnroot,
                            &boxes.radouter, &boxes.fillet, &boxes.outer_root})
         *t = commas_to_points(*t);
+}
+
+const text_pair* first_missing_input(const design_boxes& b, bool required_capacity)
+{
+    namespace T = design_window_texts;
+    if (required_capacity && !(text_to_number(b.volumereqd) > 0))
+        return &T::CHECK_VOLUME;
+    const std::pair<const std::string*, const text_pair*> positive[] = {
+        {&b.numlobes, &T::CHECK_NUMLOBES},        {&b.shaftdiameter, &T::CHECK_SHAFT},
+        {&b.clearn, &T::CHECK_CLEARANCE},         {&b.thick, &T::CHECK_THICKNESS},
+        {&b.minmaterial, &T::CHECK_MIN_MATERIAL}, {&b.maxdiameter, &T::CHECK_MAX_DIAMETER},
+        {&b.axial_clear, &T::CHECK_AXIAL},        {&b.radial_clear, &T::CHECK_RADIAL}};
+    for (const auto& [text, message] : positive)
+        if (!(text_to_number(*text) > 0))
+            return message;
+    return nullptr;
 }
 
 } // namespace pellucor

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/design_records.h"
+#include "core/texts.h"
 
 namespace pellucor {
 
@@ -49,5 +50,10 @@ std::optional<whole_number> read_whole_number(const std::string& text);
 // points for commas. Its messages (current language) are appended.
 void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui_language,
                         std::vector<std::string>& messages);
+
+// The first input that must be a number above 0 and is not, in the order of
+// the checks (the required capacity first when asked): its message; nullptr
+// when all pass.
+const text_pair* first_missing_input(const design_boxes& boxes, bool required_capacity);
 
 } // namespace pellucor

@@ -681,17 +681,10 @@ void design_window::design_assist()
 
     tidy_design_inputs();
     const design_boxes b = read_boxes();
-    const std::pair<const std::string*, const text_pair*> checks[] = {
-        {&b.volumereqd, &T::CHECK_VOLUME},       {&b.numlobes, &T::CHECK_NUMLOBES},
-        {&b.shaftdiameter, &T::CHECK_SHAFT},     {&b.clearn, &T::CHECK_CLEARANCE},
-        {&b.thick, &T::CHECK_THICKNESS},         {&b.minmaterial, &T::CHECK_MIN_MATERIAL},
-        {&b.maxdiameter, &T::CHECK_MAX_DIAMETER}, {&b.axial_clear, &T::CHECK_AXIAL},
-        {&b.radial_clear, &T::CHECK_RADIAL}};
-    for (const auto& [text, message] : checks) {
-        if (!(text_to_number(*text) > 0)) {
-            say(*message);
-            return;
-        }
+    // The calculation's first eight checks, after the required capacity.
+    if (const text_pair* missing = first_missing_input(b, true)) {
+        say(*missing);
+        return;
     }
 
     wait_cursor hourglass(this);
