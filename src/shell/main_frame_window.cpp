@@ -26,8 +26,8 @@
 #include "view/view_window.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 

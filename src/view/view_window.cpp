@@ -527,7 +527,10 @@ void view_window::enable_rotation(bool enabled)
     rotate_rotors_cw->setEnabled(enabled);
 }
 
-void view_window::set_rotated_angle_text(const std::string& text) { rotated_angle->setText(QString::fromStdString(text)); }
+void view_window::set_rotated_angle_text(const std::string& text)
+{
+    rotated_angle->setText(QString::fromStdString(text));
+}
 
 bool view_window::ports_drawn() const { return inlet_portline->count() > 1; }
 
