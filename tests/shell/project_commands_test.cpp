@@ -32,7 +32,7 @@ protected:
     void type_everything()
     {
         int k = 0;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, odd_text(k++));
         for (const char* n : port_boxes)
             set_box_text(ports(), n, odd_text(k++));
@@ -53,7 +53,7 @@ protected:
     std::vector<std::string> all_texts()
     {
         std::vector<std::string> out;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             out.push_back(box_text(design(), n));
         for (const char* n : port_boxes)
             out.push_back(box_text(ports(), n));
@@ -67,7 +67,7 @@ protected:
 
     void wipe_everything()
     {
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, "x");
         for (const char* n : port_boxes)
             set_box_text(ports(), n, "x");
