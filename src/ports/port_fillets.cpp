@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/constants.h"
+#include "core/sin_cos.h"
 
 namespace pellucor {
 
@@ -22,11 +23,11 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
         if (-0.001 < f - T && f - T < 0.001)
             return phi;
         ++n;
-        const double r = phi * PI / 180;
+        const sine_cosine sc = sin_cos(phi * PI / 180);
         if (fn == fillet_function::cos_minus_sin_tan)
-            f = std::cos(r) - std::sin(r) * tan_t;
+            f = sc.cos - sc.sin * tan_t;
         else
-            f = tan_t * std::sin(r) - std::cos(r);
+            f = tan_t * sc.sin - sc.cos;
         if (n > SEARCH_PASS_STEPS) {
             n = 0;
             ++k;
