@@ -1,6 +1,8 @@
 // The floor of the rotor geometry chain: only the transcendental calls its
-// formulas need (one sincos where both sine and cosine of an angle are used,
-// each polar point taken once), on the arguments of the worked design.
+// formulas need (one sincos where both sine and cosine of an angle are used),
+// on the arguments of the worked design. Second argument 0: each profile
+// point's polar form taken once; 1: taken by each routine that reads it (both
+// chambers and the interference check), as their formulas are written.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -29,7 +31,7 @@ double polar_angle(double x, double y)
     return x < 0 ? t + PI : t;
 }
 
-floor_calls chain_calls(int lobes, double fillet)
+floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
 {
     floor_calls calls;
     auto& sc = calls.sincos_args;
@@ -80,11 +82,16 @@ floor_calls chain_calls(int lobes, double fillet)
             at.push_back(std::tan(outer_angle[(k * 89 + j) % samples] / 4));
     }
 
-    // Polar points of both profiles, once.
-    for (int s = 0; s < 3600; ++s)
-        at.push_back(p.inner_y[s] / p.inner_x[s]);
-    for (int i = 0; i < samples; ++i)
-        at.push_back(p.outer_y[i] / (p.outer_x[i] + e));
+    // Polar points of both profiles.
+    for (int twice = 0; twice < (polar_per_routine ? 2 : 1); ++twice) {
+        for (int s = 0; s < 3600; ++s)
+            at.push_back(p.inner_y[s] / p.inner_x[s]);
+        for (int i = 0; i < samples; ++i)
+            at.push_back(p.outer_y[i] / (p.outer_x[i] + e));
+    }
+    if (polar_per_routine && fillet > 0)
+        for (int s = 0; s <= 3599 / (n - 1); ++s)
+            at.push_back(p.inner_y[s] / p.inner_x[s]);
 
     // Both chambers turn every point; the minimum chamber takes the slope
     // angle of each outer point in its sector.
@@ -119,7 +126,7 @@ floor_calls chain_calls(int lobes, double fillet)
 
 void BM_design_chain_floor(benchmark::State& state)
 {
-    const floor_calls calls = chain_calls(7, state.range(0) / 10.0);
+    const floor_calls calls = chain_calls(7, state.range(0) / 10.0, state.range(1) != 0);
     for (auto _ : state) {
         double sum = 0;
         for (double x : calls.sincos_args) {
@@ -135,7 +142,8 @@ void BM_design_chain_floor(benchmark::State& state)
     state.counters["sincos"] = static_cast<double>(calls.sincos_args.size());
     state.counters["atan"] = static_cast<double>(calls.atan_args.size());
 }
-// Argument: fillet radius in tenths of a millimetre, as BM_design_chain.
-BENCHMARK(BM_design_chain_floor)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Arguments: fillet radius in tenths of a millimetre, as BM_design_chain;
+// polar points per routine.
+BENCHMARK(BM_design_chain_floor)->ArgsProduct({{0, 10}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
