@@ -1,3 +1,4 @@
+#include "ports/design_ports.h"
 #include "ports/port_fillets.h"
 #include "ports/port_outline.h"
 
@@ -54,3 +55,40 @@ static void BM_port_outline(benchmark::State& state)
         benchmark::DoNotOptimize(build_port_outline(pd, port_side::inlet, 3, view));
 }
 BENCHMARK(BM_port_outline);
+
+#include "ports/metering_groove.h"
+#include <filesystem>
+// Design Ports on a seven-lobe set: both ports with 1.5 mm fillets and the
+// metering groove, the co-ordinates file included.
+static void BM_design_ports(benchmark::State& state)
+{
+    context ctx;
+    ctx.rotor_design.num_lobes = 7;
+    ctx.rotor_design.eccentricity = 3;
+    ctx.rotor_design.inner_root_radius = 15;
+    ctx.rotor_design.outer_root_radius = 24;
+    ctx.rotor_design.max_outer_diameter = 60;
+    ctx.design_results.min_chamber_angle_inner = 20;
+    ctx.design_results.min_chamber_angle_outer = 25;
+    ctx.design_results.max_chamber_angle_inner = 20;
+    ctx.design_results.max_chamber_angle_outer = 25;
+    ctx.view_state.view_size = 3000;
+    ctx.view_state.view_scale = 3000 * 0.95 / 60;
+    ctx.view_state.view_centre_x = 1500;
+    ctx.view_state.view_centre_y = 1500;
+    ctx.app_state.ui_language = 1;
+    ctx.app_state.length_units = 1;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pellucor_bench_ports";
+    std::filesystem::create_directories(dir);
+    ctx.program_folder = dir.string();
+    for (auto _ : state) {
+        port_boxes b;
+        b.port_radii = "1.5";
+        b.groove_length = "8";
+        b.groove_width = "1";
+        b.groove_depth = "0.5";
+        port_session session;
+        benchmark::DoNotOptimize(run_port_routines(ctx, b, session, true));
+    }
+}
+BENCHMARK(BM_design_ports)->Unit(benchmark::kMicrosecond);

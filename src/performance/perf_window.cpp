@@ -101,4 +101,15 @@ void perf_window::on_load()
     GT_combo->addItem(QString::fromUtf8("GT 2021"));
 }
 
+// ---- Asked by the port window -------------------------------------------------
+
+void perf_window::enable_calculation(bool on) { calc_perf->setEnabled(on); }
+
+void perf_window::disable_gt_suite()
+{
+    GT_Sim_Button->setEnabled(false);
+    GT_combo->setEnabled(false);
+    GT_fluid->setEnabled(false);
+}
+
 } // namespace pellucor

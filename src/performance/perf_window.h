@@ -54,6 +54,10 @@ public:
     QComboBox* GT_combo = nullptr;
     QComboBox* GT_fluid = nullptr;
 
+    // Asked by the port window
+    void enable_calculation(bool on);
+    void disable_gt_suite();
+
 private:
     main_frame& frame_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/number_text.h"
 #include "core/constants.h"
 
 namespace pellucor {
@@ -73,16 +74,16 @@ bool start_special_case(const port_boxes& boxes, port_side side)
 {
     const port_boxes& b = boxes;
     const port_side_boxes sb = boxes_of(side);
-    return port_box_number(box_text(b, sb.start_inner)) == 0 &&
-           port_box_number(box_text(b, sb.start_outer)) == 0;
+    return text_to_number_skipping_blanks(box_text(b, sb.start_inner)) == 0 &&
+           text_to_number_skipping_blanks(box_text(b, sb.start_outer)) == 0;
 }
 
 bool end_special_case(const port_boxes& boxes, port_side side)
 {
     const port_boxes& b = boxes;
     const port_side_boxes sb = boxes_of(side);
-    return port_box_number(box_text(b, sb.end_inner)) == 180 &&
-           port_box_number(box_text(b, sb.end_outer)) == 180;
+    return text_to_number_skipping_blanks(box_text(b, sb.end_inner)) == 180 &&
+           text_to_number_skipping_blanks(box_text(b, sb.end_outer)) == 180;
 }
 
 namespace {

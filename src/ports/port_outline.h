@@ -5,6 +5,7 @@
 
 #include "core/port_records.h"
 #include "core/view_records.h"
+#include "design/rotor_set_drawing.h"
 #include "ports/port_geometry.h"
 
 namespace pellucor {
@@ -14,16 +15,12 @@ struct rgb {
     bool operator==(const rgb&) const = default;
 };
 
-// One line element: picture twips, single precision as the line ends hold.
-struct line_segment {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// A line array's elements in order (element k = lines[k]), all visible.
+// A line array's elements in order (element k = lines[k]), all visible;
+// picture twips, single precision as the line ends hold.
 struct line_set {
     rgb colour;
     int width = 1;
-    std::vector<line_segment> lines;
+    std::vector<view_segment> lines;
 };
 
 inline constexpr rgb INLET_COLOUR{0, 0, 255};

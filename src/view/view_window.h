@@ -16,6 +16,9 @@ class main_frame;
 class picture_box;
 class line_array;
 struct shape_item;
+struct groove_drawing;
+struct port_drawing;
+enum class port_side;
 
 // viewwinfrm: the rotor set and the ports drawn to scale. The window draws
 // nothing itself; Calculate Profiles, the redraws and the port design draw
@@ -45,9 +48,6 @@ public:
     line_array* Line3 = nullptr; // rubber-band box, elements 0 to 3
     shape_item* Shape1 = nullptr;
 
-    // Unloads every element above 0 and hides element 0.
-    static void empty_line_array(line_array& lines);
-
     // The resize rule, from the window's outer height in twips.
     void apply_resize_rule();
 
@@ -63,6 +63,26 @@ public:
     // Corners of the last rubber-band box.
     zoom_box zoom_box_corners;
 
+    // Both rotate buttons.
+    void enable_rotation(bool on);
+    // The inner rotor's angle back to 0, and the angle box with it.
+    void reset_angle();
+    // The rotor drawing gone: the inner rotor's lines, the diameter circle
+    // and the picture's arcs; the port lines stay.
+    void clear_rotor_drawing();
+    // A project loaded: the rotor drawing and every port, angle and groove
+    // line gone (the inlet angle lines' count kept in angle_line_count).
+    void clear_all_lines();
+
+    // Asked by the port window
+    // A port's outline and its four angle lines in place of the old ones;
+    // angle_line_count takes the old angle lines' count.
+    void show_port(port_side side, const port_drawing& drawing);
+    void clear_groove();
+    void show_groove(const groove_drawing& drawing);
+    // Clear Values: every port, groove and angle line gone.
+    void clear_ports();
+
 public slots:
     // Zoom All / Reset View: a zoom-all recalculation of the profiles.
     void zoom_all();
@@ -74,6 +94,8 @@ protected:
 
 private:
     void watch_keys(QWidget* w);
+    // Empties an angle-line array, its count kept in angle_line_count first.
+    void empty_angle_lines(line_array& lines);
     // One step or a typed angle: the angle box, the outer angle, the redraw.
     void show_rotation(double inner, double outer, const std::string& text);
     void rotated_angle_enter();

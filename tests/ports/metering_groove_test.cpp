@@ -1,3 +1,5 @@
+#include "core/number_text.h"
+#include "ports/design_ports.h"
 #include "ports/metering_groove.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,7 @@ TEST(MeteringGroove, OutlineCountsAndGeometry)
         context ctx;
         fill_outlet(ctx, r.port_fillet);
         port_design_record& pd = ctx.port_design;
-        const double w = port_box_number(r.width);
+        const double w = text_to_number_skipping_blanks(r.width);
 
         // The geometry on its own, for the working values.
         port_design_record copy = pd;

@@ -1,3 +1,5 @@
+#include "core/number_text.h"
+#include "ports/design_ports.h"
 #include "ports/port_fillets.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +95,7 @@ TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
         EXPECT_TRUE(in.messages.empty());
         EXPECT_TRUE(out.messages.empty());
         port_design_record& pd = ctx.port_design;
-        const double expected_rf = dc.units == 2 ? port_box_number(dc.fillet) * 25.4 : port_box_number(dc.fillet);
+        const double expected_rf = dc.units == 2 ? text_to_number_skipping_blanks(dc.fillet) * 25.4 : text_to_number_skipping_blanks(dc.fillet);
         EXPECT_DOUBLE_EQ(pd.port_fillet_radius, expected_rf);
         EXPECT_DOUBLE_EQ(pd.inlet_inner_r, 15);
         EXPECT_DOUBLE_EQ(pd.outlet_outer_r, 24);
@@ -135,7 +137,7 @@ TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
         port_outcome in = design_inlet_port(ctx, boxes, session);
         ASSERT_TRUE(in.inlet_completed);
         port_design_record& pd = ctx.port_design;
-        const double rf = port_box_number(fillet);
+        const double rf = text_to_number_skipping_blanks(fillet);
         EXPECT_EQ(pd.inlet_si_angle, 0);
         EXPECT_EQ(pd.inlet_so_angle, 0);
         EXPECT_EQ(pd.inlet_ei_angle, 180);

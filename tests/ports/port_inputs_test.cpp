@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "ports/port_geometry.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(PortInputs, BoxNumberIgnoresBlanksAnywhereAndReadsNoNumberAsZero)
     } rows[] = {{"", 0},       {"   ", 0},   {"abc", 0},   {" 1 2.5", 12.5}, {"2,5", 2},
                 {"-3e1x", -30}, {"\t7\n", 7}, {"0.00", 0},  {"1.5E-2", 0.015}};
     for (const row& r : rows)
-        EXPECT_DOUBLE_EQ(port_box_number(r.text), r.value) << r.text;
+        EXPECT_DOUBLE_EQ(text_to_number_skipping_blanks(r.text), r.value) << r.text;
 }
 
 TEST(PortInputs, DefaultsAndConversionsOfTheInputStage)

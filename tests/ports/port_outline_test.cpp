@@ -1,3 +1,4 @@
+#include "ports/design_ports.h"
 #include "ports/port_outline.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "ports/design_ports.h"
 #include "ports/port_routines.h"
 
 #include <gtest/gtest.h>

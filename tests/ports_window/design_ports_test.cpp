@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "port_window_fixture.h"
 
 #include "charts/chart_choice_window.h"
@@ -20,7 +21,7 @@ const std::string inlet_radius_message =
     "The specified port radius is too large for the Inlet Port\rPlease enter a smaller port radius";
 
 // Text of Int(100 x)/100 and of 180 minus it, as the defaults are written.
-std::string truncated(double x) { return full_text(std::floor(100 * x) / 100); }
+std::string truncated(double x) { return box_number_text(std::floor(100 * x) / 100); }
 
 std::string file_bytes(const std::filesystem::path& p)
 {
@@ -74,9 +75,9 @@ TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDra
     EXPECT_EQ(ports->inlet_start_inner->text().toStdString(), truncated(r.min_chamber_angle_inner));
     EXPECT_EQ(ports->inlet_start_outer->text().toStdString(), truncated(r.min_chamber_angle_outer));
     EXPECT_EQ(ports->inlet_end_inner->text().toStdString(),
-              full_text(180 - std::floor(100 * r.max_chamber_angle_inner) / 100));
+              box_number_text(180 - std::floor(100 * r.max_chamber_angle_inner) / 100));
     EXPECT_EQ(ports->outlet_end_outer->text().toStdString(),
-              full_text(180 - std::floor(100 * r.max_chamber_angle_outer) / 100));
+              box_number_text(180 - std::floor(100 * r.max_chamber_angle_outer) / 100));
     // The chamber angles of this design have more than two decimals.
     EXPECT_NE(ports->inlet_start_inner->text().toDouble(), r.min_chamber_angle_inner);
     EXPECT_EQ(ports->inlet_inner_radius->text(), "20");

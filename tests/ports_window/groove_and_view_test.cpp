@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "port_window_fixture.h"
 
 #include "charts/chart_choice_window.h"
@@ -164,7 +165,7 @@ TEST_F(port_window_test, CornerSearchFailureBlanksAndFocusesItsBox)
     design();
     EXPECT_TRUE(texts().empty());
     EXPECT_EQ(ports->inlet_start_inner->text().toStdString(),
-              full_text(std::floor(100 * ctx.design_results.min_chamber_angle_inner) / 100));
+              box_number_text(std::floor(100 * ctx.design_results.min_chamber_angle_inner) / 100));
 }
 
 TEST_F(port_window_test, OptionBoxesAndClearValuesEnableTable)

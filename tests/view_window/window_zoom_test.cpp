@@ -171,8 +171,8 @@ TEST_F(window_zoom_test, EachBlockOfPortLinesOnItsOwnCount)
     calculate_n7();
     draw_ports();
     // The inlet's lines are gone (a failed inlet), the outlet and groove stay.
-    view_window::empty_line_array(*view->inlet_portline);
-    view_window::empty_line_array(*view->angleline);
+    view->inlet_portline->empty();
+    view->angleline->empty();
     lines_before b = take();
     zoom(0, 0, 3000, 3000);
     lines_before a = take();
