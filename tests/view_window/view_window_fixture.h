@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-namespace pellucor {
+namespace pellucor::test {
 
 class view_window_test : public ::testing::Test {
 protected:
@@ -104,4 +104,4 @@ protected:
     }
 };
 
-} // namespace pellucor
+} // namespace pellucor::test
