@@ -27,12 +27,18 @@ void line_array::load(int index)
     if (index < 0 || exists(index))
         throw calc_error(calc_fault::out_of_range, "Object already loaded");
     const std::size_t i = static_cast<std::size_t>(index);
-    if (i >= items_.size()) {
-        items_.resize(i + 1);
-        loaded_.resize(i + 1, 0);
+    if (i == items_.size()) {
+        const line_item element0 = items_[0];
+        items_.push_back(element0);
+        loaded_.push_back(1);
+    } else {
+        if (i > items_.size()) {
+            items_.resize(i + 1);
+            loaded_.resize(i + 1, 0);
+        }
+        items_[i] = items_[0];
+        loaded_[i] = 1;
     }
-    items_[i] = items_[0];
-    loaded_[i] = 1;
     ++count_;
     changed();
 }
@@ -179,9 +185,17 @@ void picture_box::draw_circle(double cx, double cy, double radius)
     request_repaint();
 }
 
-void picture_box::draw_arc(double cx, double cy, double radius, float start, float end)
+void picture_box::begin_drawing(QPainter& p)
 {
     ensure_image();
+    p.begin(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen());
+    p.setBrush(Qt::NoBrush);
+}
+
+void picture_box::stroke_arc(QPainter& p, double cx, double cy, double radius, float start, float end)
+{
     double sweep = static_cast<double>(end) - static_cast<double>(start);
     while (sweep < 0)
         sweep += 2 * 3.14159265358979;
@@ -192,13 +206,16 @@ void picture_box::draw_arc(double cx, double cy, double radius, float start, flo
     // Qt's angles run counter-clockwise on the screen, as the arcs do.
     path.arcMoveTo(rect, start * deg);
     path.arcTo(rect, start * deg, sweep * deg);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen());
-    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     ++drawn_;
     request_repaint();
+}
+
+void picture_box::draw_arc(double cx, double cy, double radius, float start, float end)
+{
+    QPainter p;
+    begin_drawing(p);
+    stroke_arc(p, cx, cy, radius, start, end);
 }
 
 void picture_box::draw_point(double x, double y)
@@ -257,8 +274,8 @@ void picture_box::paint_items(QPainter& p) const
         p.drawEllipse(px(cx, cy), d / 2.0 / kTwips, d / 2.0 / kTwips);
     }
     // One pen per run of items that look alike (an array's elements copy
-    // element 0); the lines of a run go to the painter together, each still
-    // drawn on its own in order.
+    // element 0); the solid lines of a run go to the painter together, which
+    // still strokes and blends each line on its own, in order.
     std::vector<QLineF> run;
     run.reserve(256);
     const line_item* look = nullptr;
@@ -279,7 +296,7 @@ void picture_box::paint_items(QPainter& p) const
                 p.setPen(pen);
                 look = &l;
             }
-            // A dash pattern would run on from one line of a batch to the next.
+            // A dash pattern may run on from one line of a batch to the next.
             if (l.style != Qt::SolidLine)
                 p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2));
             else

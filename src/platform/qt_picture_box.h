@@ -4,6 +4,7 @@
 // twips, 15 to the pixel, y growing downwards.
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -103,6 +104,16 @@ public:
     // Counter-clockwise on the screen from start to end (radians from the
     // rightward direction).
     void draw_arc(double cx, double cy, double radius, float start, float end);
+    // Arcs (cx, cy, radius, start, end as draw_arc takes them) drawn in
+    // order with one painter.
+    template <typename Arcs>
+    void draw_arcs(const Arcs& arcs)
+    {
+        QPainter p;
+        begin_drawing(p);
+        for (const auto& a : arcs)
+            stroke_arc(p, a.cx, a.cy, a.radius, a.start, a.end);
+    }
     void draw_point(double x, double y);
     void draw_text(double x, double y, const QString& text);
 
@@ -128,6 +139,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void begin_drawing(QPainter& p);
+    void stroke_arc(QPainter& p, double cx, double cy, double radius, float start, float end);
     void paint_items(QPainter& p) const;
     QPen pen() const;
     void ensure_image();

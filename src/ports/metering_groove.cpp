@@ -211,8 +211,7 @@ groove_status metering_groove_geometry(port_design_record& pd, double w, double 
 groove_drawing build_groove_outline(port_design_record& pd, const groove_working& g, double e,
                                     const view_state_record& view)
 {
-    std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-    std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+    clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
 
     const double Ri = pd.groove_inner_r, Ro = pd.groove_outer_r;
     const double rf = pd.groove_fillet_radius;
@@ -304,8 +303,7 @@ groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_sess
         return out;
     };
 
-    std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-    std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+    clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
     const groove_input_result in = read_groove_inputs(boxes, ctx.app_state.length_units);
     if (!in.values)
         return fail(*in.message, false);
@@ -326,8 +324,7 @@ groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_sess
         out.drawing = build_groove_outline(pd, g, e, ctx.view_state);
         out.completed = true;
     } catch (const calc_error&) {
-        std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-        std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+        clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
         return fail(port_texts::groove_geometry_failed, false);
     }
     return out;

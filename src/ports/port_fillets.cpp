@@ -23,11 +23,13 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
         if (-0.001 < f - T && f - T < 0.001)
             return phi;
         ++n;
-        const double r = phi * PI / 180;
+        // One sincos per step: the same bits as sin and cos taken apart.
+        double sin_r, cos_r;
+        ::sincos(phi * PI / 180, &sin_r, &cos_r);
         if (fn == fillet_function::cos_minus_sin_tan)
-            f = std::cos(r) - std::sin(r) * tan_t;
+            f = cos_r - sin_r * tan_t;
         else
-            f = tan_t * std::sin(r) - std::cos(r);
+            f = tan_t * sin_r - cos_r;
         if (n > SEARCH_PASS_STEPS) {
             n = 0;
             ++k;

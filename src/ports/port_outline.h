@@ -1,6 +1,7 @@
 #pragma once
 // The closed outline of a port from its fillets, and what the design view
 // draws for it, as plain line segments in picture twips.
+#include <cstdint>
 #include <vector>
 
 #include "core/port_records.h"
@@ -36,6 +37,11 @@ struct port_drawing {
     line_set outline;
     line_set angle_lines;
 };
+
+// An outline's arrays back to all zeros. Only points 0 to the last index can
+// be non-zero (every outline is stored with its last index), so only those
+// are cleared.
+void clear_outline(std::vector<double>& x, std::vector<double>& y, std::int32_t last);
 
 // Interior points of a half-degree run of extent A: floor(2A) - 1, none below 1.
 int half_degree_points(double extent);

@@ -378,8 +378,7 @@ void view_window::draw_outer_rotor(double outer_angle)
     if (!arcs)
         return;
     Picture1->set_draw_width(2);
-    for (const view_arc& a : *arcs)
-        Picture1->draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
+    Picture1->draw_arcs(*arcs);
 }
 
 // ---- Window zoom ---------------------------------------------------------------
