@@ -8,8 +8,7 @@
 #include "port_fixture.h"
 #include "ports/port_routines.h"
 
-using namespace pellucor;
-using namespace pellucor::test;
+namespace pellucor::test {
 
 namespace {
 
@@ -76,7 +75,7 @@ struct design_case {
 
 } // namespace
 
-TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
+TEST(port_fillets, known_design_fillets_are_tangent_to_edges_and_arcs)
 {
     const design_case cases[] = {
         {"sharp mm", 1, "0"}, {"fillet mm", 1, "1.5"}, {"sharp inch", 2, ""}, {"fillet inch", 2, "0.06"}};
@@ -121,7 +120,7 @@ TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
     }
 }
 
-TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
+TEST(port_fillets, start_at_zero_and_end_at_180_are_placed_directly)
 {
     for (const char* fillet : {"0", "2"}) {
         SCOPED_TRACE(fillet);
@@ -154,7 +153,7 @@ TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
     }
 }
 
-TEST(PortFillets, SearchStepsAndPasses)
+TEST(port_fillets, search_steps_and_passes)
 {
     // A target within 0.001 of 0 keeps the start angle exactly.
     EXPECT_EQ(stepping_search(33.3, 0.0005, 0.5, fillet_function::cos_minus_sin_tan,
@@ -178,7 +177,7 @@ TEST(PortFillets, SearchStepsAndPasses)
     EXPECT_FALSE(stepping_search(10, 5, 0.2, fillet_function::cos_minus_sin_tan, step_rule::by_edge_angle));
 }
 
-TEST(PortFillets, FailuresEmptyTheBoxOrReportTheRange)
+TEST(port_fillets, failures_empty_the_box_or_report_the_range)
 {
     struct row {
         const char* name;
@@ -231,7 +230,7 @@ TEST(PortFillets, FailuresEmptyTheBoxOrReportTheRange)
     }
 }
 
-TEST(PortFillets, SpecialCaseReadsTheBoxesAsTheInputStageLeftThem)
+TEST(port_fillets, special_case_reads_the_boxes_as_the_input_stage_left_them)
 {
     struct row {
         const char* name;
@@ -265,3 +264,5 @@ TEST(PortFillets, SpecialCaseReadsTheBoxesAsTheInputStageLeftThem)
         }
     }
 }
+
+} // namespace pellucor::test

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -64,7 +64,7 @@ void expect_outline_drawn(const line_array& lines, const std::vector<double>& xs
 
 } // namespace
 
-TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDrawn)
+TEST_F(port_window_test, empty_boxes_take_the_chamber_angle_defaults_and_both_ports_are_drawn)
 {
     calculated();
     const design_results_record& r = ctx.design_results;
@@ -142,7 +142,7 @@ TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDra
     EXPECT_EQ(shown(*view->angleline).size(), 4u);
 }
 
-TEST_F(port_window_test, DesignPortsMessages)
+TEST_F(port_window_test, design_ports_messages)
 {
     struct row {
         const char* name;
@@ -237,7 +237,7 @@ TEST_F(port_window_test, DesignPortsMessages)
     EXPECT_EQ(ctx.port_design.last_good_fillet_radius, 0);
 }
 
-TEST_F(port_window_test, CommasBecomePointsAlsoWhenTheGrooveCheckStops)
+TEST_F(port_window_test, commas_become_points_also_when_the_groove_check_stops)
 {
     calculated();
     type(ports->port_radii, "1,5");
@@ -255,7 +255,7 @@ TEST_F(port_window_test, CommasBecomePointsAlsoWhenTheGrooveCheckStops)
     EXPECT_EQ(ctx.view_state.view_reset, 0);
 }
 
-TEST_F(port_window_test, EndlessRadiusRestartEndsWithOneMessage)
+TEST_F(port_window_test, endless_radius_restart_ends_with_one_message)
 {
     calculated(); // e = 3
     type(ports->port_radii, "0");
@@ -274,7 +274,7 @@ TEST_F(port_window_test, EndlessRadiusRestartEndsWithOneMessage)
     EXPECT_EQ(ctx.view_state.view_reset, 0);
 }
 
-TEST_F(port_window_test, InchInputsAreConverted)
+TEST_F(port_window_test, inch_inputs_are_converted)
 {
     type_n7();
     press(form->dimens2);
@@ -304,7 +304,7 @@ TEST_F(port_window_test, InchInputsAreConverted)
     EXPECT_EQ(view->metering_groove_portline->count(), ctx.port_design.groove_mouth_last);
 }
 
-TEST_F(port_window_test, OutletRadiusCorrectionWithABackwardStartEdgeRedrawsTheInlet)
+TEST_F(port_window_test, outlet_radius_correction_with_a_backward_start_edge_redraws_the_inlet)
 {
     calculated(); // e = 3
     const std::pair<QLineEdit* port_window::*, const char*> boxes[] = {
@@ -329,3 +329,5 @@ TEST_F(port_window_test, OutletRadiusCorrectionWithABackwardStartEdgeRedrawsTheI
     EXPECT_EQ(shown(*view->angleline).size(), 4u);
     EXPECT_TRUE(std::filesystem::exists(folder / "port_radius_coordinates.txt"));
 }
+
+} // namespace pellucor::test

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TEST_F(port_window_test, GrooveDrawnOverThePortsAndGoneWithoutIt)
+TEST_F(port_window_test, groove_drawn_over_the_ports_and_gone_without_it)
 {
     // A larger view for a grab that shows the detail.
     frame->resize(1400, 1200);
@@ -108,7 +108,7 @@ TEST_F(port_window_test, GrooveDrawnOverThePortsAndGoneWithoutIt)
     EXPECT_EQ(pd.groove_last, groove_last);
 }
 
-TEST_F(port_window_test, GrooveFailureBlanksTheLengthBoxAndLeavesNoGroove)
+TEST_F(port_window_test, groove_failure_blanks_the_length_box_and_leaves_no_groove)
 {
     calculated();
     ports->metering_groove->setChecked(true);
@@ -133,7 +133,7 @@ TEST_F(port_window_test, GrooveFailureBlanksTheLengthBoxAndLeavesNoGroove)
     EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, CornerSearchFailureBlanksAndFocusesItsBox)
+TEST_F(port_window_test, corner_search_failure_blanks_and_focuses_its_box)
 {
     calculated();
     frame->show();
@@ -168,7 +168,7 @@ TEST_F(port_window_test, CornerSearchFailureBlanksAndFocusesItsBox)
               box_number_text(std::floor(100 * ctx.design_results.min_chamber_angle_inner) / 100));
 }
 
-TEST_F(port_window_test, OptionBoxesAndClearValuesEnableTable)
+TEST_F(port_window_test, option_boxes_and_clear_values_enable_table)
 {
     perf_window& perf = frame->Perffrm();
     chart_choice_window& charts = frame->select_graphs();
@@ -244,7 +244,7 @@ TEST_F(port_window_test, OptionBoxesAndClearValuesEnableTable)
     EXPECT_EQ(ports->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, CalculateProfilesAndZoomAllRedesignTheDrawnPorts)
+TEST_F(port_window_test, calculate_profiles_and_zoom_all_redesign_the_drawn_ports)
 {
     calculated();
     type(ports->port_radii, "1");
@@ -275,7 +275,7 @@ TEST_F(port_window_test, CalculateProfilesAndZoomAllRedesignTheDrawnPorts)
     EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, F1OpensHelpAndTheBoxNeverSeesIt)
+TEST_F(port_window_test, f1_opens_help_and_the_box_never_sees_it)
 {
     key_probe probe;
     ports->port_radii->installEventFilter(&probe);
@@ -285,3 +285,5 @@ TEST_F(port_window_test, F1OpensHelpAndTheBoxNeverSeesIt)
     EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
     EXPECT_EQ(ports->port_radii->text(), "a");
 }
+
+} // namespace pellucor::test

@@ -304,4 +304,45 @@ TEST_F(view_window_test, the_rotors_stay_in_mesh_as_they_turn)
     EXPECT_LT(smallest_lobe_gap(elements(*view->Line1), outer_arcs(), static_cast<float>(lobe_r)), -50);
 }
 
+// A redraw after a recalculation draws the new design and nothing of the
+// old: the picture is the one a fresh program draws for the new design.
+TEST_F(view_window_test, a_redraw_after_a_recalculation_follows_the_new_design)
+{
+    struct row {
+        const char* change;
+        const char* fillet;
+        const char* coarseness;
+    };
+    const row rows[] = {{"fillets added", "0.5", "1"}, {"every second point", "0", "2"}, {"both", "0.5", "3"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.change);
+        calculate_n7("0");
+        enter_angle("10");
+        type(w->fillet, r.fillet);
+        type(w->coarseness, r.coarseness);
+        QTest::mouseClick(w->Calc, Qt::LeftButton);
+        enter_angle("10");
+
+        context fresh_ctx;
+        scripted_dialogs fresh_dlg;
+        recording_desktop fresh_desk;
+        main_frame fresh(fresh_ctx, fresh_dlg, fresh_desk);
+        fresh_ctx.program_folder = ctx.program_folder;
+        design_window& fresh_design = fresh.Form1(); // its load sets the view's size first
+        view_window& fresh_view = fresh.viewwinfrm();
+        fresh.viewwinfrm.frame()->resize(fresh.viewwinfrm.frame()->width(), 7185 / 15);
+        fresh_view.apply_resize_rule();
+        testing_support::type_n7(fresh_design, r.fillet);
+        type(fresh_design.coarseness, r.coarseness);
+        QTest::mouseClick(fresh_design.Calc, Qt::LeftButton);
+        type(fresh_view.rotated_angle, "10");
+        QTest::keyClick(fresh_view.rotated_angle, Qt::Key_Return);
+
+        ASSERT_EQ(view->Line1->count(), fresh_view.Line1->count());
+        EXPECT_EQ(view->Line1->count(), 3600 / std::atoi(r.coarseness) + 1);
+        EXPECT_EQ(view->Picture1->drawn_count(), fresh_view.Picture1->drawn_count());
+        EXPECT_TRUE(view->Picture1->composed() == fresh_view.Picture1->composed());
+    }
+}
+
 } // namespace pellucor::test
