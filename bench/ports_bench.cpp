@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../tests/ports/port_fixture.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace pellucor;
@@ -61,34 +63,19 @@ BENCHMARK(BM_port_outline);
 
 namespace {
 
-// Seven lobes, e = 3, root radii 15 and 24, the default port 20/25 to
-// 160/155, in a picture of 3000 twips.
+// The known design of the port tests in a scratch folder of its own.
 void known_design(context& ctx)
 {
-    ctx.rotor_design.num_lobes = 7;
-    ctx.rotor_design.eccentricity = 3;
-    ctx.rotor_design.inner_root_radius = 15;
-    ctx.rotor_design.outer_root_radius = 24;
-    ctx.rotor_design.max_outer_diameter = 60;
-    ctx.design_results.min_chamber_angle_inner = 20;
-    ctx.design_results.min_chamber_angle_outer = 25;
-    ctx.design_results.max_chamber_angle_inner = 20;
-    ctx.design_results.max_chamber_angle_outer = 25;
-    ctx.view_state.view_size = 3000;
-    ctx.view_state.view_scale = 3000 * 0.95 / 60;
-    ctx.view_state.view_centre_x = 1500;
-    ctx.view_state.view_centre_y = 1500;
-    ctx.app_state.ui_language = 1;
-    ctx.app_state.length_units = 1;
+    test::fill_known_design(ctx);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pellucor_bench_ports";
     std::filesystem::create_directories(dir);
     ctx.program_folder = dir.string();
 }
 
+// Both ports with 1.5 mm fillets and the metering groove.
 port_boxes known_boxes()
 {
-    port_boxes b;
-    b.port_radii = "1.5";
+    port_boxes b = test::known_boxes("1.5");
     b.groove_length = "8";
     b.groove_width = "1";
     b.groove_depth = "0.5";

@@ -94,27 +94,13 @@ BENCHMARK(BM_design_ports_window)->Unit(benchmark::kMicrosecond);
 // picture; with paint, also the picture composed as the screen shows it.
 static void redraw_view_bench(benchmark::State& state, bool paint)
 {
-    application();
-    pellucor::context ctx;
-    pellucor::scripted_dialogs dlg;
-    pellucor::recording_desktop desk;
-    auto frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
-    pellucor::design_window& w = frame->Form1();
-    pellucor::view_window& view = frame->viewwinfrm();
-    frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
-    view.apply_resize_rule();
-    const std::pair<QLineEdit*, const char*> inputs[] = {
-        {w.numlobes, "7"},       {w.ecc, "3"},           {w.radinnroot, "20"},   {w.radouter, "10"},
-        {w.clearn, "0.1"},       {w.thick, "10"},        {w.shaftdiameter, "10"}, {w.minmaterial, "3"},
-        {w.maxdiameter, "90"},   {w.axial_clear, "0.05"}, {w.radial_clear, "0.1"}, {w.fillet, "0.5"},
-        {w.outer_root, ""},      {w.coarseness, "1"}};
-    for (const auto& [box, text] : inputs)
-        box->setText(text);
-    w.Calc_Click();
-    if (view.Line1->count() != 3601) {
+    calculated_frame f;
+    if (!f.ok) {
         state.SkipWithError("the design did not calculate");
         return;
     }
+    pellucor::view_window& view = f.frame->viewwinfrm();
+    pellucor::context& ctx = f.ctx;
     double angle = 0;
     for (auto _ : state) {
         angle = angle >= 359 ? 0 : angle + 1;
@@ -127,5 +113,22 @@ static void redraw_view_bench(benchmark::State& state, bool paint)
     state.counters["segments"] = view.Line1->count();
     state.counters["arcs"] = view.Picture1->drawn_count();
 }
+// The picture composed as the screen shows it, with nothing changed.
+static void BM_compose_picture(benchmark::State& state)
+{
+    calculated_frame f;
+    if (!f.ok) {
+        state.SkipWithError("the design did not calculate");
+        return;
+    }
+    pellucor::view_window& view = f.frame->viewwinfrm();
+    f.ctx.view_state.inner_angle = 17;
+    f.ctx.view_state.outer_angle = 6 * 17.0 / 7;
+    view.redraw_view();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.Picture1->composed());
+}
+BENCHMARK(BM_compose_picture)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(redraw_view_bench, redraw, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw_view_bench, redraw_and_paint, true)->Unit(benchmark::kMillisecond);

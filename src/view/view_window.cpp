@@ -347,8 +347,10 @@ void view_window::redraw_view()
     v.view_ecc_offset = ctx.rotor_design.eccentricity * v.view_scale;
 
     // Fewer than two stored points draw no inner rotor.
-    Line1->assign(turned_inner_chain(ctx.rotor_profiles.plot_points, ctx.rotor_profiles.plot_last,
-                                     v.inner_angle, v.view_centre_x, v.view_centre_y, v.view_scale,
+    const rotor_profiles_record& p = ctx.rotor_profiles;
+    if (!taken_from(polar_, p.plot_points, p.plot_last))
+        polar_ = polar_points_of(p.plot_points, p.plot_last);
+    Line1->assign(turned_inner_chain(polar_, v.inner_angle, v.view_centre_x, v.view_centre_y, v.view_scale,
                                      v.view_ecc_offset));
 
     draw_outer_rotor(v.outer_angle);

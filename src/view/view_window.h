@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "view/rotor_redraw.h"
 #include "view/window_zoom.h"
 
 #include <string>
@@ -111,6 +112,9 @@ private:
 
     main_frame& frame_;
     bool resizing_ = false;
+    // The inner rotor's points in polar form, for turning; taken again when
+    // plot_points changes.
+    inner_polar_points polar_;
 };
 
 } // namespace pellucor

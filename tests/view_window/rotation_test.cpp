@@ -1,6 +1,8 @@
 #include "view_window_fixture.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -343,6 +345,33 @@ TEST_F(view_window_test, a_redraw_after_a_recalculation_follows_the_new_design)
         EXPECT_EQ(view->Picture1->drawn_count(), fresh_view.Picture1->drawn_count());
         EXPECT_TRUE(view->Picture1->composed() == fresh_view.Picture1->composed());
     }
+}
+
+// F1 anywhere in the view opens the help once, however long it is held, and
+// the angle box never sees it; Enter there still sets the angle.
+TEST_F(view_window_test, f1_held_in_the_angle_box_opens_help_once)
+{
+    calculate_n7();
+    struct key_probe : QObject {
+        std::vector<int> keys;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+                keys.push_back(static_cast<QKeyEvent*>(e)->key());
+            return false;
+        }
+    } probe;
+    view->rotated_angle->installEventFilter(&probe);
+    const std::size_t before = desk.opened.size();
+    QTest::keyPress(view->rotated_angle, Qt::Key_F1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(view->rotated_angle, &repeat);
+    QTest::keyRelease(view->rotated_angle, Qt::Key_F1);
+    EXPECT_EQ(desk.opened.size(), before + 1);
+    for (int k : probe.keys)
+        EXPECT_NE(k, Qt::Key_F1);
+    enter_angle("25");
+    EXPECT_EQ(ctx.view_state.inner_angle, 25);
 }
 
 } // namespace pellucor::test
