@@ -8,8 +8,8 @@
 #include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
-#include "shell/main_frame_window.h"
 #include "ports/metering_groove.h"
+#include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
 #include "view/rotor_redraw.h"
 

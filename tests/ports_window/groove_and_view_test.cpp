@@ -286,4 +286,39 @@ TEST_F(port_window_test, f1_opens_help_and_the_box_never_sees_it)
     EXPECT_EQ(ports->port_radii->text(), "a");
 }
 
+// The boxes as one record, the options by their check values (a change runs
+// the option's handler), and Clear Design's emptying.
+TEST_F(port_window_test, boxes_and_options_by_name_and_clear_design_empties_them)
+{
+    port_boxes b;
+    int k = 0;
+    for (port_box box : all_port_boxes)
+        box_text(b, box) = std::to_string(++k) + ",5";
+    ports->write_boxes(b);
+    EXPECT_EQ(ports->groove_depth->text(), "16,5");
+    EXPECT_EQ(ports->read_boxes().inlet_start_outer, "2,5");
+    EXPECT_EQ(ports->box(port_box::Outlet_outer_radius), "12,5");
+    EXPECT_EQ(ports->caption(port_box::inlet_start_inner), "Start Angle Inner Radius");
+    EXPECT_EQ(ports->caption(port_box::Outlet_inner_radius), "Inner Radius");
+
+    ports->set_option(port_option::metering_groove, 1);
+    EXPECT_TRUE(ports->groove_width->isEnabled()); // the handler ran
+    ports->set_option(port_option::shadow_ports, 2);
+    EXPECT_EQ(ports->option(port_option::shadow_ports), 2);
+    EXPECT_TRUE(ports->ticked(port_option::shadow_ports));
+    ports->set_option(port_option::inlet_double_sided, 1);
+    ports->set_option(port_option::outlet_double_sided, 1);
+    EXPECT_EQ(ports->option(port_option::shadow_ports), 0);
+    EXPECT_FALSE(ports->shadow_ports->isEnabled());
+
+    ports->clear_inputs();
+    for (port_box box : all_port_boxes)
+        EXPECT_EQ(ports->box(box), "");
+    for (port_option o : {port_option::inlet_double_sided, port_option::outlet_double_sided,
+                          port_option::shadow_ports, port_option::metering_groove})
+        EXPECT_EQ(ports->option(o), 0);
+    EXPECT_TRUE(ports->shadow_ports->isEnabled());
+    EXPECT_FALSE(ports->groove_width->isEnabled());
+}
+
 } // namespace pellucor::test

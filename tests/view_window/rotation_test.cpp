@@ -374,4 +374,38 @@ TEST_F(view_window_test, f1_held_in_the_angle_box_opens_help_once)
     EXPECT_EQ(ctx.view_state.inner_angle, 25);
 }
 
+// What the design window and a project load ask of the view: the rotor
+// drawing goes alone, or with every port line.
+TEST_F(view_window_test, the_rotor_drawing_and_all_lines_clear_on_request)
+{
+    calculate_n7("0.5");
+    draw_ports();
+    enter_angle("12");
+    ASSERT_TRUE(view->Shape1->visible);
+    ASSERT_GT(view->Picture1->drawn_count(), 0);
+
+    view->reset_angle();
+    EXPECT_EQ(ctx.view_state.inner_angle, 0);
+    EXPECT_EQ(view->rotated_angle->text(), "0");
+
+    view->clear_rotor_drawing();
+    EXPECT_EQ(view->Line1->count(), 1);
+    EXPECT_FALSE((*view->Line1)[0].visible);
+    EXPECT_FALSE(view->Shape1->visible);
+    EXPECT_EQ(view->Picture1->drawn_count(), 0);
+    EXPECT_GT(view->inlet_portline->count(), 100);
+    EXPECT_EQ(view->anglelineout->count(), 4);
+
+    view->clear_all_lines();
+    EXPECT_EQ(ctx.view_state.angle_line_count, 4);
+    for (line_array* lines : {view->inlet_portline, view->outlet_portline, view->metering_groove_portline,
+                              view->metering_groove_extraline, view->angleline, view->anglelineout}) {
+        EXPECT_EQ(lines->count(), 1);
+        EXPECT_FALSE((*lines)[0].visible);
+    }
+    view->enable_rotation(false);
+    EXPECT_FALSE(view->rotate_rotors_cw->isEnabled());
+    EXPECT_FALSE(view->rotate_rotors_ccw->isEnabled());
+}
+
 } // namespace pellucor::test
