@@ -46,4 +46,11 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
 
 void chart_choice_window::on_load() { resize_outer_twips(frame_.select_graphs.frame(), 3000, 3960); }
 
+// Asked by the port window
+void chart_choice_window::disable_chart_outputs()
+{
+    create_charts->setEnabled(false);
+    export_excel->setEnabled(false);
+}
+
 } // namespace pellucor

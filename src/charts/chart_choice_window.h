@@ -26,6 +26,9 @@ public:
     QPushButton* create_charts = nullptr;
     QPushButton* export_excel = nullptr;
 
+    // Asked by the port window
+    void disable_chart_outputs();
+
 private:
     main_frame& frame_;
 };

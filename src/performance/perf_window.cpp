@@ -116,4 +116,15 @@ void perf_window::clear_fluid_values()
         b->clear();
 }
 
+// ---- Asked by the port window -------------------------------------------------
+
+void perf_window::enable_calculation(bool on) { calc_perf->setEnabled(on); }
+
+void perf_window::disable_gt_suite()
+{
+    GT_Sim_Button->setEnabled(false);
+    GT_combo->setEnabled(false);
+    GT_fluid->setEnabled(false);
+}
+
 } // namespace pellucor

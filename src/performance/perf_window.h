@@ -60,6 +60,10 @@ public:
     // The fluid and material properties emptied.
     void clear_fluid_values();
 
+    // Asked by the port window
+    void enable_calculation(bool on);
+    void disable_gt_suite();
+
 private:
     main_frame& frame_;
 };

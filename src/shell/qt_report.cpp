@@ -4,6 +4,7 @@
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/qt_clipboard_printer.h"
+#include "ports/port_geometry.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_captions.h"
@@ -103,24 +104,24 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.capacity = design.capacity_caption();
     in.unittype = design.capacity_unit_text();
 
-    QWidget* pd = &frame.portdes();
-    const char* port_boxes[12] = {"inlet_start_inner", "inlet_start_outer", "inlet_end_inner",
-                                  "inlet_end_outer", "inlet_inner_radius", "inlet_outer_radius",
-                                  "outlet_start_inner", "outlet_start_outer", "outlet_end_inner",
-                                  "outlet_end_outer", "Outlet_inner_radius", "Outlet_outer_radius"};
-    const char* port_labels[12] = {"Label2", "Label3", "Label4", "Label5", "Label15", "Label14",
-                                   "Label9", "Label8", "Label7", "Label6", "Label13", "Label16"};
+    const port_window& pd = frame.portdes();
+    const port_box port_order[12] = {port_box::inlet_start_inner,  port_box::inlet_start_outer,
+                                     port_box::inlet_end_inner,    port_box::inlet_end_outer,
+                                     port_box::inlet_inner_radius, port_box::inlet_outer_radius,
+                                     port_box::outlet_start_inner, port_box::outlet_start_outer,
+                                     port_box::outlet_end_inner,   port_box::outlet_end_outer,
+                                     port_box::Outlet_inner_radius, port_box::Outlet_outer_radius};
     for (int i = 0; i < 12; ++i) {
-        in.port_values[i] = t(pd, port_boxes[i]);
-        in.port_labels[i] = t(pd, port_labels[i]);
+        in.port_values[i] = pd.box(port_order[i]);
+        in.port_labels[i] = pd.caption(port_order[i]);
     }
-    in.port_radii = t(pd, "port_radii");
-    in.groove_length = t(pd, "groove_length");
-    in.groove_width = t(pd, "groove_width");
-    in.shadow_ports = is_ticked(pd, "shadow_ports");
-    in.inlet_double_sided = is_ticked(pd, "inlet_double_sided");
-    in.outlet_double_sided = is_ticked(pd, "outlet_double_sided");
-    in.metering_groove = is_ticked(pd, "metering_groove");
+    in.port_radii = pd.box(port_box::port_radii);
+    in.groove_length = pd.box(port_box::groove_length);
+    in.groove_width = pd.box(port_box::groove_width);
+    in.shadow_ports = pd.ticked(port_option::shadow_ports);
+    in.inlet_double_sided = pd.ticked(port_option::inlet_double_sided);
+    in.outlet_double_sided = pd.ticked(port_option::outlet_double_sided);
+    in.metering_groove = pd.ticked(port_option::metering_groove);
 
     QWidget* pf = &frame.Perffrm();
     const char* perf_labels[13] = {"Label3", "Label1", "Label2", "Label4", "Label10", "Label10",

@@ -34,7 +34,7 @@ protected:
         int k = 0;
         for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, odd_text(k++));
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, odd_text(k++));
         for (const char* n : perf_boxes)
             set_box_text(perf(), n, odd_text(k++));
@@ -55,7 +55,7 @@ protected:
         std::vector<std::string> out;
         for (const char* n : shell_test::design_boxes)
             out.push_back(box_text(design(), n));
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             out.push_back(box_text(ports(), n));
         for (const char* n : perf_boxes)
             out.push_back(box_text(perf(), n));
@@ -69,7 +69,7 @@ protected:
     {
         for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, "x");
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, "x");
         for (const char* n : perf_boxes)
             set_box_text(perf(), n, "x");
