@@ -6,6 +6,7 @@
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
 #include "platform/qt_clipboard_printer.h"
+#include "platform/qt_twips.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -13,7 +14,6 @@
 #include "shell/about_dialog.h"
 #include "shell/explain_window.h"
 #include "shell/licence_dialog.h"
-#include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_captions.h"
@@ -32,16 +32,12 @@
 
 namespace pellucor {
 
-namespace {
-constexpr int twips(int t) { return t / 15; }
-} // namespace
-
 main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), dlg_(dlg), desk_(desk)
 {
     setObjectName("MDIForm1");
     setWindowTitle("Pellucor");
-    resize(twips(10410), twips(6165));
+    resize(twips_to_px(10410), twips_to_px(6165));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -49,7 +45,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     layout->setSpacing(0);
     ShellFolderViewOC1 = new QWidget(central);
     ShellFolderViewOC1->setObjectName("ShellFolderViewOC1");
-    ShellFolderViewOC1->setFixedHeight(twips(480));
+    ShellFolderViewOC1->setFixedHeight(twips_to_px(480));
     area_ = new QMdiArea(central);
     area_->setObjectName("mdi_area");
     layout->addWidget(ShellFolderViewOC1);
@@ -124,8 +120,8 @@ void main_frame::register_windows()
     newprojectname.set_factory([this] { return new project_name_dialog(*this); });
     Aboutform.set_factory([this] { return new about_dialog(*this); });
     Form6.set_factory([this] { return new licence_dialog(*this); });
-    explain.set_factory([this] { return new explain_window(*this); }, a);
-    port_explain.set_factory([this] { return new port_explain_window(*this); }, a);
+    explain.set_factory([this] { return new explain_window(*this, explain_kind::rotor); }, a);
+    port_explain.set_factory([this] { return new explain_window(*this, explain_kind::port); }, a);
     progressfrm.set_factory([this] { return new progress_window(*this); });
     splashform.set_factory([this] { return new splash_window(*this); });
 }

@@ -37,7 +37,6 @@ class project_name_dialog;
 class about_dialog;
 class licence_dialog;
 class explain_window;
-class port_explain_window;
 class progress_window;
 class splash_window;
 
@@ -81,7 +80,7 @@ public:
     window_slot<about_dialog> Aboutform;
     window_slot<licence_dialog> Form6;
     window_slot<explain_window> explain;
-    window_slot<port_explain_window> port_explain;
+    window_slot<explain_window> port_explain;
     window_slot<progress_window> progressfrm;
     window_slot<splash_window> splashform;
 

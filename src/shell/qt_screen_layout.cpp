@@ -4,10 +4,10 @@
 #include "charts/chart_window.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
+#include "platform/qt_twips.h"
 #include "ports/port_window.h"
 #include "shell/explain_window.h"
 #include "shell/main_frame_window.h"
-#include "shell/port_explain_window.h"
 #include "shell/project_texts.h"
 #include "view/view_window.h"
 
@@ -18,10 +18,7 @@
 namespace pellucor {
 
 namespace {
-constexpr double TWIPS = 15.0;
 const char* const twips_property[4] = {"twips_height", "twips_width", "twips_top", "twips_left"};
-
-int to_pixels(float twips) { return static_cast<int>(std::lround(twips / TWIPS)); }
 
 // Outer geometry: the frame of a top-level window, the sub-window of an MDI
 // child (whose geometry already includes its frame).
@@ -47,15 +44,15 @@ void set_outer_rect(QWidget& w, const QRect& r)
 float read_value(const QWidget& w, int which, int pixels)
 {
     QVariant v = w.property(twips_property[which]);
-    if (v.isValid() && to_pixels(v.toFloat()) == pixels)
+    if (v.isValid() && twips_to_px(v.toFloat()) == pixels)
         return v.toFloat();
-    return static_cast<float>(pixels * TWIPS);
+    return px_to_twips(pixels);
 }
 
 void set_value(QWidget& w, int which, float twips)
 {
     QRect r = outer_rect(w);
-    int px = to_pixels(twips);
+    int px = twips_to_px(twips);
     switch (which) {
     case 0: r.setHeight(px); break;
     case 1: r.setWidth(px); break;

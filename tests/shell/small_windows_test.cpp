@@ -17,7 +17,6 @@
 #include "shell/about_dialog.h"
 #include "shell/explain_window.h"
 #include "shell/licence_dialog.h"
-#include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_explain_pictures.h"

@@ -1,0 +1,64 @@
+// Where the windows stand and whether their controls fit: the default
+// layout, the explanation windows, the main frame and the start-up focus.
+#include "charts/chart_choice_window.h"
+#include "design/design_window.h"
+#include "performance/perf_window.h"
+#include "ports/port_window.h"
+#include "shell/explain_window.h"
+#include "shell/layout_file.h"
+#include "shell/qt_screen_layout.h"
+#include "view/view_window.h"
+
+#include "small_windows_fixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace pellucor::test {
+
+namespace {
+using small_windows_testing::small_windows_fixture;
+
+struct window_layout : small_windows_fixture {
+    // A frame larger than the explanation windows, in its normal state, with
+    // the five fixed windows at their default places.
+    void lay_out_fixed_windows()
+    {
+        frame->show();
+        frame->setWindowState(Qt::WindowNoState);
+        frame->resize(1400, 1000);
+        const auto boxes = default_fixed_layout();
+        frame->Form1();
+        frame->portdes();
+        frame->viewwinfrm();
+        frame->Perffrm();
+        frame->select_graphs();
+        QWidget* fixed[] = {frame->Form1.outer(), frame->portdes.outer(), frame->viewwinfrm.outer(),
+                            frame->Perffrm.outer(), frame->select_graphs.outer()};
+        for (int k = 0; k < LAYOUT_FIXED; ++k) {
+            set_twips_height(*fixed[k], boxes[k].height);
+            set_twips_width(*fixed[k], boxes[k].width);
+            set_twips_top(*fixed[k], boxes[k].top);
+            set_twips_left(*fixed[k], boxes[k].left);
+        }
+    }
+};
+} // namespace
+
+TEST_F(window_layout, explanation_windows_open_inside_the_frame)
+{
+    lay_out_fixed_windows();
+    const QRect room = frame->mdi_area()->viewport()->rect();
+    ASSERT_GE(room.width(), 12135 / 15);
+    ASSERT_GE(room.height(), 7905 / 15);
+    frame->mnuhelpexplain->trigger();
+    frame->mnuhelpport_explain->trigger();
+    for (QMdiSubWindow* sub : {frame->explain.frame(), frame->port_explain.frame()}) {
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(room.contains(sub->geometry()))
+            << sub->widget()->objectName().toStdString() << " at " << sub->x() << "," << sub->y() << " "
+            << sub->width() << "x" << sub->height();
+    }
+}
+
+} // namespace pellucor::test
