@@ -97,7 +97,7 @@ void cnc_dialog::on_load()
     toolunits_groove->setText(unit);
     // Plain decimals with the regional separator, never an exponent.
     for (const char* r : {"0.01", "0.001", "0.0001", "0.00001", "0.000001"})
-        machine_res_combo->addItem(QString::fromStdString(to_regional(r)));
+        machine_res_combo->addItem(QString::fromStdString(to_regional(r, frame_.ctx().app_state.decimal_separator)));
     machine_res_combo->setCurrentIndex(-1);
     machine_res_combo->setEditText("");
 }
