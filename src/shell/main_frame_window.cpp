@@ -144,14 +144,8 @@ void main_frame::reset_results(bool calc_perf_enabled)
 {
     perf_res.unload();
     unload_charts();
-    perf_window& perf = Perffrm();
-    perf.calc_perf->setEnabled(calc_perf_enabled);
-    perf.GT_Sim_Button->setEnabled(false);
-    perf.GT_combo->setEnabled(false);
-    perf.GT_fluid->setEnabled(false);
-    chart_choice_window& charts = select_graphs();
-    charts.create_charts->setEnabled(false);
-    charts.export_excel->setEnabled(false);
+    Perffrm().disable_calculation(!calc_perf_enabled);
+    select_graphs().enable_outputs(false);
 }
 
 void main_frame::unload_charts()

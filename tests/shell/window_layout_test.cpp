@@ -11,8 +11,11 @@
 
 #include "small_windows_fixture.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <string>
 
 namespace pellucor::test {
 
@@ -58,6 +61,33 @@ TEST_F(window_layout, explanation_windows_open_inside_the_frame)
         EXPECT_TRUE(room.contains(sub->geometry()))
             << sub->widget()->objectName().toStdString() << " at " << sub->x() << "," << sub->y() << " "
             << sub->width() << "x" << sub->height();
+    }
+}
+
+TEST_F(window_layout, every_fixed_window_holds_its_controls_at_its_default_size)
+{
+    frame->show();
+    apply_default_layout(*frame);
+    struct fixed {
+        const char* name;
+        QMdiSubWindow* sub;
+    };
+    const fixed windows[] = {{"design", frame->Form1.frame()},       {"port design", frame->portdes.frame()},
+                             {"view", frame->viewwinfrm.frame()},     {"performance", frame->Perffrm.frame()},
+                             {"charts", frame->select_graphs.frame()}};
+    for (const fixed& w : windows) {
+        ASSERT_NE(w.sub, nullptr) << w.name;
+        w.sub->layout()->activate();
+        QWidget* window = w.sub->widget();
+        const QRect room = window->rect();
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(window) || c->isWindow())
+                continue;
+            const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(room.contains(r)) << w.name << ": " << c->objectName().toStdString() << " at " << r.x()
+                                          << "," << r.y() << " " << r.width() << "x" << r.height() << " outside "
+                                          << room.width() << "x" << room.height();
+        }
     }
 }
 
