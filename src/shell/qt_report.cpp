@@ -6,7 +6,6 @@
 #include "platform/qt_clipboard_printer.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
-#include "shell/qt_captions.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,7 +29,11 @@ QString shown_text(QWidget* window, const char* name)
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText();
-    return control_caption(window, name);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
 }
 
 bool is_ticked(QWidget* window, const char* name)
