@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/app_info.h"
 #include "shell/licence_dialog.h"
 #include "shell/main_frame_window.h"
@@ -22,6 +23,7 @@ about_dialog::about_dialog(main_frame& frame)
       frame_(frame)
 {
     setObjectName("Aboutform");
+    use_designed_font(this);
     setWindowTitle(QString::fromStdString(pick(texts::about_prefix, 1) + app_title()));
     setFixedSize(twips_to_px(5730), twips_to_px(3855));
     move(twips_to_px(2340), twips_to_px(1935));

@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
 #include "shell/small_window_texts.h"
 
@@ -23,6 +24,7 @@ progress_window::progress_window(main_frame& frame)
       frame_(frame)
 {
     setObjectName("progressfrm");
+    use_designed_font(this);
     setWindowTitle(QString::fromUtf8(texts::progress_caption.en));
     setFixedSize(twips_to_px(4725), twips_to_px(1275));
 
