@@ -70,11 +70,16 @@ bool acceptable(const layout_box& b)
            b.height <= 491520 && b.width <= 491520;
 }
 
+// Touching a window loads it. A child window the user has closed is hidden,
+// not gone: it counts as not shown, so touching shows it again.
 template <typename Slot>
 QWidget& touch(Slot& slot)
 {
     slot.get();
-    return *slot.outer();
+    QWidget* outer = slot.outer();
+    if (outer->isHidden() && slot.frame())
+        outer->show();
+    return *outer;
 }
 
 void set_hwtl(QWidget& w, const layout_box& b)
@@ -205,7 +210,7 @@ void save_screen_layout(main_frame& frame)
         sections.push_back({layout_window::main_screen, twips_box(frame)});
     for (int k = 0; k < CHART_KINDS; ++k) {
         auto& slot = frame.chart(static_cast<chart_kind>(k));
-        if (slot.is_loaded())
+        if (chart_open_flag(frame.ctx().chart_state, static_cast<chart_kind>(k)) && slot.is_loaded())
             sections.push_back({chart_section(k), twips_box(*slot.outer())});
     }
     if (write_layout(frame, sections))

@@ -4,6 +4,7 @@
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "ports/port_window.h"
+#include "charts/chart_window.h"
 #include "shell/explain_window.h"
 #include "shell/layout_file.h"
 #include "shell/qt_screen_layout.h"
@@ -11,10 +12,12 @@
 
 #include "small_windows_fixture.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <string>
 
 namespace pellucor::test {
@@ -89,6 +92,50 @@ TEST_F(window_layout, every_fixed_window_holds_its_controls_at_its_default_size)
                                           << room.width() << "x" << room.height();
         }
     }
+}
+
+TEST_F(window_layout, save_and_restore_open_the_fixed_windows_the_user_closed_again)
+{
+    struct command {
+        const char* name;
+        QAction* action;
+    };
+    frame->show();
+    apply_default_layout(*frame);
+    for (const command& c : {command{"save", frame->mnuscreensave}, command{"restore", frame->mnuscreenrestore}}) {
+        // The design window's close box ends the program; the others close.
+        QMdiSubWindow* closable[] = {frame->portdes.frame(), frame->viewwinfrm.frame(), frame->Perffrm.frame(),
+                                     frame->select_graphs.frame()};
+        for (QMdiSubWindow* sub : closable) {
+            sub->close();
+            ASSERT_TRUE(sub->isHidden()) << c.name;
+        }
+        c.action->trigger();
+        for (QMdiSubWindow* sub : closable)
+            EXPECT_FALSE(sub->isHidden()) << c.name << ": " << sub->widget()->objectName().toStdString();
+    }
+    // The saved file holds the windows where they stand again.
+    auto lines = read_line_file(in_folder("screen.ini"));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 30u);
+    EXPECT_EQ((*lines)[19], " 8085 "); // the performance window's height
+}
+
+TEST_F(window_layout, a_chart_window_the_user_closed_is_not_saved)
+{
+    frame->show();
+    frame->FLOW_graphview2();
+    frame->PRESS_RIP_graphview2();
+    EXPECT_TRUE(ctx.chart_state.ripple_chart_open);
+    frame->PRESS_RIP_graphview2.outer()->close();
+    EXPECT_FALSE(ctx.chart_state.ripple_chart_open);
+    save_screen_layout(*frame);
+    auto lines = read_line_file(in_folder("screen.ini"));
+    ASSERT_TRUE(lines);
+    EXPECT_NE(std::find(lines->begin(), lines->end(), "Flow Chart"), lines->end());
+    EXPECT_EQ(std::find(lines->begin(), lines->end(), "Ripple Chart"), lines->end());
+    small_windows_testing::run_deferred_deletes();
+    EXPECT_FALSE(frame->PRESS_RIP_graphview2.is_loaded());
 }
 
 } // namespace pellucor::test
