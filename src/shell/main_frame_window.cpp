@@ -28,6 +28,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace pellucor {
@@ -266,6 +268,32 @@ void main_frame::load_main_window()
     apply_screen_layout(*this);
     starting_up_ = false;
     show();
+}
+
+void main_frame::maximise()
+{
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        normal_box_ = geometry();
+    if (QScreen* s = screen()) {
+        // The frame's own margins (none without a window manager) stay
+        // outside the area.
+        const QRect outer = frameGeometry(), inner = geometry();
+        setGeometry(s->availableGeometry().adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                    inner.right() - outer.right(), inner.bottom() - outer.bottom()));
+    }
+    setWindowState((state & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void main_frame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && normal_box_.isValid()) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        if ((change->oldState() & Qt::WindowMaximized) && normal)
+            setGeometry(normal_box_);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void main_frame::set_menu_enabled(QMenu* menu, bool enabled)

@@ -169,10 +169,17 @@ public:
     void load_main_window();
     // True while the frame's load runs at start-up.
     bool starting_up() const { return starting_up_; }
+    // Maximising is the window manager's to do, and without one (a bare X
+    // server) the frame would keep its size: it also takes the screen's
+    // available area, and gets its normal box back when it is restored.
+    void maximise();
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
     static bool menu_enabled(QMenu* menu);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_menus();
@@ -187,6 +194,7 @@ private:
     std::unique_ptr<printer_service> printer_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
+    QRect normal_box_; // before the last maximise()
 };
 
 } // namespace pellucor

@@ -101,11 +101,6 @@ QWidget& fixed_window(main_frame& frame, int k)
     }
 }
 
-void maximise(main_frame& frame)
-{
-    frame.setWindowState((frame.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-}
-
 bool write_layout(main_frame& frame, const std::vector<layout_section>& sections)
 {
     const std::string path = layout_file_path(frame.ctx().program_folder);
@@ -157,7 +152,7 @@ void apply_screen_layout(main_frame& frame)
         }
     }
     switch (r.outcome) {
-    case layout_outcome::complete: maximise(frame); break;
+    case layout_outcome::complete: frame.maximise(); break;
     case layout_outcome::unrecognised: break;
     case layout_outcome::failed: apply_default_layout(frame); break;
     }
@@ -181,7 +176,7 @@ void apply_default_layout(main_frame& frame)
         set_hwtl(w, d[k]);
         w.show();
     }
-    maximise(frame);
+    frame.maximise();
     frame.Form1().setFocus();
 }
 
@@ -190,7 +185,7 @@ void restore_default_layout(main_frame& frame)
     auto d = default_fixed_layout();
     for (int k = 0; k < LAYOUT_FIXED; ++k)
         set_hwtl(fixed_window(frame, k), d[k]);
-    maximise(frame);
+    frame.maximise();
     frame.explain.unload();
     frame.port_explain.unload();
     frame.ctx().app_state.explain_closed = true;

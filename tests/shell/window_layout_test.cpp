@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include <algorithm>
 #include <string>
@@ -136,6 +137,29 @@ TEST_F(window_layout, a_chart_window_the_user_closed_is_not_saved)
     EXPECT_EQ(std::find(lines->begin(), lines->end(), "Ripple Chart"), lines->end());
     small_windows_testing::run_deferred_deletes();
     EXPECT_FALSE(frame->PRESS_RIP_graphview2.is_loaded());
+}
+
+TEST_F(window_layout, the_maximised_frame_covers_the_screen_at_once)
+{
+    // Maximising is the window manager's to do, and a bare X server has
+    // none: the frame takes the screen's available area itself.
+    frame->show();
+    frame->setWindowState(Qt::WindowNoState);
+    set_twips_height(*frame, 6165);
+    set_twips_width(*frame, 10410);
+    set_twips_top(*frame, 300);
+    set_twips_left(*frame, 450);
+    const QRect normal = frame->geometry();
+    apply_default_layout(*frame);
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frame->frameGeometry(), frame->screen()->availableGeometry());
+    // Restored, it has its normal box again, which reads back as it was set.
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->geometry(), normal);
+    const layout_box box = twips_box(*frame);
+    EXPECT_EQ(box.width, 10410);
+    EXPECT_EQ(box.height, 6165);
 }
 
 } // namespace pellucor::test
