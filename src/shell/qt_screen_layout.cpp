@@ -177,7 +177,7 @@ void apply_default_layout(main_frame& frame)
         w.show();
     }
     frame.maximise();
-    frame.Form1().setFocus();
+    frame.mdi_area()->setActiveSubWindow(frame.Form1.frame());
 }
 
 void restore_default_layout(main_frame& frame)

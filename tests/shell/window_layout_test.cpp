@@ -7,7 +7,9 @@
 #include "charts/chart_window.h"
 #include "shell/explain_window.h"
 #include "shell/layout_file.h"
+#include "shell/project_name_dialog.h"
 #include "shell/qt_screen_layout.h"
+#include "shell/start_choice_dialog.h"
 #include "view/view_window.h"
 
 #include "small_windows_fixture.h"
@@ -16,6 +18,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 
 #include <algorithm>
@@ -160,6 +164,27 @@ TEST_F(window_layout, the_maximised_frame_covers_the_screen_at_once)
     const layout_box box = twips_box(*frame);
     EXPECT_EQ(box.width, 10410);
     EXPECT_EQ(box.height, 6165);
+}
+
+TEST_F(window_layout, at_start_the_design_window_has_the_focus)
+{
+    // New in the start choice, then an empty project name.
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = frame->Form2.if_loaded(); d && modal == d)
+            d->new_->click();
+        else if (auto* n = frame->newprojectname.if_loaded(); n && modal == n)
+            n->cmdOK->click();
+    });
+    answers.start(5);
+    frame->show_main_window();
+    answers.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->mdi_area()->activeSubWindow(), frame->Form1.frame());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(frame->Form1().isAncestorOf(focus)) << focus->objectName().toStdString();
 }
 
 } // namespace pellucor::test
