@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "platform/qt_dialogs.h"
 #include "shell/main_frame_window.h"
+#include "shell/project_paths.h"
 #include "shell/splash_window.h"
 
 int main(int argc, char** argv)
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
     pellucor::context ctx;
     ctx.app_state.decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
     ctx.program_folder = QCoreApplication::applicationDirPath().toStdString();
+    // Open and Save As start there; a program folder that cannot be written
+    // leaves them in the dialog's own folder.
+    pellucor::make_projects_folder(ctx.program_folder);
 
     pellucor::qt_dialogs dialogs;
     pellucor::qt_desktop desktop;

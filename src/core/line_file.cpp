@@ -1,10 +1,11 @@
 #include "core/line_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,20 +44,128 @@ std::string folder_of(const std::string& path)
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? std::string(".") : path.substr(0, pos == 0 ? 1 : pos);
 }
+
+// The whole file, or nothing when it cannot be read or holds more than
+// line_file_size_limit bytes. Read in pieces, since a device or a pipe has
+// no size to check first.
+std::optional<std::string> read_small_file(const std::string& path)
+{
+    // Not blocking on a pipe without a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    // Closed on every way out, an allocation failure included.
+    struct closer {
+        int fd;
+        ~closer() { ::close(fd); }
+    } guard{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 ||
+        (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > line_file_size_limit))
+        return std::nullopt;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string bytes;
+    char piece[16 * 1024];
+    for (;;) {
+        ssize_t r = ::read(fd, piece, sizeof piece);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 || bytes.size() + static_cast<std::size_t>(r) > line_file_size_limit)
+            return std::nullopt;
+        if (r == 0)
+            return bytes;
+        bytes.append(piece, static_cast<std::size_t>(r));
+    }
+}
+
+// The file that writing to path replaces: path itself, or the end of its
+// chain of symbolic links (which need not exist yet); nothing for a loop.
+std::optional<std::string> link_target(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p.string();
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return p.string();
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// 0, or the errno of the write that failed.
+int write_all(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    return 0;
+}
+
+write_result write_in_place(const std::string& target, const std::string& bytes)
+{
+    int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {false, std::strerror(errno)};
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    int error = write_all(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return {false, std::strerror(error)};
+    return {true, {}};
+}
 } // namespace
 
 bool is_valid_utf8(const std::string& s)
 {
+    const std::size_t n = s.size();
     std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || (extra == 1 && c < 0xC2))
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte sets the length and the range of the second byte:
+        // E0 and F0 would otherwise allow overlong forms, ED the surrogates
+        // and F4 code points above U+10FFFF.
+        std::size_t extra = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
             return false;
-        if (extra > 0 && i + extra >= s.size())
+        }
+        if (n - i <= extra)
             return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+        const unsigned char second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
                 return false;
         i += extra + 1;
     }
@@ -130,53 +239,55 @@ std::vector<std::string> split_lines(const std::string& text)
 
 std::optional<std::vector<std::string>> read_line_file(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::optional<std::string> bytes = read_small_file(path);
+    if (!bytes)
         return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    std::string bytes = buf.str();
-    if (!is_valid_utf8(bytes))
-        bytes = windows1252_to_utf8(bytes);
-    return split_lines(bytes);
+    if (!is_valid_utf8(*bytes))
+        *bytes = windows1252_to_utf8(*bytes);
+    return split_lines(*bytes);
 }
 
 write_result write_file_atomically(const std::string& path, const std::string& bytes)
 {
-    std::string tmpl = folder_of(path) + "/.pellucor-XXXXXX";
+    std::optional<std::string> resolved = link_target(path);
+    if (!resolved)
+        return {false, std::strerror(ELOOP)};
+    const std::string& target = *resolved;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return write_in_place(target, bytes);
+
+    std::string tmpl = folder_of(target) + "/.pellucor-XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
     if (fd < 0)
         return {false, std::strerror(errno)};
     std::string tmp(name.data());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            std::string err = std::strerror(errno);
-            ::close(fd);
-            std::remove(tmp.c_str());
-            return {false, err};
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string err = std::strerror(errno);
+    auto fail = [&tmp](int error) {
         std::remove(tmp.c_str());
-        return {false, err};
-    }
-    // mkstemp makes the file private; give it the usual permissions.
+        return write_result{false, std::strerror(error)};
+    };
+    // mkstemp makes the file private: an existing file keeps its own
+    // permissions (not a set-user or set-group bit, which would now belong to
+    // whoever saves), a new one gets the usual ones.
     mode_t mask = umask(0);
     umask(mask);
-    ::chmod(tmp.c_str(), 0666 & ~mask);
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = std::strerror(errno);
-        std::remove(tmp.c_str());
-        return {false, err};
+    ::fchmod(fd, exists ? (old.st_mode & 0777) : (0666 & ~mask));
+    if (int error = write_all(fd, bytes)) {
+        ::close(fd);
+        return fail(error);
     }
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (::close(fd) != 0)
+        return fail(errno);
+    if (std::rename(tmp.c_str(), target.c_str()) != 0)
+        return fail(errno);
     return {true, {}};
 }
 

@@ -3,6 +3,7 @@
 // reading accepts CR LF, LF and CR. A write goes to a temporary file in the
 // same folder that replaces the target only when every line is on disk, so a
 // failed write never destroys the old file or leaves half a file.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,25 +14,35 @@ enum class text_encoding { utf8, windows1252 };
 
 struct write_result {
     bool ok = false;
-    std::string error; // what failed, for the message that names the file
+    std::string error; // the system's reason ("No space left on device"), for the message
 };
+
+// The files read line by line are a few kilobytes at most; a larger one is
+// no such file, and reading it whole could exhaust the memory.
+inline constexpr std::size_t line_file_size_limit = 4 * 1024 * 1024;
 
 write_result write_line_file(const std::string& path, const std::vector<std::string>& lines,
                              text_encoding encoding = text_encoding::utf8);
 
 // The lines of a file (UTF-8 text; a file that is not valid UTF-8 is read as
-// Windows-1252), or nothing when the file cannot be opened.
+// Windows-1252), or nothing when the file cannot be read or is larger than
+// line_file_size_limit.
 std::optional<std::vector<std::string>> read_line_file(const std::string& path);
 
 // Splits text at CR LF, LF or CR; a final line without an ending counts.
 std::vector<std::string> split_lines(const std::string& text);
 
+// Strict: no overlong forms, no surrogates (U+D800 to U+DFFF), nothing
+// above U+10FFFF, no cut sequence.
 bool is_valid_utf8(const std::string& bytes);
 std::string windows1252_to_utf8(const std::string& bytes);
 // Characters outside Windows-1252 become '?'.
 std::string utf8_to_windows1252(const std::string& text);
 
-// Writes bytes to path through a temporary file and a rename.
+// Writes bytes to path through a temporary file and a rename. A symbolic
+// link stays a link: its target is replaced, and an existing file keeps its
+// permissions. A target that is no regular file (a device) is written in
+// place, since renaming over it would replace the device itself.
 write_result write_file_atomically(const std::string& path, const std::string& bytes);
 
 } // namespace pellucor

@@ -36,6 +36,11 @@ inline constexpr text_pair FILLET_TOO_LARGE{
     "The Outer Rotor Fillet Radii is too large. Select a smaller value.",
     "Der Äußere Rotor Filet Radien ist zu groß. Wählen Sie einen kleineren Wert aus."};
 
+// A fillet radius below 0 is refused with the input checks.
+inline constexpr text_pair FILLET_NEGATIVE{
+    "The Outer Rotor Fillet Radii cannot be negative. Select a value of 0 or more.",
+    "Der Äußere Rotor Filet Radien kann nicht negativ sein. Wählen Sie einen Wert von 0 oder mehr aus."};
+
 // What the error trap of the profile calculation shows (English only).
 inline constexpr text_pair OUTER_LOBES_TOO_SMALL{
     "The value of Radius Outer Lobes is too small, enter a larger value", nullptr};

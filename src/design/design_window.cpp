@@ -1,20 +1,15 @@
 #include "design/design_window.h"
 
-#include "charts/chart_choice_window.h"
 #include "core/checked.h"
-#include "core/constants.h"
 #include "core/number_text.h"
-#include "core/rounding.h"
-#include "design/chamber_volumes.h"
+#include "design/calculate_profiles.h"
 #include "design/design_assist.h"
 #include "design/design_texts.h"
 #include "design/design_window_texts.h"
-#include "design/outer_profile.h"
 #include "design/rotor_geometry.h"
-#include "design/rotor_set_drawing.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
-#include "platform/qt_picture_box.h"
+#include "platform/qt_help_key.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
@@ -29,7 +24,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -38,19 +32,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <charconv>
-
 namespace pellucor {
 
 namespace T = design_window_texts;
 
 namespace {
-
-std::string text_of(const QLineEdit* box) { return box->text().toStdString(); }
-double number_of(const QLineEdit* box) { return text_to_number(text_of(box)); }
-double point_number_of(const QLineEdit* box) { return box_to_number(text_of(box)); }
-void set_text(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
-void set_text(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 
 QPixmap flag_picture(bool german)
 {
@@ -71,30 +57,9 @@ QPixmap flag_picture(bool german)
     return QPixmap::fromImage(img);
 }
 
-} // namespace
+QString qt_text(const std::string& text) { return QString::fromStdString(text); }
 
-std::optional<whole_number> read_whole_number(const std::string& text)
-{
-    std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return std::nullopt;
-    std::size_t e = text.find_last_not_of(" \t");
-    std::string_view s(text.data() + b, e - b + 1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.' ||
-                       s.front() == '-'))
-        return std::nullopt;
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    try {
-        return whole_number{v, round_half_even32(v)};
-    } catch (const calc_error&) {
-        return std::nullopt;
-    }
-}
+} // namespace
 
 design_window::design_window(main_frame& frame) : frame_(frame)
 {
@@ -253,7 +218,7 @@ void design_window::build_controls()
     hiddenprojnamelabel->setVisible(false);
     hiddenprojnamelabel->setEnabled(false);
 
-    set_assist_colours(QApplication::palette().color(QPalette::Button), Qt::black);
+    set_normal_colours();
 
     connect(Calc, &QPushButton::clicked, this, &design_window::Calc_Click);
     connect(cleardesign, &QPushButton::clicked, this, &design_window::cleardesign_Click);
@@ -268,19 +233,24 @@ void design_window::build_controls()
         if (on)
             dimens2_Click();
     });
+    // A change of the unit, also one made by code, runs the list's handler;
+    // a user's choice runs it too when it leaves the unit as it was.
     connect(unittype, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
+        if (index < 0)
+            return;
+        change_capacity_unit();
+        unit_change_handled_ = true;
+    });
+    connect(unittype, &QComboBox::activated, this, [this](int index) {
+        const bool handled = unit_change_handled_;
+        unit_change_handled_ = false;
+        if (index >= 0 && !handled)
             change_capacity_unit();
     });
 
-    for (QLineEdit* b : {numlobes, maxdiameter, coarseness})
-        b->installEventFilter(this);
-    Image1->installEventFilter(this);
-    Image2->installEventFilter(this);
-    // The window sees every key first, so F1 works in any control.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : std::initializer_list<QWidget*>{numlobes, maxdiameter, coarseness, Image1, Image2, unittype})
         w->installEventFilter(this);
+    install_help_key(this, [this] { frame_.open_help_file(); });
 
     resize(twips_to_px(5310), twips_to_px(7680));
 }
@@ -317,17 +287,99 @@ void design_window::on_load()
 
 void design_window::say(const text_pair& text) { frame_.message(text.en, text.de); }
 
+void design_window::show_messages(const std::vector<std::string>& messages, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to && i < messages.size(); ++i)
+        frame_.message(messages[i]);
+}
+
+// ---- The controls, for other code ------------------------------------------
+
+QLineEdit* design_window::box_widget(design_box box) const
+{
+    switch (box) {
+    case design_box::volumereqd: return volumereqd;
+    case design_box::shaftdiameter: return shaftdiameter;
+    case design_box::thick: return thick;
+    case design_box::maxdiameter: return maxdiameter;
+    case design_box::numlobes: return numlobes;
+    case design_box::clearn: return clearn;
+    case design_box::minmaterial: return minmaterial;
+    case design_box::ecc: return ecc;
+    case design_box::radinnroot: return radinnroot;
+    case design_box::radouter: return radouter;
+    case design_box::fillet: return fillet;
+    case design_box::axial_clear: return axial_clear;
+    case design_box::radial_clear: return radial_clear;
+    case design_box::outer_root: return outer_root;
+    case design_box::coarseness: break;
+    }
+    return coarseness;
+}
+
+std::string design_window::read_box(design_box box) const { return box_widget(box)->text().toStdString(); }
+
+void design_window::write_box(design_box box, const std::string& text) { box_widget(box)->setText(qt_text(text)); }
+
+design_boxes design_window::read_boxes() const
+{
+    design_boxes boxes;
+    for (design_box b : all_design_boxes)
+        box_text(boxes, b) = read_box(b);
+    boxes.inches = dimens2->isChecked();
+    return boxes;
+}
+
+void design_window::write_boxes(const design_boxes& boxes)
+{
+    for (design_box b : all_design_boxes)
+        write_box(b, box_text(boxes, b));
+}
+
+std::string design_window::capacity_caption() const { return capacity->text().toStdString(); }
+
+void design_window::set_capacity_caption(const std::string& text) { capacity->setText(qt_text(text)); }
+
+std::string design_window::capacity_unit_text() const { return unittype->currentText().toStdString(); }
+
+void design_window::select_capacity_unit(int unit)
+{
+    if (unit < 1 || unit > unittype->count())
+        return;
+    unittype->setCurrentIndex(unit - 1);
+    unit_change_handled_ = false;
+}
+
+void design_window::show_capacity_unit(int unit)
+{
+    if (unit < 1 || unit > unittype->count())
+        return;
+    {
+        const QSignalBlocker quiet(unittype);
+        unittype->setCurrentIndex(unit - 1);
+    }
+    units_label->setText(QString::fromUtf8(design_texts::CAPACITY_UNITS[unit - 1]));
+}
+
+void design_window::select_length_unit(bool inches) { (inches ? dimens2 : dimens1)->setChecked(true); }
+
+bool design_window::millimetres_selected() const { return dimens1->isChecked(); }
+
+void design_window::clear_results()
+{
+    for (QLabel* l : {max_chamb_vol, min_chamb_vol, area_ratio})
+        l->clear();
+}
+
+std::string design_window::project_name_label() const { return hiddenprojnamelabel->text().toStdString(); }
+
+void design_window::set_project_name_label(const std::string& name) { hiddenprojnamelabel->setText(qt_text(name)); }
+
 // ---- Events --------------------------------------------------------------
 
 bool design_window::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            frame_.open_help_file();
-            return true;
-        }
-        break;
     case QEvent::FocusOut: {
         // Focus taken by another window or a message box is no leaving.
         auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -341,6 +393,14 @@ bool design_window::eventFilter(QObject* watched, QEvent* event)
             coarseness_LostFocus();
         break;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // A user's choice in the unit list starts here: a change that code
+        // made before is no change of this choice.
+        if (watched == unittype)
+            unit_change_handled_ = false;
+        break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             if (watched == Image1)
@@ -402,11 +462,11 @@ void design_window::dimens2_Click() { frame_.apply_inch_captions(); }
 
 void design_window::change_capacity_unit()
 {
-    capacity_unit_change c = pellucor::change_capacity_unit(frame_.ctx(), unittype->currentText().toStdString(),
-                                                            capacity->text().toStdString(), text_of(volumereqd));
-    set_text(capacity, c.capacity_caption);
-    set_text(volumereqd, c.volumereqd_text);
-    set_text(units_label, c.units_label);
+    capacity_unit_change c = pellucor::change_capacity_unit(frame_.ctx(), capacity_unit_text(), capacity_caption(),
+                                                            read_box(design_box::volumereqd));
+    set_capacity_caption(c.capacity_caption);
+    write_box(design_box::volumereqd, c.volumereqd_text);
+    units_label->setText(qt_text(c.units_label));
 }
 
 // ---- Lost-focus rules and tidying ------------------------------------------
@@ -414,12 +474,12 @@ void design_window::change_capacity_unit()
 void design_window::numlobes_LostFocus()
 {
     std::int32_t& n = frame_.ctx().rotor_design.num_lobes;
-    if (!(number_of(numlobes) > 0)) {
+    if (!(text_to_number(read_box(design_box::numlobes)) > 0)) {
         say(T::LOBES_MINIMUM);
         numlobes->setText("3");
         return;
     }
-    std::optional<whole_number> w = read_whole_number(text_of(numlobes));
+    std::optional<whole_number> w = read_whole_number(read_box(design_box::numlobes));
     if (!w || w->value < 3) {
         say(T::LOBES_MINIMUM);
         numlobes->setText("3");
@@ -432,7 +492,7 @@ void design_window::numlobes_LostFocus()
 
 void design_window::maxdiameter_LostFocus()
 {
-    if (!(number_of(maxdiameter) > 0)) {
+    if (!(text_to_number(read_box(design_box::maxdiameter)) > 0)) {
         say(T::GREATER_THAN_ZERO);
         maxdiameter->setText("1");
     }
@@ -446,334 +506,90 @@ void design_window::coarseness_LostFocus()
         coarseness->setText("1");
     if (coarseness->text() == "7")
         coarseness->setText("1");
-    if (number_of(coarseness) > 10)
+    if (text_to_number(read_box(design_box::coarseness)) > 10)
         coarseness->setText("1");
 }
 
 void design_window::tidy_design_inputs()
 {
-    if (thick->text().isEmpty()) {
-        say(T::THICKNESS_EMPTY);
-        thick->setText("1");
-    }
-    std::optional<whole_number> w = read_whole_number(text_of(numlobes));
-    if (w)
-        frame_.ctx().rotor_design.num_lobes = w->rounded;
-    if (!w || w->value < 3) {
-        say(T::LOBES_MINIMUM);
-        numlobes->setText("3");
-        frame_.ctx().rotor_design.num_lobes = 3;
-    }
-    for (QLineEdit* b : {radinnroot, radouter, clearn, volumereqd, shaftdiameter, minmaterial, fillet})
-        if (b->text().isEmpty())
-            b->setText("0");
-    for (QLineEdit* b : {volumereqd, shaftdiameter, thick, maxdiameter, clearn, minmaterial, axial_clear,
-                         radial_clear, ecc, radinnroot, radouter, fillet, outer_root})
-        b->setText(b->text().replace(QChar(','), QChar('.')));
+    design_boxes boxes = read_boxes();
+    std::vector<std::string> messages;
+    pellucor::tidy_design_inputs(boxes, frame_.ctx().rotor_design, frame_.ctx().app_state.ui_language, messages);
+    show_messages(messages, 0, messages.size());
+    write_boxes(boxes);
 }
+
+void design_window::reread_design_inputs() { pellucor::reread_design_inputs(frame_.ctx(), read_boxes()); }
 
 // ---- Calculate Profiles ------------------------------------------------------
-
-bool design_window::input_checks_pass()
-{
-    struct check {
-        QLineEdit* box;
-        const text_pair* message;
-    };
-    const check positive[] = {
-        {numlobes, &T::CHECK_NUMLOBES}, {shaftdiameter, &T::CHECK_SHAFT}, {clearn, &T::CHECK_CLEARANCE},
-        {thick, &T::CHECK_THICKNESS}, {minmaterial, &T::CHECK_MIN_MATERIAL},
-        {maxdiameter, &T::CHECK_MAX_DIAMETER}, {axial_clear, &T::CHECK_AXIAL}, {radial_clear, &T::CHECK_RADIAL}};
-    for (const check& c : positive) {
-        if (!(number_of(c.box) > 0)) {
-            say(*c.message);
-            return false;
-        }
-    }
-    if (number_of(ecc) == 0) {
-        say(T::CHECK_ECCENTRICITY);
-        ecc->setFocus();
-        return false;
-    }
-    if (!(number_of(radinnroot) > 0)) {
-        say(T::CHECK_INNER_ROOT);
-        return false;
-    }
-    if (!(number_of(radouter) > 0)) {
-        say(T::CHECK_OUTER_LOBES);
-        return false;
-    }
-    // The resolution divides the drawing points: it must round to at least 1.
-    bool resolution_ok = number_of(coarseness) > 0;
-    if (resolution_ok) {
-        try {
-            resolution_ok = round_half_even16(number_of(coarseness)) >= 1;
-        } catch (const calc_error&) {
-            resolution_ok = false;
-        }
-    }
-    if (!resolution_ok) {
-        say(T::CHECK_RESOLUTION);
-        return false;
-    }
-    check_outcome lobes = check_num_lobes_limit(frame_.ctx(), text_of(numlobes));
-    if (!lobes.ok) {
-        frame_.message(lobes.message);
-        return false;
-    }
-    return true;
-}
-
-void design_window::store_design_inputs(bool commas_as_points)
-{
-    auto num = [&](const QLineEdit* b) { return commas_as_points ? point_number_of(b) : number_of(b); };
-    context& ctx = frame_.ctx();
-    rotor_design_record& d = ctx.rotor_design;
-    d.num_lobes = round_half_even32(num(numlobes));
-    d.eccentricity = num(ecc);
-    d.half_tip_clearance = num(clearn) / 2;
-    d.outer_lobe_radius = num(radouter);
-    d.rotor_thickness = num(thick);
-    d.inner_root_radius = num(radinnroot);
-    d.shaft_diameter = num(shaftdiameter);
-    d.max_outer_diameter = num(maxdiameter);
-    d.axial_clearance = num(axial_clear);
-    d.draw_resolution = round_half_even16(num(coarseness));
-    d.outer_fillet_radius = num(fillet);
-    d.min_material = num(minmaterial);
-    d.radial_clearance = num(radial_clear);
-    if (dimens2->isChecked()) {
-        d.eccentricity = num(ecc) * MM_PER_INCH;
-        d.outer_lobe_radius = num(radouter) * MM_PER_INCH;
-        d.rotor_thickness = num(thick) * MM_PER_INCH;
-        d.inner_root_radius = num(radinnroot) * MM_PER_INCH;
-        d.shaft_diameter = num(shaftdiameter) * MM_PER_INCH;
-        d.max_outer_diameter = num(maxdiameter) * MM_PER_INCH;
-        d.axial_clearance = num(axial_clear) * MM_PER_INCH;
-        d.radial_clearance = num(radial_clear) * MM_PER_INCH;
-        d.outer_fillet_radius = num(fillet) * MM_PER_INCH;
-        d.min_material = num(minmaterial) * MM_PER_INCH;
-        d.half_tip_clearance = num(clearn) * HALF_MM_PER_INCH;
-    }
-}
-
-void design_window::reread_design_inputs()
-{
-    store_design_inputs(true);
-    derive_rotor_geometry(frame_.ctx(), derive_form::outer_lobe_tip);
-}
-
-void design_window::reset_downstream()
-{
-    frame_.reset_results(false);
-    frame_.ctx().design_results.profiles_ready = -1;
-    frame_.portdes().design_ports->setEnabled(true);
-    main_frame::set_menu_enabled(frame_.mnudxf, true);
-    main_frame::set_menu_enabled(frame_.mnustep, true);
-    view_window& view = frame_.viewwinfrm();
-    view.rotate_rotors_ccw->setEnabled(true);
-    view.rotate_rotors_cw->setEnabled(true);
-    frame_.mnudataperf->setEnabled(false);
-    main_frame::set_menu_enabled(frame_.mnumodel, true);
-    main_frame::set_menu_enabled(frame_.mnudata, true);
-}
-
-void design_window::clear_view_drawing()
-{
-    view_window& view = frame_.viewwinfrm();
-    if (view.Line1->count() > 1) {
-        const int last = view.Line1->ubound();
-        for (int i = 1; i <= last; ++i)
-            if (view.Line1->exists(i))
-                view.Line1->unload(i);
-    }
-    (*view.Line1)[0].visible = false;
-    view.Shape1->visible = false;
-    view.Picture1->cls();
-}
-
-void design_window::draw_inner_rotor_lines()
-{
-    context& ctx = frame_.ctx();
-    set_view_scale(ctx);
-    std::vector<view_segment> segments = inner_rotor_segments(ctx);
-    line_array& lines = *frame_.viewwinfrm().Line1;
-    for (std::size_t r = 0; r < segments.size(); ++r) {
-        const int i = static_cast<int>(r);
-        if (i > 0)
-            lines.load(i);
-        line_item& l = lines[i];
-        l.x1 = segments[r].x1;
-        l.y1 = segments[r].y1;
-        l.x2 = segments[r].x2;
-        l.y2 = segments[r].y2;
-        l.visible = true;
-    }
-}
-
-void design_window::draw_max_diameter_circle()
-{
-    view_window& view = frame_.viewwinfrm();
-    view_circle c = max_diameter_circle(frame_.ctx());
-    view.Shape1->height = c.height;
-    view.Shape1->width = c.width;
-    view.Shape1->left = c.left;
-    view.Shape1->top = c.top;
-    view.Shape1->visible = true;
-    view.Picture1->update();
-}
-
-void design_window::draw_outer_rotor_arcs(const outer_arc_values& values)
-{
-    picture_box& picture = *frame_.viewwinfrm().Picture1;
-    picture.set_draw_width(2);
-    for (const view_arc& a : outer_rotor_arcs(frame_.ctx(), values))
-        picture.draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
-}
 
 void design_window::Calc_Click()
 {
     if (busy_)
         return;
     busy_ = true;
-    context& ctx = frame_.ctx();
-    view_state_record& view_state = ctx.view_state;
     struct leave_guard {
         design_window* w;
         view_state_record& v;
         ~leave_guard()
         {
-            // Every way out ends a zoom-all recalculation.
+            // Every way out ends a zoom-all recalculation, after the port
+            // redesign that ran with the flag still up.
             if (v.view_reset == -1)
                 v.view_reset = 0;
             w->busy_ = false;
         }
-    } guard{this, view_state};
+    } guard{this, frame_.ctx().view_state};
 
-    // 1. Whatever was computed from the previous design is no longer valid.
-    if (view_state.view_reset != -1)
+    // The calculation draws at the view's size: the view loads (and takes
+    // its size) before it, as on the calculation's first touch of it.
+    const bool ports_drawn = frame_.viewwinfrm().ports_drawn();
+    apply_profile_outcome(calculate_profiles(frame_.ctx(), read_boxes(), ports_drawn));
+}
+
+void design_window::apply_profile_outcome(const profile_outcome& out)
+{
+    if (out.downstream_reset)
         reset_downstream();
-
-    // 2.
-    rotor_profiles_record& p = ctx.rotor_profiles;
-    p.steps_per_rev = 3600;
-    p.trochoid_points.assign(7202, 0.0);
-    ctx.cad_state.autocad_trochoid_inch.assign(2 * 3600 + 2, 0.0);
-
-    // 3, 4.
-    tidy_design_inputs();
-    if (!input_checks_pass())
-        return;
-
-    // 5.
-    wait_cursor hourglass(this);
-    view_window& view = frame_.viewwinfrm();
-    view_state.inner_angle = 0;
-    view.rotated_angle->setText("0");
-    clear_view_drawing();
-
-    rotor_design_record& d = ctx.rotor_design;
-    try {
-        // 6. A changed eccentricity or inner root brings the root back to its minimum.
-        if (number_of(ecc) == d.eccentricity && number_of(radinnroot) == d.inner_root_radius) {
-            d.outer_root_radius = number_of(outer_root);
-        } else {
-            d.outer_root_radius = 0;
-            outer_root->setText("0");
-        }
-
-        // 7.
-        store_design_inputs(false);
-        p.plot_last = p.steps_per_rev * 2 / d.draw_resolution + 1;
-        p.plot_points.assign(static_cast<std::size_t>(round_half_even32(p.plot_last)) + 1, 0.0);
-
-        // 8.
-        if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
-            say(T::SHAFT_MATERIAL);
-            clear_view_drawing();
-            return;
-        }
-
-        // 9 to 13: the inner rotor. A failed check here goes to the tail.
-        bool inner_ok = true;
-        derive_rotor_geometry(ctx, derive_form::generating_radius);
-        check_outcome c = check_undercut(ctx);
-        if (!c.ok) {
-            frame_.message(c.message);
-            inner_ok = false;
-        }
-        if (inner_ok) {
-            c = generate_trochoid(ctx);
-            if (!c.ok) {
-                frame_.message(c.message);
-                inner_ok = false;
-            }
-        }
-        if (inner_ok) {
-            offset_trochoid(ctx);
-            set_text(capacity, calc_capacity(ctx));
-            c = check_inner_curvature(ctx);
-            if (!c.ok)
-                frame_.message(c.message);
-
-            // 14.
-            draw_inner_rotor_lines();
-            draw_max_diameter_circle();
-
-            // 15, 16.
-            derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
-            outer_root_settlement settled = settle_outer_root_radius(ctx, text_of(outer_root), dimens2->isChecked());
-            set_text(outer_root, settled.outer_root_text);
-            for (const std::string& m : settled.messages)
-                frame_.message(m);
-            c = check_outer_root_material(ctx);
-            if (!c.ok) {
-                frame_.message(c.message);
-                clear_view_drawing();
-                return;
-            }
-
-            // 17 to 20, under the error trap.
+    if (out.show_design_view)
+        frame_.show_design_view();
+    show_messages(out.messages, 0, out.check_messages);
+    write_boxes(out.boxes);
+    area_ratio->setText(qt_text(out.captions.area_ratio));
+    max_chamb_vol->setText(qt_text(out.captions.max_chamber));
+    min_chamb_vol->setText(qt_text(out.captions.min_chamber));
+    if (out.checks_passed) {
+        wait_cursor hourglass(this);
+        view_window& view = frame_.viewwinfrm();
+        view.set_rotated_angle_text("0");
+        view.clear_rotor_drawing();
+        if (!out.drawing.empty())
+            view.draw_rotor_set(out.drawing);
+        if (out.captions.capacity)
+            set_capacity_caption(*out.captions.capacity);
+        show_messages(out.messages, out.check_messages, out.messages.size());
+        if (out.redesign_ports) {
             try {
-                outer_arc_values values;
-                c = outer_arc_geometry(ctx, values);
-                if (!c.ok) {
-                    frame_.message(c.message);
-                    clear_view_drawing();
-                    return;
-                }
-                draw_outer_rotor_arcs(values);
-                generate_outer_profile(ctx, design_outer_profile_settings());
-                set_text(area_ratio, calc_area_ratio(ctx).caption);
-                set_text(max_chamb_vol, calc_max_chamber(ctx).caption);
-                set_text(min_chamb_vol, calc_min_chamber(ctx).caption);
-                if (d.outer_fillet_radius > 0) {
-                    std::string m = check_fillet_interference(ctx);
-                    if (!m.empty())
-                        frame_.message(m);
-                }
+                frame_.portdes().design_ports_Click();
             } catch (const calc_error&) {
                 say(design_texts::OUTER_LOBES_TOO_SMALL);
             }
         }
-    } catch (const calc_error&) {
-        // Inputs that pass the checks but cannot be computed: as the trap.
-        say(design_texts::OUTER_LOBES_TOO_SMALL);
-        clear_view_drawing();
-        return;
     }
+    if (out.focus)
+        box_widget(*out.focus)->setFocus();
+}
 
-    // 21. The tail.
-    view_state.view_centre_x = view_state.view_size / 2.0;
-    view_state.view_centre_y = view_state.view_size / 2.0;
-    view_state.view_zoom = 1;
-    if (view.inlet_portline->count() > 1) {
-        try {
-            frame_.portdes().design_ports_Click();
-        } catch (const calc_error&) {
-            say(design_texts::OUTER_LOBES_TOO_SMALL);
-        }
-    }
+void design_window::reset_downstream()
+{
+    frame_.reset_results(false);
+    frame_.portdes().enable_design_ports(true);
+    main_frame::set_menu_enabled(frame_.mnudxf, true);
+    main_frame::set_menu_enabled(frame_.mnustep, true);
+    frame_.viewwinfrm().enable_rotation(true);
+    frame_.mnudataperf->setEnabled(false);
+    main_frame::set_menu_enabled(frame_.mnumodel, true);
+    main_frame::set_menu_enabled(frame_.mnudata, true);
 }
 
 // ---- Clear Design --------------------------------------------------------------
@@ -781,48 +597,29 @@ void design_window::Calc_Click()
 void design_window::cleardesign_Click()
 {
     dimens1->setChecked(true);
-    const std::pair<QLineEdit*, const char*> texts[] = {
-        {volumereqd, "0"}, {shaftdiameter, "0"}, {thick, "1"}, {maxdiameter, "1"}, {numlobes, "3"},
-        {clearn, "0"}, {minmaterial, "0"}, {ecc, "0"}, {radinnroot, "0"}, {radouter, "0"}, {fillet, ""},
-        {axial_clear, "0"}, {radial_clear, "0"}, {outer_root, ""}, {coarseness, "1"}};
-    for (const auto& [b, t] : texts)
-        b->setText(QString::fromUtf8(t));
+    const design_boxes cleared{.volumereqd = "0", .shaftdiameter = "0", .thick = "1", .maxdiameter = "1",
+                               .numlobes = "3", .clearn = "0", .minmaterial = "0", .ecc = "0", .radinnroot = "0",
+                               .radouter = "0", .fillet = "", .axial_clear = "0", .radial_clear = "0",
+                               .outer_root = "", .coarseness = "1"};
+    write_boxes(cleared);
 
-    port_window& ports = frame_.portdes();
-    ports.outlet_double_sided->setChecked(false);
-    ports.inlet_double_sided->setChecked(false);
-    ports.shadow_ports->setChecked(false);
-    for (QLineEdit* b : {ports.inlet_end_inner, ports.inlet_end_outer, ports.inlet_start_inner,
-                         ports.inlet_start_outer, ports.outlet_end_inner, ports.outlet_end_outer,
-                         ports.outlet_start_inner, ports.outlet_start_outer, ports.inlet_inner_radius,
-                         ports.inlet_outer_radius, ports.Outlet_inner_radius, ports.Outlet_outer_radius,
-                         ports.port_radii})
-        b->clear();
-    ports.metering_groove->setChecked(false);
-    for (QLineEdit* b : {ports.groove_depth, ports.groove_length, ports.groove_width})
-        b->clear();
-
-    perf_window& perf = frame_.Perffrm();
-    for (QLineEdit* b : {perf.speed_hi, perf.speed_lo, perf.pressure_hi, perf.pressure_lo})
-        b->clear();
+    frame_.portdes().clear_inputs();
+    frame_.Perffrm().clear_ranges();
 
     main_frame::set_menu_enabled(frame_.mnudxf, false);
     main_frame::set_menu_enabled(frame_.mnustep, false);
-    capacity->setText("0.0");
+    set_capacity_caption("0.0");
     frame_.setWindowTitle(QString::fromStdString(app_title()));
 
-    bool empty_fluid = frame_.ctx().app_state.newproj;
-    if (!frame_.ctx().app_state.newproj)
+    app_state_record& a = frame_.ctx().app_state;
+    bool empty_fluid = a.newproj;
+    if (!a.newproj)
         empty_fluid = frame_.message(T::KEEP_FLUID_VALUES.en, T::KEEP_FLUID_VALUES.de, msg_buttons::yes_no) ==
                       msg_answer::no;
-    if (empty_fluid) {
-        for (QLineEdit* b : {perf.fluid_density, perf.kin_visc, perf.vap_press, perf.bulk_mod_text,
-                             perf.young_inner, perf.young_outer, perf.poissons_inner, perf.poissons_outer,
-                             perf.friction})
-            b->clear();
-    }
-    frame_.ctx().app_state.project_saved = 0;
-    frame_.ctx().app_state.newproj = false;
+    if (empty_fluid)
+        frame_.Perffrm().clear_fluid_values();
+    a.project_saved = 0;
+    a.newproj = false;
 }
 
 // ---- Design assist ---------------------------------------------------------------
@@ -842,6 +639,11 @@ void design_window::set_assist_colours(const QColor& back, const QColor& lines)
     }
 }
 
+void design_window::set_normal_colours()
+{
+    set_assist_colours(QApplication::palette().color(QPalette::Button), Qt::black);
+}
+
 void design_window::toggle_assist()
 {
     const bool to_normal = Des_assist_check->text() != QString::fromUtf8(T::ASSIST_OFF);
@@ -849,13 +651,22 @@ void design_window::toggle_assist()
         Des_assist_check->setText(QString::fromUtf8(T::ASSIST_OFF));
         designer->setEnabled(false);
         Calc->setEnabled(true);
-        set_assist_colours(QApplication::palette().color(QPalette::Button), Qt::black);
+        set_normal_colours();
     } else {
         Des_assist_check->setText(QString::fromUtf8(T::ASSIST_ON));
         designer->setEnabled(true);
         Calc->setEnabled(false);
         set_assist_colours(QColor(0, 255, 0), QColor(0, 255, 0));
     }
+}
+
+void design_window::reset_assist()
+{
+    Des_assist_check->setChecked(false);
+    Des_assist_check->setText(QString::fromUtf8(T::ASSIST_OFF));
+    designer->setEnabled(false);
+    Calc->setEnabled(true);
+    set_normal_colours();
 }
 
 void design_window::design_assist()
@@ -869,45 +680,41 @@ void design_window::design_assist()
     } guard{busy_};
 
     tidy_design_inputs();
-    const std::pair<QLineEdit*, const text_pair*> checks[] = {
-        {volumereqd, &T::CHECK_VOLUME}, {numlobes, &T::CHECK_NUMLOBES}, {shaftdiameter, &T::CHECK_SHAFT},
-        {clearn, &T::CHECK_CLEARANCE}, {thick, &T::CHECK_THICKNESS}, {minmaterial, &T::CHECK_MIN_MATERIAL},
-        {maxdiameter, &T::CHECK_MAX_DIAMETER}, {axial_clear, &T::CHECK_AXIAL}, {radial_clear, &T::CHECK_RADIAL}};
-    for (const auto& [b, m] : checks) {
-        if (!(number_of(b) > 0)) {
-            say(*m);
-            return;
-        }
+    const design_boxes b = read_boxes();
+    // The calculation's first eight checks, after the required capacity.
+    if (const text_pair* missing = first_missing_input(b, true)) {
+        say(*missing);
+        return;
     }
 
     wait_cursor hourglass(this);
     assist_request r;
-    r.numlobes = number_of(numlobes);
-    r.clearn = number_of(clearn);
-    r.thick = number_of(thick);
-    r.maxdiameter = number_of(maxdiameter);
-    r.volumereqd = number_of(volumereqd);
-    r.minmaterial = number_of(minmaterial);
-    r.shaftdiameter = number_of(shaftdiameter);
-    r.axial_clear = number_of(axial_clear);
-    r.radial_clear = number_of(radial_clear);
-    r.inches = dimens2->isChecked();
+    r.numlobes = text_to_number(b.numlobes);
+    r.clearn = text_to_number(b.clearn);
+    r.thick = text_to_number(b.thick);
+    r.maxdiameter = text_to_number(b.maxdiameter);
+    r.volumereqd = text_to_number(b.volumereqd);
+    r.minmaterial = text_to_number(b.minmaterial);
+    r.shaftdiameter = text_to_number(b.shaftdiameter);
+    r.axial_clear = text_to_number(b.axial_clear);
+    r.radial_clear = text_to_number(b.radial_clear);
+    r.inches = b.inches;
     assist_result a = run_design_assist(frame_.ctx(), r);
     if (!a.ecc.empty()) {
-        set_text(capacity, a.capacity);
-        set_text(ecc, a.ecc);
-        set_text(radinnroot, a.radinnroot);
-        set_text(outer_root, a.outer_root);
+        set_capacity_caption(a.capacity);
+        write_box(design_box::ecc, a.ecc);
+        write_box(design_box::radinnroot, a.radinnroot);
+        write_box(design_box::outer_root, a.outer_root);
     }
     if (a.outcome != assist_outcome::proposal) {
         say(design_texts::OUTER_ROOT_MATERIAL);
         return;
     }
-    set_text(radouter, a.radouter);
+    write_box(design_box::radouter, a.radouter);
     port_window& ports = frame_.portdes();
     ports.clear_ports_Click();
     frame_.ctx().design_results.profiles_ready = 0;
-    ports.design_ports->setEnabled(false);
+    ports.enable_design_ports(false);
 }
 
 } // namespace pellucor

@@ -1,10 +1,12 @@
 #pragma once
 #include <QWidget>
 
-#include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/texts.h"
+#include "design/design_boxes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +19,7 @@ class QRadioButton;
 namespace pellucor {
 
 class main_frame;
-struct outer_arc_values;
+struct profile_outcome;
 
 // Form1: every input of a rotor set lives in the text of one of its boxes.
 class design_window : public QWidget {
@@ -90,19 +92,44 @@ public:
     QLabel* min_chamb_vol = nullptr;
     QLabel* hiddenprojnamelabel = nullptr;
 
-    // Reads the boxes again into rotor_design (commas read as points, inch
-    // boxes converted) and derives the radii with outer_lobe_tip_radius.
-    // Raises calc_error for inputs the radii cannot be derived from.
+    // The fifteen boxes and the inch option, read and written at once.
+    design_boxes read_boxes() const;
+    void write_boxes(const design_boxes& boxes);
+    // One box, for callers that keep an order of their own.
+    std::string read_box(design_box box) const;
+    void write_box(design_box box, const std::string& text);
+    QLineEdit* box_widget(design_box box) const;
+
+    // The capacity label, as shown (the project file keeps it).
+    std::string capacity_caption() const;
+    void set_capacity_caption(const std::string& text);
+    // The unit list's text of the shown capacity unit.
+    std::string capacity_unit_text() const;
+    // The list shows a unit (1 to 5) chosen by code: its handler runs when
+    // the choice changes, as a user's choice.
+    void select_capacity_unit(int unit);
+    // The list and the units label show a unit that capacity_unit already
+    // holds: nothing is converted.
+    void show_capacity_unit(int unit);
+    // Selects the millimetre or the inch option; its handler runs.
+    void select_length_unit(bool inches);
+    bool millimetres_selected() const;
+
+    // Area ratio and chamber volumes blank.
+    void clear_results();
+    // The hidden label that carries the project name from its dialog to New.
+    std::string project_name_label() const;
+    void set_project_name_label(const std::string& name);
+    // Normal mode, as New and Open leave the assist.
+    void reset_assist();
+
+    // Reads the boxes again into rotor_design for Design Ports and derives
+    // the radii with outer_lobe_tip_radius. Raises calc_error for inputs the
+    // radii cannot be derived from.
     void reread_design_inputs();
 
+    // Tidies the boxes as Calculate Profiles and the assist do first.
     void tidy_design_inputs();
-
-    // Removes the drawn rotor set from the design view (not the ports).
-    void clear_view_drawing();
-
-    // Back colour of the assist frame and its check box, border colour of
-    // the four lines of the lower group.
-    void set_assist_colours(const QColor& back, const QColor& lines);
 
 public slots:
     void Calc_Click();
@@ -125,29 +152,25 @@ protected:
 private:
     void build_controls();
     void say(const text_pair& text);
-    // The twelve input checks (and the lobe limit); false after a message.
-    bool input_checks_pass();
-    // Stage 7 of the calculation: the boxes into rotor_design.
-    void store_design_inputs(bool commas_as_points);
+    void show_messages(const std::vector<std::string>& messages, std::size_t from, std::size_t to);
+    // What one Calculate Profiles hands back, shown, drawn and enabled.
+    void apply_profile_outcome(const profile_outcome& out);
+    // The neighbours' part of a new design: results and charts go, the
+    // performance controls off, Design Ports, rotation and menus on.
     void reset_downstream();
-    void draw_inner_rotor_lines();
-    void draw_max_diameter_circle();
-    void draw_outer_rotor_arcs(const outer_arc_values& values);
+    // Back colour of the assist frame and its check box, border colour of
+    // the four lines of the lower group.
+    void set_assist_colours(const QColor& back, const QColor& lines);
+    void set_normal_colours();
     // True when closing should go on.
     bool run_exit();
 
     main_frame& frame_;
     bool busy_ = false;
     bool closing_ = false;
+    // The unit list's handler ran for a change that a user's choice (its
+    // activation, which follows) must not repeat.
+    bool unit_change_handled_ = false;
 };
-
-// The lobes text read as one whole number: the whole text a decimal number
-// (point as separator), rounded half to even to 32 bits; nothing when the
-// text is no number as a whole or does not fit.
-struct whole_number {
-    double value = 0;
-    std::int32_t rounded = 0;
-};
-std::optional<whole_number> read_whole_number(const std::string& text);
 
 } // namespace pellucor

@@ -3,6 +3,7 @@
 // rotor as line segments, the maximum-diameter circle and the outer rotor's
 // arcs, in picture twips (y down). Qt-free; the design window hands the
 // results to the view's items.
+#include <optional>
 #include <vector>
 
 #include "core/context.h"
@@ -24,6 +25,14 @@ struct view_arc {
 
 struct view_circle {
     float left = 0, top = 0, width = 0, height = 0;
+};
+
+// What Calculate Profiles leaves drawn in the design view.
+struct drawn_rotor_set {
+    std::vector<view_segment> inner;         // the inner rotor, one line item each
+    std::optional<view_circle> max_diameter; // the maximum-diameter circle
+    std::vector<view_arc> outer;             // the outer rotor's arcs, draw width 2
+    bool empty() const { return inner.empty() && !max_diameter && outer.empty(); }
 };
 
 // Sets view_scale (view_size * 0.95 / max_outer_diameter) and

@@ -176,4 +176,19 @@ void perf_window::disable_calculation(bool disabled)
     GT_fluid->setEnabled(false);
 }
 
+// ---- Asked by the design window ------------------------------------------------
+
+void perf_window::clear_ranges()
+{
+    for (QLineEdit* b : {speed_hi, speed_lo, pressure_hi, pressure_lo})
+        b->clear();
+}
+
+void perf_window::clear_fluid_values()
+{
+    for (QLineEdit* b : {fluid_density, kin_visc, vap_press, bulk_mod_text, young_inner, young_outer,
+                         poissons_inner, poissons_outer, friction})
+        b->clear();
+}
+
 } // namespace pellucor

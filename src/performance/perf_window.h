@@ -67,6 +67,12 @@ public:
     QComboBox* GT_combo = nullptr;
     QComboBox* GT_fluid = nullptr;
 
+    // Asked by the design window
+    // The speed and pressure ranges emptied (high before low).
+    void clear_ranges();
+    // The fluid and material properties emptied.
+    void clear_fluid_values();
+
 private:
     main_frame& frame_;
 };

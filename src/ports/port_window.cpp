@@ -394,4 +394,22 @@ void port_window::metering_groove_changed()
         w->setEnabled(on);
 }
 
+// ---- Asked by the design window ------------------------------------------------
+
+void port_window::clear_inputs()
+{
+    outlet_double_sided->setChecked(false);
+    inlet_double_sided->setChecked(false);
+    shadow_ports->setChecked(false);
+    for (QLineEdit* b : {inlet_end_inner, inlet_end_outer, inlet_start_inner, inlet_start_outer, outlet_end_inner,
+                         outlet_end_outer, outlet_start_inner, outlet_start_outer, inlet_inner_radius,
+                         inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius, port_radii})
+        b->clear();
+    metering_groove->setChecked(false);
+    for (QLineEdit* b : {groove_depth, groove_length, groove_width})
+        b->clear();
+}
+
+void port_window::enable_design_ports(bool enabled) { design_ports->setEnabled(enabled); }
+
 } // namespace pellucor

@@ -83,6 +83,12 @@ public slots:
     // Empties a line array and loads one visible element per segment.
     static void replace_lines(line_array& lines, const line_set& set);
 
+    // Asked by the design window
+    // Clear Design's part: the three port options and the groove unticked,
+    // every port box emptied, in Clear Design's order.
+    void clear_inputs();
+    void enable_design_ports(bool enabled);
+
 private:
     // What a port or groove routine hands back, shown and drawn.
     void show_messages(const std::vector<std::string>& messages);

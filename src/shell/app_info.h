@@ -1,6 +1,5 @@
 #pragma once
 // The program's name, version and own files in the program folder.
-#include <optional>
 #include <string>
 
 #include "core/constants.h"
@@ -34,10 +33,5 @@ int current_year();
 std::string protection_notice_line(int ui_language, int year);
 // "For Information contact: " and the address, in the language.
 std::string contact_line(int ui_language);
-
-// Language of settings line 6: 1 and 2 as numbers; a text that is not a
-// number (an empty line too) counts as 2; any other number, or no line at
-// all, gives nothing (the language stays as it was).
-std::optional<int> language_of_settings_line(const std::optional<std::string>& line);
 
 } // namespace pellucor

@@ -26,6 +26,7 @@
 #include "view/view_window.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -302,6 +303,17 @@ void main_frame::set_menu_enabled(QMenu* menu, bool enabled)
 }
 
 bool main_frame::menu_enabled(QMenu* menu) { return menu->menuAction()->isEnabled(); }
+
+void main_frame::show_design_view()
+{
+    viewwinfrm();
+    // A closed child window is only hidden; it counts as not shown.
+    QMdiSubWindow* sub = viewwinfrm.frame();
+    if (sub && sub->isHidden()) {
+        sub->show();
+        sub->raise();
+    }
+}
 
 msg_answer main_frame::message(const char* en, const char* de, msg_buttons b)
 {

@@ -178,6 +178,10 @@ public:
     static void set_menu_enabled(QMenu* menu, bool enabled);
     static bool menu_enabled(QMenu* menu);
 
+    // The design view loaded and, when the user has closed it, shown again
+    // on top of the other child windows.
+    void show_design_view();
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -70,8 +70,7 @@ void project_name_dialog::accept_project_name()
     std::string name = txtprojectname->text().toStdString();
     frame_.ctx().app_state.project_name = name;
     // New reads the name back from the design window's hidden label.
-    if (auto* hidden = frame_.Form1().hiddenprojnamelabel)
-        hidden->setText(QString::fromStdString(name));
+    frame_.Form1().set_project_name_label(name);
     frame_.setWindowTitle(QString::fromStdString(main_window_caption(name)));
     frame_.newprojectname.unload();
 }

@@ -12,6 +12,14 @@ std::string projects_folder(const std::string& program_folder)
     return program_folder + "/projects";
 }
 
+bool make_projects_folder(const std::string& program_folder)
+{
+    std::error_code ec;
+    const std::string folder = projects_folder(program_folder);
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec);
+}
+
 std::string folder_part(const std::string& path)
 {
     auto pos = path.find_last_of("\\/");

@@ -9,6 +9,9 @@ namespace pellucor {
 
 // The "projects" folder under the program folder.
 std::string projects_folder(const std::string& program_folder);
+// Makes the projects folder when it is not there (at start-up), so that the
+// first Open and Save As start in it; false when it cannot be made.
+bool make_projects_folder(const std::string& program_folder);
 
 // The text before the last backslash or slash; nothing when there is none.
 std::string folder_part(const std::string& path);

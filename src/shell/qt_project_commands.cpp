@@ -1,7 +1,6 @@
 #include "shell/qt_project_commands.h"
 
 #include "charts/chart_choice_window.h"
-#include "design/design_texts.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -24,9 +23,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <new>
 
 namespace pellucor {
 
@@ -38,48 +41,57 @@ void set_caption(main_frame& frame)
     frame.setWindowTitle(QString::fromStdString(main_window_caption(frame.ctx().app_state.project_name)));
 }
 
-void tell_failure(main_frame& frame, const text_pair& text, const std::string& path)
+// The message, the file and, when the system gave one, its reason
+// ("No space left on device").
+void tell_failure(main_frame& frame, const text_pair& text, const std::string& path,
+                  const std::string& reason = {})
 {
-    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path);
+    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path +
+                  (reason.empty() ? std::string() : CR + reason));
 }
 
-// Selects the capacity unit's entry in the design window's list; its own
-// handling runs as when the user picks it.
-void show_capacity_unit(main_frame& frame, int unit)
+// An allocation failure fails the write like any other; it never ends the
+// program with the project unsaved.
+write_result write_guarded(const std::function<write_result()>& write)
 {
-    if (unit < 1 || unit > 5)
-        return;
-    frame.Form1().unittype->setCurrentIndex(unit - 1);
-}
-
-// The same for a project being opened. capacity_unit already holds the unit,
-// so the conversion would change nothing but would rewrite the required
-// capacity and the capacity caption through a number read that drops what
-// follows a comma: the texts stay as they were saved.
-void show_loaded_capacity_unit(main_frame& frame, int unit)
-{
-    if (unit < 1 || unit > 5)
-        return;
-    design_window& d = frame.Form1();
-    {
-        const QSignalBlocker quiet(d.unittype);
-        d.unittype->setCurrentIndex(unit - 1);
+    try {
+        return write();
+    } catch (const std::bad_alloc&) {
+        return {false, std::strerror(ENOMEM)};
     }
-    d.units_label->setText(QString::fromUtf8(design_texts::CAPACITY_UNITS[unit - 1]));
 }
 
 // Reads and converts the whole file; applies it only when every line was
 // good. A failure is told and changes nothing.
 bool open_project_file(main_frame& frame, const std::string& path)
 {
-    project_read r = read_project_file(path);
-    if (!r.ok) {
-        tell_failure(frame, tx::CANNOT_READ, path);
-        return false;
+    try {
+        project_read r = read_project_file(path);
+        if (r.ok) {
+            frame.ctx().app_state.project_path = path;
+            apply_project_values(frame, r.values);
+            return true;
+        }
+    } catch (const std::bad_alloc&) {
+        // Told as a file that cannot be read; the project in the windows stays.
     }
-    frame.ctx().app_state.project_path = path;
-    apply_project_values(frame, r.values);
-    return true;
+    tell_failure(frame, tx::CANNOT_READ, path);
+    return false;
+}
+
+// Writes the windows' inputs as the project at path, under name; a failure
+// is told with its reason.
+bool write_project(main_frame& frame, const std::string& path, const std::string& name)
+{
+    write_result w = write_guarded([&] {
+        project_values v = collect_project_values(frame);
+        v.project_path = path;
+        v.project_name = name;
+        return write_project_file(path, v);
+    });
+    if (!w.ok)
+        tell_failure(frame, tx::CANNOT_WRITE, path, w.error);
+    return w.ok;
 }
 
 // Open's steps after a good load: caption, saved, resets and the recent list.
@@ -156,10 +168,13 @@ void read_design_settings(main_frame& frame)
 void write_settings(main_frame& frame)
 {
     const auto& a = frame.ctx().app_state;
-    settings_values v{a.recent_projects, a.cad_package, a.ui_language, a.auto_update, a.settings_date};
     const std::string path = settings_path(frame);
-    if (!write_settings_file(path, v).ok)
-        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path);
+    write_result w = write_guarded([&] {
+        settings_values v{a.recent_projects, a.cad_package, a.ui_language, a.auto_update, a.settings_date};
+        return write_settings_file(path, v);
+    });
+    if (!w.ok)
+        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path, w.error);
 }
 
 project_values collect_project_values(main_frame& frame)
@@ -177,23 +192,24 @@ project_values collect_project_values(main_frame& frame)
     v.last_outer_tool_path = ctx.app_state.last_outer_tool_path;
     v.last_outer_gcode_path = ctx.app_state.last_outer_gcode_path;
 
-    QWidget& d = frame.Form1();
-    v.volumereqd = box_text(d, "volumereqd");
-    v.shaftdiameter = box_text(d, "shaftdiameter");
-    v.thick = box_text(d, "thick");
-    v.maxdiameter = box_text(d, "maxdiameter");
-    v.numlobes = box_text(d, "numlobes");
-    v.clearn = box_text(d, "clearn");
-    v.minmaterial = box_text(d, "minmaterial");
-    v.ecc = box_text(d, "ecc");
-    v.radinnroot = box_text(d, "radinnroot");
-    v.radouter = box_text(d, "radouter");
-    v.coarseness = box_text(d, "coarseness");
-    v.fillet = box_text(d, "fillet");
-    v.capacity = label_text(d, "capacity");
-    v.axial_clear = box_text(d, "axial_clear");
-    v.outer_root = box_text(d, "outer_root");
-    v.radial_clear = box_text(d, "radial_clear");
+    const design_window& d = frame.Form1();
+    const design_boxes b = d.read_boxes();
+    v.volumereqd = b.volumereqd;
+    v.shaftdiameter = b.shaftdiameter;
+    v.thick = b.thick;
+    v.maxdiameter = b.maxdiameter;
+    v.numlobes = b.numlobes;
+    v.clearn = b.clearn;
+    v.minmaterial = b.minmaterial;
+    v.ecc = b.ecc;
+    v.radinnroot = b.radinnroot;
+    v.radouter = b.radouter;
+    v.coarseness = b.coarseness;
+    v.fillet = b.fillet;
+    v.capacity = d.capacity_caption();
+    v.axial_clear = b.axial_clear;
+    v.outer_root = b.outer_root;
+    v.radial_clear = b.radial_clear;
 
     QWidget& p = frame.portdes();
     v.inlet_start_inner = box_text(p, "inlet_start_inner");
@@ -246,33 +262,36 @@ void apply_project_values(main_frame& frame, const project_values& v)
     a.last_outer_tool_path = v.last_outer_tool_path;
     a.last_outer_gcode_path = v.last_outer_gcode_path;
 
-    QWidget& d = frame.Form1();
-    set_box_text(d, "volumereqd", v.volumereqd);
-    set_box_text(d, "shaftdiameter", v.shaftdiameter);
-    set_box_text(d, "thick", v.thick);
-    set_box_text(d, "maxdiameter", v.maxdiameter);
-    set_box_text(d, "numlobes", v.numlobes);
-    set_box_text(d, "clearn", v.clearn);
-    set_box_text(d, "minmaterial", v.minmaterial);
-    set_box_text(d, "ecc", v.ecc);
-    set_box_text(d, "radinnroot", v.radinnroot);
-    set_box_text(d, "radouter", v.radouter);
-    set_box_text(d, "coarseness", "1");
-    set_box_text(d, "fillet", v.fillet);
-    set_label_text(d, "capacity", v.capacity);
-    set_box_text(d, "outer_root", v.outer_root);
+    design_window& d = frame.Form1();
+    d.write_box(design_box::volumereqd, v.volumereqd);
+    d.write_box(design_box::shaftdiameter, v.shaftdiameter);
+    d.write_box(design_box::thick, v.thick);
+    d.write_box(design_box::maxdiameter, v.maxdiameter);
+    d.write_box(design_box::numlobes, v.numlobes);
+    d.write_box(design_box::clearn, v.clearn);
+    d.write_box(design_box::minmaterial, v.minmaterial);
+    d.write_box(design_box::ecc, v.ecc);
+    d.write_box(design_box::radinnroot, v.radinnroot);
+    d.write_box(design_box::radouter, v.radouter);
+    d.write_box(design_box::coarseness, "1");
+    d.write_box(design_box::fillet, v.fillet);
+    d.set_capacity_caption(v.capacity);
+    d.write_box(design_box::outer_root, v.outer_root);
 
     ctx.rotor_design.capacity_unit = v.capacity_unit;
 
     // The option's own handling runs as when the user selects it.
     a.length_units = v.length_units == 1 ? 1 : 2;
-    if (auto* option = named<QRadioButton>(d, a.length_units == 1 ? "dimens1" : "dimens2"))
-        option->setChecked(true);
+    d.select_length_unit(a.length_units == 2);
 
-    show_loaded_capacity_unit(frame, v.capacity_unit);
+    // capacity_unit already holds the unit, so the conversion would change
+    // nothing but would rewrite the required capacity and the capacity
+    // caption through a number read that drops what follows a comma: the
+    // texts stay as they were saved.
+    d.show_capacity_unit(v.capacity_unit);
 
-    set_box_text(d, "axial_clear", v.axial_clear);
-    set_box_text(d, "radial_clear", v.radial_clear);
+    d.write_box(design_box::axial_clear, v.axial_clear);
+    d.write_box(design_box::radial_clear, v.radial_clear);
 
     ctx.rotor_design.eccentricity = v.eccentricity;
     ctx.rotor_design.inner_root_radius = v.inner_root_radius;
@@ -329,23 +348,10 @@ void invalidate_project_results(main_frame& frame, bool opening)
 
     frame.select_graphs().clear_choices();
 
-    QWidget& d = frame.Form1();
-    set_label_text(d, "max_chamb_vol", "");
-    set_label_text(d, "min_chamb_vol", "");
-    set_label_text(d, "area_ratio", "");
+    frame.Form1().clear_results();
 }
 
-void reset_design_assist(main_frame& frame)
-{
-    QWidget& d = frame.Form1();
-    if (auto* check = named<QCheckBox>(d, "Des_assist_check")) {
-        check->setChecked(false);
-        check->setText(QString::fromUtf8("Assist OFF"));
-    }
-    set_control_enabled(d, "designer", false);
-    set_control_enabled(d, "Calc", true);
-    reset_design_assist_colours(frame);
-}
+void reset_design_assist(main_frame& frame) { frame.Form1().reset_assist(); }
 
 void mnufilenew_Click(main_frame& frame)
 {
@@ -355,10 +361,10 @@ void mnufilenew_Click(main_frame& frame)
         dialog->exec();
         frame.newprojectname.unload();
     }
-    a.project_name = label_text(frame.Form1(), "hiddenprojnamelabel");
+    a.project_name = frame.Form1().project_name_label();
 
     frame.ctx().rotor_design.capacity_unit = 1;
-    show_capacity_unit(frame, 1);
+    frame.Form1().select_capacity_unit(1);
 
     frame.Form1().cleardesign_Click();
 
@@ -418,10 +424,8 @@ void mnufilesave_Click(main_frame& frame)
         mnufilesaveas_Click(frame);
         return;
     }
-    if (!write_project_file(a.project_path, collect_project_values(frame)).ok) {
-        tell_failure(frame, tx::CANNOT_WRITE, a.project_path);
+    if (!write_project(frame, a.project_path, a.project_name))
         return;
-    }
     set_caption(frame);
     a.project_saved = 1;
 }
@@ -447,16 +451,12 @@ bool mnufilesaveas_Click(main_frame& frame)
     if (!chosen)
         return false;
 
-    project_values v = collect_project_values(frame);
-    v.project_path = *chosen;
-    v.project_name = project_name_from_path(*chosen);
     // The old file and the old path and name stay when the write fails.
-    if (!write_project_file(*chosen, v).ok) {
-        tell_failure(frame, tx::CANNOT_WRITE, *chosen);
+    const std::string name = project_name_from_path(*chosen);
+    if (!write_project(frame, *chosen, name))
         return false;
-    }
-    a.project_path = v.project_path;
-    a.project_name = v.project_name;
+    a.project_path = *chosen;
+    a.project_name = name;
     set_caption(frame);
     a.project_saved = 1;
     update_recent_list(a.recent_projects, a.project_path);

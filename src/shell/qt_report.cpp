@@ -42,37 +42,71 @@ bool is_ticked(QWidget* window, const char* name)
     return b && b->isChecked();
 }
 
+QString time_format_without_zone(const QString& format)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't') {
+            out += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u't')
+            ++i;
+        // The zone goes with its brackets and the blanks that set it apart.
+        if (out.endsWith(u'(') && i + 1 < format.size() && format[i + 1] == u')') {
+            out.chop(1);
+            ++i;
+        }
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+        if (out.isEmpty())
+            while (i + 1 < format.size() && format[i + 1].isSpace())
+                ++i;
+    }
+    return out;
+}
+
+std::string report_time_text(const QLocale& locale, const QTime& time)
+{
+    return locale.toString(time, time_format_without_zone(locale.timeFormat(QLocale::LongFormat))).toStdString();
+}
+
 report_inputs gather_report_inputs(main_frame& frame)
 {
     context& ctx = frame.ctx();
     report_inputs in;
     in.ui_language = ctx.app_state.ui_language;
     in.length_units = ctx.app_state.length_units;
-    QWidget* f1 = &frame.Form1();
-    in.millimetres_option = is_ticked(f1, "dimens1");
+    const design_window& design = frame.Form1();
+    in.millimetres_option = design.millimetres_selected();
     const QDateTime now = QDateTime::currentDateTime();
     in.date_text = QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
-    in.time_text = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+    in.time_text = report_time_text(QLocale::system(), now.time());
     in.project_path = ctx.app_state.project_path;
     in.project_name = ctx.app_state.project_name;
 
     auto t = [](QWidget* w, const char* n) { return shown_text(w, n).toStdString(); };
-    in.volumereqd = t(f1, "volumereqd");
-    in.shaftdiameter = t(f1, "shaftdiameter");
-    in.maxdiameter = t(f1, "maxdiameter");
-    in.thick = t(f1, "thick");
-    in.numlobes = t(f1, "numlobes");
-    in.minmaterial = t(f1, "minmaterial");
-    in.clearn = t(f1, "clearn");
-    in.axial_clear = t(f1, "axial_clear");
-    in.radial_clear = t(f1, "radial_clear");
-    in.fillet = t(f1, "fillet");
-    in.ecc = t(f1, "ecc");
-    in.radinnroot = t(f1, "radinnroot");
-    in.radouter = t(f1, "radouter");
-    in.outer_root = t(f1, "outer_root");
-    in.capacity = t(f1, "capacity");
-    in.unittype = t(f1, "unittype");
+    const design_boxes d = design.read_boxes();
+    in.volumereqd = d.volumereqd;
+    in.shaftdiameter = d.shaftdiameter;
+    in.maxdiameter = d.maxdiameter;
+    in.thick = d.thick;
+    in.numlobes = d.numlobes;
+    in.minmaterial = d.minmaterial;
+    in.clearn = d.clearn;
+    in.axial_clear = d.axial_clear;
+    in.radial_clear = d.radial_clear;
+    in.fillet = d.fillet;
+    in.ecc = d.ecc;
+    in.radinnroot = d.radinnroot;
+    in.radouter = d.radouter;
+    in.outer_root = d.outer_root;
+    in.capacity = design.capacity_caption();
+    in.unittype = design.capacity_unit_text();
 
     QWidget* pd = &frame.portdes();
     const char* port_boxes[12] = {"inlet_start_inner", "inlet_start_outer", "inlet_end_inner",
@@ -167,9 +201,11 @@ void paint_report(QPrinter& printer, const std::vector<report_line>& lines)
 void mnufileprint_Click(main_frame& frame)
 {
     try {
-        report_inputs in = gather_report_inputs(frame);
-        std::vector<report_line> lines = compose_report(in);
-        frame.printer().print("Pellucor", [&](QPrinter& printer) { paint_report(printer, lines); });
+        // What the report prints is taken once the dialog has returned:
+        // reading the results window opens it, which Cancel must not do.
+        frame.printer().print("Pellucor", [&frame](QPrinter& printer) {
+            paint_report(printer, compose_report(gather_report_inputs(frame)));
+        });
     } catch (const std::exception&) {
         // A failing printer stops the report silently.
     }

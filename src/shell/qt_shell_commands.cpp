@@ -4,13 +4,16 @@
 #include "platform/qt_help_key.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
 void open_help_file(main_frame& frame)
 {
-    // The result is of no interest: without the file or a viewer nothing shows.
-    (void)frame.desk().open_document(program_file(frame.ctx().program_folder, help_file_name));
+    const std::string path = program_file(frame.ctx().program_folder, help_file_name);
+    // Without the file or a program for it the user is told, not left waiting.
+    if (!frame.desk().open_document(path))
+        frame.message(pick(texts::help_not_opened, frame.ctx().app_state.ui_language) + CR + path);
 }
 
 void install_help_key(QWidget* window, main_frame& frame)

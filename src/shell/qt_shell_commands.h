@@ -7,8 +7,8 @@ namespace pellucor {
 class main_frame;
 
 // Opens "PLR_V2021_Help_EN.pdf" of the program folder with the desktop's
-// viewer (the English file in both languages). A missing file or viewer
-// shows nothing.
+// viewer (the English file in both languages). A missing file or viewer is
+// told in a message that names the file.
 void open_help_file(main_frame& frame);
 
 // F1 in the window (any control of it) opens the help file.

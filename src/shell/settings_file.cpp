@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include "shell/app_info.h"
 #include "shell/line_numbers.h"
 
 #include <cctype>
@@ -53,7 +54,7 @@ int full_year(const std::string& y)
 
 std::string settings_file_path(const std::string& program_folder)
 {
-    return program_folder + "/" + SETTINGS_FILE_NAME;
+    return program_file(program_folder, settings_file_name);
 }
 
 std::vector<std::string> settings_lines(const settings_values& v)

@@ -11,8 +11,7 @@
 
 namespace pellucor {
 
-inline constexpr const char* SETTINGS_FILE_NAME = "plr.ini";
-
+// The program folder's settings_file_name (app_info.h).
 std::string settings_file_path(const std::string& program_folder);
 
 struct settings_values {
@@ -44,7 +43,8 @@ void read_design_settings(const std::optional<std::vector<std::string>>& lines,
                           std::array<std::string, 4>& recent, std::string& cad_package,
                           std::int16_t& ui_language);
 
-// What the splash takes: lines 6 to 8; missing lines leave their values.
+// What the splash takes: lines 6 to 8; missing lines leave their values. The
+// splash language becomes 1 or 2 only when line 6 selects a language.
 void read_splash_settings(const std::optional<std::vector<std::string>>& lines,
                           std::int16_t& splash_language, std::string& auto_update,
                           std::string& settings_date);

@@ -43,6 +43,10 @@ inline constexpr text_pair licence_missing{
     "Die Lizenzvereinbarung (PLR_license_agreement.txt) konnte im Programmordner nicht gelesen "
     "werden."};
 
+// Help; followed by a line break and the help file's path.
+inline constexpr text_pair help_not_opened{"The help file could not be opened:",
+                                           "Die Hilfedatei konnte nicht geöffnet werden:"};
+
 // explain, port_explain
 inline constexpr text_pair rotor_explanation_caption{
     "Gerotor Parameter Explanation", "Gerotor Parameter Erkl\xC3\xA4rung"};

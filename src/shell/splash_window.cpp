@@ -12,24 +12,13 @@
 
 #include <algorithm>
 
-#include "core/line_file.h"
 #include "platform/qt_twips.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_explain_pictures.h"
+#include "shell/settings_file.h"
 
 namespace pellucor {
-
-namespace {
-// Line n (1-based) of the file, if the file has that many lines.
-std::optional<std::string> line_of(const std::optional<std::vector<std::string>>& lines,
-                                   std::size_t n)
-{
-    if (!lines || lines->size() < n)
-        return std::nullopt;
-    return (*lines)[n - 1];
-}
-} // namespace
 
 splash_window::splash_window(main_frame& frame)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), frame_(frame)
@@ -90,24 +79,13 @@ splash_window::splash_window(main_frame& frame)
 void splash_window::on_load()
 {
     app_state_record& app = frame_.ctx().app_state;
-    auto lines = read_line_file(program_file(frame_.ctx().program_folder, settings_file_name));
-    // Lines 1 to 5 are skipped; every failed read is ignored.
-    std::optional<std::string> lang_line = line_of(lines, 6);
-    if (lang_line) {
-        if (std::optional<int> lang = language_of_settings_line(lang_line)) {
-            splash_language_ = *lang;
-            app.help_file = program_file(frame_.ctx().program_folder, help_file_name);
-        }
-    }
-    if (auto line7 = line_of(lines, 7))
-        app.auto_update = *line7;
-    if (auto line8 = line_of(lines, 8)) {
-        // "#date#": the text between the two '#'; anything else is no date.
-        const std::string& s = *line8;
-        std::size_t a = s.find('#');
-        std::size_t b = a == std::string::npos ? a : s.find('#', a + 1);
-        app.settings_date = (b == std::string::npos) ? std::string() : s.substr(a + 1, b - a - 1);
-    }
+    // Lines 6 to 8; every failed read is ignored.
+    std::int16_t language = 0;
+    read_splash_settings(read_settings_file(settings_file_path(frame_.ctx().program_folder)), language,
+                         app.auto_update, app.settings_date);
+    splash_language_ = language;
+    if (splash_language_ != 0)
+        app.help_file = program_file(frame_.ctx().program_folder, help_file_name);
     lblWarning->setText(QString::fromStdString(
         protection_notice_line(splash_language_ == 2 ? 2 : 1, current_year())));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

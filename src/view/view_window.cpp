@@ -324,7 +324,7 @@ void view_window::draw_outer_rotor(double outer_angle)
     }
     // Read as typed, up to a comma: the root radius may have been edited
     // since the last calculation.
-    double root = text_to_number_skipping_blanks(frame_.Form1().outer_root->text().toStdString());
+    double root = text_to_number_skipping_blanks(frame_.Form1().read_box(design_box::outer_root));
     if (ctx.app_state.length_units == 2)
         root = root * 25.4;
     d.outer_root_radius = root;
@@ -493,5 +493,45 @@ void view_window::redraw_port_lines(const port_line_counts& n)
         }
     }
 }
+
+// ---- Asked by the design window ------------------------------------------------
+
+void view_window::clear_rotor_drawing()
+{
+    empty_line_array(*Line1);
+    Shape1->visible = false;
+    Picture1->cls();
+}
+
+void view_window::draw_rotor_set(const drawn_rotor_set& set)
+{
+    for (std::size_t i = 0; i < set.inner.size(); ++i)
+        set_line(*Line1, static_cast<int>(i), set.inner[i].x1, set.inner[i].y1, set.inner[i].x2, set.inner[i].y2);
+    if (set.max_diameter) {
+        Shape1->height = set.max_diameter->height;
+        Shape1->width = set.max_diameter->width;
+        Shape1->left = set.max_diameter->left;
+        Shape1->top = set.max_diameter->top;
+        Shape1->visible = true;
+    }
+    if (!set.outer.empty())
+        Picture1->set_draw_width(2);
+    for (const view_arc& a : set.outer)
+        Picture1->draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
+    Picture1->update();
+}
+
+void view_window::enable_rotation(bool enabled)
+{
+    rotate_rotors_ccw->setEnabled(enabled);
+    rotate_rotors_cw->setEnabled(enabled);
+}
+
+void view_window::set_rotated_angle_text(const std::string& text)
+{
+    rotated_angle->setText(QString::fromStdString(text));
+}
+
+bool view_window::ports_drawn() const { return inlet_portline->count() > 1; }
 
 } // namespace pellucor

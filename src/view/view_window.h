@@ -16,6 +16,7 @@ class main_frame;
 class picture_box;
 class line_array;
 struct shape_item;
+struct drawn_rotor_set;
 
 // viewwinfrm: the rotor set and the ports drawn to scale. The window draws
 // nothing itself; Calculate Profiles, the redraws and the port design draw
@@ -62,6 +63,17 @@ public:
 
     // Corners of the last rubber-band box.
     zoom_box zoom_box_corners;
+
+    // Asked by the design window
+    // Removes the drawn rotor set: Line1 emptied, Shape1 hidden, the
+    // picture's arcs cleared; ports and angle lines stay.
+    void clear_rotor_drawing();
+    // Draws a rotor set that Calculate Profiles computed over a cleared drawing.
+    void draw_rotor_set(const drawn_rotor_set& set);
+    void enable_rotation(bool enabled);
+    void set_rotated_angle_text(const std::string& text);
+    // More than one element of inlet_portline: ports have been drawn.
+    bool ports_drawn() const;
 
 public slots:
     // Zoom All / Reset View: a zoom-all recalculation of the profiles.

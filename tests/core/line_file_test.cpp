@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pellucor;
 namespace fs = std::filesystem;
@@ -79,3 +86,198 @@ TEST(Texts, GermanOnlyForLanguageTwo)
     EXPECT_EQ(pick(t, 2), "Ja");
     EXPECT_EQ(pick(text_pair{"Only English", nullptr}, 2), "Only English");
 }
+
+namespace pellucor::test {
+
+namespace {
+struct utf8_case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+};
+} // namespace
+
+TEST(is_valid_utf8, accepts_only_well_formed_sequences)
+{
+    const utf8_case cases[] = {
+        {"ascii", "plain", true},
+        {"two bytes", "Gr\xC3\xB6\xC3\x9F" "e", true},
+        {"three bytes", "\xE2\x82\xAC", true},
+        {"last before surrogates", "\xED\x9F\xBF", true},
+        {"first after surrogates", "\xEE\x80\x80", true},
+        {"four bytes", "\xF0\x9F\x98\x80", true},
+        {"highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"empty", "", true},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"low surrogate", "\xED\xBF\xBF", false},
+        {"overlong slash, two bytes", "\xC0\xAF", false},
+        {"overlong C1", "\xC1\xBF", false},
+        {"overlong slash, three bytes", "\xE0\x80\xAF", false},
+        {"overlong three-byte limit", "\xE0\x9F\xBF", false},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lead F5", "\xF5\x80\x80\x80", false},
+        {"lead FF", "\xFF", false},
+        {"lone continuation", "\x80", false},
+        {"cut two-byte", "a\xC3", false},
+        {"cut four-byte", "\xF0\x9F\x98", false},
+        {"bad continuation", "\xE2\x28\xA1", false},
+        {"Windows-1252 umlaut", "M\xFCller", false},
+    };
+    for (const utf8_case& c : cases)
+        EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.name;
+}
+
+TEST(read_line_file, a_surrogate_is_read_as_windows1252)
+{
+    fs::path dir = scratch("surrogate");
+    const std::string file = (dir / "s.txt").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "a\xED\xA0\x80\r\n";
+    }
+    auto lines = read_line_file(file);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->at(0), "a\xC3\xAD\xC2\xA0\xE2\x82\xAC"); // "aí", no-break space, "€"
+}
+
+TEST(read_line_file, refuses_a_file_far_larger_than_any_it_reads)
+{
+    fs::path dir = scratch("large");
+    struct row {
+        const char* name;
+        std::uintmax_t size;
+        bool read;
+    };
+    const row rows[] = {
+        {"at the limit", line_file_size_limit, true},
+        {"one byte over", line_file_size_limit + 1, false},
+        {"hundreds of megabytes", std::uintmax_t{300} * 1024 * 1024, false},
+    };
+    for (const row& r : rows) {
+        // Sparse: the size without the disk space.
+        const fs::path file = dir / "big.plr";
+        { std::ofstream create(file, std::ios::binary); }
+        fs::resize_file(file, r.size);
+        auto lines = read_line_file(file.string());
+        EXPECT_EQ(lines.has_value(), r.read) << r.name;
+        if (lines) {
+            ASSERT_EQ(lines->size(), 1u) << r.name;
+            EXPECT_EQ(lines->front().size(), r.size) << r.name;
+        }
+        fs::remove(file);
+    }
+    EXPECT_FALSE(read_line_file(dir.string())) << "a folder";
+}
+
+TEST(write_line_file, a_link_stays_a_link_to_the_replaced_file)
+{
+    fs::path dir = scratch("links");
+    fs::create_directories(dir / "real");
+    fs::create_directories(dir / "links");
+    const fs::path target = dir / "real" / "pump.plr";
+    ASSERT_TRUE(write_line_file(target.string(), {"old"}).ok);
+    // A relative link in another folder, and a link to that link.
+    fs::create_symlink("../real/pump.plr", dir / "links" / "pump.plr");
+    fs::create_symlink("pump.plr", dir / "links" / "again.plr");
+
+    for (const char* name : {"pump.plr", "again.plr"}) {
+        const fs::path link = dir / "links" / name;
+        ASSERT_TRUE(write_line_file(link.string(), {name}).ok) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_EQ(slurp(target), std::string(name) + "\r\n") << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "links" / "pump.plr"));
+    // Nothing but the links in their folder, nothing but the file in its own.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "links"), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+
+    // A link whose file is not there yet: the file is made where it points.
+    fs::create_symlink("../real/new.plr", dir / "links" / "new.plr");
+    ASSERT_TRUE(write_line_file((dir / "links" / "new.plr").string(), {"new"}).ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "links" / "new.plr"));
+    EXPECT_EQ(slurp(dir / "real" / "new.plr"), "new\r\n");
+
+    // A link to itself cannot be written.
+    fs::create_symlink("loop.plr", dir / "links" / "loop.plr");
+    EXPECT_FALSE(write_line_file((dir / "links" / "loop.plr").string(), {"x"}).ok);
+}
+
+TEST(write_line_file, a_replaced_file_keeps_its_permissions)
+{
+    fs::path dir = scratch("modes");
+    using fs::perms;
+    for (perms mode : {perms::owner_read | perms::owner_write,
+                       perms::owner_read | perms::owner_write | perms::group_read,
+                       perms::owner_all | perms::group_read | perms::others_read}) {
+        const fs::path file = dir / "kept.plr";
+        ASSERT_TRUE(write_line_file(file.string(), {"old"}).ok);
+        fs::permissions(file, mode);
+        ASSERT_TRUE(write_line_file(file.string(), {"new"}).ok);
+        EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
+        EXPECT_EQ(slurp(file), "new\r\n");
+        fs::remove(file);
+    }
+    // A set-user bit does not pass to a file that whoever saves now owns.
+    const fs::path tool = dir / "tool.plr";
+    ASSERT_TRUE(write_line_file(tool.string(), {"old"}).ok);
+    fs::permissions(tool, perms::owner_all | perms::set_uid);
+    ASSERT_TRUE(write_line_file(tool.string(), {"new"}).ok);
+    EXPECT_EQ(fs::status(tool).permissions(), perms::owner_all);
+
+    // A new file gets the usual permissions, not the temporary file's private ones.
+    const mode_t old_mask = ::umask(022);
+    ASSERT_TRUE(write_line_file((dir / "fresh.plr").string(), {"x"}).ok);
+    ::umask(old_mask);
+    EXPECT_EQ(fs::status(dir / "fresh.plr").permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
+TEST(write_line_file, a_failure_gives_the_system_reason)
+{
+    fs::path dir = scratch("reasons");
+    ASSERT_TRUE(write_line_file((dir / "plain.txt").string(), {"x"}).ok);
+    fs::create_directories(dir / "locked");
+    fs::create_directories(dir / "folder.plr");
+    // Links, so that a writer that replaced a device instead would replace
+    // only the link.
+    fs::create_symlink("/dev/full", dir / "full.plr");
+    fs::create_symlink("/dev/null", dir / "null.plr");
+
+    struct row {
+        const char* name;
+        fs::path path;
+        int error; // 0: written
+        bool possible;
+    };
+    const bool full_there = fs::is_character_file("/dev/full");
+    const bool null_there = fs::is_character_file("/dev/null");
+    const row rows[] = {
+        {"missing folder", dir / "missing" / "x.plr", ENOENT, true},
+        {"path under a file", dir / "plain.txt" / "x.plr", ENOTDIR, true},
+        {"disk full", dir / "full.plr", ENOSPC, full_there},
+        {"a folder", dir / "folder.plr", EISDIR, true},
+        // Root writes into any folder whatever its permission bits.
+        {"folder without write permission", dir / "locked" / "x.plr", EACCES, ::geteuid() != 0},
+        {"a device that takes everything", dir / "null.plr", 0, null_there},
+    };
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    for (const row& r : rows) {
+        if (!r.possible) {
+            std::cout << "[ skipped  ] " << r.name << ": cannot be produced here\n";
+            continue;
+        }
+        write_result w = write_line_file(r.path.string(), {"line"});
+        EXPECT_EQ(w.ok, r.error == 0) << r.name;
+        EXPECT_EQ(w.error, r.error == 0 ? std::string() : std::string(std::strerror(r.error))) << r.name;
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(dir / "full.plr"));
+    EXPECT_TRUE(fs::is_symlink(dir / "null.plr"));
+    EXPECT_EQ(slurp(dir / "plain.txt"), "x\r\n");
+    if (full_there) {
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    }
+}
+
+} // namespace pellucor::test

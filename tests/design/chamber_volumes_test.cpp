@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "design_fixture.h"
 
-namespace pellucor {
+namespace pellucor::test {
 namespace {
 
 TEST(chamber_contact, worked_angles)
@@ -123,11 +123,15 @@ TEST(impossible_designs, end_with_their_message)
     const std::string undercut = "This design will create an inner rotor with errors.";
     const std::string fillet = "The Outer Rotor Fillet Radii is too large. Select a smaller value.";
     const std::string trap = "The value of Radius Outer Lobes is too small, enter a larger value";
+    const std::string negative = "The Outer Rotor Fillet Radii cannot be negative. Select a value of 0 or more.";
     const row rows[] = {
         {"negative eccentricity", -1, 6, 1, "", undercut},
         {"fillet too large", 2, 6, 6, "", fillet},
         {"fillet as large as the root", 2, 6, 22, "22", fillet},
-        {"negative fillet: no circle touches both", 2, 6, -5, "22.95", trap},
+        // Refused before anything is computed, whether or not a fillet
+        // circle would touch both arcs.
+        {"negative fillet: no circle touches both", 2, 6, -5, "22.95", negative},
+        {"small negative fillet", 2, 6, -0.5, "22.95", negative},
         {"outer lobes too small for the root", 2, 0.5, 0, "22.95", trap},
     };
     for (const auto& r : rows) {
@@ -136,6 +140,7 @@ TEST(impossible_designs, end_with_their_message)
         ctx.rotor_design.eccentricity = r.e;
         ctx.rotor_design.outer_lobe_radius = r.ro;
         const auto out = test::run_chain(ctx, r.root_box);
+        EXPECT_FALSE(out.completed) << r.what;
         EXPECT_EQ(out.message.substr(0, r.message.size()), r.message) << r.what;
         EXPECT_TRUE(finite_everywhere(ctx)) << r.what;
     }
@@ -148,4 +153,4 @@ TEST(impossible_designs, end_with_their_message)
 }
 
 } // namespace
-} // namespace pellucor
+} // namespace pellucor::test

@@ -1,11 +1,14 @@
 #pragma once
-// A worked rotor set and the chain of the profile calculation, for the tests.
-#include <cmath>
+// A worked rotor set, and the profile calculation run on it as the design
+// window runs it, for the tests and the benchmarks.
 #include <string>
 
 #include "core/checked.h"
 #include "core/context.h"
+#include "core/number_text.h"
+#include "design/calculate_profiles.h"
 #include "design/chamber_volumes.h"
+#include "design/design_texts.h"
 #include "design/outer_profile.h"
 #include "design/rotor_geometry.h"
 
@@ -35,50 +38,48 @@ inline void set_design(context& ctx, int lobes = 7, double fillet = 1)
     ctx.rotor_profiles.trochoid_points.assign(7202, 0.0);
 }
 
+// The design window's boxes, in millimetres, that store the design d holds.
+inline design_boxes boxes_of(const rotor_design_record& d, const std::string& outer_root_box = "")
+{
+    return design_boxes{.volumereqd = "0",
+                        .shaftdiameter = box_number_text(d.shaft_diameter),
+                        .thick = box_number_text(d.rotor_thickness),
+                        .maxdiameter = box_number_text(d.max_outer_diameter),
+                        .numlobes = box_number_text(d.num_lobes),
+                        .clearn = box_number_text(d.half_tip_clearance * 2),
+                        .minmaterial = box_number_text(d.min_material),
+                        .ecc = box_number_text(d.eccentricity),
+                        .radinnroot = box_number_text(d.inner_root_radius),
+                        .radouter = box_number_text(d.outer_lobe_radius),
+                        .fillet = box_number_text(d.outer_fillet_radius),
+                        .axial_clear = box_number_text(d.axial_clearance),
+                        .radial_clear = box_number_text(d.radial_clearance),
+                        .outer_root = outer_root_box,
+                        .coarseness = box_number_text(d.draw_resolution)};
+}
+
 struct chain_outcome {
-    std::string message; // the first message that ends the chain, or the trap's
+    profile_outcome run;
+    std::string message; // the last message of a run that did not complete
     bool completed = false;
     std::string capacity, area_ratio, max_chamber, min_chamber, interference;
 };
 
-inline chain_outcome ended(const std::string& message)
-{
-    chain_outcome out;
-    out.message = message;
-    return out;
-}
-
-// Stages 9 to 20 of the profile calculation, with the outer root box text.
+// Calculate Profiles on the design the records hold, with the outer root box text.
 inline chain_outcome run_chain(context& ctx, const std::string& outer_root_box = "")
 {
     chain_outcome out;
-    derive_rotor_geometry(ctx);
-    if (auto c = check_undercut(ctx); !c.ok)
-        return ended(c.message);
-    if (auto c = generate_trochoid(ctx); !c.ok)
-        return ended(c.message);
-    offset_trochoid(ctx);
-    out.capacity = calc_capacity(ctx);
-    check_inner_curvature(ctx);
-    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
-    settle_outer_root_radius(ctx, outer_root_box, false);
-    if (auto c = check_outer_root_material(ctx); !c.ok)
-        return ended(c.message);
-    try {
-        outer_arc_values v;
-        if (auto c = outer_arc_geometry(ctx, v); !c.ok)
-            return ended(c.message);
-        generate_outer_profile(ctx, design_outer_profile_settings());
-        out.area_ratio = calc_area_ratio(ctx).caption;
-        out.max_chamber = calc_max_chamber(ctx).caption;
-        out.min_chamber = calc_min_chamber(ctx).caption;
-        if (ctx.rotor_design.outer_fillet_radius > 0)
-            out.interference = check_fillet_interference(ctx);
-    } catch (const calc_error&) {
-        out.message = "The value of Radius Outer Lobes is too small, enter a larger value";
-        return out;
-    }
-    out.completed = true;
+    out.run = calculate_profiles(ctx, boxes_of(ctx.rotor_design, outer_root_box), false);
+    out.completed = out.run.completed;
+    if (!out.completed && !out.run.messages.empty())
+        out.message = out.run.messages.back();
+    out.capacity = out.run.captions.capacity.value_or("");
+    out.area_ratio = out.run.captions.area_ratio;
+    out.max_chamber = out.run.captions.max_chamber;
+    out.min_chamber = out.run.captions.min_chamber;
+    for (const std::string& m : out.run.messages)
+        if (m.rfind(design_texts::INTERFERENCE_1, 0) == 0)
+            out.interference = m;
     return out;
 }
 

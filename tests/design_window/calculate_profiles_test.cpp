@@ -14,55 +14,57 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
 struct check_case {
-    const char* box;
+    design_box box;
     const char* text;
     const char* en;
     const char* de;
 };
 
 // Each row breaks one box of a valid design; the checks run in this order.
+// The lobes box is tidied to "3" before its check (see below).
 const check_case input_checks[] = {
-    {"numlobes", "3", nullptr, nullptr}, // placeholder: numlobes is tidied to 3 (see below)
-    {"shaftdiameter", "0", "Input a value for the diameter of the shaft",
+    {design_box::shaftdiameter, "0", "Input a value for the diameter of the shaft",
      "Geben Sie einen Wert für den Durchmesser des Schafts ein"},
-    {"clearn", "-1", "Input a value for the Tip Clearance", "Geben Sie einen Wert für die Spitze Lichtweite ein"},
-    {"thick", "0", "Input a value for the gerotor thickness. Can be value of 1 if a volume per unit thickness is required",
+    {design_box::clearn, "-1", "Input a value for the Tip Clearance", "Geben Sie einen Wert für die Spitze Lichtweite ein"},
+    {design_box::thick, "0", "Input a value for the gerotor thickness. Can be value of 1 if a volume per unit thickness is required",
      "Geben Sie einen Wert für die gerotor Dicke ein. Kann Wert von 1 sein, wenn ein Band pro Einheitsdicke erfordert ist"},
-    {"minmaterial", "abc", "Input a value for the minimum thickness allowable between shaft and rotor profile",
+    {design_box::minmaterial, "abc", "Input a value for the minimum thickness allowable between shaft and rotor profile",
      "Geben Sie einen Wert für die Mindestdicke, die zulässig ist zwischen Schaft und Rotor, profiliert ein"},
-    {"maxdiameter", "", "Input the maximum allowable diameter", "Geben Sie den maximalen zulässigen Durchmesser ein"},
-    {"axial_clear", "", "Input the axial clearance of the rotor set", "Geben Sie die axiale Lichtweite des Rotorssatzes ein"},
-    {"radial_clear", "0", "Input the radial clearance of the rotor set",
+    {design_box::maxdiameter, "", "Input the maximum allowable diameter", "Geben Sie den maximalen zulässigen Durchmesser ein"},
+    {design_box::axial_clear, "", "Input the axial clearance of the rotor set", "Geben Sie die axiale Lichtweite des Rotorssatzes ein"},
+    {design_box::radial_clear, "0", "Input the radial clearance of the rotor set",
      "Geben Sie die radial Lichtweite des Rotorssatzes ein"},
-    {"ecc", "00", "The Eccentricity cannot be equal to zero!!",
+    {design_box::ecc, "00", "The Eccentricity cannot be equal to zero!!",
      "Die Exzentrizität kann gleich nicht sein, auf null zu stellen!!"},
-    {"radinnroot", "-2", "Input the radius of the inner rotor root", "Geben Sie den Radius der inneren Rotorswurzel ein"},
-    {"radouter", "0", "Input the radius of the outer rotor lobes", "Geben Sie den Radius der äußeren Rotorsläppchen ein"},
-    {"coarseness", "0", "Input the drawing resolution (1-10)", "Geben Sie die Zeichnungsbeschlussfassung (1-10) ein"},
+    {design_box::radinnroot, "-2", "Input the radius of the inner rotor root", "Geben Sie den Radius der inneren Rotorswurzel ein"},
+    {design_box::radouter, "0", "Input the radius of the outer rotor lobes", "Geben Sie den Radius der äußeren Rotorsläppchen ein"},
+    {design_box::coarseness, "0", "Input the drawing resolution (1-10)", "Geben Sie die Zeichnungsbeschlussfassung (1-10) ein"},
+    // A negative fillet radius is no radius to draw or sample.
+    {design_box::fillet, "-0.5", "The Outer Rotor Fillet Radii cannot be negative. Select a value of 0 or more.",
+     "Der Äußere Rotor Filet Radien kann nicht negativ sein. Wählen Sie einen Wert von 0 oder mehr aus."},
 };
 
 } // namespace
 
-TEST_F(design_window_test, InputChecksStopWithTheirMessageInBothLanguages)
+TEST_F(design_window_test, input_checks_stop_with_their_message_in_both_languages)
 {
     for (int language : {1, 2}) {
         for (const check_case& c : input_checks) {
-            if (!c.en)
-                continue;
             ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             type_n7();
-            type(w->findChild<QLineEdit*>(c.box), c.text);
+            w->coarseness->setText("1");
+            type(w->box_widget(c.box), c.text);
             dlg.messages.clear();
             dlg.cursors.clear();
             frame->perf_res();
             calc();
-            ASSERT_EQ(dlg.texts().size(), 1u) << c.box;
-            EXPECT_EQ(dlg.last_message(), language == 2 ? c.de : c.en) << c.box;
+            ASSERT_EQ(dlg.texts().size(), 1u) << box_name(c.box);
+            EXPECT_EQ(dlg.last_message(), language == 2 ? c.de : c.en) << box_name(c.box);
             // Nothing has been computed or drawn, the pointer never changed,
             // and the downstream reset has run all the same.
             EXPECT_EQ(dlg.cursors.at(0), Qt::ArrowCursor);
@@ -75,7 +77,7 @@ TEST_F(design_window_test, InputChecksStopWithTheirMessageInBothLanguages)
     }
 }
 
-TEST_F(design_window_test, LobesCheckAndTheLobeLimit)
+TEST_F(design_window_test, lobes_check_and_the_lobe_limit)
 {
     // A box left below 1 is tidied to "3" with the tidying message; the
     // first check then passes.
@@ -95,7 +97,7 @@ TEST_F(design_window_test, LobesCheckAndTheLobeLimit)
     EXPECT_EQ(ctx.rotor_design.eccentricity, 3); // stored by the run before
 }
 
-TEST_F(design_window_test, EccentricityCheckPutsTheFocusIntoEcc)
+TEST_F(design_window_test, eccentricity_check_puts_the_focus_into_ecc)
 {
     frame->show();
     type_n7();
@@ -110,7 +112,7 @@ TEST_F(design_window_test, EccentricityCheckPutsTheFocusIntoEcc)
     }
 }
 
-TEST_F(design_window_test, NegativeEccentricityPassesCheckNineAndFailsTheUndercut)
+TEST_F(design_window_test, negative_eccentricity_passes_check_nine_and_fails_the_undercut)
 {
     type_n7();
     type(w->ecc, "-1");
@@ -127,7 +129,7 @@ TEST_F(design_window_test, NegativeEccentricityPassesCheckNineAndFailsTheUndercu
     EXPECT_EQ(ctx.view_state.view_zoom, 1);
 }
 
-TEST_F(design_window_test, ChangedEccentricityBringsBackTheMinimumOuterRoot)
+TEST_F(design_window_test, changed_eccentricity_brings_back_the_minimum_outer_root)
 {
     type_n7();
     calc();
@@ -146,7 +148,7 @@ TEST_F(design_window_test, ChangedEccentricityBringsBackTheMinimumOuterRoot)
     EXPECT_EQ(w->outer_root->text(), "30.5");
 }
 
-TEST_F(design_window_test, SevenLobesByHandShowResultsAndTheDrawing)
+TEST_F(design_window_test, seven_lobes_by_hand_show_results_and_the_drawing)
 {
     type_n7();
     calc();
@@ -205,7 +207,7 @@ TEST_F(design_window_test, SevenLobesByHandShowResultsAndTheDrawing)
     ASSERT_TRUE(filleted.save(QString(TEST_OUTPUT_DIR) + "/design_view_n7_fillets.png"));
 }
 
-TEST_F(design_window_test, DrawingResolutionThinsTheInnerRotor)
+TEST_F(design_window_test, drawing_resolution_thins_the_inner_rotor)
 {
     type_n7();
     type(w->coarseness, "10");
@@ -216,41 +218,41 @@ TEST_F(design_window_test, DrawingResolutionThinsTheInnerRotor)
     EXPECT_EQ(frame->viewwinfrm().Line1->count(), 3601);
 }
 
-TEST_F(design_window_test, ChecksAfterTheInnerRotorClearTheViewAndRestoreThePointer)
+TEST_F(design_window_test, checks_after_the_inner_rotor_clear_the_view_and_restore_the_pointer)
 {
     struct failing {
-        const char* box;
+        design_box box;
         const char* text;
         const char* message_start;
         bool cleared;
     };
     const failing cases[] = {
-        {"shaftdiameter", "40", "The material thickness between the drive shaft", true},
-        {"maxdiameter", "60", "The rotor design to achieve this Volumetric Capacity will not fit", true},
-        {"fillet", "8", "The Outer Rotor Fillet Radii is too large. Select a smaller value.", true},
+        {design_box::shaftdiameter, "40", "The material thickness between the drive shaft", true},
+        {design_box::maxdiameter, "60", "The rotor design to achieve this Volumetric Capacity will not fit", true},
+        {design_box::fillet, "8", "The Outer Rotor Fillet Radii is too large. Select a smaller value.", true},
         // The trap: no fillet circle reaches the lobe; the drawing stays.
-        {"radouter", "1", "The value of Radius Outer Lobes is too small, enter a larger value", false},
+        {design_box::radouter, "1", "The value of Radius Outer Lobes is too small, enter a larger value", false},
     };
     view_window& view = frame->viewwinfrm();
     for (const failing& f : cases) {
         type_n7();
         type(w->outer_root, "29");
-        type(w->findChild<QLineEdit*>(f.box), f.text);
+        type(w->box_widget(f.box), f.text);
         dlg.messages.clear();
         dlg.cursors.clear();
         ctx.view_state.view_reset = -1; // also a zoom-all run ends with the flag down
         calc();
-        ASSERT_FALSE(dlg.texts().empty()) << f.box;
+        ASSERT_FALSE(dlg.texts().empty()) << box_name(f.box);
         EXPECT_EQ(dlg.last_message().rfind(f.message_start, 0), 0u) << dlg.last_message();
-        EXPECT_EQ(dlg.cursors.back(), Qt::WaitCursor) << f.box;
-        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << f.box;
-        EXPECT_EQ(ctx.view_state.view_reset, 0) << f.box;
-        EXPECT_EQ(view.Line1->count() == 1, f.cleared) << f.box;
-        EXPECT_EQ(view.Shape1->visible, !f.cleared) << f.box;
+        EXPECT_EQ(dlg.cursors.back(), Qt::WaitCursor) << box_name(f.box);
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor) << box_name(f.box);
+        EXPECT_EQ(ctx.view_state.view_reset, 0) << box_name(f.box);
+        EXPECT_EQ(view.Line1->count() == 1, f.cleared) << box_name(f.box);
+        EXPECT_EQ(view.Shape1->visible, !f.cleared) << box_name(f.box);
     }
 }
 
-TEST_F(design_window_test, ZoomAllKeepsResultsWindowsAndEnabling)
+TEST_F(design_window_test, zoom_all_keeps_results_windows_and_enabling)
 {
     type_n7();
     calc();
@@ -293,7 +295,7 @@ TEST_F(design_window_test, ZoomAllKeepsResultsWindowsAndEnabling)
     EXPECT_EQ(ctx.design_results.profiles_ready, -1);
 }
 
-TEST_F(design_window_test, DrawnPortsAreDesignedAgainInTheTail)
+TEST_F(design_window_test, drawn_ports_are_designed_again_in_the_tail)
 {
     type_n7();
     calc();
@@ -312,7 +314,7 @@ TEST_F(design_window_test, DrawnPortsAreDesignedAgainInTheTail)
     EXPECT_FALSE(frame->Perffrm().calc_perf->isEnabled());
 }
 
-TEST_F(design_window_test, InchInputsAreStoredInMillimetres)
+TEST_F(design_window_test, inch_inputs_are_stored_in_millimetres)
 {
     type_n7();
     press(w->dimens2);
@@ -333,7 +335,7 @@ TEST_F(design_window_test, InchInputsAreStoredInMillimetres)
     EXPECT_EQ(dlg.texts().at(0).rfind("Minimum value for Outer Rotor Root Radius is ", 0), 0u);
 }
 
-TEST_F(design_window_test, RereadTakesCommasAsPoints)
+TEST_F(design_window_test, reread_takes_commas_as_points)
 {
     type_n7();
     calc();
@@ -344,3 +346,58 @@ TEST_F(design_window_test, RereadTakesCommasAsPoints)
     // The drawing points of the last calculation stay for the view.
     EXPECT_EQ(ctx.rotor_profiles.plot_points.size(), 7202u);
 }
+
+TEST_F(design_window_test, a_failed_calculation_blanks_the_results_it_did_not_compute)
+{
+    struct failing {
+        const char* what;
+        design_box box;
+        const char* text;
+        const char* capacity; // as shown after the failed run
+    };
+    // A thicker rotor doubles the capacity, where the failed run computed it.
+    const failing cases[] = {
+        {"an input check", design_box::radial_clear, "0", "8.5892"},
+        {"the undercut, before the capacity", design_box::ecc, "-1", "8.5892"},
+        {"the outer root does not fit", design_box::maxdiameter, "60", "17.1784"},
+        {"the trap at the outer arcs", design_box::radouter, "1", "17.1784"},
+    };
+    for (const failing& f : cases) {
+        type_n7();
+        type(w->outer_root, "29");
+        calc();
+        ASSERT_FALSE(w->area_ratio->text().isEmpty()) << f.what;
+        ASSERT_FALSE(w->max_chamb_vol->text().isEmpty()) << f.what;
+        ASSERT_EQ(w->capacity->text(), "8.5892") << f.what;
+        type(w->thick, "20");
+        type(w->box_widget(f.box), f.text);
+        dlg.messages.clear();
+        calc();
+        ASSERT_FALSE(dlg.texts().empty()) << f.what;
+        EXPECT_EQ(w->area_ratio->text(), "") << f.what;
+        EXPECT_EQ(w->max_chamb_vol->text(), "") << f.what;
+        EXPECT_EQ(w->min_chamb_vol->text(), "") << f.what;
+        EXPECT_EQ(w->capacity->text(), f.capacity) << f.what;
+    }
+}
+
+TEST_F(design_window_test, design_ports_rereads_the_inputs_but_keeps_the_checked_fillet_and_clearance)
+{
+    type_n7("1");
+    calc();
+    view_window& view = frame->viewwinfrm();
+    ASSERT_EQ(view.Picture1->drawn_count(), 28);
+    // Typed since the calculation, never checked.
+    type(w->fillet, "0");
+    type(w->radial_clear, "0.5");
+    type(w->thick, "12");
+    w->reread_design_inputs();
+    EXPECT_EQ(ctx.rotor_design.outer_fillet_radius, 1);
+    EXPECT_EQ(ctx.rotor_design.radial_clearance, 0.1);
+    EXPECT_EQ(ctx.rotor_design.rotor_thickness, 12);
+    // A turn redraws the outer rotor that was calculated, fillets included.
+    view.redraw_view();
+    EXPECT_EQ(view.Picture1->drawn_count(), 28);
+}
+
+} // namespace pellucor::test

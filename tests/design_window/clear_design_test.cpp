@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QLabel>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 const char* KEEP = "Keep existing Fluid Property and Gerotor Material Property values?";
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(clear_design_test, ResetsEveryBoxAndAsksAboutTheFluidValues)
+TEST_F(clear_design_test, resets_every_box_and_asks_about_the_fluid_values)
 {
     fill_everything();
     frame->Perffrm().calc_perf->setEnabled(true);
@@ -86,7 +86,7 @@ TEST_F(clear_design_test, ResetsEveryBoxAndAsksAboutTheFluidValues)
     EXPECT_EQ(w->area_ratio->text(), "23.7 %");
 }
 
-TEST_F(clear_design_test, YesKeepsTheFluidValuesAndNewDoesNotAsk)
+TEST_F(clear_design_test, yes_keeps_the_fluid_values_and_new_does_not_ask)
 {
     fill_everything();
     ctx.app_state.ui_language = 2;
@@ -109,7 +109,7 @@ TEST_F(clear_design_test, YesKeepsTheFluidValuesAndNewDoesNotAsk)
     EXPECT_EQ(dlg.texts().size(), 1u);
 }
 
-TEST_F(clear_design_test, InchesGoBackToMillimetreCaptions)
+TEST_F(clear_design_test, inches_go_back_to_millimetre_captions)
 {
     press(w->dimens2);
     EXPECT_EQ(frame->Perffrm().Label7->text(), "Pressure Range (psi)");
@@ -120,3 +120,5 @@ TEST_F(clear_design_test, InchesGoBackToMillimetreCaptions)
     EXPECT_EQ(frame->Perffrm().Label7->text(), "Pressure Range (bar)");
     EXPECT_EQ(frame->portdes().Label11->text(), "Width (mm)");
 }
+
+} // namespace pellucor::test

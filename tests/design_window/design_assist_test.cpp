@@ -14,7 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 class design_assist_test : public design_window_test {
 protected:
@@ -42,7 +42,7 @@ QColor back_of(QWidget* w) { return w->palette().color(QPalette::Window); }
 QColor line_of(QFrame* f) { return f->palette().color(QPalette::WindowText); }
 } // namespace
 
-TEST_F(design_assist_test, TheCheckBoxSwitchesTheMode)
+TEST_F(design_assist_test, the_check_box_switches_the_mode)
 {
     const QColor face = QApplication::palette().color(QPalette::Button);
     assist_mode();
@@ -66,7 +66,7 @@ TEST_F(design_assist_test, TheCheckBoxSwitchesTheMode)
     EXPECT_EQ(w->Des_assist_check->text(), "Assist OFF");
 }
 
-TEST_F(design_assist_test, ChecksStopBeforeThePointerChanges)
+TEST_F(design_assist_test, checks_stop_before_the_pointer_changes)
 {
     type_requirement("");
     type(w->ecc, "4");
@@ -84,7 +84,7 @@ TEST_F(design_assist_test, ChecksStopBeforeThePointerChanges)
     EXPECT_EQ(dlg.texts(), std::vector<std::string>{"Geben Sie die radial Lichtweite des Rotorssatzes ein"});
 }
 
-TEST_F(design_assist_test, FirstRadiusTriedIsHalfTheShaftPlusTheMaterial)
+TEST_F(design_assist_test, first_radius_tried_is_half_the_shaft_plus_the_material)
 {
     // A maximum diameter too small: the boxes show the capacity search.
     struct row {
@@ -118,7 +118,7 @@ TEST_F(design_assist_test, FirstRadiusTriedIsHalfTheShaftPlusTheMaterial)
     }
 }
 
-TEST_F(design_assist_test, InchesAndCapacityUnits)
+TEST_F(design_assist_test, inches_and_capacity_units)
 {
     type_requirement("0.0001", "5", "1");
     type(w->shaftdiameter, "0.5");
@@ -146,7 +146,7 @@ TEST_F(design_assist_test, InchesAndCapacityUnits)
     EXPECT_EQ(w->capacity->text().toStdString(), litres);
 }
 
-TEST_F(design_assist_test, AProposalClearsThePortsAndCalculates)
+TEST_F(design_assist_test, a_proposal_clears_the_ports_and_calculates)
 {
     type_requirement("20");
     port_window& ports = frame->portdes();
@@ -176,7 +176,7 @@ TEST_F(design_assist_test, AProposalClearsThePortsAndCalculates)
     EXPECT_TRUE(ports.design_ports->isEnabled());
 }
 
-TEST_F(design_assist_test, DegenerateRequirementsEndWithTheFitMessage)
+TEST_F(design_assist_test, degenerate_requirements_end_with_the_fit_message)
 {
     struct row {
         const char* volume;
@@ -200,7 +200,7 @@ TEST_F(design_assist_test, DegenerateRequirementsEndWithTheFitMessage)
     }
 }
 
-TEST(design_assist, CurvatureOfTheUniformTrochoid)
+TEST(design_assist, curvature_of_the_uniform_trochoid)
 {
     // For a trochoid with parallel normals the radius cannot be found.
     context ctx;
@@ -212,3 +212,5 @@ TEST(design_assist, CurvatureOfTheUniformTrochoid)
     EXPECT_EQ(assist_length_text(25.4, true), "1");
     EXPECT_EQ(assist_length_text(8.25, false), "8.25");
 }
+
+} // namespace pellucor::test

@@ -4,11 +4,14 @@
 #include "platform/qt_picture_box.h"
 #include "view/view_window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 const char* LOBES = "The number of Outer Lobes must be an integer, of minimum value = 3";
@@ -34,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(design_inputs_test, LeavingTheLobesBox)
+TEST_F(design_inputs_test, leaving_the_lobes_box)
 {
     struct row {
         const char* typed;
@@ -60,7 +63,7 @@ TEST_F(design_inputs_test, LeavingTheLobesBox)
     }
 }
 
-TEST_F(design_inputs_test, LeavingTheMaximumDiameterAndResolutionBoxes)
+TEST_F(design_inputs_test, leaving_the_maximum_diameter_and_resolution_boxes)
 {
     for (const char* typed : {"", "0", "-10", "abc"}) {
         dlg.messages.clear();
@@ -93,7 +96,7 @@ TEST_F(design_inputs_test, LeavingTheMaximumDiameterAndResolutionBoxes)
     EXPECT_TRUE(dlg.texts().empty());
 }
 
-TEST_F(design_inputs_test, TheRuleRunsBeforeTheButtonThatTookTheFocus)
+TEST_F(design_inputs_test, the_rule_runs_before_the_button_that_took_the_focus)
 {
     type(w->numlobes, "7");
     type(w->ecc, "3");
@@ -114,7 +117,7 @@ TEST_F(design_inputs_test, TheRuleRunsBeforeTheButtonThatTookTheFocus)
     EXPECT_EQ(frame->viewwinfrm().Line1->count(), 3601);
 }
 
-TEST_F(design_window_test, TidyingInOrder)
+TEST_F(design_window_test, tidying_in_order)
 {
     w->thick->setText("");
     w->numlobes->setText("2");
@@ -151,7 +154,7 @@ TEST_F(design_window_test, TidyingInOrder)
     EXPECT_EQ(ctx.rotor_design.num_lobes, 4);
 }
 
-TEST_F(design_window_test, LoadTextsAndTheUnitList)
+TEST_F(design_window_test, load_texts_and_the_unit_list)
 {
     EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Design");
     const std::pair<QLineEdit*, const char*> texts[] = {
@@ -183,7 +186,40 @@ TEST_F(design_window_test, LoadTextsAndTheUnitList)
     EXPECT_EQ(ctx.rotor_design.capacity_unit, 2);
 }
 
-TEST_F(design_window_test, FlagsUnitsHelpAndClosing)
+TEST_F(design_window_test, every_choice_in_the_unit_list_runs_its_handler_once)
+{
+    // Picks a row in the open list and confirms it, as the user does.
+    auto choose = [&](int row) {
+        w->unittype->showPopup();
+        QAbstractItemView* list = w->unittype->view();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    // The unit already shown: the texts are rewritten in capacity-text form.
+    w->volumereqd->setText("5.00");
+    choose(0);
+    EXPECT_EQ(w->volumereqd->text(), "5");
+    EXPECT_EQ(w->capacity->text(), "0");
+    // Another unit converts once, whether picked in the list or with a key.
+    w->volumereqd->setText("10");
+    choose(1);
+    EXPECT_EQ(w->volumereqd->text(), "2.642");
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 2);
+    QTest::keyClick(w->unittype, Qt::Key_Up);
+    EXPECT_EQ(w->volumereqd->text(), "10");
+    EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
+    // A unit set by code runs the handler as before, and the user's next
+    // choice of that unit still runs it.
+    w->unittype->setCurrentIndex(3);
+    EXPECT_EQ(w->units_label->text(), "CC/Rev");
+    w->volumereqd->setText("7.50");
+    QTest::mouseClick(w->unittype, Qt::LeftButton);
+    w->unittype->hidePopup();
+    choose(3);
+    EXPECT_EQ(w->volumereqd->text(), "7.5");
+}
+
+TEST_F(design_window_test, flags_units_help_and_closing)
 {
     int english = 0, german = 0, exits = 0;
     frame->apply_english_texts = [&] { ++english; };
@@ -217,6 +253,14 @@ TEST_F(design_window_test, FlagsUnitsHelpAndClosing)
     EXPECT_EQ(w->ecc->text(), "0");
     QTest::keyClick(w->ecc, Qt::Key_5);
     EXPECT_EQ(w->ecc->text(), "05");
+    // A held F1 opens the help once.
+    desk.opened.clear();
+    QKeyEvent press_f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QKeyEvent held_f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w->radouter, &press_f1);
+    QApplication::sendEvent(w->radouter, &held_f1);
+    QApplication::sendEvent(w->radouter, &held_f1);
+    EXPECT_EQ(desk.opened.size(), 1u);
 
     // Closing runs File > Exit; Cancel there keeps the window.
     frame->mnufileexit_Click = [&] {
@@ -236,7 +280,7 @@ TEST_F(design_window_test, FlagsUnitsHelpAndClosing)
     EXPECT_EQ(exits, 2);
 }
 
-TEST_F(design_window_test, GermanFlagAppliesTheCaptionTableAndTheMessages)
+TEST_F(design_window_test, german_flag_applies_the_caption_table_and_the_messages)
 {
     frame->perf_res();
     QTest::mouseClick(w->Image2, Qt::LeftButton);
@@ -251,3 +295,5 @@ TEST_F(design_window_test, GermanFlagAppliesTheCaptionTableAndTheMessages)
     EXPECT_EQ(frame->Form1.frame()->windowTitle(), "Design");
     EXPECT_EQ(w->Label21->text(), "Radial Clearance");
 }
+
+} // namespace pellucor::test

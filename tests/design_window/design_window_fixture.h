@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace pellucor {
+namespace pellucor::test {
 
 class design_window_test : public ::testing::Test {
 protected:
@@ -55,4 +55,4 @@ protected:
     void calc() { press(w->Calc); }
 };
 
-} // namespace pellucor
+} // namespace pellucor::test

@@ -15,9 +15,9 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST_F(design_window_test, ViewWindowLoadsWithItsItemsAndResizes)
+TEST_F(design_window_test, view_window_loads_with_its_items_and_resizes)
 {
     view_window& view = frame->viewwinfrm();
     QMdiSubWindow* sub = frame->viewwinfrm.frame();
@@ -71,7 +71,7 @@ TEST_F(design_window_test, ViewWindowLoadsWithItsItemsAndResizes)
     EXPECT_EQ(view.rotated_angle->text(), "0");
 }
 
-TEST_F(design_window_test, ClosedViewComesBackOnTheNextCalculation)
+TEST_F(design_window_test, closed_view_comes_back_on_the_next_calculation)
 {
     type_n7();
     calc();
@@ -85,7 +85,26 @@ TEST_F(design_window_test, ClosedViewComesBackOnTheNextCalculation)
     EXPECT_EQ(view.Line1->count(), 3601);
 }
 
-TEST_F(design_window_test, PortOptionBoxesAndClearValues)
+TEST_F(design_window_test, calculate_profiles_shows_a_design_view_the_user_closed)
+{
+    frame->show();
+    type_n7();
+    calc();
+    QMdiSubWindow* sub = frame->viewwinfrm.frame();
+    sub->close();
+    ASSERT_TRUE(frame->viewwinfrm.is_loaded());
+    ASSERT_TRUE(sub->isHidden());
+    calc();
+    EXPECT_FALSE(sub->isHidden());
+    EXPECT_EQ(frame->viewwinfrm().Line1->count(), 3601);
+    // A run that an input check stops has touched the view all the same.
+    sub->close();
+    type(w->radial_clear, "0");
+    calc();
+    EXPECT_FALSE(sub->isHidden());
+}
+
+TEST_F(design_window_test, port_option_boxes_and_clear_values)
 {
     port_window& ports = frame->portdes();
     perf_window& perf = frame->Perffrm();
@@ -137,7 +156,7 @@ TEST_F(design_window_test, PortOptionBoxesAndClearValues)
     EXPECT_FALSE(view.anglelineout->at(0).visible);
 }
 
-TEST_F(design_window_test, DesignPortsResetsUnlessZoomAllRuns)
+TEST_F(design_window_test, design_ports_resets_unless_zoom_all_runs)
 {
     port_window& ports = frame->portdes();
     frame->perf_res();
@@ -161,7 +180,7 @@ TEST_F(design_window_test, DesignPortsResetsUnlessZoomAllRuns)
     EXPECT_EQ(ports.Outlet_outer_radius->text(), "24.5");
 }
 
-TEST_F(design_window_test, PerformanceResultsAndChartWindowsLoad)
+TEST_F(design_window_test, performance_results_and_chart_windows_load)
 {
     int metric = 0, inch = 0;
     frame->apply_metric_captions = [&] { ++metric; };
@@ -202,3 +221,5 @@ TEST_F(design_window_test, PerformanceResultsAndChartWindowsLoad)
     EXPECT_FALSE(ctx.chart_state.stress_chart_open);
     EXPECT_FALSE(ctx.chart_state.overall_effic_chart_open);
 }
+
+} // namespace pellucor::test

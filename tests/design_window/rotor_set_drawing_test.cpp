@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(rotor_set_drawing, DirectionAngle)
+TEST(rotor_set_drawing, direction_angle)
 {
     EXPECT_DOUBLE_EQ(direction_angle(-1, 0), 3.14159265358979);
     EXPECT_DOUBLE_EQ(direction_angle(0, 1), 3.14159265358979 / 2);
@@ -36,7 +36,7 @@ double sweep(const view_arc& a)
 }
 } // namespace
 
-TEST_F(design_window_test, OuterArcsFormOneClosedChain)
+TEST_F(design_window_test, outer_arcs_form_one_closed_chain)
 {
     for (const char* fillet : {"0", "1.5"}) {
         type_n7(fillet);
@@ -68,3 +68,5 @@ TEST_F(design_window_test, OuterArcsFormOneClosedChain)
         }
     }
 }
+
+} // namespace pellucor::test

@@ -15,22 +15,6 @@ TEST(AppInfo, TitleVersionAndCaption)
     EXPECT_EQ(program_file("C:\\p\\", "plr.ini"), "C:\\p\\plr.ini");
 }
 
-TEST(AppInfo, LanguageOfSettingsLine)
-{
-    struct row {
-        std::optional<std::string> line;
-        std::optional<int> lang;
-    };
-    const row rows[] = {
-        {"1", 1},          {"2", 2},           {" 2 ", 2},          {"1.0", 1},
-        {"2E0", 2},        {"", 2},            {"   ", 2},          {"abc", 2},
-        {"1x", 2},         {"3", std::nullopt}, {"0", std::nullopt}, {"-1", std::nullopt},
-        {"1.5", std::nullopt}, {std::nullopt, std::nullopt},
-    };
-    for (const row& r : rows)
-        EXPECT_EQ(language_of_settings_line(r.line), r.lang) << (r.line ? "'" + *r.line + "'" : "none");
-}
-
 TEST(AppInfo, NoticeEndsWithTheYear)
 {
     std::string en = protection_notice_line(1, 2031);

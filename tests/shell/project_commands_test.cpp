@@ -8,6 +8,10 @@
 
 #include <QAction>
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
 #include <unistd.h>
 
 using namespace pellucor;
@@ -28,7 +32,7 @@ protected:
     void type_everything()
     {
         int k = 0;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, odd_text(k++));
         for (const char* n : port_boxes)
             set_box_text(ports(), n, odd_text(k++));
@@ -49,7 +53,7 @@ protected:
     std::vector<std::string> all_texts()
     {
         std::vector<std::string> out;
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             out.push_back(box_text(design(), n));
         for (const char* n : port_boxes)
             out.push_back(box_text(ports(), n));
@@ -63,7 +67,7 @@ protected:
 
     void wipe_everything()
     {
-        for (const char* n : design_boxes)
+        for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, "x");
         for (const char* n : port_boxes)
             set_box_text(ports(), n, "x");
@@ -192,7 +196,8 @@ TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
     dlg.save_paths.push_back(bad);
     EXPECT_FALSE(mnufilesaveas_Click(*frame));
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].text, "The project file could not be written:\r" + bad);
+    EXPECT_EQ(dlg.messages[0].text,
+              "The project file could not be written:\r" + bad + "\r" + std::strerror(ENOENT));
     EXPECT_EQ(ctx.app_state.project_path, path);
     EXPECT_EQ(ctx.app_state.project_name, "pump");
     EXPECT_EQ(frame->windowTitle().toStdString(), caption);
@@ -206,7 +211,8 @@ TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
     fs::permissions(projects(), fs::perms::owner_all);
     if (::geteuid() != 0) { // root writes anywhere
         ASSERT_EQ(dlg.messages.size(), 2u);
-        EXPECT_EQ(dlg.messages[1].text, "Die Projektdatei konnte nicht geschrieben werden:\r" + path);
+        EXPECT_EQ(dlg.messages[1].text,
+                  "Die Projektdatei konnte nicht geschrieben werden:\r" + path + "\r" + std::strerror(EACCES));
         EXPECT_EQ(slurp(path), before);
     }
 }
@@ -544,5 +550,76 @@ TEST_F(ProjectCommands, UnwritableSettingsFileIsTold)
     ctx.program_folder = file("gone");
     mnufileopen_Click(*frame);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].text, "The settings file could not be written:\r" + file("gone") + "/plr.ini");
+    EXPECT_EQ(dlg.messages[0].text, "The settings file could not be written:\r" + file("gone") + "/plr.ini\r" +
+                                        std::strerror(ENOENT));
 }
+
+namespace pellucor::test {
+
+using project_file_failures = shell_test::frame_test;
+
+TEST_F(project_file_failures, a_failed_save_tells_the_reason)
+{
+    spit(file("plain.txt"), "x");
+    fs::create_directories(dir / "locked");
+    fs::create_symlink("/dev/full", dir / "full.plr");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct row {
+        const char* name;
+        std::string path;
+        int error;
+        bool save_as;
+        bool possible;
+    };
+    const row rows[] = {
+        {"path under a file", file("plain.txt") + "/pump.plr", ENOTDIR, true, true},
+        {"disk full, Save As", file("full.plr"), ENOSPC, true, fs::is_character_file("/dev/full")},
+        {"disk full, Save", file("full.plr"), ENOSPC, false, fs::is_character_file("/dev/full")},
+        // Root writes into any folder whatever its permission bits.
+        {"folder without write permission", file("locked") + "/pump.plr", EACCES, true, ::geteuid() != 0},
+    };
+    for (const row& r : rows) {
+        if (!r.possible) {
+            std::cout << "[ skipped  ] " << r.name << ": cannot be produced here\n";
+            continue;
+        }
+        SCOPED_TRACE(r.name);
+        dlg.messages.clear();
+        if (r.save_as) {
+            dlg.save_paths.push_back(r.path);
+            EXPECT_FALSE(mnufilesaveas_Click(*frame));
+        } else {
+            ctx.app_state.project_saved = 1;
+            ctx.app_state.project_path = r.path;
+            mnufilesave_Click(*frame);
+        }
+        ASSERT_EQ(dlg.messages.size(), 1u);
+        EXPECT_EQ(dlg.messages[0].text,
+                  "The project file could not be written:\r" + r.path + "\r" + std::strerror(r.error));
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(dir / "full.plr"));
+}
+
+TEST_F(project_file_failures, a_very_large_file_is_not_read)
+{
+    ctx.app_state.project_name = "pump";
+    set_box_text(design(), "numlobes", "7");
+    // Sparse: hundreds of megabytes without the disk space.
+    const std::string huge = projects() + "/huge.plr";
+    spit(huge, "");
+    fs::resize_file(huge, std::uintmax_t{400} * 1024 * 1024);
+
+    dlg.open_paths.push_back(huge);
+    mnufileopen_Click(*frame);
+    ctx.app_state.recent_projects[2] = huge;
+    mnufileprev_Click(*frame, 2);
+
+    const std::string told = "The project file could not be read:\r" + huge;
+    EXPECT_EQ(dlg.texts(), (std::vector<std::string>{told, told}));
+    EXPECT_EQ(ctx.app_state.project_name, "pump");
+    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor");
+}
+
+} // namespace pellucor::test

@@ -335,3 +335,30 @@ TEST(ProjectPaths, RecentListOrders)
     update_recent_list(l, "E");
     EXPECT_EQ(l, (list{"E", "a", "A", "B"}));
 }
+
+namespace pellucor::test {
+
+TEST(make_projects_folder, the_folder_the_first_open_and_save_as_start_in_is_there)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = scratch("start_folder");
+    const std::string projects = projects_folder(program.string());
+    ASSERT_FALSE(fs::exists(projects));
+
+    EXPECT_TRUE(make_projects_folder(program.string()));
+    EXPECT_TRUE(fs::is_directory(projects));
+    // The dialogs of a first run start there, whatever the settings hold.
+    for (const char* line1 : {"", "pump.plr", "/gone/pump.plr"})
+        EXPECT_EQ(initial_project_folder(line1, program.string()).initial_folder, projects) << line1;
+
+    // A second start keeps what the folder holds.
+    spit(fs::path(projects) / "pump.plr", "x");
+    EXPECT_TRUE(make_projects_folder(program.string()));
+    EXPECT_EQ(slurp(fs::path(projects) / "pump.plr"), "x");
+
+    // A program folder where no folder can be made.
+    spit(program / "file", "x");
+    EXPECT_FALSE(make_projects_folder((program / "file").string()));
+}
+
+} // namespace pellucor::test

@@ -39,6 +39,7 @@ TEST(SettingsFile, LanguageRule)
     struct { std::optional<std::string> line; std::int16_t current; std::int16_t expect; } cases[] = {
         {"1", 0, 1}, {"2", 0, 2}, {" 2 ", 1, 2}, {"", 0, 2}, {"abc", 1, 2},
         {"3", 0, 0}, {"0", 1, 1}, {std::nullopt, 1, 1}, {std::nullopt, 0, 0}, {"1.0", 2, 1},
+        {"2E0", 1, 2}, {"   ", 1, 2}, {"1x", 1, 2}, {"-1", 2, 2}, {"1.5", 1, 1}, {"+1", 2, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(settings_language(c.line, c.current), c.expect) << (c.line ? *c.line : "<missing>");

@@ -456,3 +456,49 @@ TEST_F(CncMenu, OpensTheCncDialogModally)
     EXPECT_EQ(modal, "Form3");
     EXPECT_FALSE(frame->Form3.is_loaded());
 }
+
+namespace pellucor::test {
+
+namespace {
+// A desktop without a program for the help file.
+struct desktop_without_viewer : desktop {
+    std::vector<std::string> asked;
+    bool open_document(const std::string& path) override
+    {
+        asked.push_back(path);
+        return false;
+    }
+};
+} // namespace
+
+TEST(help_file, no_program_to_open_it_is_told_with_the_file)
+{
+    context ctx;
+    ctx.program_folder = small_windows_testing::fresh_folder("help_without_viewer");
+    scripted_dialogs dlg;
+    desktop_without_viewer desk;
+    main_frame frame(ctx, dlg, desk);
+    const std::string help = ctx.program_folder + "/PLR_V2021_Help_EN.pdf";
+
+    struct row {
+        std::int16_t language;
+        const char* text;
+    };
+    const row rows[] = {
+        {0, "The help file could not be opened:"},
+        {1, "The help file could not be opened:"},
+        {2, "Die Hilfedatei konnte nicht geöffnet werden:"},
+    };
+    for (const row& r : rows) {
+        ctx.app_state.ui_language = r.language;
+        dlg.messages.clear();
+        frame.mnuhelpcontents->trigger();
+        press(frame.Form6().Lic_text, Qt::Key_F1); // F1 in a window
+        EXPECT_EQ(dlg.texts(), (std::vector<std::string>(2, std::string(r.text) + "\r" + help)))
+            << r.language;
+        frame.Form6.unload();
+    }
+    EXPECT_EQ(desk.asked, std::vector<std::string>(6, help));
+}
+
+} // namespace pellucor::test

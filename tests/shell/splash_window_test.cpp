@@ -185,3 +185,40 @@ TEST_F(SplashWindow, StartUpWithNewInTheLanguageOfTheSettings)
         }
     }
 }
+
+namespace pellucor::test {
+
+using splash_settings = small_windows_fixture;
+
+// The splash reads lines 6 to 8 through the settings file's own reader: the
+// notice follows line 6, and line 8 is taken as a date or the zero date.
+TEST_F(splash_settings, the_notice_and_the_date_come_from_the_settings_reader)
+{
+    struct row {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* notice_start;
+        const char* settings_date;
+    };
+    const row rows[] = {
+        {"English, a date", {"", "", "", "", "", "1", "on", "#14-Dec-26#"}, "Protected", "14-Dec-26"},
+        {"German, another date form", {"", "", "", "", "", "2", "", "#4-dec-2026#"}, "Urheberrechtlich",
+         "04-Dec-26"},
+        {"no date", {"", "", "", "", "", "1", "", "#not a date#"}, "Protected", "30-Dec-99"},
+        {"no '#'", {"", "", "", "", "", "1", "", "garbage"}, "Protected", "30-Dec-99"},
+        {"empty line 8", {"", "", "", "", "", "", "", ""}, "Urheberrechtlich", "30-Dec-99"},
+        {"no line 8", {"", "", "", "", "", "3", "x"}, "Protected", "kept"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ctx.app_state.settings_date = "kept";
+        write_file("plr.ini", r.lines);
+        splash_window& s = frame->splashform();
+        EXPECT_TRUE(s.lblWarning->text().startsWith(QString::fromUtf8(r.notice_start)))
+            << s.lblWarning->text().toStdString();
+        EXPECT_EQ(ctx.app_state.settings_date, r.settings_date);
+        frame->splashform.unload();
+    }
+}
+
+} // namespace pellucor::test

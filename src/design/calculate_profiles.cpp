@@ -1,0 +1,225 @@
+#include "design/calculate_profiles.h"
+
+#include "core/checked.h"
+#include "core/constants.h"
+#include "core/number_text.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "design/chamber_volumes.h"
+#include "design/design_texts.h"
+#include "design/design_window_texts.h"
+#include "design/outer_profile.h"
+#include "design/rotor_geometry.h"
+
+namespace pellucor {
+
+namespace {
+
+namespace T = design_window_texts;
+
+// The input checks in their order; false after the first failing one has
+// put its message (and its focus) into the outcome.
+bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcome& out)
+{
+    const int lang = ctx.app_state.ui_language;
+    auto fail = [&](const text_pair& text) {
+        out.messages.push_back(pick(text, lang));
+        return false;
+    };
+    if (const text_pair* missing = first_missing_input(b, false))
+        return fail(*missing);
+    if (text_to_number(b.ecc) == 0) {
+        out.focus = design_box::ecc;
+        return fail(T::CHECK_ECCENTRICITY);
+    }
+    if (!(text_to_number(b.radinnroot) > 0))
+        return fail(T::CHECK_INNER_ROOT);
+    if (!(text_to_number(b.radouter) > 0))
+        return fail(T::CHECK_OUTER_LOBES);
+    // The resolution divides the drawing points: it must round to at least 1.
+    bool resolution_ok = text_to_number(b.coarseness) > 0;
+    if (resolution_ok) {
+        try {
+            resolution_ok = round_half_even16(text_to_number(b.coarseness)) >= 1;
+        } catch (const calc_error&) {
+            resolution_ok = false;
+        }
+    }
+    if (!resolution_ok)
+        return fail(T::CHECK_RESOLUTION);
+    if (check_outcome lobes = check_num_lobes_limit(ctx, b.numlobes); !lobes.ok) {
+        out.messages.push_back(lobes.message);
+        return false;
+    }
+    // A negative fillet would be drawn and sampled as if it were a radius.
+    if (text_to_number(b.fillet) < 0)
+        return fail(design_texts::FILLET_NEGATIVE);
+    return true;
+}
+
+// The boxes that both the calculation and Design Ports' re-read store into
+// rotor_design, each read with `number`, lengths in millimetres.
+template <typename Read>
+void store_common_inputs(rotor_design_record& d, const design_boxes& b, Read number)
+{
+    const double length = b.inches ? MM_PER_INCH : 1.0;
+    d.num_lobes = round_half_even32(number(b.numlobes));
+    d.eccentricity = number(b.ecc) * length;
+    d.half_tip_clearance = b.inches ? number(b.clearn) * HALF_MM_PER_INCH : number(b.clearn) / 2;
+    d.outer_lobe_radius = number(b.radouter) * length;
+    d.rotor_thickness = number(b.thick) * length;
+    d.inner_root_radius = number(b.radinnroot) * length;
+    d.shaft_diameter = number(b.shaftdiameter) * length;
+    d.max_outer_diameter = number(b.maxdiameter) * length;
+    d.axial_clearance = number(b.axial_clear) * length;
+    d.draw_resolution = round_half_even16(number(b.coarseness));
+    d.min_material = number(b.minmaterial) * length;
+}
+
+// All the boxes as the calculation stores them, read as they stand.
+void store_design_inputs(rotor_design_record& d, const design_boxes& b)
+{
+    auto number = [](const std::string& text) { return text_to_number(text); };
+    store_common_inputs(d, b, number);
+    const double length = b.inches ? MM_PER_INCH : 1.0;
+    d.outer_fillet_radius = number(b.fillet) * length;
+    d.radial_clearance = number(b.radial_clear) * length;
+}
+
+// The outer rotor from its root radius to the fillet interference warning,
+// under the error trap. False when a check ended the calculation (no tail).
+bool outer_rotor_stages(context& ctx, profile_outcome& out)
+{
+    design_boxes& b = out.boxes;
+    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+    outer_root_settlement settled = settle_outer_root_radius(ctx, b.outer_root, b.inches);
+    b.outer_root = settled.outer_root_text;
+    out.messages.insert(out.messages.end(), settled.messages.begin(), settled.messages.end());
+    if (check_outcome c = check_outer_root_material(ctx); !c.ok) {
+        out.messages.push_back(c.message);
+        out.drawing = {};
+        return false;
+    }
+
+    // From the arc geometry on, a calculation that cannot go on shows the
+    // trap's message and the tail runs with the drawing as it stands.
+    try {
+        outer_arc_values values;
+        if (check_outcome c = outer_arc_geometry(ctx, values); !c.ok) {
+            out.messages.push_back(c.message);
+            out.drawing = {};
+            return false;
+        }
+        out.drawing.outer = outer_rotor_arcs(ctx, values);
+        generate_outer_profile(ctx, design_outer_profile_settings());
+        out.captions.area_ratio = calc_area_ratio(ctx).caption;
+        out.captions.max_chamber = calc_max_chamber(ctx).caption;
+        out.captions.min_chamber = calc_min_chamber(ctx).caption;
+        if (ctx.rotor_design.outer_fillet_radius > 0) {
+            std::string m = check_fillet_interference(ctx);
+            if (!m.empty())
+                out.messages.push_back(m);
+        }
+        out.completed = true;
+    } catch (const calc_error&) {
+        out.messages.push_back(pick(design_texts::OUTER_LOBES_TOO_SMALL, ctx.app_state.ui_language));
+    }
+    return true;
+}
+
+} // namespace
+
+profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn)
+{
+    profile_outcome out;
+    out.boxes = boxes;
+    design_boxes& b = out.boxes;
+    const int lang = ctx.app_state.ui_language;
+    view_state_record& view = ctx.view_state;
+    rotor_design_record& d = ctx.rotor_design;
+    rotor_profiles_record& p = ctx.rotor_profiles;
+
+    // Whatever was computed from the previous design is no longer valid.
+    if (view.view_reset != -1) {
+        out.downstream_reset = true;
+        out.show_design_view = true;
+        ctx.design_results.profiles_ready = -1;
+    }
+
+    // Empty trochoid point lists for this run.
+    p.steps_per_rev = 3600;
+    p.trochoid_points.assign(7202, 0.0);
+    ctx.cad_state.autocad_trochoid_inch.assign(2 * 3600 + 2, 0.0);
+
+    tidy_design_inputs(b, d, lang, out.messages);
+    const bool checks_ok = input_checks_pass(ctx, b, out);
+    out.check_messages = out.messages.size();
+    if (!checks_ok)
+        return out;
+
+    // The hourglass; the view's rotation and its rotor drawing go.
+    out.checks_passed = true;
+    out.show_design_view = true;
+    view.inner_angle = 0;
+
+    try {
+        // A changed eccentricity or inner root brings the root back to its minimum.
+        if (text_to_number(b.ecc) == d.eccentricity && text_to_number(b.radinnroot) == d.inner_root_radius) {
+            d.outer_root_radius = text_to_number(b.outer_root);
+        } else {
+            d.outer_root_radius = 0;
+            b.outer_root = std::string(1, '0'); // g++ 12 warns falsely on = "0" here
+        }
+
+        store_design_inputs(d, b);
+        p.plot_last = p.steps_per_rev * 2 / d.draw_resolution + 1;
+        p.plot_points.assign(static_cast<std::size_t>(round_half_even32(p.plot_last)) + 1, 0.0);
+
+        // The shaft must leave the minimum material below the inner root.
+        if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
+            out.messages.push_back(pick(T::SHAFT_MATERIAL, lang));
+            return out;
+        }
+
+        // The inner rotor; a design it rejects goes on to the tail.
+        derive_rotor_geometry(ctx, derive_form::generating_radius);
+        check_outcome c = check_undercut(ctx);
+        if (c.ok)
+            c = generate_trochoid(ctx);
+        if (!c.ok) {
+            out.messages.push_back(c.message);
+        } else {
+            offset_trochoid(ctx);
+            out.captions.capacity = calc_capacity(ctx);
+            if (check_outcome curvature = check_inner_curvature(ctx); !curvature.ok)
+                out.messages.push_back(curvature.message);
+
+            set_view_scale(ctx);
+            out.drawing.inner = inner_rotor_segments(ctx);
+            out.drawing.max_diameter = max_diameter_circle(ctx);
+
+            if (!outer_rotor_stages(ctx, out))
+                return out;
+        }
+    } catch (const calc_error&) {
+        // Inputs that pass the checks but cannot be computed: as the trap.
+        out.messages.push_back(pick(design_texts::OUTER_LOBES_TOO_SMALL, lang));
+        out.drawing = {};
+        return out;
+    }
+
+    // The tail: the view back to its centre at zoom 1, drawn ports again.
+    view.view_centre_x = view.view_size / 2.0;
+    view.view_centre_y = view.view_size / 2.0;
+    view.view_zoom = 1;
+    out.redesign_ports = ports_drawn;
+    return out;
+}
+
+void reread_design_inputs(context& ctx, const design_boxes& b)
+{
+    store_common_inputs(ctx.rotor_design, b, [](const std::string& text) { return box_to_number(text); });
+    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+}
+
+} // namespace pellucor

@@ -1,0 +1,67 @@
+#pragma once
+// Calculate Profiles: the design window's boxes tidied, checked and stored
+// into the rotor records, then every stage of the profile calculation. The
+// window hands its boxes in and applies what comes back. Qt-free.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "design/design_boxes.h"
+#include "design/rotor_set_drawing.h"
+
+namespace pellucor {
+
+// The result captions of the design window.
+struct profile_captions {
+    std::optional<std::string> capacity; // set once the capacity is calculated
+    // Empty unless this run calculated them, so that no result of an
+    // earlier design stays beside new inputs.
+    std::string area_ratio, max_chamber, min_chamber;
+};
+
+struct profile_outcome {
+    // Message boxes (OK button) in the order shown, in the current language.
+    std::vector<std::string> messages;
+    // How many of them came before the input checks passed (with the default
+    // pointer); the others came under the hourglass.
+    std::size_t check_messages = 0;
+    // The boxes as the run left them: tidied, the outer root settled.
+    design_boxes boxes;
+    // The box that takes the focus after the messages.
+    std::optional<design_box> focus;
+    // Not a zoom-all run: what was computed from the previous design was
+    // reset (results and chart windows, performance and port enabling).
+    bool downstream_reset = false;
+    // The input checks passed: the pointer turned to the hourglass, the
+    // view's angle went back to "0" and its rotor drawing was cleared.
+    bool checks_passed = false;
+    // What stands drawn at the end over the cleared drawing; empty when a
+    // failure cleared it again.
+    drawn_rotor_set drawing;
+    profile_captions captions;
+    // Every stage ran to its end.
+    bool completed = false;
+    // The tail was reached with ports drawn: Design Ports runs again.
+    bool redesign_ports = false;
+    // The run touched the design view, which is shown then.
+    bool show_design_view = false;
+};
+
+// One Calculate Profiles (a zoom-all run while view_reset is -1). Writes
+// rotor_design, rotor_profiles, design_results, the view's scale, angle and
+// centre, and the AutoCAD inch trochoid; leaves view_reset to the caller,
+// which sets it back to 0 after a Design Ports run in the tail.
+profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn);
+
+// What Design Ports reads again before each port: the lobes, the
+// eccentricity, the tip clearance, the radii, the thickness, the shaft, the
+// maximum diameter, the axial clearance, the drawing resolution and the
+// minimum material (commas read as points, inch lengths converted), then the
+// radii with outer_lobe_tip_radius. The fillet, the radial clearance and the
+// outer root keep what the last Calculate Profiles stored. Raises calc_error
+// for inputs the radii cannot be derived from.
+void reread_design_inputs(context& ctx, const design_boxes& boxes);
+
+} // namespace pellucor

@@ -1,0 +1,59 @@
+#pragma once
+// The design window's inputs as plain texts, named as the controls, and the
+// tidying step that reads them first, with the whole-number reading of the
+// lobes. Qt-free.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/design_records.h"
+#include "core/texts.h"
+
+namespace pellucor {
+
+// The fifteen text boxes of the design window and the inch option.
+struct design_boxes {
+    std::string volumereqd, shaftdiameter, thick, maxdiameter, numlobes, clearn, minmaterial;
+    std::string ecc, radinnroot, radouter, fillet, axial_clear, radial_clear, outer_root, coarseness;
+    bool inches = false; // dimens2 selected
+};
+
+// In the order Clear Design writes them.
+enum class design_box {
+    volumereqd, shaftdiameter, thick, maxdiameter, numlobes, clearn, minmaterial,
+    ecc, radinnroot, radouter, fillet, axial_clear, radial_clear, outer_root, coarseness
+};
+
+inline constexpr design_box all_design_boxes[] = {
+    design_box::volumereqd, design_box::shaftdiameter, design_box::thick,      design_box::maxdiameter,
+    design_box::numlobes,   design_box::clearn,        design_box::minmaterial, design_box::ecc,
+    design_box::radinnroot, design_box::radouter,      design_box::fillet,     design_box::axial_clear,
+    design_box::radial_clear, design_box::outer_root,  design_box::coarseness};
+
+std::string& box_text(design_boxes& boxes, design_box box);
+const std::string& box_text(const design_boxes& boxes, design_box box);
+const char* box_name(design_box box);
+
+// The lobes text read as one whole number: the whole text a decimal number
+// (point as separator), rounded half to even to 32 bits; nothing when the
+// text is no number as a whole or does not fit.
+struct whole_number {
+    double value = 0;
+    std::int32_t rounded = 0;
+};
+std::optional<whole_number> read_whole_number(const std::string& text);
+
+// The first step of Calculate Profiles and of the design assist: an empty
+// thickness becomes 1, the lobes become a whole number of at least 3
+// (written to num_lobes), seven empty boxes become 0 and thirteen boxes get
+// points for commas. Its messages (current language) are appended.
+void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui_language,
+                        std::vector<std::string>& messages);
+
+// The first input that must be a number above 0 and is not, in the order of
+// the checks (the required capacity first when asked): its message; nullptr
+// when all pass.
+const text_pair* first_missing_input(const design_boxes& boxes, bool required_capacity);
+
+} // namespace pellucor

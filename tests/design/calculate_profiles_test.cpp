@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "design_fixture.h"
+
+namespace pellucor::test {
+namespace {
+
+// The worked design of seven lobes with a fillet of 1 in a view of 6000 twips.
+struct worked_run {
+    context ctx;
+    design_boxes boxes;
+    worked_run()
+    {
+        set_design(ctx, 7, 1);
+        ctx.view_state.view_size = 6000;
+        boxes = boxes_of(ctx.rotor_design, "22.95");
+    }
+};
+
+TEST(calculate_profiles, a_completed_run_hands_back_all_there_is_to_show)
+{
+    worked_run w;
+    const profile_outcome out = calculate_profiles(w.ctx, w.boxes, true);
+    EXPECT_TRUE(out.completed);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_TRUE(out.downstream_reset);
+    EXPECT_TRUE(out.checks_passed);
+    EXPECT_TRUE(out.show_design_view);
+    EXPECT_TRUE(out.redesign_ports);
+    EXPECT_FALSE(out.focus);
+    EXPECT_EQ(out.boxes.outer_root, "22.95");
+    ASSERT_TRUE(out.captions.capacity);
+    EXPECT_EQ(*out.captions.capacity, capacity_text(w.ctx.design_results.capacity_display));
+    EXPECT_EQ(out.captions.area_ratio, calc_area_ratio(w.ctx).caption);
+    EXPECT_EQ(out.captions.max_chamber, calc_max_chamber(w.ctx).caption);
+    EXPECT_EQ(out.captions.min_chamber, calc_min_chamber(w.ctx).caption);
+    // 3600 segments and the closing one, the circle, and per lobe two
+    // fillets and a lobe arc, then the root arcs.
+    EXPECT_EQ(out.drawing.inner.size(), 3601u);
+    ASSERT_TRUE(out.drawing.max_diameter);
+    EXPECT_FLOAT_EQ(out.drawing.max_diameter->width, 6000 * 0.95f);
+    EXPECT_EQ(out.drawing.outer.size(), 28u);
+
+    EXPECT_EQ(w.ctx.design_results.profiles_ready, -1);
+    EXPECT_EQ(w.ctx.rotor_design.outer_root_radius, 22.95);
+    EXPECT_EQ(w.ctx.view_state.view_centre_x, 3000);
+    EXPECT_EQ(w.ctx.view_state.view_zoom, 1);
+    EXPECT_EQ(w.ctx.rotor_profiles.trochoid_points.size(), 7202u);
+    EXPECT_EQ(w.ctx.cad_state.autocad_trochoid_inch.size(), 7202u);
+}
+
+TEST(calculate_profiles, each_way_out_leaves_its_drawing_captions_and_tail)
+{
+    struct way_out {
+        const char* what;
+        design_box box;
+        const char* text;
+        const char* message_start;
+        bool checks_passed, capacity, inner_drawn, tail;
+    };
+    const way_out rows[] = {
+        {"input check", design_box::radial_clear, "0", "Input the radial clearance", false, false, false, false},
+        {"shaft", design_box::shaftdiameter, "30", "The material thickness between", true, false, false, false},
+        {"undercut", design_box::ecc, "-1", "This design will create an inner rotor", true, false, false, true},
+        {"outer root material", design_box::maxdiameter, "50", "The rotor design to achieve", true, true, false, false},
+        {"fillet size", design_box::fillet, "6", "The Outer Rotor Fillet Radii is too large", true, true, false, false},
+        {"trap", design_box::radouter, "0.5", "The value of Radius Outer Lobes is too small", true, true, true, true},
+    };
+    for (const way_out& r : rows) {
+        worked_run w;
+        box_text(w.boxes, r.box) = r.text;
+        if (r.box == design_box::radouter)
+            w.boxes.fillet = "0";
+        const profile_outcome out = calculate_profiles(w.ctx, w.boxes, true);
+        EXPECT_FALSE(out.completed) << r.what;
+        ASSERT_FALSE(out.messages.empty()) << r.what;
+        EXPECT_EQ(out.messages.back().rfind(r.message_start, 0), 0u) << r.what << ": " << out.messages.back();
+        EXPECT_EQ(out.checks_passed, r.checks_passed) << r.what;
+        EXPECT_EQ(out.check_messages, r.checks_passed ? 0u : out.messages.size()) << r.what;
+        EXPECT_EQ(out.captions.capacity.has_value(), r.capacity) << r.what;
+        // No result of the previous design survives a failed run.
+        EXPECT_EQ(out.captions.area_ratio, "") << r.what;
+        EXPECT_EQ(out.captions.max_chamber, "") << r.what;
+        EXPECT_EQ(out.captions.min_chamber, "") << r.what;
+        // A failure that clears the view leaves nothing drawn; the trap keeps
+        // the inner rotor and the circle.
+        EXPECT_EQ(!out.drawing.inner.empty(), r.inner_drawn) << r.what;
+        EXPECT_EQ(out.drawing.max_diameter.has_value(), r.inner_drawn) << r.what;
+        EXPECT_TRUE(out.drawing.outer.empty()) << r.what;
+        EXPECT_EQ(out.redesign_ports, r.tail) << r.what;
+        EXPECT_EQ(w.ctx.view_state.view_zoom == 1, r.tail) << r.what;
+        EXPECT_TRUE(out.downstream_reset) << r.what;
+        EXPECT_EQ(w.ctx.design_results.profiles_ready, -1) << r.what;
+    }
+}
+
+TEST(calculate_profiles, messages_keep_their_order_around_the_hourglass)
+{
+    worked_run w;
+    w.ctx.app_state.ui_language = 2;
+    w.boxes.thick = "";
+    w.boxes.numlobes = "2";
+    w.boxes.ecc = "0";
+    profile_outcome out = calculate_profiles(w.ctx, w.boxes, false);
+    ASSERT_EQ(out.messages.size(), 3u);
+    EXPECT_EQ(out.messages[0].rfind("Die Rotoren müssen eine Dicke haben", 0), 0u);
+    EXPECT_EQ(out.messages[1], "Die Anzahl von Äußeren Läppchen muss eine Ganzzahl, des Mindestwerts sein = 3");
+    EXPECT_EQ(out.messages[2], "Die Exzentrizität kann gleich nicht sein, auf null zu stellen!!");
+    EXPECT_EQ(out.check_messages, 3u);
+    EXPECT_EQ(out.focus, design_box::ecc);
+    EXPECT_EQ(out.boxes.thick, "1");
+    EXPECT_EQ(out.boxes.numlobes, "3");
+
+    // The settled root radius comes after the checks passed (English only).
+    worked_run v;
+    v.boxes.outer_root = "0";
+    out = calculate_profiles(v.ctx, v.boxes, false);
+    EXPECT_EQ(out.check_messages, 0u);
+    EXPECT_EQ(out.messages, std::vector<std::string>{"Minimum value for Outer Rotor Root Radius is 21"});
+    EXPECT_EQ(out.boxes.outer_root, "21");
+    EXPECT_TRUE(out.completed);
+}
+
+TEST(calculate_profiles, a_zoom_all_run_resets_nothing_downstream)
+{
+    worked_run w;
+    w.ctx.view_state.view_reset = -1;
+    w.ctx.design_results.profiles_ready = 0;
+    profile_outcome out = calculate_profiles(w.ctx, w.boxes, false);
+    EXPECT_TRUE(out.completed);
+    EXPECT_FALSE(out.downstream_reset);
+    EXPECT_TRUE(out.show_design_view);
+    EXPECT_EQ(w.ctx.design_results.profiles_ready, 0);
+    // The flag comes down only after the caller's port redesign.
+    EXPECT_EQ(w.ctx.view_state.view_reset, -1);
+    // Stopped by a check, a zoom-all run does not touch the view.
+    w.boxes.axial_clear = "";
+    out = calculate_profiles(w.ctx, w.boxes, false);
+    EXPECT_FALSE(out.show_design_view);
+    EXPECT_FALSE(out.checks_passed);
+}
+
+TEST(reread_design_inputs, reads_the_eleven_boxes_and_keeps_what_the_calculation_checked)
+{
+    worked_run w;
+    ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
+    design_boxes typed = w.boxes;
+    typed.ecc = "2,5";
+    typed.thick = "12";
+    typed.fillet = "0";
+    typed.radial_clear = "0.5";
+    typed.outer_root = "30";
+    reread_design_inputs(w.ctx, typed);
+    const rotor_design_record& d = w.ctx.rotor_design;
+    EXPECT_EQ(d.eccentricity, 2.5);
+    EXPECT_EQ(d.rotor_thickness, 12);
+    EXPECT_DOUBLE_EQ(w.ctx.rotor_profiles.outer_lobe_tip_radius, 17.5);
+    EXPECT_EQ(d.outer_fillet_radius, 1);
+    EXPECT_EQ(d.radial_clearance, 0.05);
+    EXPECT_EQ(d.outer_root_radius, 22.95);
+
+    // In inches every length is converted, the clearance halved in millimetres.
+    typed.inches = true;
+    typed.numlobes = "6.5";
+    typed.ecc = "0.1";
+    typed.clearn = "0.004";
+    typed.shaftdiameter = "0.5";
+    typed.coarseness = "2";
+    reread_design_inputs(w.ctx, typed);
+    EXPECT_EQ(d.num_lobes, 6);
+    EXPECT_DOUBLE_EQ(d.eccentricity, 2.54);
+    EXPECT_DOUBLE_EQ(d.half_tip_clearance, 0.004 * 12.7);
+    EXPECT_DOUBLE_EQ(d.shaft_diameter, 12.7);
+    EXPECT_DOUBLE_EQ(d.max_outer_diameter, 60 * 25.4);
+    EXPECT_EQ(d.draw_resolution, 2);
+    EXPECT_EQ(d.outer_fillet_radius, 1);
+    EXPECT_EQ(d.radial_clearance, 0.05);
+}
+
+} // namespace
+} // namespace pellucor::test
