@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 struct frame_fixture : ::testing::Test {
@@ -24,7 +24,7 @@ struct frame_fixture : ::testing::Test {
 };
 } // namespace
 
-TEST_F(frame_fixture, MenusLoseTheirAccessKeysStepFilesKeepThem)
+TEST_F(frame_fixture, menus_lose_their_access_keys_step_files_keep_them)
 {
     ctx.app_state.ui_language = 2;
     apply_german_texts(frame);
@@ -50,7 +50,7 @@ TEST_F(frame_fixture, MenusLoseTheirAccessKeysStepFilesKeepThem)
     EXPECT_EQ(ctx.app_state.help_file, ctx.program_folder + "/PLR_V2021_Help_EN.pdf");
 }
 
-TEST_F(frame_fixture, UnitCaptionsSetTheUnitFirst)
+TEST_F(frame_fixture, unit_captions_set_the_unit_first)
 {
     ctx.app_state.ui_language = 2;
     EXPECT_FALSE(frame.Perffrm.is_loaded());
@@ -61,7 +61,7 @@ TEST_F(frame_fixture, UnitCaptionsSetTheUnitFirst)
     EXPECT_EQ(ctx.app_state.length_units, 1);
 }
 
-TEST(CaptionTables, TextsKeepTheirBlanks)
+TEST(caption_tables, texts_keep_their_blanks)
 {
     int german_only = 0;
     for (const auto& e : caption_table()) {
@@ -78,7 +78,6 @@ TEST(CaptionTables, TextsKeepTheirBlanks)
     EXPECT_GT(german_only, 0);
 }
 
-namespace pellucor::test {
 
 // Every row of both tables reaches its control through the window's member,
 // and that member is the control the row names.
