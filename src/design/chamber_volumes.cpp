@@ -86,13 +86,13 @@ double degrees(double radians) { return 180 * radians / PI; }
 
 } // namespace
 
-area_ratio_result area_ratio_from_areas(double outer_area, double inner_area)
+area_ratio_result area_ratio_from_areas(double outer_area, double inner_area, char separator)
 {
     area_ratio_result r;
     r.outer_area = outer_area;
     r.inner_area = inner_area;
     r.ratio = std::floor(checked_div(10000 * (outer_area - inner_area), outer_area)) / 100;
-    r.caption = joined_number_text(r.ratio) + " %";
+    r.caption = joined_number_text(r.ratio, separator) + " %";
     return r;
 }
 
@@ -121,13 +121,13 @@ area_ratio_result calc_area_ratio(const context& ctx)
         p = q;
         rp = rq;
     }
-    return area_ratio_from_areas(outer, inner);
+    return area_ratio_from_areas(outer, inner, ctx.app_state.decimal_separator);
 }
 
-std::string chamber_caption(double area, double thickness)
+std::string chamber_caption(double area, double thickness, char separator)
 {
     const double value = area < 10 ? std::floor(100 * thickness * area) / 100 : std::floor(thickness * area);
-    return joined_number_text(checked(value)) + " mm3";
+    return joined_number_text(checked(value), separator) + " mm3";
 }
 
 contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, double outer_lobe_radius,
@@ -198,7 +198,7 @@ chamber_result calc_max_chamber(context& ctx)
     r.area = outer - inner;
     r.angle_inner = ctx.design_results.max_chamber_angle_inner;
     r.angle_outer = ctx.design_results.max_chamber_angle_outer;
-    r.caption = chamber_caption(r.area, dsg.rotor_thickness);
+    r.caption = chamber_caption(r.area, dsg.rotor_thickness, ctx.app_state.decimal_separator);
     return r;
 }
 
@@ -279,7 +279,7 @@ chamber_result calc_min_chamber(context& ctx)
     r.area = outer - inner;
     r.angle_inner = ctx.design_results.min_chamber_angle_inner;
     r.angle_outer = ctx.design_results.min_chamber_angle_outer;
-    r.caption = chamber_caption(r.area, dsg.rotor_thickness);
+    r.caption = chamber_caption(r.area, dsg.rotor_thickness, ctx.app_state.decimal_separator);
     return r;
 }
 

@@ -16,7 +16,7 @@ struct area_ratio_result {
 };
 
 // The caption of a ratio from the two areas.
-area_ratio_result area_ratio_from_areas(double outer_area, double inner_area);
+area_ratio_result area_ratio_from_areas(double outer_area, double inner_area, char separator);
 
 // Reads inner_x, inner_y, steps_per_rev, outer_profile, outer_profile_last;
 // writes nothing; returns the caption of the area-ratio label.
@@ -30,7 +30,7 @@ struct chamber_result {
 };
 
 // The caption of a chamber from its cross-section and the rotor thickness.
-std::string chamber_caption(double area, double thickness);
+std::string chamber_caption(double area, double thickness, char separator);
 
 struct contact_angles {
     double inner = 0; // radians, alpha_in

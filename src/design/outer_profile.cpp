@@ -148,7 +148,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
         out.outer_root_text = box_number_text(shown(root));
     } else {
         if (read_box() > hi) {
-            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi)));
+            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi), ctx.app_state.decimal_separator));
             out.outer_root_text = box_number_text(shown(hi));
         }
         root = read_box();
@@ -156,7 +156,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
     const double lo = outer_root_min(ctx);
     if (lo > root) {
         root = lo;
-        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo)));
+        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo), ctx.app_state.decimal_separator));
         out.outer_root_text = box_number_text(shown(lo));
     }
     return out;
@@ -438,8 +438,9 @@ std::string check_fillet_interference(const context& ctx)
         }
     }
     if (largest > 0)
-        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest) +
-               design_texts::INTERFERENCE_2 + joined_number_text(largest) + design_texts::INTERFERENCE_3;
+        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest, ctx.app_state.decimal_separator) +
+               design_texts::INTERFERENCE_2 + joined_number_text(largest, ctx.app_state.decimal_separator) +
+               design_texts::INTERFERENCE_3;
     return {};
 }
 

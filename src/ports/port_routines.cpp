@@ -130,7 +130,7 @@ void write_coordinates(port_outcome& out, context& ctx, const port_session& sess
 {
     const auto lines = port_coordinates_lines(ctx.port_design, ctx.rotor_design.eccentricity,
                                               ctx.app_state.project_name, session.date_text,
-                                              program_version());
+                                              program_version(), ctx.app_state.decimal_separator);
     const write_result r = write_port_coordinates_file(ctx.program_folder, lines);
     out.coordinates_written = r.ok;
     if (!r.ok)

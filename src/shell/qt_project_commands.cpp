@@ -12,7 +12,6 @@
 #include "shell/project_paths.h"
 #include "shell/project_texts.h"
 #include "shell/qt_captions.h"
-#include "shell/qt_controls.h"
 #include "shell/qt_screen_layout.h"
 #include "shell/settings_file.h"
 #include "view/view_window.h"
@@ -35,9 +34,6 @@ namespace pellucor {
 
 namespace {
 namespace tx = project_texts;
-
-const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
-                                        "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
 
 void set_caption(main_frame& frame)
 {
@@ -237,20 +233,20 @@ project_values collect_project_values(main_frame& frame)
     v.Outlet_inner_radius = pb.Outlet_inner_radius;
     v.Outlet_outer_radius = pb.Outlet_outer_radius;
 
-    QWidget& q = frame.Perffrm();
-    v.fluid_density = box_text(q, "fluid_density");
-    v.kin_visc = box_text(q, "kin_visc");
-    v.vap_press = box_text(q, "vap_press");
-    v.speed_lo = box_text(q, "speed_lo");
-    v.speed_hi = box_text(q, "speed_hi");
-    v.pressure_lo = box_text(q, "pressure_lo");
-    v.pressure_hi = box_text(q, "pressure_hi");
-    v.young_inner = box_text(q, "young_inner");
-    v.young_outer = box_text(q, "young_outer");
-    v.poissons_inner = box_text(q, "poissons_inner");
-    v.poissons_outer = box_text(q, "poissons_outer");
-    v.friction = box_text(q, "friction");
-    v.bulk_mod_text = box_text(q, "bulk_mod_text");
+    const perf_boxes q = frame.Perffrm().boxes();
+    v.fluid_density = q.fluid_density;
+    v.kin_visc = q.kin_visc;
+    v.vap_press = q.vap_press;
+    v.speed_lo = q.speed_lo;
+    v.speed_hi = q.speed_hi;
+    v.pressure_lo = q.pressure_lo;
+    v.pressure_hi = q.pressure_hi;
+    v.young_inner = q.young_inner;
+    v.young_outer = q.young_outer;
+    v.poissons_inner = q.poissons_inner;
+    v.poissons_outer = q.poissons_outer;
+    v.friction = q.friction;
+    v.bulk_mod_text = q.bulk_mod_text;
     return v;
 }
 
@@ -326,20 +322,9 @@ void apply_project_values(main_frame& frame, const project_values& v)
     p.set_option(port_option::shadow_ports, v.shadow_ports);
     p.set_option(port_option::metering_groove, v.metering_groove);
 
-    QWidget& q = frame.Perffrm();
-    set_box_text(q, "fluid_density", v.fluid_density);
-    set_box_text(q, "kin_visc", v.kin_visc);
-    set_box_text(q, "vap_press", v.vap_press);
-    set_box_text(q, "speed_lo", v.speed_lo);
-    set_box_text(q, "speed_hi", v.speed_hi);
-    set_box_text(q, "pressure_lo", v.pressure_lo);
-    set_box_text(q, "pressure_hi", v.pressure_hi);
-    set_box_text(q, "young_inner", v.young_inner);
-    set_box_text(q, "young_outer", v.young_outer);
-    set_box_text(q, "poissons_inner", v.poissons_inner);
-    set_box_text(q, "poissons_outer", v.poissons_outer);
-    set_box_text(q, "friction", v.friction);
-    set_box_text(q, "bulk_mod_text", v.bulk_mod_text);
+    frame.Perffrm().set_boxes({v.fluid_density, v.kin_visc, v.vap_press, v.bulk_mod_text, v.young_inner,
+                               v.young_outer, v.poissons_inner, v.poissons_outer, v.friction, v.speed_lo,
+                               v.speed_hi, v.pressure_lo, v.pressure_hi});
 }
 
 void invalidate_project_results(main_frame& frame, bool opening)
@@ -347,12 +332,8 @@ void invalidate_project_results(main_frame& frame, bool opening)
     frame.ctx().design_results.profiles_ready = 0;
 
     frame.portdes().enable_design_ports(false);
-    QWidget& perf = frame.Perffrm();
-    for (const char* name : {"calc_perf", "GT_Sim_Button", "GT_combo", "GT_fluid"})
-        set_control_enabled(perf, name, false);
-    QWidget& charts = frame.select_graphs();
-    set_control_enabled(charts, "create_charts", false);
-    set_control_enabled(charts, "export_excel", false);
+    frame.Perffrm().disable_calculation(true);
+    frame.select_graphs().enable_outputs(false);
     frame.viewwinfrm().enable_rotation(false);
     main_frame::set_menu_enabled(frame.mnumodel, false);
     main_frame::set_menu_enabled(frame.mnudxf, false);
@@ -367,8 +348,7 @@ void invalidate_project_results(main_frame& frame, bool opening)
     frame.perf_res.unload();
     frame.unload_charts();
 
-    for (const char* name : chart_checkboxes)
-        set_check_value(charts, name, 0);
+    frame.select_graphs().clear_choices();
 
     frame.Form1().clear_results();
 }

@@ -28,18 +28,16 @@ TEST(chamber_contact, worked_angles)
 
 TEST(captions, area_ratio_and_chamber_forms)
 {
-    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23.8 %");
-    EXPECT_EQ(area_ratio_from_areas(100, 75).caption, "25 %");
-    EXPECT_EQ(area_ratio_from_areas(100, 217.855).caption, "-117.86 %");
-    EXPECT_THROW(area_ratio_from_areas(0, 1), calc_error);
-    EXPECT_EQ(chamber_caption(8.1246, 10), "81.24 mm3");
-    EXPECT_EQ(chamber_caption(85.097, 10), "850 mm3");
-    EXPECT_EQ(chamber_caption(9.999, 100), "999.9 mm3");
-    EXPECT_EQ(chamber_caption(10, 1), "10 mm3");
-    set_regional_decimal_separator(',');
-    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23,8 %");
-    EXPECT_EQ(chamber_caption(8.1246, 10), "81,24 mm3");
-    set_regional_decimal_separator('.');
+    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902, '.').caption, "23.8 %");
+    EXPECT_EQ(area_ratio_from_areas(100, 75, '.').caption, "25 %");
+    EXPECT_EQ(area_ratio_from_areas(100, 217.855, '.').caption, "-117.86 %");
+    EXPECT_THROW(area_ratio_from_areas(0, 1, '.'), calc_error);
+    EXPECT_EQ(chamber_caption(8.1246, 10, '.'), "81.24 mm3");
+    EXPECT_EQ(chamber_caption(85.097, 10, '.'), "850 mm3");
+    EXPECT_EQ(chamber_caption(9.999, 100, '.'), "999.9 mm3");
+    EXPECT_EQ(chamber_caption(10, 1, '.'), "10 mm3");
+    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902, ',').caption, "23,8 %");
+    EXPECT_EQ(chamber_caption(8.1246, 10, ','), "81,24 mm3");
 }
 
 double shoelace(const std::vector<double>& x, const std::vector<double>& y, int count)
@@ -76,7 +74,7 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
     EXPECT_NEAR(ratio.inner_area, inner_polygon - inner_gap, 1e-6);
     EXPECT_NEAR(ratio.outer_area, outer_polygon - outer_gap, 1e-6);
     EXPECT_GT(ratio.outer_area, ratio.inner_area);
-    EXPECT_EQ(out.area_ratio, area_ratio_from_areas(ratio.outer_area, ratio.inner_area).caption);
+    EXPECT_EQ(out.area_ratio, area_ratio_from_areas(ratio.outer_area, ratio.inner_area, '.').caption);
 
     const auto mx = calc_max_chamber(ctx);
     const auto mn = calc_min_chamber(ctx);

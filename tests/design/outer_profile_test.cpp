@@ -44,11 +44,11 @@ TEST_F(outer_root, settling_the_box)
     };
     const std::vector<row> rows = {
         {"", min_text, outer_root_min(ctx), {}},
-        {"0", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx))}},
+        {"0", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx), '.')}},
         {"22", "22", 22, {}},
         {"22.95", "22.95", 22.95, {}},
         {"23.5", "22.95", 22.95, {"Maximum value for Outer Rotor Root Radius is 22.95"}},
-        {"2,5", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx))}},
+        {"2,5", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx), '.')}},
     };
     for (const auto& r : rows) {
         const auto s = settle_outer_root_radius(ctx, r.box, false);
@@ -67,11 +67,10 @@ TEST_F(outer_root, inch_mode_shows_inches_and_stores_millimetres)
     EXPECT_NEAR(ctx.rotor_design.outer_root_radius, 21, 1e-12);
     s = settle_outer_root_radius(ctx, "1", true);
     ASSERT_EQ(s.messages.size(), 1u);
-    EXPECT_EQ(s.messages[0], "Maximum value for Outer Rotor Root Radius is " + joined_number_text(22.95 / 25.4));
+    EXPECT_EQ(s.messages[0], "Maximum value for Outer Rotor Root Radius is " + joined_number_text(22.95 / 25.4, '.'));
     EXPECT_NEAR(ctx.rotor_design.outer_root_radius, 22.95, 1e-9);
-    set_regional_decimal_separator(',');
+    ctx.app_state.decimal_separator = ',';
     s = settle_outer_root_radius(ctx, "0", true);
-    set_regional_decimal_separator('.');
     // The message follows the regional form, the box keeps a point.
     EXPECT_EQ(s.messages[0].find(','), std::string("Minimum value for Outer Rotor Root Radius is ").size() + 1);
     EXPECT_EQ(s.outer_root_text.find(','), std::string::npos);

@@ -36,7 +36,7 @@ protected:
             set_box_text(design(), n, odd_text(k++));
         for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, odd_text(k++));
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             set_box_text(perf(), n, odd_text(k++));
         set_check_value(ports(), "inlet_double_sided", 1);
         set_check_value(ports(), "outlet_double_sided", 0);
@@ -57,7 +57,7 @@ protected:
             out.push_back(box_text(design(), n));
         for (const char* n : shell_test::port_boxes)
             out.push_back(box_text(ports(), n));
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             out.push_back(box_text(perf(), n));
         for (const char* n : port_checks)
             out.push_back(std::to_string(check_value(ports(), n)));
@@ -71,7 +71,7 @@ protected:
             set_box_text(design(), n, "x");
         for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, "x");
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             set_box_text(perf(), n, "x");
         for (const char* n : port_checks)
             set_check_value(ports(), n, 0);
