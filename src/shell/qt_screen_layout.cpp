@@ -104,9 +104,11 @@ QWidget& fixed_window(main_frame& frame, int k)
 bool write_layout(main_frame& frame, const std::vector<layout_section>& sections)
 {
     const std::string path = layout_file_path(frame.ctx().program_folder);
-    if (write_layout_file(path, sections).ok)
+    const write_result w = write_layout_file(path, sections);
+    if (w.ok)
         return true;
-    frame.message(pick(project_texts::LAYOUT_NOT_WRITTEN, frame.ctx().app_state.ui_language) + CR + path);
+    frame.message(pick(project_texts::LAYOUT_NOT_WRITTEN, frame.ctx().app_state.ui_language) + CR + path +
+                  (w.error.empty() ? std::string() : CR + w.error));
     return false;
 }
 

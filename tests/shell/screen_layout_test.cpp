@@ -167,7 +167,9 @@ TEST_F(screen_layout, failed_write_is_told)
     ctx.program_folder = file("no/such/folder");
     save_screen_layout(*frame);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].text, "The screen layout could not be saved:\r" + file("no/such/folder/screen.ini"));
+    // The reason the system gave comes last.
+    EXPECT_EQ(dlg.messages[0].text,
+              "The screen layout could not be saved:\r" + file("no/such/folder/screen.ini") + "\rNo such file or directory");
 }
 
 TEST_F(screen_layout, explanation_section_opens_its_window)
