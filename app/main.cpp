@@ -18,9 +18,9 @@ int main(int argc, char** argv)
     // Qt takes the desktop's locale for the C library; numbers in files and
     // captions must not follow it.
     std::setlocale(LC_NUMERIC, "C");
-    pellucor::set_regional_decimal_separator(QLocale::system().decimalPoint().at(0).toLatin1());
 
     pellucor::context ctx;
+    ctx.app_state.decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
     ctx.program_folder = QCoreApplication::applicationDirPath().toStdString();
     // Open and Save As start there; a program folder that cannot be written
     // leaves them in the dialog's own folder.

@@ -3,14 +3,17 @@
 #include "platform/dialogs.h"
 #include "platform/qt_picture_box.h"
 #include "shell/main_frame_window.h"
+#include "ports/port_window.h"
 #include "view/view_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -27,34 +30,77 @@ QApplication& application()
     return app;
 }
 
+// A frame with the seven-lobe set (fillets 0.5) calculated in a design view of
+// 6000 twips.
+struct calculated_frame {
+    pellucor::context ctx;
+    pellucor::scripted_dialogs dlg;
+    pellucor::recording_desktop desk;
+    std::unique_ptr<pellucor::main_frame> frame;
+    bool ok = false;
+
+    calculated_frame()
+    {
+        application();
+        frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
+        pellucor::design_window& w = frame->Form1();
+        pellucor::view_window& view = frame->viewwinfrm();
+        frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
+        view.apply_resize_rule();
+        const std::pair<QLineEdit*, const char*> inputs[] = {
+            {w.numlobes, "7"},       {w.ecc, "3"},           {w.radinnroot, "20"},   {w.radouter, "10"},
+            {w.clearn, "0.1"},       {w.thick, "10"},        {w.shaftdiameter, "10"}, {w.minmaterial, "3"},
+            {w.maxdiameter, "90"},   {w.axial_clear, "0.05"}, {w.radial_clear, "0.1"}, {w.fillet, "0.5"},
+            {w.outer_root, ""},      {w.coarseness, "1"}};
+        for (const auto& [box, text] : inputs)
+            box->setText(text);
+        w.Calc_Click();
+        ok = view.Line1->count() == 3601;
+    }
+};
+
 } // namespace
+
+// Design Ports pressed in the port window: both ports with 1 mm fillets and
+// the metering groove designed, drawn into the view and the file written.
+static void BM_design_ports_window(benchmark::State& state)
+{
+    calculated_frame f;
+    if (!f.ok) {
+        state.SkipWithError("the design did not calculate");
+        return;
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pellucor_bench_window";
+    std::filesystem::create_directories(dir);
+    f.ctx.program_folder = dir.string();
+    pellucor::port_window& ports = f.frame->portdes();
+    ports.port_radii->setText("1");
+    ports.metering_groove->setChecked(true);
+    ports.groove_length->setText("8");
+    ports.groove_width->setText("1");
+    ports.groove_depth->setText("0.5");
+    f.dlg.messages.clear();
+    for (auto _ : state) {
+        ports.port_radii->setText("1");
+        ports.design_ports_Click();
+    }
+    state.counters["inlet_lines"] = f.frame->viewwinfrm().inlet_portline->count();
+    state.counters["messages"] = static_cast<double>(f.dlg.messages.size());
+}
+BENCHMARK(BM_design_ports_window)->Unit(benchmark::kMicrosecond);
 
 // One turning step of the design view: the whole rotor set redrawn, 3600
 // inner segments and 4N outer arcs (N = 7, with fillets) on a 6000-twip
 // picture; with paint, also the picture composed as the screen shows it.
 static void redraw_view_bench(benchmark::State& state, bool paint)
 {
-    application();
-    pellucor::context ctx;
-    pellucor::scripted_dialogs dlg;
-    pellucor::recording_desktop desk;
-    auto frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
-    pellucor::design_window& w = frame->Form1();
-    pellucor::view_window& view = frame->viewwinfrm();
-    frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
-    view.apply_resize_rule();
-    const std::pair<QLineEdit*, const char*> inputs[] = {
-        {w.numlobes, "7"},       {w.ecc, "3"},           {w.radinnroot, "20"},   {w.radouter, "10"},
-        {w.clearn, "0.1"},       {w.thick, "10"},        {w.shaftdiameter, "10"}, {w.minmaterial, "3"},
-        {w.maxdiameter, "90"},   {w.axial_clear, "0.05"}, {w.radial_clear, "0.1"}, {w.fillet, "0.5"},
-        {w.outer_root, ""},      {w.coarseness, "1"}};
-    for (const auto& [box, text] : inputs)
-        box->setText(text);
-    w.Calc_Click();
-    if (view.Line1->count() != 3601) {
+    calculated_frame f;
+    if (!f.ok) {
         state.SkipWithError("the design did not calculate");
         return;
     }
+    pellucor::view_window& view = f.frame->viewwinfrm();
+    pellucor::context& ctx = f.ctx;
     double angle = 0;
     for (auto _ : state) {
         angle = angle >= 359 ? 0 : angle + 1;
@@ -67,5 +113,22 @@ static void redraw_view_bench(benchmark::State& state, bool paint)
     state.counters["segments"] = view.Line1->count();
     state.counters["arcs"] = view.Picture1->drawn_count();
 }
+// The picture composed as the screen shows it, with nothing changed.
+static void BM_compose_picture(benchmark::State& state)
+{
+    calculated_frame f;
+    if (!f.ok) {
+        state.SkipWithError("the design did not calculate");
+        return;
+    }
+    pellucor::view_window& view = f.frame->viewwinfrm();
+    f.ctx.view_state.inner_angle = 17;
+    f.ctx.view_state.outer_angle = 6 * 17.0 / 7;
+    view.redraw_view();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.Picture1->composed());
+}
+BENCHMARK(BM_compose_picture)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(redraw_view_bench, redraw, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redraw_view_bench, redraw_and_paint, true)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 #include "charts/chart_choice_window.h"
 
 #include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_shell_commands.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -12,38 +14,63 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
 {
     setObjectName("select_graphs");
     setWindowTitle(QString::fromUtf8("Charts"));
+    use_designed_font(this);
+    // Places in twips: two columns of chart boxes over the two buttons.
     struct box_def {
         QCheckBox** box;
         const char* name;
         const char* caption;
+        int left, top, width, height;
     };
     const box_def boxes[] = {
-        {&flow_checkbox, "flow_checkbox", "Flow"},
-        {&power_checkbox, "power_checkbox", "Drive Power"},
-        {&stress_checkbox, "stress_checkbox", "Contact Stress"},
-        {&ripple_checkbox, "ripple_checkbox", "Pressure Ripple"},
-        {&ve_checkbox, "ve_checkbox", "Volumetric Efficiency"},
-        {&effic_checkbox, "effic_checkbox", "Mechanical Efficiency"},
-        {&ovr_effic_checkbox, "ovr_effic_checkbox", "Overall Efficiency"},
+        {&flow_checkbox, "flow_checkbox", "Flow", 120, 120, 1695, 315},
+        {&power_checkbox, "power_checkbox", "Drive Power", 120, 480, 1815, 315},
+        {&stress_checkbox, "stress_checkbox", "Contact Stress", 120, 840, 1575, 255},
+        {&ripple_checkbox, "ripple_checkbox", "Pressure Ripple", 120, 1200, 2535, 255},
+        {&ve_checkbox, "ve_checkbox", "Volumetric Efficiency", 2040, 120, 2055, 315},
+        {&effic_checkbox, "effic_checkbox", "Mechanical Efficiency", 2040, 480, 2055, 255},
+        {&ovr_effic_checkbox, "ovr_effic_checkbox", "Overall Efficiency", 2040, 840, 2055, 255},
     };
-    int top = 120;
     for (const box_def& d : boxes) {
         *d.box = new QCheckBox(QString::fromUtf8(d.caption), this);
         (*d.box)->setObjectName(d.name);
-        place_twips(*d.box, 120, top, 2600, 285);
-        top += 300;
+        place_twips(*d.box, d.left, d.top, d.width, d.height);
     }
+    // Below the last box of the left column and wide enough for the German
+    // captions, Export to Excel on the left as designed.
     create_charts = new QPushButton(QString::fromUtf8("Create Charts"), this);
     create_charts->setObjectName("create_charts");
-    place_twips(create_charts, 120, top + 60, 2600, 375);
+    place_twips(create_charts, 2040, 1500, 2115, 375);
     create_charts->setEnabled(false);
     export_excel = new QPushButton(QString::fromUtf8("Export to Excel"), this);
     export_excel->setObjectName("export_excel");
-    place_twips(export_excel, 120, top + 495, 2600, 375);
+    place_twips(export_excel, 120, 1500, 1815, 375);
     export_excel->setEnabled(false);
-    resize(twips_to_px(2880), twips_to_px(top + 990));
+    resize(twips_to_px(4275), twips_to_px(1950));
+    install_help_key(this, frame_);
 }
 
-void chart_choice_window::on_load() { resize_outer_twips(frame_.select_graphs.frame(), 3000, 3960); }
+// The size of the default layout, which holds the designed client area.
+void chart_choice_window::on_load() { resize_outer_twips(frame_.select_graphs.frame(), 4395, 2355); }
+
+void chart_choice_window::enable_outputs(bool enabled)
+{
+    create_charts->setEnabled(enabled);
+    export_excel->setEnabled(enabled);
+}
+
+void chart_choice_window::clear_choices()
+{
+    for (QCheckBox* b : {flow_checkbox, power_checkbox, ripple_checkbox, effic_checkbox, ovr_effic_checkbox,
+                         stress_checkbox, ve_checkbox})
+        b->setChecked(false);
+}
+
+// Asked by the port window
+void chart_choice_window::disable_chart_outputs()
+{
+    create_charts->setEnabled(false);
+    export_excel->setEnabled(false);
+}
 
 } // namespace pellucor

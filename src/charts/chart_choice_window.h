@@ -15,6 +15,12 @@ public:
     explicit chart_choice_window(main_frame& frame);
     void on_load();
 
+    // Create Charts and Export to Excel, meaningful only after a performance
+    // calculation.
+    void enable_outputs(bool enabled);
+    // Unticks the seven chart boxes.
+    void clear_choices();
+
     QCheckBox* flow_checkbox = nullptr;
     QCheckBox* power_checkbox = nullptr;
     QCheckBox* stress_checkbox = nullptr;
@@ -25,6 +31,9 @@ public:
     // Meaningful only after a performance calculation, which enables them.
     QPushButton* create_charts = nullptr;
     QPushButton* export_excel = nullptr;
+
+    // Asked by the port window
+    void disable_chart_outputs();
 
 private:
     main_frame& frame_;

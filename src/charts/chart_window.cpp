@@ -3,6 +3,8 @@
 #include "platform/qt_twips.h"
 #include "shell/main_frame_window.h"
 
+#include <QCloseEvent>
+
 namespace pellucor {
 
 const char* chart_window::object_name(chart_kind kind)
@@ -17,14 +19,14 @@ chart_window::chart_window(main_frame& frame, chart_kind kind)
     : QWidget(nullptr), frame_(frame), kind_(kind)
 {
     setObjectName(object_name(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 chart_window::~chart_window() { open_flag() = false; }
 
-bool& chart_window::open_flag()
+bool& chart_open_flag(chart_state_record& s, chart_kind kind)
 {
-    chart_state_record& s = frame_.ctx().chart_state;
-    switch (kind_) {
+    switch (kind) {
     case chart_kind::flow: return s.flow_chart_open;
     case chart_kind::power: return s.power_chart_open;
     case chart_kind::stress: return s.stress_chart_open;
@@ -34,6 +36,15 @@ bool& chart_window::open_flag()
     case chart_kind::overall_effic: return s.overall_effic_chart_open;
     }
     return s.flow_chart_open;
+}
+
+bool& chart_window::open_flag() { return chart_open_flag(frame_.ctx().chart_state, kind_); }
+
+void chart_window::closeEvent(QCloseEvent* event)
+{
+    // Closed now, though destroyed a moment later.
+    open_flag() = false;
+    event->accept();
 }
 
 void chart_window::on_load()

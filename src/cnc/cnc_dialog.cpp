@@ -1,6 +1,8 @@
 #include "cnc/cnc_dialog.h"
 
 #include "core/number_text.h"
+#include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
 
@@ -13,7 +15,7 @@ W* place(QWidget* parent, W* w, const char* name, int l, int t, int wd, int h)
 {
     w->setParent(parent);
     w->setObjectName(name);
-    w->setGeometry(l / 15, t / 15, wd / 15, h / 15);
+    place_twips(w, l, t, wd, h);
     return w;
 }
 
@@ -37,7 +39,8 @@ cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
     setObjectName("Form3");
     setWindowTitle("CNC Output File Type");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(8475 / 15, 5325 / 15);
+    setFixedSize(twips_to_px(8475), twips_to_px(5325));
+    use_designed_font(this);
 
     Label1 = bold_label(this, "Label1",
                         "Select the output file types you require and enter the tool size, if required.",
@@ -69,19 +72,19 @@ cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
     Label8 = place(this, new QLabel("Tool DIAMETER"), "Label8", 3000, 4440, 1335, 255);
     toolsize = place(this, new QLineEdit, "toolsize", 4425, 4440, 855, 285);
     toolunits = place(this, new QLabel, "toolunits", 5400, 4440, 615, 255);
-    Label4 = place(this, new QLabel("Machine            RESOLUTION"), "Label4", 120, 4560, 1215, 615);
+    Label4 = place(this, new QLabel("Machine            RESOLUTION"), "Label4", 120, 4560, 1800, 615);
     Label4->setWordWrap(true);
-    machine_res_combo = place(this, new QComboBox, "machine_res_combo", 1320, 4560, 1455, 330);
+    machine_res_combo = place(this, new QComboBox, "machine_res_combo", 1950, 4560, 1020, 330);
     machine_res_combo->setEditable(true);
-    Label5 = place(this, new QLabel("Metering Groove Tool DIAMETER"), "Label5", 3000, 4800, 1455, 375);
+    Label5 = place(this, new QLabel("Metering Groove Tool DIAMETER"), "Label5", 3000, 4800, 1455, 405);
     Label5->setWordWrap(true);
     Label5->setEnabled(false);
     groovetooltext = place(this, new QLineEdit, "groovetooltext", 4440, 4920, 855, 285);
     groovetooltext->setEnabled(false);
     toolunits_groove = place(this, new QLabel, "toolunits_groove", 5400, 4920, 615, 255);
     toolunits_groove->setEnabled(false);
-    okbutton = place(this, new QPushButton("&OK"), "okbutton", 6480, 4740, 855, 435);
-    cancelbutton = place(this, new QPushButton("&Cancel"), "cancelbutton", 7560, 4740, 855, 435);
+    okbutton = place(this, new QPushButton("&OK"), "okbutton", 6120, 4740, 855, 435);
+    cancelbutton = place(this, new QPushButton("&Cancel"), "cancelbutton", 7080, 4740, 1335, 435);
 
     connect(cancelbutton, &QPushButton::clicked, this, [this] { frame_.Form3.unload(); });
     // The CNC writers are not part of this program: OK stays unavailable
@@ -97,7 +100,7 @@ void cnc_dialog::on_load()
     toolunits_groove->setText(unit);
     // Plain decimals with the regional separator, never an exponent.
     for (const char* r : {"0.01", "0.001", "0.0001", "0.00001", "0.000001"})
-        machine_res_combo->addItem(QString::fromStdString(to_regional(r)));
+        machine_res_combo->addItem(QString::fromStdString(to_regional(r, frame_.ctx().app_state.decimal_separator)));
     machine_res_combo->setCurrentIndex(-1);
     machine_res_combo->setEditText("");
 }

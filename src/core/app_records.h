@@ -29,6 +29,9 @@ struct app_state_record {
     bool explain_closed = false;
     bool port_explain_closed = false;
     std::string help_file;
+    // The decimal separator of the user's regional settings, for the numbers
+    // that captions, messages and some files show in the regional form.
+    char decimal_separator = '.';
     chart_layout_record chart_layout;
 
     // The four recent-project entries of the File menu, newest first.

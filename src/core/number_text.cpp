@@ -8,13 +8,8 @@
 namespace pellucor {
 
 namespace {
-char g_separator = '.';
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 } // namespace
-
-char regional_decimal_separator() { return g_separator; }
-void set_regional_decimal_separator(char separator) { g_separator = separator; }
 
 double text_to_number(std::string_view text)
 {
@@ -89,6 +84,8 @@ std::string commas_to_points(std::string_view text)
 
 double box_to_number(std::string_view text) { return text_to_number(commas_to_points(text)); }
 
+namespace {
+// Up to 15 significant digits with the given decimal separator.
 std::string general_number_text(double x, char separator)
 {
     if (x == 0)
@@ -108,6 +105,7 @@ std::string general_number_text(double x, char separator)
     }
     return s;
 }
+} // namespace
 
 std::string number_to_text(double x)
 {
@@ -119,17 +117,17 @@ std::string number_to_text(double x)
     return (negative ? "-" : " ") + body;
 }
 
-std::string joined_number_text(double x) { return general_number_text(x, g_separator); }
+std::string joined_number_text(double x, char separator) { return general_number_text(x, separator); }
 
 std::string box_number_text(double x) { return general_number_text(x, '.'); }
 
-std::string joined_number_text(fixed4 x) { return joined_number_text(x.to_double()); }
+std::string joined_number_text(fixed4 x, char separator) { return joined_number_text(x.to_double(), separator); }
 
-std::string to_regional(std::string text)
+std::string to_regional(std::string text, char separator)
 {
     for (char& c : text)
         if (c == '.')
-            c = g_separator;
+            c = separator;
     return text;
 }
 

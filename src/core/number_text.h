@@ -30,27 +30,20 @@ double box_to_number(std::string_view text);
 std::string number_to_text(double x);
 
 // Up to 15 significant digits, trailing zeros dropped, no leading blank, a
-// zero before the separator, and the user's regional decimal separator:
-// "0.5" or "0,5". Used for numbers joined into captions and messages.
-std::string joined_number_text(double x);
+// zero before the separator, and the user's regional decimal separator
+// (app_state's): "0.5" or "0,5". Used for numbers joined into captions and
+// messages.
+std::string joined_number_text(double x, char separator);
 
 // As joined_number_text but always with a point: numbers written into input
 // boxes to be parsed again.
 std::string box_number_text(double x);
 
-// The same digits with a separator of the caller's choice.
-std::string general_number_text(double x, char separator);
-
-// Text of a four-decimal value: as the regional form of joined_number_text.
-std::string joined_number_text(fixed4 x);
-
-// The decimal separator of the user's regional settings. The program sets it
-// once at start-up from the desktop's locale; tests set it directly.
-char regional_decimal_separator();
-void set_regional_decimal_separator(char separator);
+// Text of a four-decimal value: as joined_number_text.
+std::string joined_number_text(fixed4 x, char separator);
 
 // Replaces every point by the regional separator (for the texts that show
 // fixed-format numbers in the regional form).
-std::string to_regional(std::string text);
+std::string to_regional(std::string text, char separator);
 
 } // namespace pellucor

@@ -112,11 +112,14 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out)
         }
         out.drawing.outer = outer_rotor_arcs(ctx, values);
         generate_outer_profile(ctx.rotor_design, ctx.rotor_profiles, design_outer_profile_settings());
-        out.captions.area_ratio = calc_area_ratio(ctx.rotor_profiles).caption;
-        out.captions.max_chamber = calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).caption;
-        out.captions.min_chamber = calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).caption;
+        const char separator = ctx.app_state.decimal_separator;
+        out.captions.area_ratio = calc_area_ratio(ctx.rotor_profiles, separator).caption;
+        out.captions.max_chamber =
+            calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, separator).caption;
+        out.captions.min_chamber =
+            calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, separator).caption;
         if (ctx.rotor_design.outer_fillet_radius > 0) {
-            std::string m = check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles);
+            std::string m = check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, separator);
             if (!m.empty())
                 out.messages.push_back(m);
         }

@@ -81,17 +81,17 @@ double fan_triangle_area(double rp, double rq, double chord, bool absolute)
     return rp * rq * checked_sqrt(q) / 2;
 }
 
-area_ratio_result area_ratio_from_areas(double outer_area, double inner_area)
+area_ratio_result area_ratio_from_areas(double outer_area, double inner_area, char separator)
 {
     area_ratio_result r;
     r.outer_area = outer_area;
     r.inner_area = inner_area;
     r.ratio = std::floor(checked_div(10000 * (outer_area - inner_area), outer_area)) / 100;
-    r.caption = joined_number_text(r.ratio) + " %";
+    r.caption = joined_number_text(r.ratio, separator) + " %";
     return r;
 }
 
-area_ratio_result calc_area_ratio(const rotor_profiles_record& prof)
+area_ratio_result calc_area_ratio(const rotor_profiles_record& prof, char decimal_separator)
 {
     double inner = 0;
     point p{prof.inner_x[0], prof.inner_y[0]};
@@ -115,13 +115,13 @@ area_ratio_result calc_area_ratio(const rotor_profiles_record& prof)
         p = q;
         rp = rq;
     }
-    return area_ratio_from_areas(outer, inner);
+    return area_ratio_from_areas(outer, inner, decimal_separator);
 }
 
-std::string chamber_caption(double area, double thickness)
+std::string chamber_caption(double area, double thickness, char separator)
 {
     const double value = area < 10 ? std::floor(100 * thickness * area) / 100 : std::floor(thickness * area);
-    return joined_number_text(checked(value)) + " mm3";
+    return joined_number_text(checked(value), separator) + " mm3";
 }
 
 contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, double outer_lobe_radius,
@@ -146,7 +146,7 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
 }
 
 chamber_result calc_max_chamber(const rotor_design_record& dsg, const rotor_profiles_record& prof,
-                                design_results_record& results)
+                                design_results_record& results, char decimal_separator)
 {
     const std::int32_t n = dsg.num_lobes;
     const bool even = n % 2 == 0;
@@ -185,12 +185,12 @@ chamber_result calc_max_chamber(const rotor_design_record& dsg, const rotor_prof
     r.area = outer - inner;
     r.angle_inner = results.max_chamber_angle_inner;
     r.angle_outer = results.max_chamber_angle_outer;
-    r.caption = chamber_caption(r.area, dsg.rotor_thickness);
+    r.caption = chamber_caption(r.area, dsg.rotor_thickness, decimal_separator);
     return r;
 }
 
 chamber_result calc_min_chamber(const rotor_design_record& dsg, const rotor_profiles_record& prof,
-                                design_results_record& results)
+                                design_results_record& results, char decimal_separator)
 {
     const std::int32_t n = dsg.num_lobes;
     const profile_polar_points& polar = current_polar_points(prof);
@@ -261,7 +261,7 @@ chamber_result calc_min_chamber(const rotor_design_record& dsg, const rotor_prof
     r.area = outer - inner;
     r.angle_inner = results.min_chamber_angle_inner;
     r.angle_outer = results.min_chamber_angle_outer;
-    r.caption = chamber_caption(r.area, dsg.rotor_thickness);
+    r.caption = chamber_caption(r.area, dsg.rotor_thickness, decimal_separator);
     return r;
 }
 

@@ -22,11 +22,11 @@ struct area_ratio_result {
 double fan_triangle_area(double rp, double rq, double chord, bool absolute);
 
 // The caption of a ratio from the two areas.
-area_ratio_result area_ratio_from_areas(double outer_area, double inner_area);
+area_ratio_result area_ratio_from_areas(double outer_area, double inner_area, char separator);
 
 // Reads inner_x, inner_y, steps_per_rev, outer_profile, outer_profile_last;
-// returns the caption of the area-ratio label.
-area_ratio_result calc_area_ratio(const rotor_profiles_record& profiles);
+// returns the caption of the area-ratio label (with the regional separator).
+area_ratio_result calc_area_ratio(const rotor_profiles_record& profiles, char decimal_separator);
 
 struct chamber_result {
     double area = 0;       // cross-section, mm2
@@ -36,7 +36,7 @@ struct chamber_result {
 };
 
 // The caption of a chamber from its cross-section and the rotor thickness.
-std::string chamber_caption(double area, double thickness);
+std::string chamber_caption(double area, double thickness, char separator);
 
 struct contact_angles {
     double inner = 0; // radians, alpha_in
@@ -51,11 +51,11 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
 // max_chamber_angle_outer (as soon as the contact is known); returns the
 // caption of the max chamber label.
 chamber_result calc_max_chamber(const rotor_design_record& design, const rotor_profiles_record& profiles,
-                                design_results_record& results);
+                                design_results_record& results, char decimal_separator);
 
 // As calc_max_chamber for the minimum chamber: writes min_chamber_angle_inner
 // and min_chamber_angle_outer.
 chamber_result calc_min_chamber(const rotor_design_record& design, const rotor_profiles_record& profiles,
-                                design_results_record& results);
+                                design_results_record& results, char decimal_separator);
 
 } // namespace pellucor

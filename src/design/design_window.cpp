@@ -112,7 +112,7 @@ void design_window::build_controls()
     place_twips(Image2, 1380, 180, 240, 165);
     Image1->setCursor(Qt::PointingHandCursor);
     Image2->setCursor(Qt::PointingHandCursor);
-    Label14 = label("Label14", "Units:", 2280, 150, 700);
+    Label14 = label("Label14", "Units:", 2100, 150, 810);
     dimens1 = new QRadioButton(QString::fromUtf8("mm"), this);
     dimens1->setObjectName("dimens1");
     place_twips(dimens1, 2940, 120, 800, 285);
@@ -122,7 +122,7 @@ void design_window::build_controls()
     dimens1->setChecked(true);
 
     // Upper group: two columns.
-    constexpr int L = 120, R = 2460, row = 570, top0 = 540;
+    constexpr int L = 120, R = 2580, row = 570, top0 = 540;
     auto lt = [&](int r) { return top0 + r * row; };
     auto bt = [&](int r) { return top0 + r * row + 240; };
     Label13 = label("Label13", "Volume reqd", L, lt(0));
@@ -132,7 +132,7 @@ void design_window::build_controls()
     shaftdiameter = box("shaftdiameter", "0", L, bt(1));
     Label8 = label("Label8", "Rotor Thickness", L, lt(2));
     thick = box("thick", "1", L, bt(2));
-    Label9 = label("Label9", "Max Outer Rotor Diameter", L, lt(3), 2300);
+    Label9 = label("Label9", "Max Outer Rotor Diameter", L, lt(3), 2430);
     maxdiameter = box("maxdiameter", "1", L, bt(3));
 
     Label7 = label("Label7", "No. Outer Lobes", R, lt(0), 2700);
@@ -141,16 +141,16 @@ void design_window::build_controls()
     clearn = box("clearn", "0", R, bt(1));
     Label12 = label("Label12", "Minimum Material Thickness", R, lt(2), 2700);
     minmaterial = box("minmaterial", "0", R, bt(2));
-    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1500);
+    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1470);
     axial_clear = box("axial_clear", "0", R, bt(3));
-    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1500);
+    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1470);
     radial_clear = box("radial_clear", "0", R, bt(4));
 
     Des_assist_bkgnd = new QFrame(this);
     Des_assist_bkgnd->setObjectName("Des_assist_bkgnd");
     Des_assist_bkgnd->setFrameShape(QFrame::Box);
     Des_assist_bkgnd->setAutoFillBackground(true);
-    place_twips(Des_assist_bkgnd, 3990, lt(3), 1200, 1080);
+    place_twips(Des_assist_bkgnd, 4080, lt(3), 1200, 1080);
     Des_assist_check = new QCheckBox(QString::fromUtf8(T::ASSIST_OFF), Des_assist_bkgnd);
     Des_assist_check->setObjectName("Des_assist_check");
     Des_assist_check->setAutoFillBackground(true);
@@ -162,16 +162,16 @@ void design_window::build_controls()
 
     // Lower group.
     constexpr int gtop = 3480, gbottom = 4920;
-    constexpr int c1 = 240, c2 = 1890, c3 = 3540, cw = 1620;
-    Line1 = line("Line1", true, 120, gtop, 5070);
+    constexpr int c1 = 240, c2 = 1770, c3 = 3420, cw = 1620;
+    Line1 = line("Line1", true, 120, gtop, 5130);
     Line3 = line("Line3", false, 120, gtop, gbottom - gtop);
-    Line4 = line("Line4", true, 120, gbottom, 5070);
-    Line5 = line("Line5", false, 5160, gtop, gbottom - gtop);
-    Label3 = label("Label3", "Eccentricity", c1, 3600, cw);
+    Line4 = line("Line4", true, 120, gbottom, 5130);
+    Line5 = line("Line5", false, 5220, gtop, gbottom - gtop);
+    Label3 = label("Label3", "Eccentricity", c1, 3600, c2 - c1 - 30);
     ecc = box("ecc", "0", c1, 3840);
     label10 = label("label10", "Radius to Inner Root", c2, 3600, cw);
     radinnroot = box("radinnroot", "0", c2, 3840);
-    Label5 = label("Label5", "Radius Outer Lobes", c3, 3600, cw);
+    Label5 = label("Label5", "Radius Outer Lobes", c3, 3600, 1770);
     radouter = box("radouter", "0", c3, 3840);
     Label1 = label("Label1", "Drawing Resolution", c1, 4260, cw);
     coarseness = box("coarseness", "1", c1, 4500);
@@ -197,8 +197,8 @@ void design_window::build_controls()
     Calc->setObjectName("Calc");
     place_twips(Calc, 2880, 5070, 2200, 375);
 
-    Label11 = label("Label11", "Approx. Capacity", 240, 5640, 1500);
-    capacity = label("capacity", "0.0", 1800, 5640, 1380);
+    Label11 = label("Label11", "Approx. Capacity", 240, 5640, 1830);
+    capacity = label("capacity", "0.0", 2100, 5640, 1110);
     capacity->setFont(bold);
     unittype = new QComboBox(this);
     unittype->setObjectName("unittype");

@@ -155,7 +155,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
         out.outer_root_text = box_number_text(shown(root));
     } else {
         if (read_box() > hi) {
-            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi)));
+            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi), ctx.app_state.decimal_separator));
             out.outer_root_text = box_number_text(shown(hi));
         }
         root = read_box();
@@ -163,7 +163,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
     const double lo = outer_root_min(ctx);
     if (lo > root) {
         root = lo;
-        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo)));
+        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo), ctx.app_state.decimal_separator));
         out.outer_root_text = box_number_text(shown(lo));
     }
     return out;
@@ -435,7 +435,8 @@ const profile_polar_points& current_polar_points(const rotor_profiles_record& pr
     return prof.polar_points;
 }
 
-std::string check_fillet_interference(const rotor_design_record& d, const rotor_profiles_record& prof)
+std::string check_fillet_interference(const rotor_design_record& d, const rotor_profiles_record& prof,
+                                      char decimal_separator)
 {
     const std::int32_t n = d.num_lobes;
     const double e = d.eccentricity;
@@ -499,8 +500,9 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
         }
     }
     if (largest > 0)
-        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest) +
-               design_texts::INTERFERENCE_2 + joined_number_text(largest) + design_texts::INTERFERENCE_3;
+        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest, decimal_separator) +
+               design_texts::INTERFERENCE_2 + joined_number_text(largest, decimal_separator) +
+               design_texts::INTERFERENCE_3;
     return {};
 }
 

@@ -90,8 +90,10 @@ void take_polar_points(double eccentricity, rotor_profiles_record& profiles);
 const profile_polar_points& current_polar_points(const rotor_profiles_record& profiles);
 
 // Reads inner_x, inner_y, the polar points, N, e, fillet_x, fillet_y; the
-// interference message (English only), or an empty text when no depth of
-// 0.0001 mm or more was found. Raises calc_error (the caller's trap).
-std::string check_fillet_interference(const rotor_design_record& design, const rotor_profiles_record& profiles);
+// interference message (English only, the depths with the regional
+// separator), or an empty text when no depth of 0.0001 mm or more was found.
+// Raises calc_error (the caller's trap).
+std::string check_fillet_interference(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                      char decimal_separator);
 
 } // namespace pellucor

@@ -1,7 +1,9 @@
 #include "performance/perf_window.h"
 
 #include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_shell_commands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,86 +13,120 @@
 namespace pellucor {
 
 namespace {
+// Places in twips, within the designed client area (3315 x 7680) and the
+// smaller height that the default layout leaves.
+constexpr int left_edge = 120, full_width = 3000;
+constexpr int caption_width = 2070, box_left = 2220, box_width = 900;       // one box a row
+constexpr int pair_caption_width = 1620, inner_left = 1770, outer_left = 2460, pair_width = 660;
+constexpr int range_width = 1290, to_left = 1440, to_width = 360, range_high_left = 1830;
+constexpr int box_height = 285, label_height = 255;
+
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setObjectName(name);
-    place_twips(l, left, top, width, 255);
+    place_twips(l, left, top, width, label_height);
     return l;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int left, int top)
+QLabel* heading(QWidget* parent, const char* name, const char* text, int top)
+{
+    QLabel* l = label(parent, name, text, left_edge, top, full_width);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
-    place_twips(b, left, top, 975, 285);
+    place_twips(b, left, top, width, box_height);
     return b;
 }
+
+std::string text_of(const QLineEdit* b) { return b->text().toStdString(); }
+std::string text_of(const QLabel* l) { return l->text().toStdString(); }
+void set_text(QLineEdit* b, const std::string& t) { b->setText(QString::fromStdString(t)); }
 } // namespace
 
 perf_window::perf_window(main_frame& frame) : frame_(frame)
 {
     setObjectName("Perffrm");
     setWindowTitle(QString::fromUtf8("Performance"));
+    use_designed_font(this);
 
-    // Fluid properties.
-    Label5 = label(this, "Label5", "Fluid Properties", 120, 120, 3000);
-    Label3 = label(this, "Label3", "Fluid Density (Kg/m^3)", 120, 480, 2800);
-    fluid_density = box(this, "fluid_density", 3000, 450);
-    Label1 = label(this, "Label1", "Kinematic Viscosity (cSt)", 120, 840, 2800);
-    kin_visc = box(this, "kin_visc", 3000, 810);
-    Label2 = label(this, "Label2", "Vapour Pressure (mmHg)", 120, 1200, 2800);
-    vap_press = box(this, "vap_press", 3000, 1170);
-    Label4 = label(this, "Label4", "Bulk Modulus (GPa)", 120, 1560, 2800);
-    bulk_mod_text = box(this, "bulk_mod_text", 3000, 1530);
+    // A caption beside its box, its text level with the box's.
+    auto row = [&](QLabel*& caption, const char* caption_name, const char* text, QLineEdit*& b,
+                   const char* box_name, int top) {
+        caption = label(this, caption_name, text, left_edge, top + 30, caption_width);
+        b = box(this, box_name, box_left, top, box_width);
+    };
+    auto pair_row = [&](QLabel*& caption, const char* caption_name, const char* text, QLineEdit*& inner,
+                        const char* inner_name, QLineEdit*& outer, const char* outer_name, int top) {
+        caption = label(this, caption_name, text, left_edge, top + 30, pair_caption_width);
+        inner = box(this, inner_name, inner_left, top, pair_width);
+        outer = box(this, outer_name, outer_left, top, pair_width);
+    };
+    // A caption over a low box, "to" and a high box.
+    auto range_rows = [&](QLabel*& caption, const char* caption_name, const char* text, QLineEdit*& lo,
+                          const char* lo_name, QLabel*& to, const char* to_name, QLineEdit*& hi,
+                          const char* hi_name, int top) {
+        caption = label(this, caption_name, text, left_edge, top, full_width);
+        lo = box(this, lo_name, left_edge, top + 255, range_width);
+        to = label(this, to_name, "to", to_left, top + 285, to_width);
+        to->setAlignment(Qt::AlignCenter);
+        hi = box(this, hi_name, range_high_left, top + 255, range_width);
+    };
 
-    // Rotor material.
-    Label13 = label(this, "Label13", "Gerotor Material Properties", 120, 2040, 3000);
-    Label12 = label(this, "Label12", "Inner         Outer", 3000, 2400, 2200);
-    Label10 = label(this, "Label10", "Youngs Mod (GPa)", 120, 2760, 2800);
-    young_inner = box(this, "young_inner", 3000, 2730);
-    young_outer = box(this, "young_outer", 4080, 2730);
-    Label11 = label(this, "Label11", "Poissons Ratio", 120, 3120, 2800);
-    poissons_inner = box(this, "poissons_inner", 3000, 3090);
-    poissons_outer = box(this, "poissons_outer", 4080, 3090);
-    Label14 = label(this, "Label14", "Coefficient of Friction", 120, 3480, 2800);
-    friction = box(this, "friction", 3000, 3450);
+    Label5 = heading(this, "Label5", "Fluid Properties", 120);
+    row(Label3, "Label3", "Fluid Density (Kg/m^3)", fluid_density, "fluid_density", 420);
+    row(Label1, "Label1", "Kinematic Viscosity (cSt)", kin_visc, "kin_visc", 780);
+    row(Label2, "Label2", "Vapour Pressure (mmHg)", vap_press, "vap_press", 1140);
+    row(Label4, "Label4", "Bulk Modulus (GPa)", bulk_mod_text, "bulk_mod_text", 1500);
 
-    // Range of the grid.
-    Label15 = label(this, "Label15", "Pump Performance Range", 120, 3960, 3000);
-    Label6 = label(this, "Label6", "Speed Range (RPM)", 120, 4320, 2800);
-    speed_lo = box(this, "speed_lo", 3000, 4290);
-    Label8 = label(this, "Label8", "to", 4000, 4320, 240);
-    speed_hi = box(this, "speed_hi", 4320, 4290);
-    Label7 = label(this, "Label7", "Pressure Range (bar)", 120, 4680, 2800);
-    pressure_lo = box(this, "pressure_lo", 3000, 4650);
-    Label9 = label(this, "Label9", "to", 4000, 4680, 240);
-    pressure_hi = box(this, "pressure_hi", 4320, 4650);
+    Label13 = heading(this, "Label13", "Gerotor Material Properties", 1920);
+    // The blanks place the second word over the second column.
+    Label12 = label(this, "Label12", "Inner         Outer", inner_left, 2220, full_width - inner_left + left_edge);
+    pair_row(Label10, "Label10", "Youngs Mod (GPa)", young_inner, "young_inner", young_outer, "young_outer", 2490);
+    pair_row(Label11, "Label11", "Poissons Ratio", poissons_inner, "poissons_inner", poissons_outer,
+             "poissons_outer", 2850);
+    row(Label14, "Label14", "Coefficient of Friction", friction, "friction", 3210);
+
+    Label15 = heading(this, "Label15", "Pump Performance Range", 3630);
+    range_rows(Label6, "Label6", "Speed Range (RPM)", speed_lo, "speed_lo", Label8, "Label8", speed_hi, "speed_hi",
+               3930);
+    range_rows(Label7, "Label7", "Pressure Range (bar)", pressure_lo, "pressure_lo", Label9, "Label9", pressure_hi,
+               "pressure_hi", 4560);
 
     calc_perf = new QPushButton(QString::fromUtf8("Calculate Performance"), this);
     calc_perf->setObjectName("calc_perf");
-    place_twips(calc_perf, 120, 5160, 2700, 375);
+    place_twips(calc_perf, left_edge, 5280, full_width, 375);
     calc_perf->setEnabled(false);
 
     GT_combo = new QComboBox(this);
     GT_combo->setObjectName("GT_combo");
-    place_twips(GT_combo, 120, 5700, 1400, 315);
+    place_twips(GT_combo, left_edge, 5880, full_width, 315);
     GT_combo->setEnabled(false);
     GT_fluid = new QComboBox(this);
     GT_fluid->setObjectName("GT_fluid");
-    place_twips(GT_fluid, 1620, 5700, 1800, 315);
+    place_twips(GT_fluid, left_edge, 6270, full_width, 315);
     GT_fluid->setEnabled(false);
     GT_Sim_Button = new QPushButton(QString::fromUtf8("GT-SUITE"), this);
     GT_Sim_Button->setObjectName("GT_Sim_Button");
-    place_twips(GT_Sim_Button, 3520, 5700, 1800, 375);
+    place_twips(GT_Sim_Button, left_edge, 6660, full_width, 375);
     GT_Sim_Button->setEnabled(false);
 
-    resize(twips_to_px(5520), twips_to_px(6300));
+    resize(twips_to_px(3315), twips_to_px(7680));
+    install_help_key(this, frame_);
 }
 
 void perf_window::on_load()
 {
-    resize_outer_twips(frame_.Perffrm.frame(), 5640, 6840);
+    // The size of the default layout; a stored layout sets its own afterwards.
+    resize_outer_twips(frame_.Perffrm.frame(), 3525, 8085);
     // The unit captions of the unit in force: creating the window never
     // changes the length unit.
     if (frame_.ctx().app_state.length_units == 2)
@@ -99,6 +135,45 @@ void perf_window::on_load()
         frame_.apply_metric_captions();
     GT_combo->addItem(QString::fromUtf8("GT 2020"));
     GT_combo->addItem(QString::fromUtf8("GT 2021"));
+}
+
+perf_boxes perf_window::boxes() const
+{
+    return {text_of(fluid_density), text_of(kin_visc), text_of(vap_press), text_of(bulk_mod_text),
+            text_of(young_inner), text_of(young_outer), text_of(poissons_inner), text_of(poissons_outer),
+            text_of(friction), text_of(speed_lo), text_of(speed_hi), text_of(pressure_lo), text_of(pressure_hi)};
+}
+
+void perf_window::set_boxes(const perf_boxes& b)
+{
+    set_text(fluid_density, b.fluid_density);
+    set_text(kin_visc, b.kin_visc);
+    set_text(vap_press, b.vap_press);
+    set_text(bulk_mod_text, b.bulk_mod_text);
+    set_text(young_inner, b.young_inner);
+    set_text(young_outer, b.young_outer);
+    set_text(poissons_inner, b.poissons_inner);
+    set_text(poissons_outer, b.poissons_outer);
+    set_text(friction, b.friction);
+    set_text(speed_lo, b.speed_lo);
+    set_text(speed_hi, b.speed_hi);
+    set_text(pressure_lo, b.pressure_lo);
+    set_text(pressure_hi, b.pressure_hi);
+}
+
+perf_boxes perf_window::box_captions() const
+{
+    return {text_of(Label3),  text_of(Label1),  text_of(Label2),  text_of(Label4), text_of(Label10),
+            text_of(Label10), text_of(Label11), text_of(Label11), text_of(Label14), text_of(Label6),
+            text_of(Label6),  text_of(Label7),  text_of(Label7)};
+}
+
+void perf_window::disable_calculation(bool disabled)
+{
+    calc_perf->setEnabled(!disabled);
+    GT_Sim_Button->setEnabled(false);
+    GT_combo->setEnabled(false);
+    GT_fluid->setEnabled(false);
 }
 
 // ---- Asked by the design window ------------------------------------------------
@@ -114,6 +189,17 @@ void perf_window::clear_fluid_values()
     for (QLineEdit* b : {fluid_density, kin_visc, vap_press, bulk_mod_text, young_inner, young_outer,
                          poissons_inner, poissons_outer, friction})
         b->clear();
+}
+
+// ---- Asked by the port window -------------------------------------------------
+
+void perf_window::enable_calculation(bool on) { calc_perf->setEnabled(on); }
+
+void perf_window::disable_gt_suite()
+{
+    GT_Sim_Button->setEnabled(false);
+    GT_combo->setEnabled(false);
+    GT_fluid->setEnabled(false);
 }
 
 } // namespace pellucor

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "performance/perf_boxes.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +18,17 @@ class perf_window : public QWidget {
 public:
     explicit perf_window(main_frame& frame);
     void on_load();
+
+    // The boxes as typed, and setting them (the project file).
+    perf_boxes boxes() const;
+    void set_boxes(const perf_boxes& boxes);
+    // The caption of the label beside each box, in the boxes' order (the
+    // printed report); the two boxes of a row share their label.
+    perf_boxes box_captions() const;
+    // The results went stale: the GT-SUITE controls are disabled, and
+    // Calculate Performance is disabled too when `disabled`, else enabled
+    // (Design Ports).
+    void disable_calculation(bool disabled);
 
     QLineEdit* fluid_density = nullptr;
     QLineEdit* kin_visc = nullptr;
@@ -59,6 +72,10 @@ public:
     void clear_ranges();
     // The fluid and material properties emptied.
     void clear_fluid_values();
+
+    // Asked by the port window
+    void enable_calculation(bool on);
+    void disable_gt_suite();
 
 private:
     main_frame& frame_;

@@ -1,11 +1,19 @@
 #pragma once
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 
 namespace pellucor {
 
 class main_frame;
+
+// The captions of the results window as they stand (the printed report).
+struct results_texts {
+    std::string max_cutter_inner, max_speed, limit_label, max_shaft_side_load, side_load_direction,
+        ripple_label;
+};
 
 // perf_res: its captions are its results; closing it loses them.
 class results_window : public QWidget {
@@ -13,6 +21,8 @@ class results_window : public QWidget {
 public:
     explicit results_window(main_frame& frame);
     void on_load();
+
+    results_texts texts() const;
 
     QLabel* Label1 = nullptr; // flow ripple line
     QLabel* Label5 = nullptr; // what limits the speed

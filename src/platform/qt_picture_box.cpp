@@ -15,53 +15,100 @@ constexpr double kTwips = picture_box::twips_per_pixel;
 QPointF px(double x, double y) { return QPointF(x / kTwips, y / kTwips); }
 } // namespace
 
-line_array::line_array(picture_box* owner, const line_item& element0) : owner_(owner)
+line_array::line_array(picture_box* owner, const line_item& element0)
+    : owner_(owner), items_{element0}, loaded_{1}
 {
-    items_[0] = element0;
 }
+
+void line_array::changed() { owner_->request_repaint(); }
 
 void line_array::load(int index)
 {
-    if (index < 0 || items_.count(index))
+    if (index < 0 || exists(index))
         throw calc_error(calc_fault::out_of_range, "Object already loaded");
-    items_[index] = items_.at(0);
-    owner_->update();
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (i == items_.size()) {
+        const line_item element0 = items_[0];
+        items_.push_back(element0);
+        loaded_.push_back(1);
+    } else {
+        if (i > items_.size()) {
+            items_.resize(i + 1);
+            loaded_.resize(i + 1, 0);
+        }
+        items_[i] = items_[0];
+        loaded_[i] = 1;
+    }
+    ++count_;
+    changed();
 }
 
 void line_array::unload(int index)
 {
-    if (index == 0 || !items_.count(index))
+    if (index == 0 || !exists(index))
         throw calc_error(calc_fault::out_of_range, "Control array element does not exist");
-    items_.erase(index);
-    owner_->update();
+    loaded_[static_cast<std::size_t>(index)] = 0;
+    --count_;
+    // The highest loaded index stays the last element.
+    while (!loaded_.back()) {
+        items_.pop_back();
+        loaded_.pop_back();
+    }
+    changed();
 }
 
-bool line_array::exists(int index) const { return items_.count(index) != 0; }
-
-int line_array::ubound() const { return items_.rbegin()->first; }
+bool line_array::exists(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < items_.size() && loaded_[static_cast<std::size_t>(index)];
+}
 
 line_item& line_array::operator[](int index)
 {
-    auto it = items_.find(index);
-    if (it == items_.end())
+    if (!exists(index))
         throw calc_error(calc_fault::out_of_range, "Control array element does not exist");
-    owner_->update();
-    return it->second;
+    changed();
+    return items_[static_cast<std::size_t>(index)];
 }
 
 const line_item& line_array::at(int index) const
 {
-    auto it = items_.find(index);
-    if (it == items_.end())
+    if (!exists(index))
         throw calc_error(calc_fault::out_of_range, "Control array element does not exist");
-    return it->second;
+    return items_[static_cast<std::size_t>(index)];
 }
 
 void line_array::unload_all_but_first()
 {
-    for (auto it = items_.begin(); it != items_.end();)
-        it = it->first == 0 ? std::next(it) : items_.erase(it);
-    owner_->update();
+    items_.resize(1);
+    loaded_.resize(1);
+    count_ = 1;
+    changed();
+}
+
+void line_array::empty()
+{
+    if (count_ > 1)
+        unload_all_but_first();
+    items_[0].visible = false;
+    changed();
+}
+
+void line_array::reserve_loaded(std::size_t n)
+{
+    items_.reserve(n);
+    loaded_.reserve(n);
+}
+
+void line_array::set_loaded(int k, float x1, float y1, float x2, float y2)
+{
+    if (k > 0 && !exists(k))
+        load(k);
+    line_item& l = items_[static_cast<std::size_t>(k)];
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    l.visible = true;
 }
 
 picture_box::picture_box(QWidget* parent) : QWidget(parent)
@@ -84,12 +131,20 @@ void picture_box::ensure_image()
     image_ = next;
 }
 
+void picture_box::request_repaint()
+{
+    if (repaint_pending_)
+        return;
+    repaint_pending_ = true;
+    update();
+}
+
 void picture_box::cls()
 {
     ensure_image();
     image_.fill(back_);
     drawn_ = 0;
-    update();
+    request_repaint();
 }
 
 void picture_box::set_back_color(const QColor& c)
@@ -115,7 +170,7 @@ void picture_box::draw_line(double x1, double y1, double x2, double y2)
     p.setPen(pen());
     p.drawLine(px(x1, y1), px(x2, y2));
     ++drawn_;
-    update();
+    request_repaint();
 }
 
 void picture_box::draw_circle(double cx, double cy, double radius)
@@ -127,12 +182,20 @@ void picture_box::draw_circle(double cx, double cy, double radius)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(px(cx, cy), radius / kTwips, radius / kTwips);
     ++drawn_;
-    update();
+    request_repaint();
 }
 
-void picture_box::draw_arc(double cx, double cy, double radius, float start, float end)
+void picture_box::begin_drawing(QPainter& p)
 {
     ensure_image();
+    p.begin(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen());
+    p.setBrush(Qt::NoBrush);
+}
+
+void picture_box::stroke_arc(QPainter& p, double cx, double cy, double radius, float start, float end)
+{
     double sweep = static_cast<double>(end) - static_cast<double>(start);
     while (sweep < 0)
         sweep += 2 * 3.14159265358979;
@@ -143,13 +206,16 @@ void picture_box::draw_arc(double cx, double cy, double radius, float start, flo
     // Qt's angles run counter-clockwise on the screen, as the arcs do.
     path.arcMoveTo(rect, start * deg);
     path.arcTo(rect, start * deg, sweep * deg);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen());
-    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     ++drawn_;
-    update();
+    request_repaint();
+}
+
+void picture_box::draw_arc(double cx, double cy, double radius, float start, float end)
+{
+    QPainter p;
+    begin_drawing(p);
+    stroke_arc(p, cx, cy, radius, start, end);
 }
 
 void picture_box::draw_point(double x, double y)
@@ -159,7 +225,7 @@ void picture_box::draw_point(double x, double y)
     p.setPen(pen());
     p.drawPoint(px(x, y));
     ++drawn_;
-    update();
+    request_repaint();
 }
 
 void picture_box::draw_text(double x, double y, const QString& text)
@@ -171,7 +237,7 @@ void picture_box::draw_text(double x, double y, const QString& text)
     p.setFont(font());
     p.drawText(px(x, y) + QPointF(0, fm.ascent()), text);
     ++drawn_;
-    update();
+    request_repaint();
 }
 
 void picture_box::set_size_twips(double width, double height)
@@ -207,17 +273,37 @@ void picture_box::paint_items(QPainter& p) const
         double cx = s->left + s->width / 2.0, cy = s->top + s->height / 2.0;
         p.drawEllipse(px(cx, cy), d / 2.0 / kTwips, d / 2.0 / kTwips);
     }
+    // One pen per run of items that look alike (an array's elements copy
+    // element 0); the solid lines of a run go to the painter together, which
+    // still strokes and blends each line on its own, in order.
+    std::vector<QLineF> run;
+    run.reserve(256);
+    const line_item* look = nullptr;
+    auto flush = [&] {
+        if (!run.empty())
+            p.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
     for (const auto& a : arrays_) {
         a->for_each([&](int, const line_item& l) {
             if (!l.visible)
                 return;
-            QPen pen(l.color);
-            pen.setWidth(l.width);
-            pen.setStyle(l.style);
-            p.setPen(pen);
-            p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2));
+            if (!look || l.color != look->color || l.width != look->width || l.style != look->style) {
+                flush();
+                QPen pen(l.color);
+                pen.setWidth(l.width);
+                pen.setStyle(l.style);
+                p.setPen(pen);
+                look = &l;
+            }
+            // A dash pattern may run on from one line of a batch to the next.
+            if (l.style != Qt::SolidLine)
+                p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2));
+            else
+                run.emplace_back(px(l.x1, l.y1), px(l.x2, l.y2));
         });
     }
+    flush();
 }
 
 QImage picture_box::composed() const
@@ -230,6 +316,7 @@ QImage picture_box::composed() const
 
 void picture_box::paintEvent(QPaintEvent*)
 {
+    repaint_pending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, image_);
     paint_items(p);

@@ -1,10 +1,18 @@
 #pragma once
-// Places controls laid out in twips (15 to the pixel).
+// Twips, 15 to the pixel: the one conversion between the sizes the windows
+// are laid out in and pixels. A twips value becomes the nearest whole pixel
+// (halves away from zero); a pixel is 15 twips.
 #include <QWidget>
+
+#include <cmath>
+
+#include "core/constants.h"
 
 namespace pellucor {
 
-inline int twips_to_px(double twips) { return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+inline int twips_to_px(double twips) { return static_cast<int>(std::lround(twips / TWIPS_PER_PIXEL)); }
+
+inline float px_to_twips(int pixels) { return static_cast<float>(pixels * TWIPS_PER_PIXEL); }
 
 inline void place_twips(QWidget* w, double left, double top, double width, double height)
 {

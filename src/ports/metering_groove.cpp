@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/constants.h"
+#include "ports/design_ports.h"
 #include "ports/port_fillets.h"
 #include "ports/port_texts.h"
 
@@ -210,8 +211,7 @@ groove_status metering_groove_geometry(port_design_record& pd, double w, double 
 groove_drawing build_groove_outline(port_design_record& pd, const groove_working& g, double e,
                                     const view_state_record& view)
 {
-    std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-    std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+    clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
 
     const double Ri = pd.groove_inner_r, Ro = pd.groove_outer_r;
     const double rf = pd.groove_fillet_radius;
@@ -272,7 +272,7 @@ groove_drawing build_groove_outline(port_design_record& pd, const groove_working
     auto px = [&](double x) { return static_cast<float>(view.view_centre_x + view.view_scale * x + view.view_ecc_offset); };
     auto py = [&](double y) { return static_cast<float>(view.view_centre_y - view.view_scale * y); };
     auto seg = [&](int k) {
-        return line_segment{px(pts[k].x), py(pts[k].y), px(pts[k + 1].x), py(pts[k + 1].y)};
+        return view_segment{px(pts[k].x), py(pts[k].y), px(pts[k + 1].x), py(pts[k + 1].y)};
     };
     groove_drawing d;
     d.groove.colour = GROOVE_COLOUR;
@@ -303,8 +303,7 @@ groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_sess
         return out;
     };
 
-    std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-    std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+    clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
     const groove_input_result in = read_groove_inputs(boxes, ctx.app_state.length_units);
     if (!in.values)
         return fail(*in.message, false);
@@ -325,26 +324,10 @@ groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_sess
         out.drawing = build_groove_outline(pd, g, e, ctx.view_state);
         out.completed = true;
     } catch (const calc_error&) {
-        std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
-        std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+        clear_outline(pd.groove_x, pd.groove_y, pd.groove_last);
         return fail(port_texts::groove_geometry_failed, false);
     }
     return out;
-}
-
-design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_session& session,
-                                       bool metering_groove)
-{
-    design_ports_outcome r;
-    r.inlet = design_inlet_port(ctx, boxes, session);
-    if (session.ended)
-        return r;
-    r.outlet = design_outlet_port(ctx, boxes, session);
-    if (session.ended || !metering_groove)
-        return r;
-    ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
-    r.groove = design_metering_groove(ctx, boxes, session);
-    return r;
 }
 
 } // namespace pellucor

@@ -65,15 +65,4 @@ struct groove_outcome {
 // the design inputs, builds the geometry and the outline.
 groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_session& session);
 
-// Design Ports from the hourglass to the default pointer: the inlet, the
-// outlet, and with the groove ticked the depth and the groove. Stops early
-// when the session ends.
-struct design_ports_outcome {
-    port_outcome inlet;
-    port_outcome outlet;
-    std::optional<groove_outcome> groove;
-};
-design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_session& session,
-                                       bool metering_groove);
-
 } // namespace pellucor

@@ -26,9 +26,9 @@ program_version_numbers program_version()
 std::vector<std::string> port_coordinates_lines(const port_design_record& pd, double e,
                                                 const std::string& project_name,
                                                 const std::string& date_text,
-                                                program_version_numbers version)
+                                                program_version_numbers version, char separator)
 {
-    auto n = [](double x) { return joined_number_text(x); };
+    auto n = [separator](double x) { return joined_number_text(x, separator); };
     auto centre = [&](double x, double y) { return "X: " + n(x) + "; Y: " + n(y); };
     std::string name = project_name;
     for (char& c : name)

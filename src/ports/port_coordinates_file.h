@@ -17,13 +17,13 @@ struct program_version_numbers {
 // The program's own version numbers.
 program_version_numbers program_version();
 
-// The 24 lines, numbers in the regional format; the inlet centres' Y negated
+// The 24 lines, numbers with the regional separator; the inlet centres' Y negated
 // to match the stored inlet outline. A CR or LF in the project name is
 // written as a blank.
 std::vector<std::string> port_coordinates_lines(const port_design_record& pd, double eccentricity,
                                                 const std::string& project_name,
                                                 const std::string& date_text,
-                                                program_version_numbers version);
+                                                program_version_numbers version, char separator);
 
 // Writes the lines into the program folder (Windows-1252, CR LF, through a
 // temporary file), replacing the old file only when all is written.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/number_text.h"
 #include "core/constants.h"
-#include "core/sin_cos.h"
 
 namespace pellucor {
 
@@ -23,11 +23,13 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
         if (-0.001 < f - T && f - T < 0.001)
             return phi;
         ++n;
-        const sine_cosine sc = sin_cos(phi * PI / 180);
+        // One sincos per step: the same bits as sin and cos taken apart.
+        double sin_r, cos_r;
+        ::sincos(phi * PI / 180, &sin_r, &cos_r);
         if (fn == fillet_function::cos_minus_sin_tan)
-            f = sc.cos - sc.sin * tan_t;
+            f = cos_r - sin_r * tan_t;
         else
-            f = tan_t * sc.sin - sc.cos;
+            f = tan_t * sin_r - cos_r;
         if (n > SEARCH_PASS_STEPS) {
             n = 0;
             ++k;
@@ -74,16 +76,16 @@ bool start_special_case(const port_boxes& boxes, port_side side)
 {
     const port_boxes& b = boxes;
     const port_side_boxes sb = boxes_of(side);
-    return port_box_number(box_text(b, sb.start_inner)) == 0 &&
-           port_box_number(box_text(b, sb.start_outer)) == 0;
+    return text_to_number_skipping_blanks(box_text(b, sb.start_inner)) == 0 &&
+           text_to_number_skipping_blanks(box_text(b, sb.start_outer)) == 0;
 }
 
 bool end_special_case(const port_boxes& boxes, port_side side)
 {
     const port_boxes& b = boxes;
     const port_side_boxes sb = boxes_of(side);
-    return port_box_number(box_text(b, sb.end_inner)) == 180 &&
-           port_box_number(box_text(b, sb.end_outer)) == 180;
+    return text_to_number_skipping_blanks(box_text(b, sb.end_inner)) == 180 &&
+           text_to_number_skipping_blanks(box_text(b, sb.end_outer)) == 180;
 }
 
 namespace {

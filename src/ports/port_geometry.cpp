@@ -38,29 +38,7 @@ const std::string& box_text(const port_boxes& b, port_box box)
     return box_text(const_cast<port_boxes&>(b), box);
 }
 
-const char* box_name(port_box box)
-{
-    static const char* const names[] = {
-        "inlet_start_inner", "inlet_start_outer", "inlet_end_inner", "inlet_end_outer",
-        "outlet_start_inner", "outlet_start_outer", "outlet_end_inner", "outlet_end_outer",
-        "inlet_inner_radius", "inlet_outer_radius", "Outlet_inner_radius", "Outlet_outer_radius",
-        "port_radii", "groove_length", "groove_width", "groove_depth"};
-    return names[static_cast<int>(box)];
-}
-
-double port_box_number(const std::string& text)
-{
-    std::string packed;
-    packed.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
-            packed += c;
-    return text_to_number(packed);
-}
-
-std::string full_text(double x) { return box_number_text(x); }
-
-std::string two_decimal_text(double x) { return full_text(truncate2(x)); }
+std::string two_decimal_text(double x) { return box_number_text(truncate2(x)); }
 
 double port_rad(double degrees) { return degrees * PI / 180; }
 double port_deg(double radians) { return radians * 180 / PI; }
@@ -69,7 +47,7 @@ namespace {
 
 double length_of(const std::string& text, int length_units)
 {
-    double v = port_box_number(text);
+    double v = text_to_number_skipping_blanks(text);
     return length_units == 2 ? checked(v * MM_PER_INCH) : v;
 }
 
@@ -80,23 +58,23 @@ double start_angle(std::string& box, double chamber_angle)
         box = two_decimal_text(chamber_angle);
         return chamber_angle;
     }
-    return port_box_number(box);
+    return text_to_number_skipping_blanks(box);
 }
 
 // An empty end box takes 180 minus the chamber angle.
 double end_angle(std::string& box, double chamber_angle)
 {
     if (box.empty()) {
-        box = full_text(180 - truncate2(chamber_angle));
+        box = box_number_text(180 - truncate2(chamber_angle));
         return 180 - chamber_angle;
     }
-    return port_box_number(box);
+    return text_to_number_skipping_blanks(box);
 }
 
 void refill_radius(std::string& box, double root_radius, int length_units)
 {
-    if (port_box_number(box) == 0)
-        box = full_text(length_units == 2 ? root_radius / MM_PER_INCH : root_radius);
+    if (text_to_number_skipping_blanks(box) == 0)
+        box = box_number_text(length_units == 2 ? root_radius / MM_PER_INCH : root_radius);
 }
 
 } // namespace
@@ -145,7 +123,7 @@ groove_input_result read_groove_inputs(const port_boxes& boxes, int length_units
     try {
         groove_inputs in;
         in.width = length_of(boxes.groove_width, length_units);
-        in.length = port_box_number(boxes.groove_length);
+        in.length = text_to_number_skipping_blanks(boxes.groove_length);
         out.values = in;
     } catch (const calc_error&) {
         out.message = port_texts::groove_geometry_failed;
@@ -155,7 +133,7 @@ groove_input_result read_groove_inputs(const port_boxes& boxes, int length_units
 
 double groove_depth_value(const port_boxes& boxes, int length_units)
 {
-    double v = port_box_number(boxes.groove_depth);
+    double v = text_to_number_skipping_blanks(boxes.groove_depth);
     // A depth beyond the range of a double in inches is kept finite.
     return length_units == 2 ? (std::isfinite(v * MM_PER_INCH) ? v * MM_PER_INCH : v) : v;
 }

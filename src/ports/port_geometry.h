@@ -30,16 +30,20 @@ enum class port_box {
     port_radii, groove_length, groove_width, groove_depth
 };
 
+// The sixteen boxes in Design Ports' order.
+inline constexpr port_box all_port_boxes[] = {
+    port_box::inlet_start_inner, port_box::inlet_start_outer, port_box::inlet_end_inner,
+    port_box::inlet_end_outer, port_box::outlet_start_inner, port_box::outlet_start_outer,
+    port_box::outlet_end_inner, port_box::outlet_end_outer, port_box::inlet_inner_radius,
+    port_box::inlet_outer_radius, port_box::Outlet_inner_radius, port_box::Outlet_outer_radius,
+    port_box::port_radii, port_box::groove_length, port_box::groove_width, port_box::groove_depth};
+
 std::string& box_text(port_boxes& boxes, port_box box);
 const std::string& box_text(const port_boxes& boxes, port_box box);
-const char* box_name(port_box box);
 
-// The number at the start of a box's text, blanks, tabs and line feeds
-// ignored wherever they stand; no number reads 0.
-double port_box_number(const std::string& text);
-// Decimal text with up to 15 significant digits, a point, no leading blank.
-std::string full_text(double x);
-// Full text of Int(100 x)/100.
+// A box's number is text_to_number_skipping_blanks of its text, and a value
+// goes back into a box as box_number_text (core/number_text.h).
+// box_number_text of Int(100 x)/100.
 std::string two_decimal_text(double x);
 
 // What the input stage of a port routine read, in mm and degrees.

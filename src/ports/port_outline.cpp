@@ -8,6 +8,13 @@
 
 namespace pellucor {
 
+void clear_outline(std::vector<double>& x, std::vector<double>& y, std::int32_t last)
+{
+    const std::size_t n = std::min({x.size(), y.size(), static_cast<std::size_t>(std::max(last, 0)) + 1});
+    std::fill_n(x.begin(), n, 0.0);
+    std::fill_n(y.begin(), n, 0.0);
+}
+
 int half_degree_points(double extent)
 {
     const double bound = 2 * extent - 1;
@@ -93,8 +100,7 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
     f.tan_eo_arc_x = checked(ro * std::cos(f.eo_arc_angle * PI / 180) - e);
     f.tan_eo_arc_y = checked(ro * std::sin(f.eo_arc_angle * PI / 180));
 
-    std::fill(f.x.begin(), f.x.end(), 0.0);
-    std::fill(f.y.begin(), f.y.end(), 0.0);
+    clear_outline(f.x, f.y, f.last);
     if (side == port_side::inlet)
         view.view_ecc_offset = e * view.view_scale;
 

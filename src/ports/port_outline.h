@@ -1,10 +1,12 @@
 #pragma once
 // The closed outline of a port from its fillets, and what the design view
 // draws for it, as plain line segments in picture twips.
+#include <cstdint>
 #include <vector>
 
 #include "core/port_records.h"
 #include "core/view_records.h"
+#include "design/rotor_set_drawing.h"
 #include "ports/port_geometry.h"
 
 namespace pellucor {
@@ -14,16 +16,12 @@ struct rgb {
     bool operator==(const rgb&) const = default;
 };
 
-// One line element: picture twips, single precision as the line ends hold.
-struct line_segment {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// A line array's elements in order (element k = lines[k]), all visible.
+// A line array's elements in order (element k = lines[k]), all visible;
+// picture twips, single precision as the line ends hold.
 struct line_set {
     rgb colour;
     int width = 1;
-    std::vector<line_segment> lines;
+    std::vector<view_segment> lines;
 };
 
 inline constexpr rgb INLET_COLOUR{0, 0, 255};
@@ -39,6 +37,11 @@ struct port_drawing {
     line_set outline;
     line_set angle_lines;
 };
+
+// An outline's arrays back to all zeros. Only points 0 to the last index can
+// be non-zero (every outline is stored with its last index), so only those
+// are cleared.
+void clear_outline(std::vector<double>& x, std::vector<double>& y, std::int32_t last);
 
 // Interior points of a half-degree run of extent A: floor(2A) - 1, none below 1.
 int half_degree_points(double extent);

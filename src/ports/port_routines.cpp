@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/checked.h"
+#include "core/number_text.h"
 #include "core/constants.h"
+#include "ports/design_ports.h"
 #include "ports/port_coordinates_file.h"
 #include "ports/port_fillets.h"
 #include "ports/port_texts.h"
@@ -14,8 +16,8 @@ namespace pellucor {
 std::string corrected_length_text(double mm, int length_units)
 {
     if (length_units == 2)
-        return full_text(std::floor(checked(mm * 1000 / MM_PER_INCH)) / 1000);
-    return full_text(mm);
+        return box_number_text(std::floor(checked(mm * 1000 / MM_PER_INCH)) / 1000);
+    return box_number_text(mm);
 }
 
 namespace {
@@ -108,7 +110,7 @@ pass_end correct_radius(port_outcome& out, context& ctx, port_boxes& boxes, port
     const int units = ctx.app_state.length_units;
     const rotor_design_record& rotor = ctx.rotor_design;
     port_fields f = fields_of(pd, side);
-    if (port_box_number(boxes.port_radii) == pd.last_good_fillet_radius) {
+    if (text_to_number_skipping_blanks(boxes.port_radii) == pd.last_good_fillet_radius) {
         if (reset_radii) {
             f.inner_r = rotor.inner_root_radius;
             f.outer_r = rotor.outer_root_radius;
@@ -128,7 +130,7 @@ void write_coordinates(port_outcome& out, context& ctx, const port_session& sess
 {
     const auto lines = port_coordinates_lines(ctx.port_design, ctx.rotor_design.eccentricity,
                                               ctx.app_state.project_name, session.date_text,
-                                              program_version());
+                                              program_version(), ctx.app_state.decimal_separator);
     const write_result r = write_port_coordinates_file(ctx.program_folder, lines);
     out.coordinates_written = r.ok;
     if (!r.ok)

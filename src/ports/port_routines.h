@@ -3,7 +3,6 @@
 // check and its restart, outline, and for the outlet the co-ordinates file.
 // They change the records and the port box texts, and hand back what the
 // windows have to show: messages in order, the box to focus, the lines.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,18 +13,7 @@
 
 namespace pellucor {
 
-// One Design Ports click.
-struct port_session {
-    // Reads the design window's boxes again into rotor_design and derives
-    // the rotor radii; empty: rotor_design is used as it stands.
-    std::function<void()> reread_design_inputs;
-    // The current date in the short date format, for the co-ordinates file.
-    std::string date_text;
-    // Fillet radii at which a radius check fired during this click.
-    std::vector<double> radii_corrected;
-    // The radius check could not be resolved: Design Ports ends here.
-    bool ended = false;
-};
+struct port_session;
 
 struct port_outcome {
     bool inlet_completed = false;  // the inlet outline was built

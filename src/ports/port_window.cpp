@@ -1,22 +1,17 @@
 #include "ports/port_window.h"
 
 #include "charts/chart_choice_window.h"
-#include "core/number_text.h"
 #include "performance/perf_window.h"
-#include "performance/results_window.h"
 #include "design/design_window.h"
-#include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
-#include "ports/metering_groove.h"
-#include "ports/port_routines.h"
-#include "ports/port_texts.h"
+#include "ports/design_ports.h"
+#include "ports/port_geometry.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
 #include "view/view_window.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,7 +32,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
     return l;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width = 600)
+QLineEdit* text_box(QWidget* parent, const char* name, int left, int top, int width = 600)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
@@ -67,33 +62,33 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     Frame2->setObjectName("Frame2");
     place_twips(Frame2, 60, 60, 2840, 2370);
     Label2 = label(Frame2, "Label2", "Start Angle Inner Radius", 80, row(0) + 15, 2060);
-    inlet_start_inner = box(Frame2, "inlet_start_inner", 2160, row(0));
+    inlet_start_inner = text_box(Frame2, "inlet_start_inner", 2160, row(0));
     Label3 = label(Frame2, "Label3", "Start Angle Outer Radius", 80, row(1) + 15, 2060);
-    inlet_start_outer = box(Frame2, "inlet_start_outer", 2160, row(1));
+    inlet_start_outer = text_box(Frame2, "inlet_start_outer", 2160, row(1));
     Label4 = label(Frame2, "Label4", "End Angle Inner Radius", 80, row(2) + 15, 2060);
-    inlet_end_inner = box(Frame2, "inlet_end_inner", 2160, row(2));
+    inlet_end_inner = text_box(Frame2, "inlet_end_inner", 2160, row(2));
     Label5 = label(Frame2, "Label5", "End Angle Outer Radius", 80, row(3) + 15, 2060);
-    inlet_end_outer = box(Frame2, "inlet_end_outer", 2160, row(3));
+    inlet_end_outer = text_box(Frame2, "inlet_end_outer", 2160, row(3));
     Label15 = label(Frame2, "Label15", "Inner Radius", 80, row(4) + 15, 2060);
-    inlet_inner_radius = box(Frame2, "inlet_inner_radius", 2160, row(4));
+    inlet_inner_radius = text_box(Frame2, "inlet_inner_radius", 2160, row(4));
     Label14 = label(Frame2, "Label14", "Outer Radius", 80, row(5) + 15, 2060);
-    inlet_outer_radius = box(Frame2, "inlet_outer_radius", 2160, row(5));
+    inlet_outer_radius = text_box(Frame2, "inlet_outer_radius", 2160, row(5));
 
     Frame3 = new QGroupBox(QString::fromUtf8("Outlet Port"), this);
     Frame3->setObjectName("Frame3");
     place_twips(Frame3, 2960, 60, 2840, 2370);
     Label9 = label(Frame3, "Label9", "Start Angle Inner Radius", 80, row(0) + 15, 2060);
-    outlet_start_inner = box(Frame3, "outlet_start_inner", 2160, row(0));
+    outlet_start_inner = text_box(Frame3, "outlet_start_inner", 2160, row(0));
     Label8 = label(Frame3, "Label8", "Start Angle Outer Radius", 80, row(1) + 15, 2060);
-    outlet_start_outer = box(Frame3, "outlet_start_outer", 2160, row(1));
+    outlet_start_outer = text_box(Frame3, "outlet_start_outer", 2160, row(1));
     Label7 = label(Frame3, "Label7", "End Angle Inner Radius", 80, row(2) + 15, 2060);
-    outlet_end_inner = box(Frame3, "outlet_end_inner", 2160, row(2));
+    outlet_end_inner = text_box(Frame3, "outlet_end_inner", 2160, row(2));
     Label6 = label(Frame3, "Label6", "End Angle Outer Radius", 80, row(3) + 15, 2060);
-    outlet_end_outer = box(Frame3, "outlet_end_outer", 2160, row(3));
+    outlet_end_outer = text_box(Frame3, "outlet_end_outer", 2160, row(3));
     Label13 = label(Frame3, "Label13", "Inner Radius", 80, row(4) + 15, 2060);
-    Outlet_inner_radius = box(Frame3, "Outlet_inner_radius", 2160, row(4));
+    Outlet_inner_radius = text_box(Frame3, "Outlet_inner_radius", 2160, row(4));
     Label16 = label(Frame3, "Label16", "Outer Radius", 80, row(5) + 15, 2060);
-    Outlet_outer_radius = box(Frame3, "Outlet_outer_radius", 2160, row(5));
+    Outlet_outer_radius = text_box(Frame3, "Outlet_outer_radius", 2160, row(5));
 
     Frame1 = new QGroupBox(QString::fromUtf8("Porting Type"), this);
     Frame1->setObjectName("Frame1");
@@ -106,11 +101,11 @@ port_window::port_window(main_frame& frame) : frame_(frame)
     // The groove inputs sit in the options frame's right half but belong to
     // the window, so that they are enabled on their own.
     Label10 = label(this, "Label10", "Length (°)", 8240, 375, 1060);
-    groove_length = box(this, "groove_length", 9330, 360, 640);
+    groove_length = text_box(this, "groove_length", 9330, 360, 640);
     Label11 = label(this, "Label11", "Width (mm)", 8240, 735, 1060);
-    groove_width = box(this, "groove_width", 9330, 720, 640);
+    groove_width = text_box(this, "groove_width", 9330, 720, 640);
     Label12 = label(this, "Label12", "Depth (mm)", 8240, 1095, 1060);
-    groove_depth = box(this, "groove_depth", 9330, 1080, 640);
+    groove_depth = text_box(this, "groove_depth", 9330, 1080, 640);
     // The depth box starts enabled; from the first change of the groove box
     // on it follows the other groove inputs.
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, Label11, Label12, groove_length,
@@ -118,7 +113,7 @@ port_window::port_window(main_frame& frame) : frame_(frame)
         w->setEnabled(false);
 
     Label1 = label(this, "Label1", "Port Fillet Radii", 5920, 1695, 1950);
-    port_radii = box(this, "port_radii", 7990, 1680);
+    port_radii = text_box(this, "port_radii", 7990, 1680);
 
     design_ports = new QPushButton(QString::fromUtf8("Design Ports"), this);
     design_ports->setObjectName("design_ports");
@@ -175,52 +170,96 @@ QLineEdit* port_window::box_widget(port_box box) const
     return groove_depth;
 }
 
-namespace {
-// Design Ports' order of the sixteen boxes.
-constexpr port_box all_boxes[] = {
-    port_box::inlet_start_inner, port_box::inlet_start_outer, port_box::inlet_end_inner,
-    port_box::inlet_end_outer, port_box::outlet_start_inner, port_box::outlet_start_outer,
-    port_box::outlet_end_inner, port_box::outlet_end_outer, port_box::inlet_inner_radius,
-    port_box::inlet_outer_radius, port_box::Outlet_inner_radius, port_box::Outlet_outer_radius,
-    port_box::port_radii, port_box::groove_length, port_box::groove_width, port_box::groove_depth};
-} // namespace
+std::string port_window::caption(port_box box) const
+{
+    QLabel* l = Label12;
+    switch (box) {
+    case port_box::inlet_start_inner: l = Label2; break;
+    case port_box::inlet_start_outer: l = Label3; break;
+    case port_box::inlet_end_inner: l = Label4; break;
+    case port_box::inlet_end_outer: l = Label5; break;
+    case port_box::outlet_start_inner: l = Label9; break;
+    case port_box::outlet_start_outer: l = Label8; break;
+    case port_box::outlet_end_inner: l = Label7; break;
+    case port_box::outlet_end_outer: l = Label6; break;
+    case port_box::inlet_inner_radius: l = Label15; break;
+    case port_box::inlet_outer_radius: l = Label14; break;
+    case port_box::Outlet_inner_radius: l = Label13; break;
+    case port_box::Outlet_outer_radius: l = Label16; break;
+    case port_box::port_radii: l = Label1; break;
+    case port_box::groove_length: l = Label10; break;
+    case port_box::groove_width: l = Label11; break;
+    case port_box::groove_depth: break;
+    }
+    return l->text().toStdString();
+}
 
-namespace {
-// The sixteen box texts, and back into the boxes (only those changed).
-port_boxes box_texts(const port_window& w)
+QCheckBox* port_window::option_box(port_option o) const
+{
+    switch (o) {
+    case port_option::inlet_double_sided: return inlet_double_sided;
+    case port_option::outlet_double_sided: return outlet_double_sided;
+    case port_option::shadow_ports: return shadow_ports;
+    case port_option::metering_groove: break;
+    }
+    return metering_groove;
+}
+
+std::string port_window::box(port_box b) const { return box_widget(b)->text().toStdString(); }
+
+void port_window::set_box(port_box b, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    QLineEdit* w = box_widget(b);
+    if (w->text() != t)
+        w->setText(t);
+}
+
+port_boxes port_window::read_boxes() const
 {
     port_boxes boxes;
-    for (port_box b : all_boxes)
-        box_text(boxes, b) = w.box_widget(b)->text().toStdString();
+    for (port_box b : all_port_boxes)
+        box_text(boxes, b) = box(b);
     return boxes;
 }
 
-void set_box_texts(port_window& w, const port_boxes& boxes)
+void port_window::write_boxes(const port_boxes& boxes)
 {
-    for (port_box b : all_boxes) {
-        const QString text = QString::fromStdString(box_text(boxes, b));
-        QLineEdit* box = w.box_widget(b);
-        if (box->text() != text)
-            box->setText(text);
-    }
+    for (port_box b : all_port_boxes)
+        set_box(b, box_text(boxes, b));
 }
-} // namespace
 
-void port_window::replace_lines(line_array& lines, const line_set& set)
+std::int16_t port_window::option(port_option o) const
 {
-    view_window::empty_line_array(lines);
-    // New elements copy element 0, which carries the array's colour and width.
-    for (std::size_t k = 0; k < set.lines.size(); ++k) {
-        const int i = static_cast<int>(k);
-        if (i > 0)
-            lines.load(i);
-        line_item& l = lines[i];
-        l.x1 = set.lines[k].x1;
-        l.y1 = set.lines[k].y1;
-        l.x2 = set.lines[k].x2;
-        l.y2 = set.lines[k].y2;
-        l.visible = true;
+    switch (option_box(o)->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: break;
     }
+    return 0;
+}
+
+void port_window::set_option(port_option o, std::int16_t value)
+{
+    option_box(o)->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void port_window::enable_design_ports(bool on) { design_ports->setEnabled(on); }
+
+void port_window::clear_inputs()
+{
+    for (port_option o : {port_option::outlet_double_sided, port_option::inlet_double_sided,
+                          port_option::shadow_ports})
+        set_option(o, 0);
+    for (port_box b : {port_box::inlet_end_inner, port_box::inlet_end_outer, port_box::inlet_start_inner,
+                       port_box::inlet_start_outer, port_box::outlet_end_inner, port_box::outlet_end_outer,
+                       port_box::outlet_start_inner, port_box::outlet_start_outer,
+                       port_box::inlet_inner_radius, port_box::inlet_outer_radius,
+                       port_box::Outlet_inner_radius, port_box::Outlet_outer_radius, port_box::port_radii})
+        box_widget(b)->clear();
+    set_option(port_option::metering_groove, 0);
+    for (port_box b : {port_box::groove_depth, port_box::groove_length, port_box::groove_width})
+        box_widget(b)->clear();
 }
 
 void port_window::show_messages(const std::vector<std::string>& messages)
@@ -242,35 +281,46 @@ void port_window::apply_port_outcome(const port_outcome& out)
     show_messages(out.messages);
     apply_failure(out.focus, out.default_pointer);
     view_window& view = frame_.viewwinfrm();
-    view_state_record& v = frame_.ctx().view_state;
-    if (out.inlet_drawing) {
-        replace_lines(*view.inlet_portline, out.inlet_drawing->outline);
-        v.angle_line_count = view.angleline->count();
-        replace_lines(*view.angleline, out.inlet_drawing->angle_lines);
-    }
-    if (out.clear_groove_lines) {
-        view_window::empty_line_array(*view.metering_groove_portline);
-        view_window::empty_line_array(*view.metering_groove_extraline);
-    }
-    if (out.outlet_drawing) {
-        replace_lines(*view.outlet_portline, out.outlet_drawing->outline);
-        v.angle_line_count = view.anglelineout->count();
-        replace_lines(*view.anglelineout, out.outlet_drawing->angle_lines);
-    }
+    if (out.inlet_drawing)
+        view.show_port(port_side::inlet, *out.inlet_drawing);
+    if (out.clear_groove_lines)
+        view.clear_groove();
+    if (out.outlet_drawing)
+        view.show_port(port_side::outlet, *out.outlet_drawing);
 }
 
 void port_window::apply_groove_outcome(const groove_outcome& out)
 {
     // The groove routine removes the old groove whatever follows.
     view_window& view = frame_.viewwinfrm();
-    view_window::empty_line_array(*view.metering_groove_portline);
-    view_window::empty_line_array(*view.metering_groove_extraline);
+    view.clear_groove();
     show_messages(out.messages);
     apply_failure(out.focus, out.default_pointer);
-    if (out.drawing) {
-        replace_lines(*view.metering_groove_portline, out.drawing->groove);
-        replace_lines(*view.metering_groove_extraline, out.drawing->extension);
+    if (out.drawing)
+        view.show_groove(*out.drawing);
+}
+
+void port_window::reset_downstream_results()
+{
+    frame_.reset_results(true);
+    frame_.mnudxfinletport->setEnabled(true);
+    frame_.mnudxfoutletport->setEnabled(true);
+    frame_.mnumodelporting->setEnabled(true);
+    frame_.mnudataperf->setEnabled(false);
+}
+
+void port_window::apply(const design_ports_outcome& out)
+{
+    if (out.reset_downstream)
+        reset_downstream_results();
+    if (out.refusal) {
+        frame_.message(*out.refusal);
+        return;
     }
+    apply_port_outcome(out.inlet);
+    apply_port_outcome(out.outlet);
+    if (out.groove)
+        apply_groove_outcome(*out.groove);
 }
 
 void port_window::design_ports_Click()
@@ -278,57 +328,23 @@ void port_window::design_ports_Click()
     if (busy_)
         return;
     busy_ = true;
-    context& ctx = frame_.ctx();
     struct leave_guard {
-        port_window* w;
-        view_state_record& v;
-        ~leave_guard()
-        {
-            // Every way out ends a zoom-all redesign.
-            if (v.view_reset == -1)
-                v.view_reset = 0;
-            w->busy_ = false;
-        }
-    } guard{this, ctx.view_state};
+        bool& busy;
+        ~leave_guard() { busy = false; }
+    } guard{busy_};
 
-    if (ctx.view_state.view_reset != -1) {
-        frame_.reset_results(true);
-        frame_.mnudxfinletport->setEnabled(true);
-        frame_.mnudxfoutletport->setEnabled(true);
-        frame_.mnumodelporting->setEnabled(true);
-        frame_.mnudataperf->setEnabled(false);
-    }
-    for (port_box b : all_boxes) {
-        QLineEdit* w = box_widget(b);
-        w->setText(QString::fromStdString(commas_to_points(w->text().toStdString())));
-    }
-
-    const bool groove = metering_groove->isChecked();
-    if (groove) {
-        const std::pair<QLineEdit*, const text_pair*> checks[] = {
-            {groove_length, &port_texts::groove_length_missing},
-            {groove_width, &port_texts::groove_width_missing},
-            {groove_depth, &port_texts::groove_depth_missing}};
-        for (const auto& [b, text] : checks) {
-            if (port_box_number(b->text().toStdString()) == 0) {
-                frame_.message(text->en, text->de);
-                return;
-            }
-        }
-    }
-
-    wait_cursor hourglass(&frame_);
-    port_boxes boxes = box_texts(*this);
+    port_boxes boxes = read_boxes();
     port_session session;
     session.reread_design_inputs = [this] { frame_.Form1().reread_design_inputs(); };
-    session.date_text =
-        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-    const design_ports_outcome r = run_port_routines(ctx, boxes, session, groove);
-    set_box_texts(*this, boxes);
-    apply_port_outcome(r.inlet);
-    apply_port_outcome(r.outlet);
-    if (r.groove)
-        apply_groove_outcome(*r.groove);
+    session.date_text = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    std::optional<wait_cursor> hourglass(std::in_place, &frame_);
+    const design_ports_outcome out =
+        run_port_routines(frame_.ctx(), boxes, session, ticked(port_option::metering_groove));
+    write_boxes(boxes);
+    // A refusal comes before the routines and their hourglass.
+    if (out.refusal)
+        hourglass.reset();
+    apply(out);
 }
 
 void port_window::clear_ports_Click()
@@ -338,40 +354,28 @@ void port_window::clear_ports_Click()
                          port_radii, groove_length, groove_width, groove_depth, inlet_inner_radius,
                          inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius})
         b->clear();
-    for (QCheckBox* c : {inlet_double_sided, outlet_double_sided, shadow_ports, metering_groove})
-        c->setChecked(false);
+    for (port_option o : {port_option::inlet_double_sided, port_option::outlet_double_sided,
+                          port_option::shadow_ports, port_option::metering_groove})
+        set_option(o, 0);
 
-    perf_window& perf = frame_.Perffrm();
-    perf.calc_perf->setEnabled(false);
-    perf.GT_Sim_Button->setEnabled(false);
-    perf.GT_combo->setEnabled(false);
-    perf.GT_fluid->setEnabled(false);
-    chart_choice_window& charts = frame_.select_graphs();
-    charts.create_charts->setEnabled(false);
-    charts.export_excel->setEnabled(false);
+    frame_.Perffrm().enable_calculation(false);
+    frame_.Perffrm().disable_gt_suite();
+    frame_.select_graphs().disable_chart_outputs();
     frame_.mnudataperf->setEnabled(false);
     main_frame::set_menu_enabled(frame_.mnudxf, true);
     main_frame::set_menu_enabled(frame_.mnustep, true);
     view_window& view = frame_.viewwinfrm();
-    view.rotate_rotors_ccw->setEnabled(true);
-    view.rotate_rotors_cw->setEnabled(true);
+    view.enable_rotation(true);
     unsetCursor(); // the default: the frame's pointer shows through
-    design_ports->setEnabled(frame_.ctx().design_results.profiles_ready == -1);
-    for (line_array* lines : {view.inlet_portline, view.outlet_portline, view.metering_groove_portline,
-                              view.metering_groove_extraline, view.angleline, view.anglelineout}) {
-        if (lines == view.angleline)
-            frame_.ctx().view_state.angle_line_count = lines->count();
-        view_window::empty_line_array(*lines);
-    }
+    enable_design_ports(frame_.ctx().design_results.profiles_ready == -1);
+    view.clear_ports();
 }
 
 void port_window::option_changed()
 {
     perf_window& perf = frame_.Perffrm();
-    perf.calc_perf->setEnabled(false);
-    perf.GT_Sim_Button->setEnabled(false);
-    perf.GT_combo->setEnabled(false);
-    perf.GT_fluid->setEnabled(false);
+    perf.enable_calculation(false);
+    perf.disable_gt_suite();
 }
 
 void port_window::double_sided_changed()
@@ -393,23 +397,5 @@ void port_window::metering_groove_changed()
                                                        Label10, Label11, Label12})
         w->setEnabled(on);
 }
-
-// ---- Asked by the design window ------------------------------------------------
-
-void port_window::clear_inputs()
-{
-    outlet_double_sided->setChecked(false);
-    inlet_double_sided->setChecked(false);
-    shadow_ports->setChecked(false);
-    for (QLineEdit* b : {inlet_end_inner, inlet_end_outer, inlet_start_inner, inlet_start_outer, outlet_end_inner,
-                         outlet_end_outer, outlet_start_inner, outlet_start_outer, inlet_inner_radius,
-                         inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius, port_radii})
-        b->clear();
-    metering_groove->setChecked(false);
-    for (QLineEdit* b : {groove_depth, groove_length, groove_width})
-        b->clear();
-}
-
-void port_window::enable_design_ports(bool enabled) { design_ports->setEnabled(enabled); }
 
 } // namespace pellucor

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@ class QPushButton;
 namespace pellucor {
 
 class main_frame;
-class line_array;
-struct line_set;
+struct design_ports_outcome;
+struct groove_outcome;
+struct port_boxes;
 struct port_outcome;
 enum class port_box;
-struct groove_outcome;
+
+// The four option boxes of the port design window.
+enum class port_option { inlet_double_sided, outlet_double_sided, shadow_ports, metering_groove };
 
 // portdes: the inlet and outlet port inputs over the rotor set.
 class port_window : public QWidget {
@@ -73,24 +77,36 @@ public:
     QPushButton* design_ports = nullptr;
     QPushButton* clear_ports = nullptr;
 
+    // The sixteen box texts, and back into the boxes (only those that differ).
+    port_boxes read_boxes() const;
+    void write_boxes(const port_boxes& boxes);
+    std::string box(port_box b) const;
+    void set_box(port_box b, const std::string& text);
+    // The caption of the label beside a box.
+    std::string caption(port_box b) const;
+
+    // An option box's check value: 0 unticked, 1 ticked, 2 greyed. A change
+    // made here runs the box's handler as a click does.
+    std::int16_t option(port_option o) const;
+    void set_option(port_option o, std::int16_t value);
+    bool ticked(port_option o) const { return option(o) != 0; }
+
+    void enable_design_ports(bool on);
+    // What Clear Design empties: the double-sided and shadow options
+    // unticked, the thirteen port texts emptied, the groove unticked and its
+    // three texts emptied, in that order.
+    void clear_inputs();
+
 public slots:
     void design_ports_Click();
     void clear_ports_Click();
 
-    // The box of the window that holds a port input.
-    QLineEdit* box_widget(port_box box) const;
-
-    // Empties a line array and loads one visible element per segment.
-    static void replace_lines(line_array& lines, const line_set& set);
-
-    // Asked by the design window
-    // Clear Design's part: the three port options and the groove unticked,
-    // every port box emptied, in Clear Design's order.
-    void clear_inputs();
-    void enable_design_ports(bool enabled);
-
 private:
-    // What a port or groove routine hands back, shown and drawn.
+    QLineEdit* box_widget(port_box b) const;
+    QCheckBox* option_box(port_option o) const;
+    // What the driver hands back, shown and drawn.
+    void apply(const design_ports_outcome& out);
+    void reset_downstream_results();
     void show_messages(const std::vector<std::string>& messages);
     void apply_failure(const std::optional<port_box>& focus, bool default_pointer);
     void apply_port_outcome(const port_outcome& out);

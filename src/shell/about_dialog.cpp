@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/app_info.h"
 #include "shell/licence_dialog.h"
 #include "shell/main_frame_window.h"
@@ -15,23 +17,20 @@
 
 namespace pellucor {
 
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
-
 about_dialog::about_dialog(main_frame& frame)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       frame_(frame)
 {
     setObjectName("Aboutform");
+    use_designed_font(this);
     setWindowTitle(QString::fromStdString(pick(texts::about_prefix, 1) + app_title()));
-    setFixedSize(px(5730), px(3855));
-    move(px(2340), px(1935));
+    setFixedSize(twips_to_px(5730), twips_to_px(3855));
+    move(twips_to_px(2340), twips_to_px(1935));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
-    picIcon->setGeometry(px(240), px(240), 48, 48);
+    picIcon->setGeometry(twips_to_px(240), twips_to_px(240), 48, 48);
     picIcon->setPixmap(QPixmap::fromImage(product_picture(QSize(48, 48))));
 
     Label2 = new QLabel(QString::fromUtf8(texts::about_name), this);
@@ -44,7 +43,7 @@ about_dialog::about_dialog(main_frame& frame)
         title.setItalic(true);
     Label2->setFont(title);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(px(1050), px(240), px(3885), px(480));
+    place_twips(Label2, 1050, 240, 3885, 480);
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName("lblVersion");
@@ -52,33 +51,33 @@ about_dialog::about_dialog(main_frame& frame)
     bold.setBold(true);
     lblVersion->setFont(bold);
     lblVersion->setAlignment(Qt::AlignCenter);
-    lblVersion->setGeometry(px(1050), px(780), px(3885), px(225));
+    place_twips(lblVersion, 1050, 780, 3885, 225);
 
     Line1 = new QFrame(this);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
     Line1->setStyleSheet("color: #808080;");
-    Line1->setGeometry(px(112), px(1687), px(5522), 2);
+    Line1->setGeometry(twips_to_px(112), twips_to_px(1687), twips_to_px(5522), 2);
 
     lblDisclaimer = new QLabel(this);
     lblDisclaimer->setObjectName("lblDisclaimer");
     lblDisclaimer->setAlignment(Qt::AlignCenter);
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setGeometry(px(255), px(1800), px(5220), px(825));
+    place_twips(lblDisclaimer, 255, 1800, 5220, 825);
 
     Label1 = new QLabel(QString::fromStdString(contact_line(1)), this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(px(255), px(2640), px(5220), px(255));
+    place_twips(Label1, 255, 2640, 5220, 255);
 
     cmdOK = new QPushButton(QString::fromUtf8(texts::about_ok), this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(px(4245), px(3000), px(1260), px(345));
+    place_twips(cmdOK, 4245, 3000, 1260, 345);
     cmdOK->setDefault(true);
 
     Lic_button = new QPushButton(QString::fromUtf8(texts::about_licence_button), this);
     Lic_button->setObjectName("Lic_button");
-    Lic_button->setGeometry(px(255), px(3000), px(1860), px(345));
+    place_twips(Lic_button, 255, 3000, 1860, 345);
     Lic_button->setAutoDefault(false);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { frame_.Aboutform.unload(); });

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/line_file.h"
+#include "platform/qt_twips.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
@@ -11,24 +12,20 @@
 
 namespace pellucor {
 
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
-
 licence_dialog::licence_dialog(main_frame& frame) : frame_(frame)
 {
     setObjectName("Form6");
     setWindowTitle(QString::fromUtf8(texts::licence_caption));
-    resize(px(8175), px(5925));
+    resize(twips_to_px(8175), twips_to_px(5925));
 
     Lic_text = new QPlainTextEdit(this);
     Lic_text->setObjectName("Lic_text");
     Lic_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Lic_text->setGeometry(px(120), px(120), px(7695), px(5055));
+    place_twips(Lic_text, 120, 120, 7695, 5055);
 
     Lic_close = new QPushButton(QString::fromUtf8(texts::licence_close), this);
     Lic_close->setObjectName("Lic_close");
-    Lic_close->setGeometry(px(3360), px(5280), px(1215), px(375));
+    place_twips(Lic_close, 3360, 5280, 1215, 375);
     Lic_close->setAutoDefault(false);
 
     connect(Lic_close, &QPushButton::clicked, this, [this] { frame_.Form6.unload(); });

@@ -6,6 +6,7 @@
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
 #include "platform/qt_clipboard_printer.h"
+#include "platform/qt_twips.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -13,7 +14,6 @@
 #include "shell/about_dialog.h"
 #include "shell/explain_window.h"
 #include "shell/licence_dialog.h"
-#include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_captions.h"
@@ -29,20 +29,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace pellucor {
-
-namespace {
-constexpr int twips(int t) { return t / 15; }
-} // namespace
 
 main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), dlg_(dlg), desk_(desk)
 {
     setObjectName("MDIForm1");
     setWindowTitle("Pellucor");
-    resize(twips(10410), twips(6165));
+    resize(twips_to_px(10410), twips_to_px(6165));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -50,7 +48,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     layout->setSpacing(0);
     ShellFolderViewOC1 = new QWidget(central);
     ShellFolderViewOC1->setObjectName("ShellFolderViewOC1");
-    ShellFolderViewOC1->setFixedHeight(twips(480));
+    ShellFolderViewOC1->setFixedHeight(twips_to_px(480));
     area_ = new QMdiArea(central);
     area_->setObjectName("mdi_area");
     layout->addWidget(ShellFolderViewOC1);
@@ -125,8 +123,8 @@ void main_frame::register_windows()
     newprojectname.set_factory([this] { return new project_name_dialog(*this); });
     Aboutform.set_factory([this] { return new about_dialog(*this); });
     Form6.set_factory([this] { return new licence_dialog(*this); });
-    explain.set_factory([this] { return new explain_window(*this); }, a);
-    port_explain.set_factory([this] { return new port_explain_window(*this); }, a);
+    explain.set_factory([this] { return new explain_window(*this, explain_kind::rotor); }, a);
+    port_explain.set_factory([this] { return new explain_window(*this, explain_kind::port); }, a);
     progressfrm.set_factory([this] { return new progress_window(*this); });
     splashform.set_factory([this] { return new splash_window(*this); });
 }
@@ -149,14 +147,8 @@ void main_frame::reset_results(bool calc_perf_enabled)
 {
     perf_res.unload();
     unload_charts();
-    perf_window& perf = Perffrm();
-    perf.calc_perf->setEnabled(calc_perf_enabled);
-    perf.GT_Sim_Button->setEnabled(false);
-    perf.GT_combo->setEnabled(false);
-    perf.GT_fluid->setEnabled(false);
-    chart_choice_window& charts = select_graphs();
-    charts.create_charts->setEnabled(false);
-    charts.export_excel->setEnabled(false);
+    Perffrm().disable_calculation(!calc_perf_enabled);
+    select_graphs().enable_outputs(false);
 }
 
 void main_frame::unload_charts()
@@ -277,6 +269,32 @@ void main_frame::load_main_window()
     apply_screen_layout(*this);
     starting_up_ = false;
     show();
+}
+
+void main_frame::maximise()
+{
+    const Qt::WindowStates state = windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        normal_box_ = geometry();
+    if (QScreen* s = screen()) {
+        // The frame's own margins (none without a window manager) stay
+        // outside the area.
+        const QRect outer = frameGeometry(), inner = geometry();
+        setGeometry(s->availableGeometry().adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                    inner.right() - outer.right(), inner.bottom() - outer.bottom()));
+    }
+    setWindowState((state & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void main_frame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && normal_box_.isValid()) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        if ((change->oldState() & Qt::WindowMaximized) && normal)
+            setGeometry(normal_box_);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void main_frame::set_menu_enabled(QMenu* menu, bool enabled)

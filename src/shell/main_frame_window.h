@@ -37,7 +37,6 @@ class project_name_dialog;
 class about_dialog;
 class licence_dialog;
 class explain_window;
-class port_explain_window;
 class progress_window;
 class splash_window;
 
@@ -81,7 +80,7 @@ public:
     window_slot<about_dialog> Aboutform;
     window_slot<licence_dialog> Form6;
     window_slot<explain_window> explain;
-    window_slot<port_explain_window> port_explain;
+    window_slot<explain_window> port_explain;
     window_slot<progress_window> progressfrm;
     window_slot<splash_window> splashform;
 
@@ -170,6 +169,10 @@ public:
     void load_main_window();
     // True while the frame's load runs at start-up.
     bool starting_up() const { return starting_up_; }
+    // Maximising is the window manager's to do, and without one (a bare X
+    // server) the frame would keep its size: it also takes the screen's
+    // available area, and gets its normal box back when it is restored.
+    void maximise();
 
     // Enables or disables a whole menu (its title in the menu bar).
     static void set_menu_enabled(QMenu* menu, bool enabled);
@@ -178,6 +181,9 @@ public:
     // The design view loaded and, when the user has closed it, shown again
     // on top of the other child windows.
     void show_design_view();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_menus();
@@ -192,6 +198,7 @@ private:
     std::unique_ptr<printer_service> printer_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
+    QRect normal_box_; // before the last maximise()
 };
 
 } // namespace pellucor

@@ -11,14 +11,12 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "platform/qt_twips.h"
+#include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
 #include "shell/small_window_texts.h"
 
 namespace pellucor {
-
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
 
 progress_window::progress_window(main_frame& frame)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,17 +24,18 @@ progress_window::progress_window(main_frame& frame)
       frame_(frame)
 {
     setObjectName("progressfrm");
+    use_designed_font(this);
     setWindowTitle(QString::fromUtf8(texts::progress_caption.en));
-    setFixedSize(px(4725), px(1275));
+    setFixedSize(twips_to_px(4725), twips_to_px(1275));
 
     Label2 = new QLabel(QString::fromUtf8(texts::progress_stage_designed), this);
     Label2->setObjectName("Label2");
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(px(120), px(60), px(4455), px(255));
+    place_twips(Label2, 120, 60, 4455, 255);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setGeometry(px(120), px(360), px(4455), px(255));
+    place_twips(ProgressBar1, 120, 360, 4455, 255);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -44,7 +43,7 @@ progress_window::progress_window(main_frame& frame)
     Label1 = new QLabel(QString::fromUtf8(texts::progress_percent_designed), this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(px(120), px(660), px(4455), px(255));
+    place_twips(Label1, 120, 660, 4455, 255);
 }
 
 void progress_window::on_load()

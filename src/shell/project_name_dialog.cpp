@@ -7,15 +7,12 @@
 #include <QScreen>
 
 #include "design/design_window.h"
+#include "platform/qt_twips.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/small_window_texts.h"
 
 namespace pellucor {
-
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
 
 project_name_dialog::project_name_dialog(main_frame& frame)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -24,7 +21,7 @@ project_name_dialog::project_name_dialog(main_frame& frame)
 {
     setObjectName("newprojectname");
     setWindowTitle(QString::fromUtf8(texts::project_name_caption.en));
-    setFixedSize(px(4620), px(1185));
+    setFixedSize(twips_to_px(4620), twips_to_px(1185));
 
     auto* label = new QLabel(QString::fromUtf8(texts::project_name_label.en), this);
     label->setObjectName("lblLabels");
@@ -33,22 +30,22 @@ project_name_dialog::project_name_dialog(main_frame& frame)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(px(60), px(150), px(1995), px(270));
+    place_twips(label, 60, 150, 1995, 270);
     lblLabels[0] = label;
 
     txtprojectname = new QLineEdit(this);
     txtprojectname->setObjectName("txtprojectname");
-    txtprojectname->setGeometry(px(2100), px(135), px(2400), px(325));
+    place_twips(txtprojectname, 2100, 135, 2400, 325);
 
     cmdOK = new QPushButton(QString::fromUtf8(texts::project_name_ok), this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(px(1800), px(600), px(1320), px(390));
+    place_twips(cmdOK, 1800, 600, 1320, 390);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
 
     cmdCancel = new QPushButton(QString::fromUtf8(texts::project_name_cancel.en), this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(px(3180), px(600), px(1320), px(390));
+    place_twips(cmdCancel, 3180, 600, 1320, 390);
     cmdCancel->setAutoDefault(false);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept_project_name(); });

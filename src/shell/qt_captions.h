@@ -1,10 +1,7 @@
 #pragma once
 // Applying the caption tables and the unit captions to the windows. A
 // window that is not loaded is loaded by being touched, as everywhere.
-#include <QString>
-#include <QWidget>
-
-#include <string_view>
+class QObject;
 
 namespace pellucor {
 
@@ -19,13 +16,10 @@ void apply_inch_captions(main_frame& frame);
 // The unit captions of the unit in force.
 void apply_unit_captions(main_frame& frame);
 
-// The window of that object name, loaded if need be (nullptr for a name no
-// window has).
-QWidget* touch_window(main_frame& frame, std::string_view name);
-// Sets the caption of a label, button, check box, option or frame found by
-// object name in the window (also "name_0" / "name(0)" for element 0 of a
-// control array). False when there is no such control.
-bool set_control_caption(QWidget* window, const char* control, const QString& text);
-QString control_caption(QWidget* window, const char* control);
+// The control that a table row names (window and control object names, as
+// in caption_tables.h), through the window's member; the window is loaded.
+// For a row with no control, the window itself. nullptr for a row that no
+// binding covers.
+QObject* caption_target(main_frame& frame, const char* window, const char* control);
 
 } // namespace pellucor

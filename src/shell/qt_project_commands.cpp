@@ -4,6 +4,7 @@
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
+#include "ports/port_geometry.h"
 #include "ports/port_window.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
@@ -11,9 +12,7 @@
 #include "shell/project_paths.h"
 #include "shell/project_texts.h"
 #include "shell/qt_captions.h"
-#include "shell/qt_controls.h"
 #include "shell/qt_screen_layout.h"
-#include "shell/qt_view_reset.h"
 #include "shell/settings_file.h"
 #include "view/view_window.h"
 
@@ -35,9 +34,6 @@ namespace pellucor {
 
 namespace {
 namespace tx = project_texts;
-
-const char* const chart_checkboxes[] = {"flow_checkbox", "power_checkbox", "ripple_checkbox", "effic_checkbox",
-                                        "ovr_effic_checkbox", "stress_checkbox", "ve_checkbox"};
 
 void set_caption(main_frame& frame)
 {
@@ -214,42 +210,43 @@ project_values collect_project_values(main_frame& frame)
     v.outer_root = b.outer_root;
     v.radial_clear = b.radial_clear;
 
-    QWidget& p = frame.portdes();
-    v.inlet_start_inner = box_text(p, "inlet_start_inner");
-    v.inlet_start_outer = box_text(p, "inlet_start_outer");
-    v.inlet_end_inner = box_text(p, "inlet_end_inner");
-    v.inlet_end_outer = box_text(p, "inlet_end_outer");
-    v.outlet_start_inner = box_text(p, "outlet_start_inner");
-    v.outlet_start_outer = box_text(p, "outlet_start_outer");
-    v.outlet_end_inner = box_text(p, "outlet_end_inner");
-    v.outlet_end_outer = box_text(p, "outlet_end_outer");
-    v.inlet_double_sided = check_value(p, "inlet_double_sided");
-    v.outlet_double_sided = check_value(p, "outlet_double_sided");
-    v.port_radii = box_text(p, "port_radii");
-    v.shadow_ports = check_value(p, "shadow_ports");
-    v.metering_groove = check_value(p, "metering_groove");
-    v.groove_length = box_text(p, "groove_length");
-    v.groove_width = box_text(p, "groove_width");
-    v.groove_depth = box_text(p, "groove_depth");
-    v.inlet_inner_radius = box_text(p, "inlet_inner_radius");
-    v.inlet_outer_radius = box_text(p, "inlet_outer_radius");
-    v.Outlet_inner_radius = box_text(p, "Outlet_inner_radius");
-    v.Outlet_outer_radius = box_text(p, "Outlet_outer_radius");
+    const port_window& p = frame.portdes();
+    const port_boxes pb = p.read_boxes();
+    v.inlet_start_inner = pb.inlet_start_inner;
+    v.inlet_start_outer = pb.inlet_start_outer;
+    v.inlet_end_inner = pb.inlet_end_inner;
+    v.inlet_end_outer = pb.inlet_end_outer;
+    v.outlet_start_inner = pb.outlet_start_inner;
+    v.outlet_start_outer = pb.outlet_start_outer;
+    v.outlet_end_inner = pb.outlet_end_inner;
+    v.outlet_end_outer = pb.outlet_end_outer;
+    v.inlet_double_sided = p.option(port_option::inlet_double_sided);
+    v.outlet_double_sided = p.option(port_option::outlet_double_sided);
+    v.port_radii = pb.port_radii;
+    v.shadow_ports = p.option(port_option::shadow_ports);
+    v.metering_groove = p.option(port_option::metering_groove);
+    v.groove_length = pb.groove_length;
+    v.groove_width = pb.groove_width;
+    v.groove_depth = pb.groove_depth;
+    v.inlet_inner_radius = pb.inlet_inner_radius;
+    v.inlet_outer_radius = pb.inlet_outer_radius;
+    v.Outlet_inner_radius = pb.Outlet_inner_radius;
+    v.Outlet_outer_radius = pb.Outlet_outer_radius;
 
-    QWidget& q = frame.Perffrm();
-    v.fluid_density = box_text(q, "fluid_density");
-    v.kin_visc = box_text(q, "kin_visc");
-    v.vap_press = box_text(q, "vap_press");
-    v.speed_lo = box_text(q, "speed_lo");
-    v.speed_hi = box_text(q, "speed_hi");
-    v.pressure_lo = box_text(q, "pressure_lo");
-    v.pressure_hi = box_text(q, "pressure_hi");
-    v.young_inner = box_text(q, "young_inner");
-    v.young_outer = box_text(q, "young_outer");
-    v.poissons_inner = box_text(q, "poissons_inner");
-    v.poissons_outer = box_text(q, "poissons_outer");
-    v.friction = box_text(q, "friction");
-    v.bulk_mod_text = box_text(q, "bulk_mod_text");
+    const perf_boxes q = frame.Perffrm().boxes();
+    v.fluid_density = q.fluid_density;
+    v.kin_visc = q.kin_visc;
+    v.vap_press = q.vap_press;
+    v.speed_lo = q.speed_lo;
+    v.speed_hi = q.speed_hi;
+    v.pressure_lo = q.pressure_lo;
+    v.pressure_hi = q.pressure_hi;
+    v.young_inner = q.young_inner;
+    v.young_outer = q.young_outer;
+    v.poissons_inner = q.poissons_inner;
+    v.poissons_outer = q.poissons_outer;
+    v.friction = q.friction;
+    v.bulk_mod_text = q.bulk_mod_text;
     return v;
 }
 
@@ -299,58 +296,45 @@ void apply_project_values(main_frame& frame, const project_values& v)
     ctx.rotor_design.eccentricity = v.eccentricity;
     ctx.rotor_design.inner_root_radius = v.inner_root_radius;
 
-    QWidget& p = frame.portdes();
-    set_box_text(p, "inlet_start_inner", v.inlet_start_inner);
-    set_box_text(p, "inlet_start_outer", v.inlet_start_outer);
-    set_box_text(p, "inlet_end_inner", v.inlet_end_inner);
-    set_box_text(p, "inlet_end_outer", v.inlet_end_outer);
-    set_box_text(p, "outlet_start_inner", v.outlet_start_inner);
-    set_box_text(p, "outlet_start_outer", v.outlet_start_outer);
-    set_box_text(p, "outlet_end_inner", v.outlet_end_inner);
-    set_box_text(p, "outlet_end_outer", v.outlet_end_outer);
-    set_check_value(p, "inlet_double_sided", v.inlet_double_sided);
-    set_check_value(p, "outlet_double_sided", v.outlet_double_sided);
-    set_box_text(p, "port_radii", v.port_radii);
-    set_check_value(p, "shadow_ports", v.shadow_ports);
-    set_check_value(p, "metering_groove", v.metering_groove);
-    set_box_text(p, "groove_length", v.groove_length);
-    set_box_text(p, "groove_width", v.groove_width);
-    set_box_text(p, "groove_depth", v.groove_depth);
-    set_box_text(p, "inlet_inner_radius", v.inlet_inner_radius);
-    set_box_text(p, "inlet_outer_radius", v.inlet_outer_radius);
-    set_box_text(p, "Outlet_inner_radius", v.Outlet_inner_radius);
-    set_box_text(p, "Outlet_outer_radius", v.Outlet_outer_radius);
+    // The box texts first; the option boxes in the file's order, each
+    // change running its handler.
+    port_window& p = frame.portdes();
+    port_boxes b;
+    b.inlet_start_inner = v.inlet_start_inner;
+    b.inlet_start_outer = v.inlet_start_outer;
+    b.inlet_end_inner = v.inlet_end_inner;
+    b.inlet_end_outer = v.inlet_end_outer;
+    b.outlet_start_inner = v.outlet_start_inner;
+    b.outlet_start_outer = v.outlet_start_outer;
+    b.outlet_end_inner = v.outlet_end_inner;
+    b.outlet_end_outer = v.outlet_end_outer;
+    b.port_radii = v.port_radii;
+    b.groove_length = v.groove_length;
+    b.groove_width = v.groove_width;
+    b.groove_depth = v.groove_depth;
+    b.inlet_inner_radius = v.inlet_inner_radius;
+    b.inlet_outer_radius = v.inlet_outer_radius;
+    b.Outlet_inner_radius = v.Outlet_inner_radius;
+    b.Outlet_outer_radius = v.Outlet_outer_radius;
+    p.write_boxes(b);
+    p.set_option(port_option::inlet_double_sided, v.inlet_double_sided);
+    p.set_option(port_option::outlet_double_sided, v.outlet_double_sided);
+    p.set_option(port_option::shadow_ports, v.shadow_ports);
+    p.set_option(port_option::metering_groove, v.metering_groove);
 
-    QWidget& q = frame.Perffrm();
-    set_box_text(q, "fluid_density", v.fluid_density);
-    set_box_text(q, "kin_visc", v.kin_visc);
-    set_box_text(q, "vap_press", v.vap_press);
-    set_box_text(q, "speed_lo", v.speed_lo);
-    set_box_text(q, "speed_hi", v.speed_hi);
-    set_box_text(q, "pressure_lo", v.pressure_lo);
-    set_box_text(q, "pressure_hi", v.pressure_hi);
-    set_box_text(q, "young_inner", v.young_inner);
-    set_box_text(q, "young_outer", v.young_outer);
-    set_box_text(q, "poissons_inner", v.poissons_inner);
-    set_box_text(q, "poissons_outer", v.poissons_outer);
-    set_box_text(q, "friction", v.friction);
-    set_box_text(q, "bulk_mod_text", v.bulk_mod_text);
+    frame.Perffrm().set_boxes({v.fluid_density, v.kin_visc, v.vap_press, v.bulk_mod_text, v.young_inner,
+                               v.young_outer, v.poissons_inner, v.poissons_outer, v.friction, v.speed_lo,
+                               v.speed_hi, v.pressure_lo, v.pressure_hi});
 }
 
 void invalidate_project_results(main_frame& frame, bool opening)
 {
     frame.ctx().design_results.profiles_ready = 0;
 
-    set_control_enabled(frame.portdes(), "design_ports", false);
-    QWidget& perf = frame.Perffrm();
-    for (const char* name : {"calc_perf", "GT_Sim_Button", "GT_combo", "GT_fluid"})
-        set_control_enabled(perf, name, false);
-    QWidget& charts = frame.select_graphs();
-    set_control_enabled(charts, "create_charts", false);
-    set_control_enabled(charts, "export_excel", false);
-    QWidget& view = frame.viewwinfrm();
-    set_control_enabled(view, "rotate_rotors_ccw", false);
-    set_control_enabled(view, "rotate_rotors_cw", false);
+    frame.portdes().enable_design_ports(false);
+    frame.Perffrm().disable_calculation(true);
+    frame.select_graphs().enable_outputs(false);
+    frame.viewwinfrm().enable_rotation(false);
     main_frame::set_menu_enabled(frame.mnumodel, false);
     main_frame::set_menu_enabled(frame.mnudxf, false);
     main_frame::set_menu_enabled(frame.mnudata, false);
@@ -359,13 +343,12 @@ void invalidate_project_results(main_frame& frame, bool opening)
         frame.mnudxfoutletport->setEnabled(false);
     }
 
-    clear_view_for_project(frame);
+    frame.viewwinfrm().clear_all_lines();
 
     frame.perf_res.unload();
     frame.unload_charts();
 
-    for (const char* name : chart_checkboxes)
-        set_check_value(charts, name, 0);
+    frame.select_graphs().clear_choices();
 
     frame.Form1().clear_results();
 }

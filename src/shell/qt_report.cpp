@@ -4,9 +4,9 @@
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/qt_clipboard_printer.h"
+#include "ports/port_geometry.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
-#include "shell/qt_captions.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,25 +17,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 namespace pellucor {
-
-QString shown_text(QWidget* window, const char* name)
-{
-    QWidget* w = window->findChild<QWidget*>(QString::fromUtf8(name));
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    return control_caption(window, name);
-}
-
-bool is_ticked(QWidget* window, const char* name)
-{
-    auto* b = window->findChild<QAbstractButton*>(QString::fromUtf8(name));
-    return b && b->isChecked();
-}
 
 QString time_format_without_zone(const QString& format)
 {
@@ -84,7 +70,6 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.project_path = ctx.app_state.project_path;
     in.project_name = ctx.app_state.project_name;
 
-    auto t = [](QWidget* w, const char* n) { return shown_text(w, n).toStdString(); };
     const design_boxes d = design.read_boxes();
     in.volumereqd = d.volumereqd;
     in.shaftdiameter = d.shaftdiameter;
@@ -103,44 +88,43 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.capacity = design.capacity_caption();
     in.unittype = design.capacity_unit_text();
 
-    QWidget* pd = &frame.portdes();
-    const char* port_boxes[12] = {"inlet_start_inner", "inlet_start_outer", "inlet_end_inner",
-                                  "inlet_end_outer", "inlet_inner_radius", "inlet_outer_radius",
-                                  "outlet_start_inner", "outlet_start_outer", "outlet_end_inner",
-                                  "outlet_end_outer", "Outlet_inner_radius", "Outlet_outer_radius"};
-    const char* port_labels[12] = {"Label2", "Label3", "Label4", "Label5", "Label15", "Label14",
-                                   "Label9", "Label8", "Label7", "Label6", "Label13", "Label16"};
+    const port_window& pd = frame.portdes();
+    const port_box port_order[12] = {port_box::inlet_start_inner,  port_box::inlet_start_outer,
+                                     port_box::inlet_end_inner,    port_box::inlet_end_outer,
+                                     port_box::inlet_inner_radius, port_box::inlet_outer_radius,
+                                     port_box::outlet_start_inner, port_box::outlet_start_outer,
+                                     port_box::outlet_end_inner,   port_box::outlet_end_outer,
+                                     port_box::Outlet_inner_radius, port_box::Outlet_outer_radius};
     for (int i = 0; i < 12; ++i) {
-        in.port_values[i] = t(pd, port_boxes[i]);
-        in.port_labels[i] = t(pd, port_labels[i]);
+        in.port_values[i] = pd.box(port_order[i]);
+        in.port_labels[i] = pd.caption(port_order[i]);
     }
-    in.port_radii = t(pd, "port_radii");
-    in.groove_length = t(pd, "groove_length");
-    in.groove_width = t(pd, "groove_width");
-    in.shadow_ports = is_ticked(pd, "shadow_ports");
-    in.inlet_double_sided = is_ticked(pd, "inlet_double_sided");
-    in.outlet_double_sided = is_ticked(pd, "outlet_double_sided");
-    in.metering_groove = is_ticked(pd, "metering_groove");
+    in.port_radii = pd.box(port_box::port_radii);
+    in.groove_length = pd.box(port_box::groove_length);
+    in.groove_width = pd.box(port_box::groove_width);
+    in.shadow_ports = pd.ticked(port_option::shadow_ports);
+    in.inlet_double_sided = pd.ticked(port_option::inlet_double_sided);
+    in.outlet_double_sided = pd.ticked(port_option::outlet_double_sided);
+    in.metering_groove = pd.ticked(port_option::metering_groove);
 
-    QWidget* pf = &frame.Perffrm();
-    const char* perf_labels[13] = {"Label3", "Label1", "Label2", "Label4", "Label10", "Label10",
-                                   "Label11", "Label11", "Label14", "Label6", "Label6", "Label7",
-                                   "Label7"};
-    const char* perf_boxes[13] = {"fluid_density", "kin_visc", "vap_press", "bulk_mod_text",
-                                  "young_inner", "young_outer", "poissons_inner", "poissons_outer",
-                                  "friction", "speed_lo", "speed_hi", "pressure_lo", "pressure_hi"};
-    for (int i = 0; i < 13; ++i) {
-        in.perf_labels[i] = t(pf, perf_labels[i]);
-        in.perf_values[i] = t(pf, perf_boxes[i]);
-    }
+    perf_window& pf = frame.Perffrm();
+    auto in_report_order = [](const perf_boxes& b) {
+        return std::array<std::string, 13>{b.fluid_density, b.kin_visc, b.vap_press, b.bulk_mod_text,
+                                           b.young_inner, b.young_outer, b.poissons_inner, b.poissons_outer,
+                                           b.friction, b.speed_lo, b.speed_hi, b.pressure_lo, b.pressure_hi};
+    };
+    const auto perf_labels = in_report_order(pf.box_captions());
+    const auto perf_values = in_report_order(pf.boxes());
+    std::copy(perf_labels.begin(), perf_labels.end(), in.perf_labels);
+    std::copy(perf_values.begin(), perf_values.end(), in.perf_values);
 
-    QWidget* pr = &frame.perf_res();
-    in.max_cutter_inner = t(pr, "max_cutter_inner");
-    in.max_speed = t(pr, "max_speed");
-    in.limit_label = t(pr, "Label5");
-    in.max_shaft_side_load = t(pr, "max_shaft_side_load");
-    in.side_load_direction = t(pr, "side_load_direction");
-    in.ripple_label = t(pr, "Label1");
+    const results_texts res = frame.perf_res().texts();
+    in.max_cutter_inner = res.max_cutter_inner;
+    in.max_speed = res.max_speed;
+    in.limit_label = res.limit_label;
+    in.max_shaft_side_load = res.max_shaft_side_load;
+    in.side_load_direction = res.side_load_direction;
+    in.ripple_label = res.ripple_label;
 
     const perf_results_record& r = ctx.perf_results;
     in.drive_power_max = r.drive_power_max;

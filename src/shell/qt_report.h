@@ -25,9 +25,5 @@ std::string report_time_text(const QLocale& locale, const QTime& time);
 report_inputs gather_report_inputs(main_frame& frame);
 void mnufileprint_Click(main_frame& frame);
 
-// The text of a box, list or label found by object name ("" when absent),
-// and whether a check box or option button of that name is ticked.
-QString shown_text(QWidget* window, const char* name);
-bool is_ticked(QWidget* window, const char* name);
 
 } // namespace pellucor

@@ -4,10 +4,10 @@
 #include "charts/chart_window.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
+#include "platform/qt_twips.h"
 #include "ports/port_window.h"
 #include "shell/explain_window.h"
 #include "shell/main_frame_window.h"
-#include "shell/port_explain_window.h"
 #include "shell/project_texts.h"
 #include "view/view_window.h"
 
@@ -18,10 +18,7 @@
 namespace pellucor {
 
 namespace {
-constexpr double TWIPS = 15.0;
 const char* const twips_property[4] = {"twips_height", "twips_width", "twips_top", "twips_left"};
-
-int to_pixels(float twips) { return static_cast<int>(std::lround(twips / TWIPS)); }
 
 // Outer geometry: the frame of a top-level window, the sub-window of an MDI
 // child (whose geometry already includes its frame).
@@ -47,15 +44,15 @@ void set_outer_rect(QWidget& w, const QRect& r)
 float read_value(const QWidget& w, int which, int pixels)
 {
     QVariant v = w.property(twips_property[which]);
-    if (v.isValid() && to_pixels(v.toFloat()) == pixels)
+    if (v.isValid() && twips_to_px(v.toFloat()) == pixels)
         return v.toFloat();
-    return static_cast<float>(pixels * TWIPS);
+    return px_to_twips(pixels);
 }
 
 void set_value(QWidget& w, int which, float twips)
 {
     QRect r = outer_rect(w);
-    int px = to_pixels(twips);
+    int px = twips_to_px(twips);
     switch (which) {
     case 0: r.setHeight(px); break;
     case 1: r.setWidth(px); break;
@@ -73,11 +70,16 @@ bool acceptable(const layout_box& b)
            b.height <= 491520 && b.width <= 491520;
 }
 
+// Touching a window loads it. A child window the user has closed is hidden,
+// not gone: it counts as not shown, so touching shows it again.
 template <typename Slot>
 QWidget& touch(Slot& slot)
 {
     slot.get();
-    return *slot.outer();
+    QWidget* outer = slot.outer();
+    if (outer->isHidden() && slot.frame())
+        outer->show();
+    return *outer;
 }
 
 void set_hwtl(QWidget& w, const layout_box& b)
@@ -99,17 +101,14 @@ QWidget& fixed_window(main_frame& frame, int k)
     }
 }
 
-void maximise(main_frame& frame)
-{
-    frame.setWindowState((frame.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-}
-
 bool write_layout(main_frame& frame, const std::vector<layout_section>& sections)
 {
     const std::string path = layout_file_path(frame.ctx().program_folder);
-    if (write_layout_file(path, sections).ok)
+    const write_result w = write_layout_file(path, sections);
+    if (w.ok)
         return true;
-    frame.message(pick(project_texts::LAYOUT_NOT_WRITTEN, frame.ctx().app_state.ui_language) + CR + path);
+    frame.message(pick(project_texts::LAYOUT_NOT_WRITTEN, frame.ctx().app_state.ui_language) + CR + path +
+                  (w.error.empty() ? std::string() : CR + w.error));
     return false;
 }
 
@@ -155,7 +154,7 @@ void apply_screen_layout(main_frame& frame)
         }
     }
     switch (r.outcome) {
-    case layout_outcome::complete: maximise(frame); break;
+    case layout_outcome::complete: frame.maximise(); break;
     case layout_outcome::unrecognised: break;
     case layout_outcome::failed: apply_default_layout(frame); break;
     }
@@ -179,8 +178,8 @@ void apply_default_layout(main_frame& frame)
         set_hwtl(w, d[k]);
         w.show();
     }
-    maximise(frame);
-    frame.Form1().setFocus();
+    frame.maximise();
+    frame.mdi_area()->setActiveSubWindow(frame.Form1.frame());
 }
 
 void restore_default_layout(main_frame& frame)
@@ -188,7 +187,7 @@ void restore_default_layout(main_frame& frame)
     auto d = default_fixed_layout();
     for (int k = 0; k < LAYOUT_FIXED; ++k)
         set_hwtl(fixed_window(frame, k), d[k]);
-    maximise(frame);
+    frame.maximise();
     frame.explain.unload();
     frame.port_explain.unload();
     frame.ctx().app_state.explain_closed = true;
@@ -208,7 +207,7 @@ void save_screen_layout(main_frame& frame)
         sections.push_back({layout_window::main_screen, twips_box(frame)});
     for (int k = 0; k < CHART_KINDS; ++k) {
         auto& slot = frame.chart(static_cast<chart_kind>(k));
-        if (slot.is_loaded())
+        if (chart_open_flag(frame.ctx().chart_state, static_cast<chart_kind>(k)) && slot.is_loaded())
             sections.push_back({chart_section(k), twips_box(*slot.outer())});
     }
     if (write_layout(frame, sections))

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/qt_twips.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_explain_pictures.h"
@@ -19,25 +20,21 @@
 
 namespace pellucor {
 
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
-
 splash_window::splash_window(main_frame& frame)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), frame_(frame)
 {
     setObjectName("splashform");
-    setFixedSize(px(5895), px(5880));
+    setFixedSize(twips_to_px(5895), twips_to_px(5880));
     setFocusPolicy(Qt::StrongFocus);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);
-    Frame1->setGeometry(px(90), px(30), px(5715), px(5760));
+    place_twips(Frame1, 90, 30, 5715, 5760);
 
     Image1 = new QLabel(Frame1);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(px(120), px(240), px(5400), px(3900));
+    place_twips(Image1, 120, 240, 5400, 3900);
     {
         // The product picture: the rotor set over the program's name.
         QImage picture(Image1->size(), QImage::Format_RGB32);
@@ -64,7 +61,7 @@ splash_window::splash_window(main_frame& frame)
     bold.setBold(true);
     bold.setPointSizeF(std::max(6.0, bold.pointSizeF() - 1));
     lblWarning->setFont(bold);
-    lblWarning->setGeometry(px(360), px(5040), px(5055), px(435) + 8);
+    lblWarning->setGeometry(twips_to_px(360), twips_to_px(5040), twips_to_px(5055), twips_to_px(435) + 8);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

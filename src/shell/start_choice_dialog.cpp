@@ -5,14 +5,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt_twips.h"
 #include "shell/main_frame_window.h"
 #include "shell/small_window_texts.h"
 
 namespace pellucor {
-
-namespace {
-constexpr int px(int twips) { return twips / 15; }
-} // namespace
 
 start_choice_dialog::start_choice_dialog(main_frame& frame)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -21,21 +18,21 @@ start_choice_dialog::start_choice_dialog(main_frame& frame)
 {
     setObjectName("Form2");
     setWindowTitle(QString::fromUtf8("Pellucor"));
-    setFixedSize(px(4695), px(1200));
+    setFixedSize(twips_to_px(4695), twips_to_px(1200));
 
     Label1 = new QLabel(QString::fromUtf8(texts::start_choice_question.en), this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setGeometry(px(120), px(60), px(4455), px(600));
+    place_twips(Label1, 120, 60, 4455, 600);
 
     new_ = new QPushButton(QString::fromUtf8(texts::start_choice_new.en), this);
     new_->setObjectName("new");
-    new_->setGeometry(px(1200), px(720), px(1095), px(375));
+    place_twips(new_, 1200, 720, 1095, 375);
 
     open_ = new QPushButton(QString::fromUtf8(texts::start_choice_open.en), this);
     open_->setObjectName("open");
-    open_->setGeometry(px(2400), px(720), px(1095), px(375));
+    place_twips(open_, 2400, 720, 1095, 375);
 
     connect(new_, &QPushButton::clicked, this, [this] { choose_new_project(); });
     connect(open_, &QPushButton::clicked, this, [this] { choose_open_project(); });

@@ -3,7 +3,10 @@
 #include "core/checked.h"
 #include "core/number_text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace pellucor {
 
@@ -47,21 +50,20 @@ rotation typed_rotation(const std::string& text, int num_lobes)
     return finish_rotation(std::floor(text_to_number_skipping_blanks(text)), num_lobes);
 }
 
-std::vector<view_segment> turned_inner_chain(const std::vector<double>& pp, double plot_last,
-                                          double inner_angle, double cx, double cy, double s,
-                                          double ecc_offset)
+inner_polar_points polar_points_of(const std::vector<double>& pp, double plot_last)
 {
-    std::vector<view_segment> chain;
+    inner_polar_points out;
+    out.plot_points = pp;
+    out.plot_last = plot_last;
     long long m = static_cast<long long>(std::llround((plot_last + 1) / 2));
     if (m > static_cast<long long>(pp.size() / 2))
         m = static_cast<long long>(pp.size() / 2);
     if (m < 2)
-        return chain;
-    const double a = inner_angle * pi / 180;
-    std::vector<float> X(m), Y(m);
+        return out;
+    out.r.resize(static_cast<std::size_t>(m));
+    out.phi.resize(static_cast<std::size_t>(m));
     for (long long j = 0; j < m; ++j) {
         double x = pp[2 * j], y = pp[2 * j + 1];
-        double r = std::sqrt(x * x + y * y);
         double phi;
         if (x == 0)
             phi = y >= 0 ? pi / 2 : -pi / 2;
@@ -70,14 +72,45 @@ std::vector<view_segment> turned_inner_chain(const std::vector<double>& pp, doub
             if (x < 0)
                 phi += pi;
         }
+        out.r[static_cast<std::size_t>(j)] = std::sqrt(x * x + y * y);
+        out.phi[static_cast<std::size_t>(j)] = phi;
+    }
+    return out;
+}
+
+bool taken_from(const inner_polar_points& p, const std::vector<double>& pp, double plot_last)
+{
+    return std::bit_cast<std::uint64_t>(p.plot_last) == std::bit_cast<std::uint64_t>(plot_last) &&
+           p.plot_points.size() == pp.size() &&
+           (pp.empty() || std::memcmp(p.plot_points.data(), pp.data(), pp.size() * sizeof(double)) == 0);
+}
+
+std::vector<view_segment> turned_inner_chain(const inner_polar_points& polar, double inner_angle, double cx,
+                                             double cy, double s, double ecc_offset)
+{
+    std::vector<view_segment> chain;
+    const std::size_t m = polar.r.size();
+    if (m < 2)
+        return chain;
+    const double a = inner_angle * pi / 180;
+    std::vector<float> X(m), Y(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        const double r = polar.r[j], phi = polar.phi[j];
         X[j] = static_cast<float>(cx + ecc_offset + s * r * std::cos(phi + a));
         Y[j] = static_cast<float>(cy + s * r * std::sin(phi + a));
     }
     chain.reserve(m);
-    for (long long j = 0; j + 1 < m; ++j)
+    for (std::size_t j = 0; j + 1 < m; ++j)
         chain.push_back({X[j], Y[j], X[j + 1], Y[j + 1]});
     chain.push_back({X[m - 1], Y[m - 1], X[0], Y[0]});
     return chain;
+}
+
+std::vector<view_segment> turned_inner_chain(const std::vector<double>& pp, double plot_last,
+                                          double inner_angle, double cx, double cy, double s,
+                                          double ecc_offset)
+{
+    return turned_inner_chain(polar_points_of(pp, plot_last), inner_angle, cx, cy, s, ecc_offset);
 }
 
 std::optional<std::vector<view_arc>> turned_outer_arcs(const outer_rotor_shape& g,

@@ -23,6 +23,21 @@ rotation step_rotation(double inner_angle, int direction, int num_lobes);
 // ignored, a comma ends it), wrapped once each way.
 rotation typed_rotation(const std::string& text, int num_lobes);
 
+// The points of plot_points in polar form about the inner-rotor centre, as
+// the redraw turns them: a turn changes neither, so the view keeps them
+// while plot_points stays the same.
+struct inner_polar_points {
+    std::vector<double> plot_points; // what they were taken from
+    double plot_last = 0;
+    std::vector<double> r, phi;
+};
+inner_polar_points polar_points_of(const std::vector<double>& plot_points, double plot_last);
+// Whether p was taken from these very plot_points (bit for bit).
+bool taken_from(const inner_polar_points& p, const std::vector<double>& plot_points, double plot_last);
+
+std::vector<view_segment> turned_inner_chain(const inner_polar_points& polar, double inner_angle, double cx,
+                                             double cy, double scale, double ecc_offset);
+
 // Every point of plot_points turned by inner_angle about the inner-rotor
 // centre (cx + ecc_offset, cy), Y not reversed; the last segment closes the
 // chain. Fewer than two points give nothing.

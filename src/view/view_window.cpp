@@ -8,7 +8,9 @@
 #include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
+#include "ports/metering_groove.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_shell_commands.h"
 #include "view/rotor_redraw.h"
 
 #include <QKeyEvent>
@@ -28,7 +30,8 @@ namespace pellucor {
 
 namespace {
 
-// A 20 x 20 pixel circular arrow; the clockwise one is the mirror image.
+// A 20 x 20 pixel circular arrow, its head at the top pointing right: a
+// clockwise turn on the screen. The anticlockwise one is its mirror image.
 QIcon rotate_icon(bool clockwise)
 {
     QImage img(20, 20, QImage::Format_ARGB32_Premultiplied);
@@ -48,22 +51,9 @@ QIcon rotate_icon(bool clockwise)
     head << QPointF(10, 0) << QPointF(15, 3) << QPointF(10, 6.5);
     p.drawPolygon(head);
     p.end();
-    if (clockwise)
+    if (!clockwise)
         img = img.mirrored(true, false);
     return QIcon(QPixmap::fromImage(img));
-}
-
-// Sets element j of a line array (loading it when j > 0) and shows it.
-void set_line(line_array& lines, int j, float x1, float y1, float x2, float y2)
-{
-    if (j > 0 && !lines.exists(j))
-        lines.load(j);
-    line_item& l = lines[j];
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    l.visible = true;
 }
 
 double twips_of(double pixels) { return static_cast<float>(pixels * picture_box::twips_per_pixel); }
@@ -141,6 +131,7 @@ view_window::view_window(main_frame& frame) : frame_(frame)
 
     resize(twips_to_px(6270), twips_to_px(6720));
     watch_keys(this);
+    install_help_key(this, frame_);
 }
 
 void view_window::watch_keys(QWidget* w)
@@ -170,11 +161,69 @@ void view_window::on_load()
     }
 }
 
-void view_window::empty_line_array(line_array& lines)
+void view_window::enable_rotation(bool on)
 {
-    if (lines.count() > 1)
-        lines.unload_all_but_first();
-    lines[0].visible = false;
+    rotate_rotors_cw->setEnabled(on);
+    rotate_rotors_ccw->setEnabled(on);
+}
+
+void view_window::reset_angle()
+{
+    frame_.ctx().view_state.inner_angle = 0;
+    rotated_angle->setText("0");
+}
+
+void view_window::clear_rotor_drawing()
+{
+    Line1->empty();
+    Shape1->visible = false;
+    Picture1->cls();
+}
+
+void view_window::empty_angle_lines(line_array& lines)
+{
+    frame_.ctx().view_state.angle_line_count = lines.count();
+    lines.empty();
+}
+
+void view_window::clear_all_lines()
+{
+    frame_.ctx().view_state.angle_line_count = angleline->count();
+    for (line_array* lines : {Line1, inlet_portline, outlet_portline, metering_groove_portline,
+                              metering_groove_extraline, angleline, anglelineout})
+        lines->empty();
+    Shape1->visible = false;
+    Picture1->cls();
+}
+
+void view_window::show_port(port_side side, const port_drawing& drawing)
+{
+    const bool inlet = side == port_side::inlet;
+    (inlet ? inlet_portline : outlet_portline)->assign(drawing.outline.lines);
+    line_array& angles = inlet ? *angleline : *anglelineout;
+    empty_angle_lines(angles);
+    angles.assign(drawing.angle_lines.lines);
+}
+
+void view_window::clear_groove()
+{
+    metering_groove_portline->empty();
+    metering_groove_extraline->empty();
+}
+
+void view_window::show_groove(const groove_drawing& drawing)
+{
+    metering_groove_portline->assign(drawing.groove.lines);
+    metering_groove_extraline->assign(drawing.extension.lines);
+}
+
+void view_window::clear_ports()
+{
+    inlet_portline->empty();
+    outlet_portline->empty();
+    clear_groove();
+    empty_angle_lines(*angleline);
+    anglelineout->empty();
 }
 
 void view_window::apply_resize_rule()
@@ -216,12 +265,6 @@ bool view_window::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-            frame_.open_help_file();
-            return true;
-        }
-        break;
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(event);
         if (watched == rotated_angle && !k->isAutoRepeat() &&
@@ -299,16 +342,16 @@ void view_window::redraw_view()
 {
     context& ctx = frame_.ctx();
     view_state_record& v = ctx.view_state;
-    empty_line_array(*Line1);
+    Line1->empty();
     Picture1->cls();
     v.view_ecc_offset = ctx.rotor_design.eccentricity * v.view_scale;
 
     // Fewer than two stored points draw no inner rotor.
-    std::vector<view_segment> chain =
-        turned_inner_chain(ctx.rotor_profiles.plot_points, ctx.rotor_profiles.plot_last, v.inner_angle,
-                           v.view_centre_x, v.view_centre_y, v.view_scale, v.view_ecc_offset);
-    for (std::size_t i = 0; i < chain.size(); ++i)
-        set_line(*Line1, static_cast<int>(i), chain[i].x1, chain[i].y1, chain[i].x2, chain[i].y2);
+    const rotor_profiles_record& p = ctx.rotor_profiles;
+    if (!taken_from(polar_, p.plot_points, p.plot_last))
+        polar_ = polar_points_of(p.plot_points, p.plot_last);
+    Line1->assign(turned_inner_chain(polar_, v.inner_angle, v.view_centre_x, v.view_centre_y, v.view_scale,
+                                     v.view_ecc_offset));
 
     draw_outer_rotor(v.outer_angle);
 }
@@ -337,8 +380,7 @@ void view_window::draw_outer_rotor(double outer_angle)
     if (!arcs)
         return;
     Picture1->set_draw_width(2);
-    for (const view_arc& a : *arcs)
-        Picture1->draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
+    Picture1->draw_arcs(*arcs);
 }
 
 // ---- Window zoom ---------------------------------------------------------------
@@ -385,21 +427,20 @@ void view_window::zoom_to_window(double x, double y)
     if (apply_window_zoom(zoom_box_corners, v, ctx.rotor_design.eccentricity)) {
         wait_cursor hourglass(this);
         port_line_counts n{};
-        empty_line_array(*Line1);
+        Line1->empty();
         Shape1->visible = false;
         n.inlet = inlet_portline->count();
-        empty_line_array(*inlet_portline);
+        inlet_portline->empty();
         n.outlet = outlet_portline->count();
-        empty_line_array(*outlet_portline);
+        outlet_portline->empty();
         n.groove = metering_groove_portline->count();
-        empty_line_array(*metering_groove_portline);
+        metering_groove_portline->empty();
         n.extension = metering_groove_extraline->count();
-        empty_line_array(*metering_groove_extraline);
+        metering_groove_extraline->empty();
         n.angle_in = angleline->count();
-        v.angle_line_count = n.angle_in;
-        empty_line_array(*angleline);
+        empty_angle_lines(*angleline);
         n.angle_out = anglelineout->count();
-        empty_line_array(*anglelineout);
+        anglelineout->empty();
         Picture1->cls();
 
         // The inner rotor at its stored co-ordinates, without the
@@ -407,17 +448,20 @@ void view_window::zoom_to_window(double x, double y)
         const rotor_profiles_record& p = ctx.rotor_profiles;
         const long long pairs = static_cast<long long>(p.plot_points.size() / 2);
         const long long count = std::min<long long>(int_floor32((p.plot_last - 1) / 2 + 1), pairs);
-        auto px = [&](long long i) {
-            return static_cast<float>(v.view_scale * p.plot_points[2 * i] + v.view_centre_x + v.view_ecc_offset);
+        auto at = [&](long long i) {
+            return std::pair{static_cast<float>(v.view_scale * p.plot_points[2 * i] + v.view_centre_x + v.view_ecc_offset),
+                             static_cast<float>(v.view_scale * p.plot_points[2 * i + 1] + v.view_centre_y)};
         };
-        auto py = [&](long long i) {
-            return static_cast<float>(v.view_scale * p.plot_points[2 * i + 1] + v.view_centre_y);
-        };
+        std::vector<view_segment> chain;
         if (count >= 2) {
-            for (long long i = 0; i + 1 < count; ++i)
-                set_line(*Line1, static_cast<int>(i), px(i), py(i), px(i + 1), py(i + 1));
-            set_line(*Line1, static_cast<int>(count - 1), px(count - 1), py(count - 1), px(0), py(0));
+            chain.reserve(static_cast<std::size_t>(count));
+            for (long long i = 0; i < count; ++i) {
+                const auto [x1, y1] = at(i);
+                const auto [x2, y2] = at(i + 1 < count ? i + 1 : 0);
+                chain.push_back({x1, y1, x2, y2});
+            }
         }
+        Line1->assign(chain);
 
         redraw_port_lines(n);
         draw_outer_rotor(0);
@@ -443,18 +487,22 @@ void view_window::redraw_port_lines(const port_line_counts& n)
     auto outline = [&](line_array& lines, int elements, const std::vector<double>& xs,
                        const std::vector<double>& ys) {
         const int last = static_cast<int>(std::min(xs.size(), ys.size())) - 1;
+        std::vector<view_segment> segments;
         for (int j = 0; j < elements && j + 1 <= last; ++j)
-            set_line(lines, j, X(xs[j]), Y_up(ys[j]), X(xs[j + 1]), Y_up(ys[j + 1]));
+            segments.push_back({X(xs[j]), Y_up(ys[j]), X(xs[j + 1]), Y_up(ys[j + 1])});
+        lines.assign(segments);
     };
     // Rays from the inner-rotor centre (0, 2) and the outer-rotor centre (1, 3).
     auto rays = [&](line_array& lines, const double (&corner)[4][2], bool inlet) {
         const float inner_x = static_cast<float>(cx + ecc), centre_y = static_cast<float>(cy);
         const float outer_x = static_cast<float>(cx - e * s + ecc);
+        std::vector<view_segment> segments;
         for (int j = 0; j < 4; ++j) {
             float x2 = X(corner[j][0]);
             float y2 = inlet ? Y_down(corner[j][1]) : Y_up(corner[j][1]);
-            set_line(lines, j, j % 2 == 0 ? inner_x : outer_x, centre_y, x2, y2);
+            segments.push_back({j % 2 == 0 ? inner_x : outer_x, centre_y, x2, y2});
         }
+        lines.assign(segments);
     };
 
     // Every block on its own count: an outlet or groove drawn while the inlet
@@ -484,29 +532,22 @@ void view_window::redraw_port_lines(const port_line_counts& n)
         // between the two extension corners.
         const int last = static_cast<int>(std::min(pd.groove_x.size(), pd.groove_y.size())) - 1;
         const int first = n.groove + 1, final = n.groove + 1 + n.extension;
-        int element = 0;
+        std::vector<view_segment> segments;
         for (int k = first; k <= final && k <= last; ++k) {
-            set_line(*metering_groove_extraline, element++, X(pd.groove_x[k - 1]), Y_up(pd.groove_y[k - 1]),
-                     X(pd.groove_x[k]), Y_up(pd.groove_y[k]));
+            segments.push_back({X(pd.groove_x[k - 1]), Y_up(pd.groove_y[k - 1]), X(pd.groove_x[k]), Y_up(pd.groove_y[k])});
             if (pd.groove_x[k] == pd.groove_ext_outer_x)
                 ++k;
         }
+        metering_groove_extraline->assign(segments);
     }
 }
 
 // ---- Asked by the design window ------------------------------------------------
 
-void view_window::clear_rotor_drawing()
-{
-    empty_line_array(*Line1);
-    Shape1->visible = false;
-    Picture1->cls();
-}
-
 void view_window::draw_rotor_set(const drawn_rotor_set& set)
 {
-    for (std::size_t i = 0; i < set.inner.size(); ++i)
-        set_line(*Line1, static_cast<int>(i), set.inner[i].x1, set.inner[i].y1, set.inner[i].x2, set.inner[i].y2);
+    if (!set.inner.empty())
+        Line1->assign(set.inner);
     if (set.max_diameter) {
         Shape1->height = set.max_diameter->height;
         Shape1->width = set.max_diameter->width;
@@ -514,17 +555,11 @@ void view_window::draw_rotor_set(const drawn_rotor_set& set)
         Shape1->top = set.max_diameter->top;
         Shape1->visible = true;
     }
-    if (!set.outer.empty())
+    if (!set.outer.empty()) {
         Picture1->set_draw_width(2);
-    for (const view_arc& a : set.outer)
-        Picture1->draw_arc(a.cx, a.cy, a.radius, a.start, a.end);
+        Picture1->draw_arcs(set.outer);
+    }
     Picture1->update();
-}
-
-void view_window::enable_rotation(bool enabled)
-{
-    rotate_rotors_ccw->setEnabled(enabled);
-    rotate_rotors_cw->setEnabled(enabled);
 }
 
 void view_window::set_rotated_angle_text(const std::string& text)

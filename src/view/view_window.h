@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "view/rotor_redraw.h"
 #include "view/window_zoom.h"
 
 #include <string>
@@ -17,6 +18,9 @@ class picture_box;
 class line_array;
 struct shape_item;
 struct drawn_rotor_set;
+struct groove_drawing;
+struct port_drawing;
+enum class port_side;
 
 // viewwinfrm: the rotor set and the ports drawn to scale. The window draws
 // nothing itself; Calculate Profiles, the redraws and the port design draw
@@ -46,9 +50,6 @@ public:
     line_array* Line3 = nullptr; // rubber-band box, elements 0 to 3
     shape_item* Shape1 = nullptr;
 
-    // Unloads every element above 0 and hides element 0.
-    static void empty_line_array(line_array& lines);
-
     // The resize rule, from the window's outer height in twips.
     void apply_resize_rule();
 
@@ -64,16 +65,31 @@ public:
     // Corners of the last rubber-band box.
     zoom_box zoom_box_corners;
 
-    // Asked by the design window
-    // Removes the drawn rotor set: Line1 emptied, Shape1 hidden, the
-    // picture's arcs cleared; ports and angle lines stay.
+    // Both rotate buttons.
+    void enable_rotation(bool on);
+    // The inner rotor's angle back to 0, and the angle box with it.
+    void reset_angle();
+    // The rotor drawing gone: the inner rotor's lines, the diameter circle
+    // and the picture's arcs; the port lines stay.
     void clear_rotor_drawing();
+    // A project loaded: the rotor drawing and every port, angle and groove
+    // line gone (the inlet angle lines' count kept in angle_line_count).
+    void clear_all_lines();
+
     // Draws a rotor set that Calculate Profiles computed over a cleared drawing.
     void draw_rotor_set(const drawn_rotor_set& set);
-    void enable_rotation(bool enabled);
     void set_rotated_angle_text(const std::string& text);
     // More than one element of inlet_portline: ports have been drawn.
     bool ports_drawn() const;
+
+    // Asked by the port window
+    // A port's outline and its four angle lines in place of the old ones;
+    // angle_line_count takes the old angle lines' count.
+    void show_port(port_side side, const port_drawing& drawing);
+    void clear_groove();
+    void show_groove(const groove_drawing& drawing);
+    // Clear Values: every port, groove and angle line gone.
+    void clear_ports();
 
 public slots:
     // Zoom All / Reset View: a zoom-all recalculation of the profiles.
@@ -86,6 +102,8 @@ protected:
 
 private:
     void watch_keys(QWidget* w);
+    // Empties an angle-line array, its count kept in angle_line_count first.
+    void empty_angle_lines(line_array& lines);
     // One step or a typed angle: the angle box, the outer angle, the redraw.
     void show_rotation(double inner, double outer, const std::string& text);
     void rotated_angle_enter();
@@ -101,6 +119,9 @@ private:
 
     main_frame& frame_;
     bool resizing_ = false;
+    // The inner rotor's points in polar form, for turning; taken again when
+    // plot_points changes.
+    inner_polar_points polar_;
 };
 
 } // namespace pellucor

@@ -36,8 +36,7 @@ TEST(CncDialog, LoadSetsUnitsAndResolutions)
     scripted_dialogs dlg;
     recording_desktop desk;
     main_frame frame(ctx, dlg, desk);
-    char saved = regional_decimal_separator();
-    set_regional_decimal_separator(',');
+    ctx.app_state.decimal_separator = ',';
     ctx.app_state.length_units = 2;
     cnc_dialog& d = frame.Form3();
     EXPECT_EQ(d.toolunits->text(), "Inches");
@@ -47,5 +46,4 @@ TEST(CncDialog, LoadSetsUnitsAndResolutions)
     EXPECT_EQ(d.machine_res_combo->currentText(), "");
     d.cancelbutton->click();
     EXPECT_FALSE(frame.Form3.is_loaded());
-    set_regional_decimal_separator(saved);
 }

@@ -6,13 +6,6 @@
 
 using namespace pellucor;
 
-namespace {
-struct separator_guard {
-    char saved = regional_decimal_separator();
-    ~separator_guard() { set_regional_decimal_separator(saved); }
-};
-} // namespace
-
 TEST(TextToNumber, TakesTheNumberAtTheStart)
 {
     struct { const char* text; double value; } cases[] = {
@@ -45,15 +38,12 @@ TEST(NumberToText, BlankNoLeadingZeroAndFifteenDigits)
 
 TEST(JoinedNumberText, RegionalSeparatorOnlyInCaptions)
 {
-    separator_guard g;
-    set_regional_decimal_separator('.');
-    EXPECT_EQ(joined_number_text(0.5), "0.5");
-    EXPECT_EQ(joined_number_text(-0.5), "-0.5");
-    EXPECT_EQ(joined_number_text(850.0), "850");
-    EXPECT_EQ(joined_number_text(20.999999999999996), "21");
-    set_regional_decimal_separator(',');
-    EXPECT_EQ(joined_number_text(81.24), "81,24");
+    EXPECT_EQ(joined_number_text(0.5, '.'), "0.5");
+    EXPECT_EQ(joined_number_text(-0.5, '.'), "-0.5");
+    EXPECT_EQ(joined_number_text(850.0, '.'), "850");
+    EXPECT_EQ(joined_number_text(20.999999999999996, '.'), "21");
+    EXPECT_EQ(joined_number_text(81.24, ','), "81,24");
     EXPECT_EQ(box_number_text(81.24), "81.24");
-    EXPECT_EQ(joined_number_text(fixed4::from_double(2.5)), "2,5");
-    EXPECT_EQ(to_regional("1.25"), "1,25");
+    EXPECT_EQ(joined_number_text(fixed4::from_double(2.5), ','), "2,5");
+    EXPECT_EQ(to_regional("1.25", ','), "1,25");
 }

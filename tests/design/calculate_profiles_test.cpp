@@ -32,9 +32,10 @@ TEST(calculate_profiles, a_completed_run_hands_back_all_there_is_to_show)
     ASSERT_TRUE(out.captions.capacity);
     EXPECT_EQ(*out.captions.capacity, capacity_text(w.ctx.design_results.capacity_display));
     auto& c = w.ctx;
-    EXPECT_EQ(out.captions.area_ratio, calc_area_ratio(c.rotor_profiles).caption);
-    EXPECT_EQ(out.captions.max_chamber, calc_max_chamber(c.rotor_design, c.rotor_profiles, c.design_results).caption);
-    EXPECT_EQ(out.captions.min_chamber, calc_min_chamber(c.rotor_design, c.rotor_profiles, c.design_results).caption);
+    const char sep = c.app_state.decimal_separator;
+    EXPECT_EQ(out.captions.area_ratio, calc_area_ratio(c.rotor_profiles, sep).caption);
+    EXPECT_EQ(out.captions.max_chamber, calc_max_chamber(c.rotor_design, c.rotor_profiles, c.design_results, sep).caption);
+    EXPECT_EQ(out.captions.min_chamber, calc_min_chamber(c.rotor_design, c.rotor_profiles, c.design_results, sep).caption);
     // 3600 segments and the closing one, the circle, and per lobe two
     // fillets and a lobe arc, then the root arcs.
     EXPECT_EQ(out.drawing.inner.size(), 3601u);

@@ -73,11 +73,11 @@ chain_hashes hashes_of(context& ctx, const chain_outcome& out)
                      d.min_chamber_angle_outer})
         results.add(x);
     if (out.completed) {
-        const auto ratio = calc_area_ratio(ctx.rotor_profiles);
+        const auto ratio = calc_area_ratio(ctx.rotor_profiles, '.');
         results.add(ratio.outer_area);
         results.add(ratio.inner_area);
-        results.add(calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).area);
-        results.add(calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results).area);
+        results.add(calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, '.').area);
+        results.add(calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, '.').area);
     }
     return {inner.h, outer.h, results.h};
 }
@@ -182,19 +182,19 @@ TEST(chain_results, chambers_refuse_polar_points_of_an_older_profile)
     ASSERT_TRUE(run_chain(ctx).completed);
     auto& d = ctx.rotor_design;
     auto& p = ctx.rotor_profiles;
-    EXPECT_NO_THROW(calc_max_chamber(d, p, ctx.design_results));
+    EXPECT_NO_THROW(calc_max_chamber(d, p, ctx.design_results, '.'));
     // A new inner profile, or an outer profile of another caller, leaves
     // the points of the old profiles behind.
     offset_trochoid(d, p);
-    EXPECT_THROW(calc_max_chamber(d, p, ctx.design_results), std::logic_error);
-    EXPECT_THROW(check_fillet_interference(d, p), std::logic_error);
+    EXPECT_THROW(calc_max_chamber(d, p, ctx.design_results, '.'), std::logic_error);
+    EXPECT_THROW(check_fillet_interference(d, p, '.'), std::logic_error);
     generate_outer_profile(d, p, design_outer_profile_settings());
-    EXPECT_NO_THROW(calc_min_chamber(d, p, ctx.design_results));
+    EXPECT_NO_THROW(calc_min_chamber(d, p, ctx.design_results, '.'));
     outer_profile_settings other;
     other.design_arrays = false;
     other.outer_centred = true;
     generate_outer_profile(d, p, other);
-    EXPECT_THROW(calc_min_chamber(d, p, ctx.design_results), std::logic_error);
+    EXPECT_THROW(calc_min_chamber(d, p, ctx.design_results, '.'), std::logic_error);
 }
 
 } // namespace

@@ -119,23 +119,21 @@ TEST(fan_triangle_area, the_assists_proposal_for_twenty_litres_is_calculated)
     const auto& p = ctx.rotor_profiles;
     const double inner_gap = (p.inner_x[3599] * p.inner_y[0] - p.inner_x[0] * p.inner_y[3599]) / 2;
     const double outline = shoelace(p.inner_x, p.inner_y, 3600) - inner_gap;
-    EXPECT_NEAR(calc_area_ratio(p).inner_area, outline, 1e-6 * outline);
+    EXPECT_NEAR(calc_area_ratio(p, '.').inner_area, outline, 1e-6 * outline);
 }
 
 TEST(captions, area_ratio_and_chamber_forms)
 {
-    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23.8 %");
-    EXPECT_EQ(area_ratio_from_areas(100, 75).caption, "25 %");
-    EXPECT_EQ(area_ratio_from_areas(100, 217.855).caption, "-117.86 %");
-    EXPECT_THROW(area_ratio_from_areas(0, 1), calc_error);
-    EXPECT_EQ(chamber_caption(8.1246, 10), "81.24 mm3");
-    EXPECT_EQ(chamber_caption(85.097, 10), "850 mm3");
-    EXPECT_EQ(chamber_caption(9.999, 100), "999.9 mm3");
-    EXPECT_EQ(chamber_caption(10, 1), "10 mm3");
-    set_regional_decimal_separator(',');
-    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902).caption, "23,8 %");
-    EXPECT_EQ(chamber_caption(8.1246, 10), "81,24 mm3");
-    set_regional_decimal_separator('.');
+    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902, '.').caption, "23.8 %");
+    EXPECT_EQ(area_ratio_from_areas(100, 75, '.').caption, "25 %");
+    EXPECT_EQ(area_ratio_from_areas(100, 217.855, '.').caption, "-117.86 %");
+    EXPECT_THROW(area_ratio_from_areas(0, 1, '.'), calc_error);
+    EXPECT_EQ(chamber_caption(8.1246, 10, '.'), "81.24 mm3");
+    EXPECT_EQ(chamber_caption(85.097, 10, '.'), "850 mm3");
+    EXPECT_EQ(chamber_caption(9.999, 100, '.'), "999.9 mm3");
+    EXPECT_EQ(chamber_caption(10, 1, '.'), "10 mm3");
+    EXPECT_EQ(area_ratio_from_areas(120.3361, 91.6902, ',').caption, "23,8 %");
+    EXPECT_EQ(chamber_caption(8.1246, 10, ','), "81,24 mm3");
 }
 
 class worked_set : public ::testing::TestWithParam<std::tuple<int, double>> {};
@@ -154,7 +152,7 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
     EXPECT_LT(std::hypot(p.inner_x[3599] - p.inner_x[0], p.inner_y[3599] - p.inner_y[0]), 0.05);
     const double inner_polygon = shoelace(p.inner_x, p.inner_y, 3600);
     const double outer_polygon = shoelace(p.outer_x, p.outer_y, p.outer_xy_last + 1);
-    const auto ratio = calc_area_ratio(ctx.rotor_profiles);
+    const auto ratio = calc_area_ratio(ctx.rotor_profiles, '.');
     // The fan leaves out the one small triangle from the last point to the first.
     const double inner_gap = (p.inner_x[3599] * p.inner_y[0] - p.inner_x[0] * p.inner_y[3599]) / 2;
     const int last = p.outer_xy_last;
@@ -162,10 +160,10 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
     EXPECT_NEAR(ratio.inner_area, inner_polygon - inner_gap, 1e-6);
     EXPECT_NEAR(ratio.outer_area, outer_polygon - outer_gap, 1e-6);
     EXPECT_GT(ratio.outer_area, ratio.inner_area);
-    EXPECT_EQ(out.area_ratio, area_ratio_from_areas(ratio.outer_area, ratio.inner_area).caption);
+    EXPECT_EQ(out.area_ratio, area_ratio_from_areas(ratio.outer_area, ratio.inner_area, '.').caption);
 
-    const auto mx = calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results);
-    const auto mn = calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results);
+    const auto mx = calc_max_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, '.');
+    const auto mn = calc_min_chamber(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, '.');
     EXPECT_GT(mn.area, 0);
     EXPECT_GT(mx.area, mn.area);
     // The swept chambers of one revolution make up roughly the capacity.

@@ -44,11 +44,11 @@ TEST_F(outer_root, settling_the_box)
     };
     const std::vector<row> rows = {
         {"", min_text, outer_root_min(ctx), {}},
-        {"0", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx))}},
+        {"0", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx), '.')}},
         {"22", "22", 22, {}},
         {"22.95", "22.95", 22.95, {}},
         {"23.5", "22.95", 22.95, {"Maximum value for Outer Rotor Root Radius is 22.95"}},
-        {"2,5", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx))}},
+        {"2,5", min_text, outer_root_min(ctx), {"Minimum value for Outer Rotor Root Radius is " + joined_number_text(outer_root_min(ctx), '.')}},
     };
     for (const auto& r : rows) {
         const auto s = settle_outer_root_radius(ctx, r.box, false);
@@ -67,11 +67,10 @@ TEST_F(outer_root, inch_mode_shows_inches_and_stores_millimetres)
     EXPECT_NEAR(ctx.rotor_design.outer_root_radius, 21, 1e-12);
     s = settle_outer_root_radius(ctx, "1", true);
     ASSERT_EQ(s.messages.size(), 1u);
-    EXPECT_EQ(s.messages[0], "Maximum value for Outer Rotor Root Radius is " + joined_number_text(22.95 / 25.4));
+    EXPECT_EQ(s.messages[0], "Maximum value for Outer Rotor Root Radius is " + joined_number_text(22.95 / 25.4, '.'));
     EXPECT_NEAR(ctx.rotor_design.outer_root_radius, 22.95, 1e-9);
-    set_regional_decimal_separator(',');
+    ctx.app_state.decimal_separator = ',';
     s = settle_outer_root_radius(ctx, "0", true);
-    set_regional_decimal_separator('.');
     // The message follows the regional form, the box keeps a point.
     EXPECT_EQ(s.messages[0].find(','), std::string("Minimum value for Outer Rotor Root Radius is ").size() + 1);
     EXPECT_EQ(s.outer_root_text.find(','), std::string::npos);
@@ -316,15 +315,15 @@ TEST(check_fillet_interference, reports_the_range_of_depths)
 
     const double tip = tip_radius(ctx);
     place_fillet_point(ctx, 40, tip - 0.01234);
-    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles),
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, '.'),
               "Interference between 0.0123 and 0.0123mm occurs between Inner Rotor Profile and Outer Rotor Fillet. "
               "Choose a smaller value of Fillet Radius.");
     place_fillet_point(ctx, 41, tip - 0.30005); // truncated to 0.3
-    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).substr(0, 36), "Interference between 0.0123 and 0.3m");
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, '.').substr(0, 36), "Interference between 0.0123 and 0.3m");
     // Overlaps below 0.0001 mm are not reported.
     place_fillet_point(ctx, 40, tip - 0.00005);
     place_fillet_point(ctx, 41, tip - 0.00009);
-    EXPECT_TRUE(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).empty());
+    EXPECT_TRUE(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, '.').empty());
 }
 
 TEST(check_fillet_interference, a_search_beyond_the_table_still_reports_what_was_found)
@@ -336,7 +335,7 @@ TEST(check_fillet_interference, a_search_beyond_the_table_still_reports_what_was
     // Beyond every angle of the inner lobe: the search runs off the table.
     for (int k = 20; k <= 100; ++k)
         place_fillet_point(ctx, k, 10, 1.2);
-    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles).substr(0, 37), "Interference between 0.05 and 0.05mm ");
+    EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, '.').substr(0, 37), "Interference between 0.05 and 0.05mm ");
 }
 
 } // namespace

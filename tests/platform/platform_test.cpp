@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 struct probe_window : QWidget {
@@ -24,7 +24,7 @@ struct probe_window : QWidget {
 };
 } // namespace
 
-TEST(WindowSlot, CreatedOnTouchFreshAfterUnload)
+TEST(window_slot, created_on_touch_fresh_after_unload)
 {
     context ctx;
     scripted_dialogs dlg;
@@ -46,7 +46,7 @@ TEST(WindowSlot, CreatedOnTouchFreshAfterUnload)
     EXPECT_EQ(probe_window::loads, 2);
 }
 
-TEST(ScriptedDialogs, RecordsAndAnswers)
+TEST(scripted_dialogs, records_and_answers)
 {
     context ctx;
     scripted_dialogs dlg;
@@ -65,7 +65,7 @@ TEST(ScriptedDialogs, RecordsAndAnswers)
     EXPECT_EQ(dlg.save_requests.at(0).default_ext, "plr");
 }
 
-TEST(MainFrame, MenuTreeAtStart)
+TEST(main_frame, menu_tree_at_start)
 {
     context ctx;
     scripted_dialogs dlg;
@@ -93,7 +93,7 @@ TEST(MainFrame, MenuTreeAtStart)
     EXPECT_EQ(frame.mnufile->actions().size(), 11); // six items, separator, four recent
 }
 
-TEST(PictureBox, KeepsDrawingAndLineArrays)
+TEST(picture_box, keeps_drawing_and_line_arrays)
 {
     picture_box box;
     box.set_size_twips(1500, 1500);
@@ -125,3 +125,5 @@ TEST(PictureBox, KeepsDrawingAndLineArrays)
     EXPECT_EQ(lines.count(), 1);
     EXPECT_THROW(lines[1], calc_error);
 }
+
+} // namespace pellucor::test

@@ -1,3 +1,5 @@
+#include "core/number_text.h"
+#include "ports/design_ports.h"
 #include "ports/metering_groove.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,7 @@
 #include "core/constants.h"
 #include "port_fixture.h"
 
-using namespace pellucor;
-using namespace pellucor::test;
+namespace pellucor::test {
 
 namespace {
 
@@ -45,7 +46,7 @@ bool segments_cross(xy a, xy b, xy c, xy d)
 
 } // namespace
 
-TEST(MeteringGroove, RunCounts)
+TEST(metering_groove, run_counts)
 {
     EXPECT_EQ(whole_degree_points(71.05), 70);
     EXPECT_EQ(whole_degree_points(2), 1);
@@ -55,7 +56,7 @@ TEST(MeteringGroove, RunCounts)
     EXPECT_EQ(half_degree_points(0.9), 0);
 }
 
-TEST(MeteringGroove, OutlineCountsAndGeometry)
+TEST(metering_groove, outline_counts_and_geometry)
 {
     struct row {
         const char* name;
@@ -75,7 +76,7 @@ TEST(MeteringGroove, OutlineCountsAndGeometry)
         context ctx;
         fill_outlet(ctx, r.port_fillet);
         port_design_record& pd = ctx.port_design;
-        const double w = port_box_number(r.width);
+        const double w = text_to_number_skipping_blanks(r.width);
 
         // The geometry on its own, for the working values.
         port_design_record copy = pd;
@@ -166,7 +167,7 @@ TEST(MeteringGroove, OutlineCountsAndGeometry)
     }
 }
 
-TEST(MeteringGroove, FailuresBlankTheLengthBoxAndKeepTheLastIndices)
+TEST(metering_groove, failures_blank_the_length_box_and_keep_the_last_indices)
 {
     context ctx;
     fill_outlet(ctx, 1);
@@ -196,7 +197,7 @@ TEST(MeteringGroove, FailuresBlankTheLengthBoxAndKeepTheLastIndices)
     EXPECT_EQ(too_wide.groove_length, "10");
 }
 
-TEST(MeteringGroove, InchesConvertTheWidthOnly)
+TEST(metering_groove, inches_convert_the_width_only)
 {
     context ctx;
     fill_outlet(ctx, 1);
@@ -208,7 +209,7 @@ TEST(MeteringGroove, InchesConvertTheWidthOnly)
     EXPECT_NEAR(ctx.port_design.groove_outer_r - ctx.port_design.groove_inner_r, 2.54, 1e-12);
 }
 
-TEST(MeteringGroove, DesignPortsRunsTheGrooveAfterBothPorts)
+TEST(metering_groove, design_ports_runs_the_groove_after_both_ports)
 {
     context ctx;
     fill_known_design(ctx);
@@ -236,3 +237,5 @@ TEST(MeteringGroove, DesignPortsRunsTheGrooveAfterBothPorts)
     r = run_port_routines(ctx, boxes, again, false);
     EXPECT_FALSE(r.groove);
 }
+
+} // namespace pellucor::test

@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "port_fixture.h"
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -49,7 +49,7 @@ port_design_record known_centres()
 
 } // namespace
 
-TEST(PortCoordinatesFile, ByteForByteInPointAndCommaLocales)
+TEST(port_coordinates_file, byte_for_byte_in_point_and_comma_locales)
 {
     const std::string header =
         "Pellucor V2021.1.1 - Port Radius Co-ordinates\r\n"
@@ -88,19 +88,17 @@ TEST(PortCoordinatesFile, ByteForByteInPointAndCommaLocales)
     const port_design_record pd = known_centres();
     for (char sep : {'.', ','}) {
         SCOPED_TRACE(sep);
-        set_regional_decimal_separator(sep);
         const auto dir = test::scratch_folder(sep == '.' ? "coords_point" : "coords_comma");
-        const auto lines = port_coordinates_lines(pd, 3.25, "Pump \xC3\x84\r1\n x", "15.12.2026", program_version());
+        const auto lines = port_coordinates_lines(pd, 3.25, "Pump \xC3\x84\r1\n x", "15.12.2026", program_version(), sep);
         ASSERT_EQ(lines.size(), 24u);
         ASSERT_TRUE(write_port_coordinates_file(dir.string(), lines).ok);
         EXPECT_EQ(slurp(dir / "port_radius_coordinates.txt"), sep == '.' ? point : comma);
     }
-    set_regional_decimal_separator('.');
 }
 
-TEST(PortCoordinatesFile, EmptyNameStillGives24LinesAndAFailedWriteKeepsTheOldFile)
+TEST(port_coordinates_file, empty_name_still_gives_24_lines_and_a_failed_write_keeps_the_old_file)
 {
-    const auto lines = port_coordinates_lines(port_design_record{}, 0, "", "", program_version());
+    const auto lines = port_coordinates_lines(port_design_record{}, 0, "", "", program_version(), '.');
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[12], "Port Corner Radii: 0");
@@ -109,3 +107,5 @@ TEST(PortCoordinatesFile, EmptyNameStillGives24LinesAndAFailedWriteKeepsTheOldFi
     const auto r = write_port_coordinates_file("/nonexistent-folder-for-ports", lines);
     EXPECT_FALSE(r.ok);
 }
+
+} // namespace pellucor::test

@@ -1,3 +1,5 @@
+#include "core/number_text.h"
+#include "ports/design_ports.h"
 #include "ports/port_fillets.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +8,7 @@
 #include "port_fixture.h"
 #include "ports/port_routines.h"
 
-using namespace pellucor;
-using namespace pellucor::test;
+namespace pellucor::test {
 
 namespace {
 
@@ -74,7 +75,7 @@ struct design_case {
 
 } // namespace
 
-TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
+TEST(port_fillets, known_design_fillets_are_tangent_to_edges_and_arcs)
 {
     const design_case cases[] = {
         {"sharp mm", 1, "0"}, {"fillet mm", 1, "1.5"}, {"sharp inch", 2, ""}, {"fillet inch", 2, "0.06"}};
@@ -93,7 +94,7 @@ TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
         EXPECT_TRUE(in.messages.empty());
         EXPECT_TRUE(out.messages.empty());
         port_design_record& pd = ctx.port_design;
-        const double expected_rf = dc.units == 2 ? port_box_number(dc.fillet) * 25.4 : port_box_number(dc.fillet);
+        const double expected_rf = dc.units == 2 ? text_to_number_skipping_blanks(dc.fillet) * 25.4 : text_to_number_skipping_blanks(dc.fillet);
         EXPECT_DOUBLE_EQ(pd.port_fillet_radius, expected_rf);
         EXPECT_DOUBLE_EQ(pd.inlet_inner_r, 15);
         EXPECT_DOUBLE_EQ(pd.outlet_outer_r, 24);
@@ -119,7 +120,7 @@ TEST(PortFillets, KnownDesignFilletsAreTangentToEdgesAndArcs)
     }
 }
 
-TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
+TEST(port_fillets, start_at_zero_and_end_at_180_are_placed_directly)
 {
     for (const char* fillet : {"0", "2"}) {
         SCOPED_TRACE(fillet);
@@ -135,7 +136,7 @@ TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
         port_outcome in = design_inlet_port(ctx, boxes, session);
         ASSERT_TRUE(in.inlet_completed);
         port_design_record& pd = ctx.port_design;
-        const double rf = port_box_number(fillet);
+        const double rf = text_to_number_skipping_blanks(fillet);
         EXPECT_EQ(pd.inlet_si_angle, 0);
         EXPECT_EQ(pd.inlet_so_angle, 0);
         EXPECT_EQ(pd.inlet_ei_angle, 180);
@@ -152,7 +153,7 @@ TEST(PortFillets, StartAtZeroAndEndAt180ArePlacedDirectly)
     }
 }
 
-TEST(PortFillets, SearchStepsAndPasses)
+TEST(port_fillets, search_steps_and_passes)
 {
     // A target within 0.001 of 0 keeps the start angle exactly.
     EXPECT_EQ(stepping_search(33.3, 0.0005, 0.5, fillet_function::cos_minus_sin_tan,
@@ -176,7 +177,7 @@ TEST(PortFillets, SearchStepsAndPasses)
     EXPECT_FALSE(stepping_search(10, 5, 0.2, fillet_function::cos_minus_sin_tan, step_rule::by_edge_angle));
 }
 
-TEST(PortFillets, FailuresEmptyTheBoxOrReportTheRange)
+TEST(port_fillets, failures_empty_the_box_or_report_the_range)
 {
     struct row {
         const char* name;
@@ -229,7 +230,7 @@ TEST(PortFillets, FailuresEmptyTheBoxOrReportTheRange)
     }
 }
 
-TEST(PortFillets, SpecialCaseReadsTheBoxesAsTheInputStageLeftThem)
+TEST(port_fillets, special_case_reads_the_boxes_as_the_input_stage_left_them)
 {
     struct row {
         const char* name;
@@ -263,3 +264,5 @@ TEST(PortFillets, SpecialCaseReadsTheBoxesAsTheInputStageLeftThem)
         }
     }
 }
+
+} // namespace pellucor::test

@@ -59,6 +59,7 @@ inline port_boxes known_boxes(const std::string& fillet)
     return b;
 }
 
+#ifdef TEST_OUTPUT_DIR
 inline std::filesystem::path scratch_folder(const char* name)
 {
     std::filesystem::path dir = std::filesystem::path(TEST_OUTPUT_DIR) / "ports" / name;
@@ -66,5 +67,6 @@ inline std::filesystem::path scratch_folder(const char* name)
     std::filesystem::create_directories(dir);
     return dir;
 }
+#endif
 
 } // namespace pellucor::test

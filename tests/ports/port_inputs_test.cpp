@@ -1,12 +1,13 @@
+#include "core/number_text.h"
 #include "ports/port_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include "port_fixture.h"
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(PortInputs, BoxNumberIgnoresBlanksAnywhereAndReadsNoNumberAsZero)
+TEST(port_inputs, box_number_ignores_blanks_anywhere_and_reads_no_number_as_zero)
 {
     struct row {
         const char* text;
@@ -14,10 +15,10 @@ TEST(PortInputs, BoxNumberIgnoresBlanksAnywhereAndReadsNoNumberAsZero)
     } rows[] = {{"", 0},       {"   ", 0},   {"abc", 0},   {" 1 2.5", 12.5}, {"2,5", 2},
                 {"-3e1x", -30}, {"\t7\n", 7}, {"0.00", 0},  {"1.5E-2", 0.015}};
     for (const row& r : rows)
-        EXPECT_DOUBLE_EQ(port_box_number(r.text), r.value) << r.text;
+        EXPECT_DOUBLE_EQ(text_to_number_skipping_blanks(r.text), r.value) << r.text;
 }
 
-TEST(PortInputs, DefaultsAndConversionsOfTheInputStage)
+TEST(port_inputs, defaults_and_conversions_of_the_input_stage)
 {
     design_results_record res;
     res.min_chamber_angle_inner = 30.456;
@@ -106,7 +107,7 @@ TEST(PortInputs, DefaultsAndConversionsOfTheInputStage)
     ASSERT_TRUE(r.message);
 }
 
-TEST(PortInputs, GrooveInputsConvertTheWidthButNotTheLength)
+TEST(port_inputs, groove_inputs_convert_the_width_but_not_the_length)
 {
     port_boxes b;
     b.groove_width = "0.1";
@@ -119,3 +120,5 @@ TEST(PortInputs, GrooveInputsConvertTheWidthButNotTheLength)
     EXPECT_DOUBLE_EQ(groove_depth_value(b, 2), 5.08);
     EXPECT_DOUBLE_EQ(groove_depth_value(b, 1), 0.2);
 }
+
+} // namespace pellucor::test

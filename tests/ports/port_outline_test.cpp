@@ -1,3 +1,4 @@
+#include "ports/design_ports.h"
 #include "ports/port_outline.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,7 @@
 #include "port_fixture.h"
 #include "ports/port_routines.h"
 
-using namespace pellucor;
-using namespace pellucor::test;
+namespace pellucor::test {
 
 namespace {
 
@@ -104,7 +104,7 @@ void expect_outline_follows_geometry(port_design_record& pd, port_side side, dou
 
 } // namespace
 
-TEST(PortOutline, HalfDegreeCounts)
+TEST(port_outline, half_degree_counts)
 {
     EXPECT_EQ(half_degree_points(10), 19);
     EXPECT_EQ(half_degree_points(10.3), 19);
@@ -118,7 +118,7 @@ TEST(PortOutline, HalfDegreeCounts)
     EXPECT_TRUE(std::isfinite(inner_fillet_sweep(1, 10, 12 + 1e-12)));
 }
 
-TEST(PortOutline, ClosedOutlinesFollowTheirEdgesArcsAndFillets)
+TEST(port_outline, closed_outlines_follow_their_edges_arcs_and_fillets)
 {
     const outline_case cases[] = {{"sharp", "0"}, {"fillet", "1.5"}, {"large fillet", "3"}};
     for (const outline_case& oc : cases) {
@@ -167,7 +167,7 @@ TEST(PortOutline, ClosedOutlinesFollowTheirEdgesArcsAndFillets)
     }
 }
 
-TEST(PortOutline, ShorterRedesignLeavesZerosBehind)
+TEST(port_outline, shorter_redesign_leaves_zeros_behind)
 {
     context ctx;
     fill_known_design(ctx);
@@ -187,3 +187,5 @@ TEST(PortOutline, ShorterRedesignLeavesZerosBehind)
         EXPECT_EQ(ctx.port_design.inlet_y[k], 0);
     }
 }
+
+} // namespace pellucor::test

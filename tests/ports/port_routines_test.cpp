@@ -1,3 +1,4 @@
+#include "ports/design_ports.h"
 #include "ports/port_routines.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,7 @@
 #include "core/checked.h"
 #include "port_fixture.h"
 
-using namespace pellucor;
-using namespace pellucor::test;
+namespace pellucor::test {
 
 namespace {
 
@@ -32,7 +32,7 @@ run design_both(context& ctx, port_boxes& boxes, port_session& session)
 
 } // namespace
 
-TEST(PortRoutines, TooLargeRadiusFallsBackToTheLastGoodOne)
+TEST(port_routines, too_large_radius_falls_back_to_the_last_good_one)
 {
     struct row {
         const char* name;
@@ -71,7 +71,7 @@ TEST(PortRoutines, TooLargeRadiusFallsBackToTheLastGoodOne)
     }
 }
 
-TEST(PortRoutines, RadiusCheckThatCannotBeSatisfiedEndsDesignPortsOnce)
+TEST(port_routines, radius_check_that_cannot_be_satisfied_ends_design_ports_once)
 {
     struct row {
         const char* name;
@@ -114,7 +114,7 @@ TEST(PortRoutines, RadiusCheckThatCannotBeSatisfiedEndsDesignPortsOnce)
     }
 }
 
-TEST(PortRoutines, OutletCorrectionByStartEdgeDirection)
+TEST(port_routines, outlet_correction_by_start_edge_direction)
 {
     // Start edge angle >= 0: only the outlet is corrected, the inlet keeps
     // the design it had with the larger radius.
@@ -167,7 +167,7 @@ TEST(PortRoutines, OutletCorrectionByStartEdgeDirection)
     }
 }
 
-TEST(PortRoutines, InletFailureThenOutletSuccessStillWritesTheFile)
+TEST(port_routines, inlet_failure_then_outlet_success_still_writes_the_file)
 {
     context ctx;
     fill_known_design(ctx);
@@ -189,7 +189,7 @@ TEST(PortRoutines, InletFailureThenOutletSuccessStillWritesTheFile)
     EXPECT_EQ(ctx.port_design.last_good_fillet_radius, 1);
 }
 
-TEST(PortRoutines, ReReadRunsEveryPassAndItsEccentricityIsUsed)
+TEST(port_routines, re_read_runs_every_pass_and_its_eccentricity_is_used)
 {
     context ctx;
     fill_known_design(ctx);
@@ -208,7 +208,7 @@ TEST(PortRoutines, ReReadRunsEveryPassAndItsEccentricityIsUsed)
     EXPECT_DOUBLE_EQ(ctx.view_state.view_ecc_offset, 2.5 * 47.5);
 }
 
-TEST(PortRoutines, MessagesFollowTheLanguage)
+TEST(port_routines, messages_follow_the_language)
 {
     context ctx;
     fill_known_design(ctx);
@@ -222,7 +222,7 @@ TEST(PortRoutines, MessagesFollowTheLanguage)
                               "Bitte tragen Sie einen kleineren Hafenradius ein");
 }
 
-TEST(PortRoutines, ARefusedReReadEndsTheRoutineWithAMessage)
+TEST(port_routines, a_refused_re_read_ends_the_routine_with_a_message)
 {
     context ctx;
     fill_known_design(ctx);
@@ -239,3 +239,5 @@ TEST(PortRoutines, ARefusedReReadEndsTheRoutineWithAMessage)
     EXPECT_TRUE(res.inlet.default_pointer);
     EXPECT_FALSE(res.outlet.coordinates_written);
 }
+
+} // namespace pellucor::test

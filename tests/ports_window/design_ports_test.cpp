@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "port_window_fixture.h"
 
 #include "charts/chart_choice_window.h"
@@ -12,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::string inlet_radius_message =
     "The specified port radius is too large for the Inlet Port\rPlease enter a smaller port radius";
 
 // Text of Int(100 x)/100 and of 180 minus it, as the defaults are written.
-std::string truncated(double x) { return full_text(std::floor(100 * x) / 100); }
+std::string truncated(double x) { return box_number_text(std::floor(100 * x) / 100); }
 
 std::string file_bytes(const std::filesystem::path& p)
 {
@@ -63,7 +64,7 @@ void expect_outline_drawn(const line_array& lines, const std::vector<double>& xs
 
 } // namespace
 
-TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDrawn)
+TEST_F(port_window_test, empty_boxes_take_the_chamber_angle_defaults_and_both_ports_are_drawn)
 {
     calculated();
     const design_results_record& r = ctx.design_results;
@@ -74,9 +75,9 @@ TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDra
     EXPECT_EQ(ports->inlet_start_inner->text().toStdString(), truncated(r.min_chamber_angle_inner));
     EXPECT_EQ(ports->inlet_start_outer->text().toStdString(), truncated(r.min_chamber_angle_outer));
     EXPECT_EQ(ports->inlet_end_inner->text().toStdString(),
-              full_text(180 - std::floor(100 * r.max_chamber_angle_inner) / 100));
+              box_number_text(180 - std::floor(100 * r.max_chamber_angle_inner) / 100));
     EXPECT_EQ(ports->outlet_end_outer->text().toStdString(),
-              full_text(180 - std::floor(100 * r.max_chamber_angle_outer) / 100));
+              box_number_text(180 - std::floor(100 * r.max_chamber_angle_outer) / 100));
     // The chamber angles of this design have more than two decimals.
     EXPECT_NE(ports->inlet_start_inner->text().toDouble(), r.min_chamber_angle_inner);
     EXPECT_EQ(ports->inlet_inner_radius->text(), "20");
@@ -141,7 +142,7 @@ TEST_F(port_window_test, EmptyBoxesTakeTheChamberAngleDefaultsAndBothPortsAreDra
     EXPECT_EQ(shown(*view->angleline).size(), 4u);
 }
 
-TEST_F(port_window_test, DesignPortsMessages)
+TEST_F(port_window_test, design_ports_messages)
 {
     struct row {
         const char* name;
@@ -236,7 +237,7 @@ TEST_F(port_window_test, DesignPortsMessages)
     EXPECT_EQ(ctx.port_design.last_good_fillet_radius, 0);
 }
 
-TEST_F(port_window_test, CommasBecomePointsAlsoWhenTheGrooveCheckStops)
+TEST_F(port_window_test, commas_become_points_also_when_the_groove_check_stops)
 {
     calculated();
     type(ports->port_radii, "1,5");
@@ -254,7 +255,7 @@ TEST_F(port_window_test, CommasBecomePointsAlsoWhenTheGrooveCheckStops)
     EXPECT_EQ(ctx.view_state.view_reset, 0);
 }
 
-TEST_F(port_window_test, EndlessRadiusRestartEndsWithOneMessage)
+TEST_F(port_window_test, endless_radius_restart_ends_with_one_message)
 {
     calculated(); // e = 3
     type(ports->port_radii, "0");
@@ -273,7 +274,7 @@ TEST_F(port_window_test, EndlessRadiusRestartEndsWithOneMessage)
     EXPECT_EQ(ctx.view_state.view_reset, 0);
 }
 
-TEST_F(port_window_test, InchInputsAreConverted)
+TEST_F(port_window_test, inch_inputs_are_converted)
 {
     type_n7();
     press(form->dimens2);
@@ -303,7 +304,7 @@ TEST_F(port_window_test, InchInputsAreConverted)
     EXPECT_EQ(view->metering_groove_portline->count(), ctx.port_design.groove_mouth_last);
 }
 
-TEST_F(port_window_test, OutletRadiusCorrectionWithABackwardStartEdgeRedrawsTheInlet)
+TEST_F(port_window_test, outlet_radius_correction_with_a_backward_start_edge_redraws_the_inlet)
 {
     calculated(); // e = 3
     const std::pair<QLineEdit* port_window::*, const char*> boxes[] = {
@@ -328,3 +329,5 @@ TEST_F(port_window_test, OutletRadiusCorrectionWithABackwardStartEdgeRedrawsTheI
     EXPECT_EQ(shown(*view->angleline).size(), 4u);
     EXPECT_TRUE(std::filesystem::exists(folder / "port_radius_coordinates.txt"));
 }
+
+} // namespace pellucor::test

@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "port_window_fixture.h"
 
 #include "charts/chart_choice_window.h"
@@ -10,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
 
 } // namespace
 
-TEST_F(port_window_test, GrooveDrawnOverThePortsAndGoneWithoutIt)
+TEST_F(port_window_test, groove_drawn_over_the_ports_and_gone_without_it)
 {
     // A larger view for a grab that shows the detail.
     frame->resize(1400, 1200);
@@ -107,7 +108,7 @@ TEST_F(port_window_test, GrooveDrawnOverThePortsAndGoneWithoutIt)
     EXPECT_EQ(pd.groove_last, groove_last);
 }
 
-TEST_F(port_window_test, GrooveFailureBlanksTheLengthBoxAndLeavesNoGroove)
+TEST_F(port_window_test, groove_failure_blanks_the_length_box_and_leaves_no_groove)
 {
     calculated();
     ports->metering_groove->setChecked(true);
@@ -132,7 +133,7 @@ TEST_F(port_window_test, GrooveFailureBlanksTheLengthBoxAndLeavesNoGroove)
     EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, CornerSearchFailureBlanksAndFocusesItsBox)
+TEST_F(port_window_test, corner_search_failure_blanks_and_focuses_its_box)
 {
     calculated();
     frame->show();
@@ -164,10 +165,10 @@ TEST_F(port_window_test, CornerSearchFailureBlanksAndFocusesItsBox)
     design();
     EXPECT_TRUE(texts().empty());
     EXPECT_EQ(ports->inlet_start_inner->text().toStdString(),
-              full_text(std::floor(100 * ctx.design_results.min_chamber_angle_inner) / 100));
+              box_number_text(std::floor(100 * ctx.design_results.min_chamber_angle_inner) / 100));
 }
 
-TEST_F(port_window_test, OptionBoxesAndClearValuesEnableTable)
+TEST_F(port_window_test, option_boxes_and_clear_values_enable_table)
 {
     perf_window& perf = frame->Perffrm();
     chart_choice_window& charts = frame->select_graphs();
@@ -243,7 +244,7 @@ TEST_F(port_window_test, OptionBoxesAndClearValuesEnableTable)
     EXPECT_EQ(ports->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, CalculateProfilesAndZoomAllRedesignTheDrawnPorts)
+TEST_F(port_window_test, calculate_profiles_and_zoom_all_redesign_the_drawn_ports)
 {
     calculated();
     type(ports->port_radii, "1");
@@ -274,7 +275,7 @@ TEST_F(port_window_test, CalculateProfilesAndZoomAllRedesignTheDrawnPorts)
     EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(port_window_test, F1OpensHelpAndTheBoxNeverSeesIt)
+TEST_F(port_window_test, f1_opens_help_and_the_box_never_sees_it)
 {
     key_probe probe;
     ports->port_radii->installEventFilter(&probe);
@@ -284,3 +285,40 @@ TEST_F(port_window_test, F1OpensHelpAndTheBoxNeverSeesIt)
     EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
     EXPECT_EQ(ports->port_radii->text(), "a");
 }
+
+// The boxes as one record, the options by their check values (a change runs
+// the option's handler), and Clear Design's emptying.
+TEST_F(port_window_test, boxes_and_options_by_name_and_clear_design_empties_them)
+{
+    port_boxes b;
+    int k = 0;
+    for (port_box box : all_port_boxes)
+        box_text(b, box) = std::to_string(++k) + ",5";
+    ports->write_boxes(b);
+    EXPECT_EQ(ports->groove_depth->text(), "16,5");
+    EXPECT_EQ(ports->read_boxes().inlet_start_outer, "2,5");
+    EXPECT_EQ(ports->box(port_box::Outlet_outer_radius), "12,5");
+    EXPECT_EQ(ports->caption(port_box::inlet_start_inner), "Start Angle Inner Radius");
+    EXPECT_EQ(ports->caption(port_box::Outlet_inner_radius), "Inner Radius");
+
+    ports->set_option(port_option::metering_groove, 1);
+    EXPECT_TRUE(ports->groove_width->isEnabled()); // the handler ran
+    ports->set_option(port_option::shadow_ports, 2);
+    EXPECT_EQ(ports->option(port_option::shadow_ports), 2);
+    EXPECT_TRUE(ports->ticked(port_option::shadow_ports));
+    ports->set_option(port_option::inlet_double_sided, 1);
+    ports->set_option(port_option::outlet_double_sided, 1);
+    EXPECT_EQ(ports->option(port_option::shadow_ports), 0);
+    EXPECT_FALSE(ports->shadow_ports->isEnabled());
+
+    ports->clear_inputs();
+    for (port_box box : all_port_boxes)
+        EXPECT_EQ(ports->box(box), "");
+    for (port_option o : {port_option::inlet_double_sided, port_option::outlet_double_sided,
+                          port_option::shadow_ports, port_option::metering_groove})
+        EXPECT_EQ(ports->option(o), 0);
+    EXPECT_TRUE(ports->shadow_ports->isEnabled());
+    EXPECT_FALSE(ports->groove_width->isEnabled());
+}
+
+} // namespace pellucor::test

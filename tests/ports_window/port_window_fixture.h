@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace pellucor {
+namespace pellucor::test {
 
 class port_window_test : public ::testing::Test {
 protected:
@@ -88,4 +88,4 @@ inline std::vector<line_item> shown(const line_array& lines)
     return out;
 }
 
-} // namespace pellucor
+} // namespace pellucor::test

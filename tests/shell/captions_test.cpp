@@ -6,11 +6,14 @@
 #include "shell/qt_captions.h"
 #include "view/view_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 struct frame_fixture : ::testing::Test {
@@ -21,7 +24,7 @@ struct frame_fixture : ::testing::Test {
 };
 } // namespace
 
-TEST_F(frame_fixture, MenusLoseTheirAccessKeysStepFilesKeepThem)
+TEST_F(frame_fixture, menus_lose_their_access_keys_step_files_keep_them)
 {
     ctx.app_state.ui_language = 2;
     apply_german_texts(frame);
@@ -47,7 +50,7 @@ TEST_F(frame_fixture, MenusLoseTheirAccessKeysStepFilesKeepThem)
     EXPECT_EQ(ctx.app_state.help_file, ctx.program_folder + "/PLR_V2021_Help_EN.pdf");
 }
 
-TEST_F(frame_fixture, UnitCaptionsSetTheUnitFirst)
+TEST_F(frame_fixture, unit_captions_set_the_unit_first)
 {
     ctx.app_state.ui_language = 2;
     EXPECT_FALSE(frame.Perffrm.is_loaded());
@@ -58,7 +61,7 @@ TEST_F(frame_fixture, UnitCaptionsSetTheUnitFirst)
     EXPECT_EQ(ctx.app_state.length_units, 1);
 }
 
-TEST(CaptionTables, TextsKeepTheirBlanks)
+TEST(caption_tables, texts_keep_their_blanks)
 {
     int german_only = 0;
     for (const auto& e : caption_table()) {
@@ -75,20 +78,31 @@ TEST(CaptionTables, TextsKeepTheirBlanks)
     EXPECT_GT(german_only, 0);
 }
 
-TEST_F(frame_fixture, EveryTableEntryNamesAControl)
+
+// Every row of both tables reaches its control through the window's member,
+// and that member is the control the row names.
+TEST_F(frame_fixture, every_caption_table_row_is_bound_to_its_control)
 {
-    for (const auto& e : caption_table()) {
-        if (std::string(e.window) == "MDIForm1") {
-            EXPECT_NE(frame.findChild<QAction*>(e.control), nullptr) << e.control;
-            continue;
+    auto expect_bound = [&](const char* window, const char* control) {
+        QObject* target = caption_target(frame, window, control);
+        ASSERT_NE(target, nullptr) << window << "." << (control ? control : "(window caption)");
+        if (control) {
+            EXPECT_EQ(target->objectName().toStdString(), control) << window;
+            EXPECT_TRUE(qobject_cast<QAction*>(target) || qobject_cast<QLabel*>(target) ||
+                        qobject_cast<QAbstractButton*>(target) || qobject_cast<QGroupBox*>(target))
+                << window << "." << control << " takes no caption";
+        } else {
+            EXPECT_EQ(target->objectName().toStdString(), window);
         }
-        QWidget* w = touch_window(frame, e.window);
-        ASSERT_NE(w, nullptr) << e.window;
-        if (e.control) {
-            EXPECT_TRUE(set_control_caption(w, e.control, "x")) << e.window << "." << e.control;
-        }
-    }
+    };
+    for (const auto& e : caption_table())
+        expect_bound(e.window, e.control);
     for (const auto& u : unit_caption_table())
-        EXPECT_TRUE(set_control_caption(touch_window(frame, u.window), u.control, "x"))
-            << u.window << "." << u.control;
+        expect_bound(u.window, u.control);
+    // A name no window has is not bound (a misspelt row shows here, not as a
+    // caption that silently stays unchanged).
+    EXPECT_EQ(caption_target(frame, "Form1", "Label99"), nullptr);
+    EXPECT_EQ(caption_target(frame, "Form9", "Label1"), nullptr);
 }
+
+} // namespace pellucor::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 using namespace shell_test;
 
 namespace {
@@ -34,7 +34,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 } // namespace
 
-TEST(LayoutFile, DefaultLayoutIsThirtyLinesByteExact)
+TEST(layout_file, default_layout_is_thirty_lines_byte_exact)
 {
     auto dir = scratch("layout_default");
     auto path = layout_file_path(dir.string());
@@ -49,7 +49,7 @@ TEST(LayoutFile, DefaultLayoutIsThirtyLinesByteExact)
     EXPECT_EQ(fixed_lines().size(), 30u);
 }
 
-TEST(LayoutFile, FixedSectionsByPositionThenMaximise)
+TEST(layout_file, fixed_sections_by_position_then_maximise)
 {
     auto lines = fixed_lines();
     lines[0] = "Something else"; // headers of fixed sections are not compared
@@ -63,7 +63,7 @@ TEST(LayoutFile, FixedSectionsByPositionThenMaximise)
     EXPECT_EQ(r.entries[4].box.left, 10220);
 }
 
-TEST(LayoutFile, OptionalSectionsInOrder)
+TEST(layout_file, optional_sections_in_order)
 {
     auto lines = fixed_lines() + section("Gerotor Explanation", " 3000 ", " 4000 ", " 10 ", " 20 ") +
                  section("Main Screen", " 6000 ", " 9000 ", " 100 ", " 200 ") +
@@ -90,7 +90,7 @@ TEST(LayoutFile, OptionalSectionsInOrder)
     EXPECT_EQ(r.entries.back().window, layout_window::overall_effic_chart);
 }
 
-TEST(LayoutFile, FailuresFallBackToDefault)
+TEST(layout_file, failures_fall_back_to_default)
 {
     struct { const char* name; std::vector<std::string> lines; std::size_t applied; } cases[] = {
         {"empty file", {}, 0},
@@ -112,7 +112,7 @@ TEST(LayoutFile, FailuresFallBackToDefault)
               layout_outcome::failed);
 }
 
-TEST(LayoutFile, UnrecognisedLinesStopWithoutMaximising)
+TEST(layout_file, unrecognised_lines_stop_without_maximising)
 {
     // Out of order: the chart section comes before the main screen.
     auto r = parse_layout_lines(fixed_lines() + section("Flow Chart", " 1 ", " 2 ", " 3 ", " 4 ") +
@@ -135,7 +135,7 @@ TEST(LayoutFile, UnrecognisedLinesStopWithoutMaximising)
     EXPECT_EQ(parse_layout_lines(lone).outcome, layout_outcome::complete);
 }
 
-TEST(LayoutFile, ReadsWhatItWrites)
+TEST(layout_file, reads_what_it_writes)
 {
     auto dir = scratch("layout_roundtrip");
     auto path = layout_file_path(dir.string());
@@ -150,3 +150,5 @@ TEST(LayoutFile, ReadsWhatItWrites)
     EXPECT_EQ(r.entries[5].box.top, -15);
     EXPECT_EQ(r.entries[6].chart, (std::array<std::int16_t, 4>{6630, 8790, 900, 900}));
 }
+
+} // namespace pellucor::test

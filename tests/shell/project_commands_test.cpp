@@ -34,9 +34,9 @@ protected:
         int k = 0;
         for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, odd_text(k++));
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, odd_text(k++));
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             set_box_text(perf(), n, odd_text(k++));
         set_check_value(ports(), "inlet_double_sided", 1);
         set_check_value(ports(), "outlet_double_sided", 0);
@@ -55,9 +55,9 @@ protected:
         std::vector<std::string> out;
         for (const char* n : shell_test::design_boxes)
             out.push_back(box_text(design(), n));
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             out.push_back(box_text(ports(), n));
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             out.push_back(box_text(perf(), n));
         for (const char* n : port_checks)
             out.push_back(std::to_string(check_value(ports(), n)));
@@ -69,9 +69,9 @@ protected:
     {
         for (const char* n : shell_test::design_boxes)
             set_box_text(design(), n, "x");
-        for (const char* n : port_boxes)
+        for (const char* n : shell_test::port_boxes)
             set_box_text(ports(), n, "x");
-        for (const char* n : perf_boxes)
+        for (const char* n : shell_test::perf_boxes)
             set_box_text(perf(), n, "x");
         for (const char* n : port_checks)
             set_check_value(ports(), n, 0);

@@ -6,7 +6,7 @@
 
 #include <QMdiSubWindow>
 
-using namespace pellucor;
+namespace pellucor::test {
 using namespace shell_test;
 namespace fs = std::filesystem;
 
@@ -18,7 +18,7 @@ QWidget& outer_of(Slot& slot)
     return *slot.outer();
 }
 
-class ScreenLayout : public frame_test {
+class screen_layout : public frame_test {
 protected:
     layout_box box_of(QWidget* outer) { return twips_box(*outer); }
     std::string layout_path() { return file("screen.ini"); }
@@ -33,7 +33,7 @@ void expect_box(const layout_box& b, float h, float w, float t, float l, const c
 }
 } // namespace
 
-TEST_F(ScreenLayout, TwipsReadBackAsSetUntilMoved)
+TEST_F(screen_layout, twips_read_back_as_set_until_moved)
 {
     QWidget& w = outer_of(frame->portdes);
     set_twips_left(w, 8995);  // not a whole number of pixels
@@ -45,7 +45,7 @@ TEST_F(ScreenLayout, TwipsReadBackAsSetUntilMoved)
     EXPECT_EQ(box_of(&w).top, 10220);
 }
 
-TEST_F(ScreenLayout, RestoreDefaultWritesThirtyLines)
+TEST_F(screen_layout, restore_default_writes_thirty_lines)
 {
     frame->explain();
     ctx.app_state.explain_closed = false;
@@ -66,7 +66,7 @@ TEST_F(ScreenLayout, RestoreDefaultWritesThirtyLines)
                     "Charts", " 2355 ", " 4395 ", " 8100 ", " 10220 ", ""}));
 }
 
-TEST_F(ScreenLayout, SaveWithChartsAndNormalFrameThenStartAgain)
+TEST_F(screen_layout, save_with_charts_and_normal_frame_then_start_again)
 {
     frame->setWindowState(Qt::WindowNoState);
     set_twips_height(*frame, 6000);
@@ -109,7 +109,7 @@ TEST_F(ScreenLayout, SaveWithChartsAndNormalFrameThenStartAgain)
     EXPECT_FALSE(frame2.FLOW_graphview2.is_loaded()); // chart windows open only when asked for
 }
 
-TEST_F(ScreenLayout, MissingOrBadFileGivesTheDefault)
+TEST_F(screen_layout, missing_or_bad_file_gives_the_default)
 {
     for (const char* content : {"", "Design\r\n 8085 \r\n", "Design\r\nx\r\n"}) {
         fs::remove(layout_path());
@@ -132,7 +132,7 @@ TEST_F(ScreenLayout, MissingOrBadFileGivesTheDefault)
     }
 }
 
-TEST_F(ScreenLayout, ChartValueBeyondSixteenBitsFallsBack)
+TEST_F(screen_layout, chart_value_beyond_sixteen_bits_falls_back)
 {
     std::vector<std::string> lines = layout_lines({{layout_window::design, {8085, 5430, 0, 0}},
                                                    {layout_window::port_design, {1000, 1000, 15, 15}},
@@ -147,7 +147,7 @@ TEST_F(ScreenLayout, ChartValueBeyondSixteenBitsFallsBack)
     EXPECT_EQ(ctx.app_state.chart_layout.charts[0].height, 0);
 }
 
-TEST_F(ScreenLayout, UnrecognisedSectionLeavesTheFrameAsItIs)
+TEST_F(screen_layout, unrecognised_section_leaves_the_frame_as_it_is)
 {
     auto d = default_fixed_layout();
     std::vector<layout_section> s;
@@ -162,15 +162,17 @@ TEST_F(ScreenLayout, UnrecognisedSectionLeavesTheFrameAsItIs)
     EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(ScreenLayout, FailedWriteIsTold)
+TEST_F(screen_layout, failed_write_is_told)
 {
     ctx.program_folder = file("no/such/folder");
     save_screen_layout(*frame);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].text, "The screen layout could not be saved:\r" + file("no/such/folder/screen.ini"));
+    // The reason the system gave comes last.
+    EXPECT_EQ(dlg.messages[0].text,
+              "The screen layout could not be saved:\r" + file("no/such/folder/screen.ini") + "\rNo such file or directory");
 }
 
-TEST_F(ScreenLayout, ExplanationSectionOpensItsWindow)
+TEST_F(screen_layout, explanation_section_opens_its_window)
 {
     auto d = default_fixed_layout();
     std::vector<layout_section> s;
@@ -185,3 +187,5 @@ TEST_F(ScreenLayout, ExplanationSectionOpensItsWindow)
     EXPECT_FALSE(frame->port_explain.is_loaded());
     EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
 }
+
+} // namespace pellucor::test

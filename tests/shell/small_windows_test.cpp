@@ -17,14 +17,13 @@
 #include "shell/about_dialog.h"
 #include "shell/explain_window.h"
 #include "shell/licence_dialog.h"
-#include "shell/port_explain_window.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_explain_pictures.h"
 #include "shell/start_choice_dialog.h"
 #include "small_windows_fixture.h"
 
-using namespace pellucor;
+namespace pellucor::test {
 using pellucor::small_windows_testing::small_windows_fixture;
 
 namespace {
@@ -59,9 +58,9 @@ std::string year_text() { return std::to_string(QDate::currentDate().year()); }
 
 } // namespace
 
-using AboutBox = small_windows_fixture;
+using about_box = small_windows_fixture;
 
-TEST_F(AboutBox, CaptionVersionNoticeAndOk)
+TEST_F(about_box, caption_version_notice_and_ok)
 {
     QString title, version, notice, contact;
     bool was_modal = false;
@@ -84,7 +83,7 @@ TEST_F(AboutBox, CaptionVersionNoticeAndOk)
     EXPECT_FALSE(frame->Aboutform.is_loaded());
 }
 
-TEST_F(AboutBox, GermanCaptionEnglishNoticeEscapeCloses)
+TEST_F(about_box, german_caption_english_notice_escape_closes)
 {
     ctx.app_state.ui_language = 2;
     about_dialog& box = frame->Aboutform();
@@ -96,7 +95,7 @@ TEST_F(AboutBox, GermanCaptionEnglishNoticeEscapeCloses)
     EXPECT_FALSE(frame->Aboutform.is_loaded());
 }
 
-TEST_F(AboutBox, LicenceViewerFromItsButton)
+TEST_F(about_box, licence_viewer_from_its_button)
 {
     write_file("PLR_license_agreement.txt", {"FIRST LINE", "", "third line"});
     QString shown;
@@ -118,9 +117,9 @@ TEST_F(AboutBox, LicenceViewerFromItsButton)
     EXPECT_FALSE(frame->Aboutform.is_loaded());
 }
 
-using LicenceViewer = small_windows_fixture;
+using licence_viewer = small_windows_fixture;
 
-TEST_F(LicenceViewer, MissingFileSaysSo)
+TEST_F(licence_viewer, missing_file_says_so)
 {
     licence_dialog& viewer = frame->Form6();
     QString text = viewer.Lic_text->toPlainText();
@@ -128,7 +127,7 @@ TEST_F(LicenceViewer, MissingFileSaysSo)
     EXPECT_TRUE(text.contains("PLR_license_agreement.txt"));
 }
 
-TEST_F(LicenceViewer, F1OpensHelpAndTheTextBoxNeverSeesIt)
+TEST_F(licence_viewer, f1_opens_help_and_the_text_box_never_sees_it)
 {
     write_file("PLR_license_agreement.txt", {"x"});
     licence_dialog& viewer = frame->Form6();
@@ -142,9 +141,9 @@ TEST_F(LicenceViewer, F1OpensHelpAndTheTextBoxNeverSeesIt)
     EXPECT_EQ(probe.keys, std::vector<int>{Qt::Key_A});
 }
 
-using HelpKey = small_windows_fixture;
+using help_key = small_windows_fixture;
 
-TEST_F(HelpKey, OnlyTheWindowThatInstalledItReacts)
+TEST_F(help_key, only_the_window_that_installed_it_reacts)
 {
     QWidget window;
     auto* box = new QLineEdit(&window);
@@ -168,7 +167,7 @@ TEST_F(HelpKey, OnlyTheWindowThatInstalledItReacts)
     EXPECT_EQ(box->text(), "b");
 }
 
-TEST_F(HelpKey, HelpMenuOpensTheEnglishFileInEitherLanguage)
+TEST_F(help_key, help_menu_opens_the_english_file_in_either_language)
 {
     frame->mnuhelpcontents->trigger();
     ctx.app_state.ui_language = 2;
@@ -176,9 +175,9 @@ TEST_F(HelpKey, HelpMenuOpensTheEnglishFileInEitherLanguage)
     EXPECT_EQ(desk.opened, (std::vector<std::string>(2, in_folder("PLR_V2021_Help_EN.pdf"))));
 }
 
-using ProgressWindow = small_windows_fixture;
+using progress_display = small_windows_fixture;
 
-TEST_F(ProgressWindow, ShowSetAndClose)
+TEST_F(progress_display, show_set_and_close)
 {
     show_progress(*frame);
     progress_window* w = frame->progressfrm.if_loaded();
@@ -209,7 +208,7 @@ TEST_F(ProgressWindow, ShowSetAndClose)
     EXPECT_EQ(frame->progressfrm().Label1->text(), "Label1");
 }
 
-TEST_F(ProgressWindow, UserCannotCloseIt)
+TEST_F(progress_display, user_cannot_close_it)
 {
     show_progress(*frame);
     progress_window& w = frame->progressfrm();
@@ -223,7 +222,7 @@ TEST_F(ProgressWindow, UserCannotCloseIt)
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(ProgressWindow, GermanTexts)
+TEST_F(progress_display, german_texts)
 {
     ctx.app_state.ui_language = 2;
     show_progress(*frame);
@@ -231,7 +230,7 @@ TEST_F(ProgressWindow, GermanTexts)
     EXPECT_EQ(frame->progressfrm().Label2->text(), "Schaffenmodell...");
 }
 
-struct ProjectNameDialog : small_windows_fixture {
+struct project_name_entry : small_windows_fixture {
     QLabel* hidden = nullptr;
     void SetUp() override
     {
@@ -243,7 +242,7 @@ struct ProjectNameDialog : small_windows_fixture {
     }
 };
 
-TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
+TEST_F(project_name_entry, ok_takes_the_name_as_typed)
 {
     for (std::string name : {std::string("Pump 'A' \"7\""), std::string()}) {
         project_name_dialog& d = frame->newprojectname();
@@ -257,7 +256,7 @@ TEST_F(ProjectNameDialog, OkTakesTheNameAsTyped)
     }
 }
 
-TEST_F(ProjectNameDialog, CancelChangesNothing)
+TEST_F(project_name_entry, cancel_changes_nothing)
 {
     frame->setWindowTitle("Pellucor");
     project_name_dialog& d = frame->newprojectname();
@@ -269,7 +268,7 @@ TEST_F(ProjectNameDialog, CancelChangesNothing)
     EXPECT_EQ(frame->windowTitle(), "Pellucor");
 }
 
-TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
+TEST_F(project_name_entry, enter_is_ok_and_escape_is_cancel_when_modal)
 {
     when_modal([&] {
         project_name_dialog* d = frame->newprojectname.if_loaded();
@@ -293,7 +292,7 @@ TEST_F(ProjectNameDialog, EnterIsOkAndEscapeIsCancelWhenModal)
     EXPECT_EQ(hidden->text(), "Typed");
 }
 
-TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
+TEST_F(project_name_entry, german_captions_ok_stays)
 {
     ctx.app_state.ui_language = 2;
     project_name_dialog& d = frame->newprojectname();
@@ -304,9 +303,9 @@ TEST_F(ProjectNameDialog, GermanCaptionsOkStays)
     EXPECT_TRUE(d.cmdOK->isDefault());
 }
 
-using StartChoiceDialog = small_windows_fixture;
+using start_choice = small_windows_fixture;
 
-TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
+TEST_F(start_choice, captions_in_both_languages)
 {
     start_choice_dialog& en = frame->Form2();
     EXPECT_EQ(en.windowTitle(), "Pellucor");
@@ -324,7 +323,7 @@ TEST_F(StartChoiceDialog, CaptionsInBothLanguages)
     EXPECT_EQ(de.open_->text().toStdString(), "Öffnen Sie");
 }
 
-TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
+TEST_F(start_choice, flags_outlive_the_dialog)
 {
     EXPECT_FALSE(ctx.app_state.newproj);
     EXPECT_FALSE(ctx.app_state.openproj);
@@ -337,7 +336,7 @@ TEST_F(StartChoiceDialog, FlagsOutliveTheDialog)
     EXPECT_TRUE(ctx.app_state.newproj);
 }
 
-TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
+TEST_F(start_choice, modal_open_and_no_escape)
 {
     when_modal([&] {
         start_choice_dialog* d = frame->Form2.if_loaded();
@@ -353,7 +352,7 @@ TEST_F(StartChoiceDialog, ModalOpenAndNoEscape)
     EXPECT_FALSE(ctx.app_state.newproj);
 }
 
-struct ExplanationWindows : small_windows_fixture {
+struct explanation_windows : small_windows_fixture {
     void write_picture(const char* name, QColor colour)
     {
         QImage img(40, 30, QImage::Format_RGB32);
@@ -375,7 +374,7 @@ struct ExplanationWindows : small_windows_fixture {
     }
 };
 
-TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
+TEST_F(explanation_windows, picture_and_caption_by_language)
 {
     write_picture("explain screen - small1.jpg", Qt::blue);
     write_picture("explain screen - small german1.jpg", Qt::red);
@@ -404,7 +403,7 @@ TEST_F(ExplanationWindows, PictureAndCaptionByLanguage)
     EXPECT_LT(centre_of(frame->port_explain().Image1).lightness(), 60);
 }
 
-TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
+TEST_F(explanation_windows, drawn_picture_when_the_file_is_missing)
 {
     show_rotor_explanation(*frame);
     EXPECT_EQ(frame->explain().Image1->pixmap().size(), rotor_picture_size);
@@ -412,7 +411,7 @@ TEST_F(ExplanationWindows, DrawnPictureWhenTheFileIsMissing)
     EXPECT_EQ(frame->port_explain().Image1->pixmap().size(), port_picture_size);
 }
 
-TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
+TEST_F(explanation_windows, one_window_and_the_closed_flag)
 {
     ctx.app_state.explain_closed = true;
     frame->mnuhelpexplain->trigger();
@@ -442,9 +441,9 @@ TEST_F(ExplanationWindows, OneWindowAndTheClosedFlag)
     EXPECT_TRUE(ctx.app_state.port_explain_closed);
 }
 
-using CncMenu = small_windows_fixture;
+using cnc_menu = small_windows_fixture;
 
-TEST_F(CncMenu, OpensTheCncDialogModally)
+TEST_F(cnc_menu, opens_the_cnc_dialog_modally)
 {
     QString modal;
     when_modal([&] {
@@ -458,7 +457,6 @@ TEST_F(CncMenu, OpensTheCncDialogModally)
     EXPECT_FALSE(frame->Form3.is_loaded());
 }
 
-namespace pellucor::test {
 
 namespace {
 // A desktop without a program for the help file.

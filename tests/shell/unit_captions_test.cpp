@@ -2,11 +2,11 @@
 
 #include "frame_fixture.h"
 
-using namespace pellucor;
+namespace pellucor::test {
 using namespace shell_test;
 
 namespace {
-class UnitCaptions : public frame_test {
+class unit_captions : public frame_test {
 protected:
     // In the order they are set.
     std::vector<std::string> labels()
@@ -21,7 +21,7 @@ protected:
 };
 } // namespace
 
-TEST_F(UnitCaptions, FourColumns)
+TEST_F(unit_captions, four_columns)
 {
     using list = std::vector<std::string>;
     const list en_mm{"Fluid Density (Kg/m^3)", "Kinematic Viscosity (cSt)", "Vapour Pressure (mmHg)",
@@ -55,7 +55,7 @@ TEST_F(UnitCaptions, FourColumns)
     EXPECT_EQ(labels(), en_in);
 }
 
-TEST_F(UnitCaptions, CreatesThePerformanceWindow)
+TEST_F(unit_captions, creates_the_performance_window)
 {
     frame->Perffrm.unload();
     ASSERT_FALSE(frame->Perffrm.is_loaded());
@@ -63,3 +63,5 @@ TEST_F(UnitCaptions, CreatesThePerformanceWindow)
     EXPECT_TRUE(frame->Perffrm.is_loaded());
     EXPECT_EQ(ctx.app_state.length_units, 2);
 }
+
+} // namespace pellucor::test

@@ -7,7 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/qt_picture_box.h"
-#include "ports/metering_groove.h"
+#include "ports/design_ports.h"
 #include "shell/main_frame_window.h"
 #include "view/rotor_redraw.h"
 #include "view/view_window.h"
@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-namespace pellucor {
+namespace pellucor::test {
 
 class view_window_test : public ::testing::Test {
 protected:
@@ -60,8 +60,6 @@ protected:
         ASSERT_GT(view->Line1->count(), 1);
     }
 
-    static void show(line_array& lines, const line_set& set) { port_window::replace_lines(lines, set); }
-
     // Both ports and the metering groove designed with the port routines at
     // the view's present mapping and shown in the view as Design Ports does.
     void draw_ports()
@@ -76,12 +74,9 @@ protected:
         design_ports_outcome r = run_port_routines(ctx, boxes, session, true);
         ASSERT_TRUE(r.inlet.inlet_drawing && r.outlet.outlet_drawing);
         ASSERT_TRUE(r.groove && r.groove->completed && r.groove->drawing) << dlg.last_message();
-        show(*view->inlet_portline, r.inlet.inlet_drawing->outline);
-        show(*view->angleline, r.inlet.inlet_drawing->angle_lines);
-        show(*view->outlet_portline, r.outlet.outlet_drawing->outline);
-        show(*view->anglelineout, r.outlet.outlet_drawing->angle_lines);
-        show(*view->metering_groove_portline, r.groove->drawing->groove);
-        show(*view->metering_groove_extraline, r.groove->drawing->extension);
+        view->show_port(port_side::inlet, *r.inlet.inlet_drawing);
+        view->show_port(port_side::outlet, *r.outlet.outlet_drawing);
+        view->show_groove(*r.groove->drawing);
     }
 
     // The outer rotor as the view draws it now.
@@ -109,4 +104,4 @@ protected:
     }
 };
 
-} // namespace pellucor
+} // namespace pellucor::test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(window_zoom_test, TheBoxFillsThePictureAndEveryLineIsRebuilt)
+TEST_F(window_zoom_test, the_box_fills_the_picture_and_every_line_is_rebuilt)
 {
     calculate_n7("0.5");
     draw_ports();
@@ -90,7 +90,7 @@ TEST_F(window_zoom_test, TheBoxFillsThePictureAndEveryLineIsRebuilt)
     EXPECT_EQ(elements(*view->inlet_portline).size(), b.inlet.size());
 }
 
-TEST_F(window_zoom_test, DraggingWithTheMouseInAnyDirection)
+TEST_F(window_zoom_test, dragging_with_the_mouse_in_any_direction)
 {
     calculate_n7();
     const double scale = ctx.view_state.view_scale;
@@ -120,7 +120,7 @@ TEST_F(window_zoom_test, DraggingWithTheMouseInAnyDirection)
     EXPECT_DOUBLE_EQ(ctx.view_state.view_zoom, 3);
 }
 
-TEST_F(window_zoom_test, AClickWithoutADragZoomsNothing)
+TEST_F(window_zoom_test, a_click_without_a_drag_zooms_nothing)
 {
     calculate_n7();
     const view_state_record before = ctx.view_state;
@@ -145,7 +145,7 @@ TEST_F(window_zoom_test, AClickWithoutADragZoomsNothing)
     EXPECT_EQ(view->Picture1->drawn_count(), 14);
 }
 
-TEST_F(window_zoom_test, TheRotorsAreDrawnTurnedOnlyForAPositiveAngle)
+TEST_F(window_zoom_test, the_rotors_are_drawn_turned_only_for_a_positive_angle)
 {
     calculate_n7();
     enter_angle("30");
@@ -166,13 +166,13 @@ TEST_F(window_zoom_test, TheRotorsAreDrawnTurnedOnlyForAPositiveAngle)
     EXPECT_EQ((*view->Line1)[0].y1, static_cast<float>(v.view_scale * y0 + v.view_centre_y));
 }
 
-TEST_F(window_zoom_test, EachBlockOfPortLinesOnItsOwnCount)
+TEST_F(window_zoom_test, each_block_of_port_lines_on_its_own_count)
 {
     calculate_n7();
     draw_ports();
     // The inlet's lines are gone (a failed inlet), the outlet and groove stay.
-    view_window::empty_line_array(*view->inlet_portline);
-    view_window::empty_line_array(*view->angleline);
+    view->inlet_portline->empty();
+    view->angleline->empty();
     lines_before b = take();
     zoom(0, 0, 3000, 3000);
     lines_before a = take();
@@ -186,7 +186,7 @@ TEST_F(window_zoom_test, EachBlockOfPortLinesOnItsOwnCount)
     expect_moved(b.extension, a.extension, 0, 0, 2, 0, "groove extension");
 }
 
-TEST_F(window_zoom_test, ZoomWithoutPortsOrProfile)
+TEST_F(window_zoom_test, zoom_without_ports_or_profile)
 {
     // Nothing calculated: nothing drawn, no failure.
     ctx.view_state.view_scale = 1;
@@ -201,7 +201,7 @@ TEST_F(window_zoom_test, ZoomWithoutPortsOrProfile)
     EXPECT_EQ(view->Picture1->drawn_count(), 14);
 }
 
-TEST_F(window_zoom_test, ZoomAllResetsTheViewAndLeavesTheResultsAlone)
+TEST_F(window_zoom_test, zoom_all_resets_the_view_and_leaves_the_results_alone)
 {
     calculate_n7();
     const double scale = ctx.view_state.view_scale;
@@ -229,3 +229,5 @@ TEST_F(window_zoom_test, ZoomAllResetsTheViewAndLeavesTheResultsAlone)
     EXPECT_EQ(ctx.view_state.view_reset, 0);
     EXPECT_TRUE(frame->perf_res.is_loaded());
 }
+
+} // namespace pellucor::test
