@@ -8,7 +8,6 @@
 #include "design_fixture.h"
 
 namespace pellucor::test {
-namespace {
 
 TEST(chamber_contact, worked_angles)
 {
@@ -40,6 +39,8 @@ TEST(captions, area_ratio_and_chamber_forms)
     EXPECT_EQ(chamber_caption(8.1246, 10, ','), "81,24 mm3");
 }
 
+namespace {
+
 double shoelace(const std::vector<double>& x, const std::vector<double>& y, int count)
 {
     double twice = 0;
@@ -51,6 +52,8 @@ double shoelace(const std::vector<double>& x, const std::vector<double>& y, int 
 }
 
 class worked_set : public ::testing::TestWithParam<std::tuple<int, double>> {};
+
+} // namespace
 
 // The whole chain checked against geometry computed another way.
 TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
@@ -94,6 +97,8 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
 INSTANTIATE_TEST_SUITE_P(lobes_and_fillets, worked_set,
                          ::testing::Combine(::testing::Values(5, 6, 7, 8), ::testing::Values(0.0, 1.0)));
 
+namespace {
+
 bool finite_everywhere(const context& ctx)
 {
     const auto& p = ctx.rotor_profiles;
@@ -111,6 +116,8 @@ bool finite_everywhere(const context& ctx)
             return false;
     return true;
 }
+
+} // namespace
 
 TEST(impossible_designs, end_with_their_message)
 {
@@ -152,5 +159,4 @@ TEST(impossible_designs, end_with_their_message)
     EXPECT_TRUE(finite_everywhere(ctx));
 }
 
-} // namespace
 } // namespace pellucor::test
