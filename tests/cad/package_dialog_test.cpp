@@ -6,21 +6,22 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(PackageDialog, LoadShowsTheCodeAndOkStoresTheChoice)
+TEST(package_dialog, load_shows_the_code_and_ok_stores_the_choice)
 {
     context ctx;
     scripted_dialogs dlg;
     recording_desktop desk;
     main_frame frame(ctx, dlg, desk);
-    struct { const char* code; const char* checked; } cases[] = {
-        {"SW", "Option4"}, {"CAT", "Option5"}, {"", "Option1"}, {"r14", "Option1"}, {"CREO", "Option6"},
+    struct { const char* code; QRadioButton* package_dialog::*checked; } cases[] = {
+        {"SW", &package_dialog::Option4}, {"CAT", &package_dialog::Option5}, {"", &package_dialog::Option1},
+        {"r14", &package_dialog::Option1}, {"CREO", &package_dialog::Option6},
     };
     for (const auto& c : cases) {
         ctx.app_state.cad_package = c.code;
         package_dialog& d = frame.Form4();
-        EXPECT_TRUE(d.findChild<QRadioButton*>(c.checked)->isChecked()) << c.code;
+        EXPECT_TRUE((d.*c.checked)->isChecked()) << c.code;
         frame.Form4.unload();
     }
     ctx.app_state.cad_package = "";
@@ -30,7 +31,7 @@ TEST(PackageDialog, LoadShowsTheCodeAndOkStoresTheChoice)
     EXPECT_FALSE(frame.Form4.is_loaded());
 }
 
-TEST(CncDialog, LoadSetsUnitsAndResolutions)
+TEST(cnc_dialog, load_sets_units_and_resolutions)
 {
     context ctx;
     scripted_dialogs dlg;
@@ -47,3 +48,5 @@ TEST(CncDialog, LoadSetsUnitsAndResolutions)
     d.cancelbutton->click();
     EXPECT_FALSE(frame.Form3.is_loaded());
 }
+
+} // namespace pellucor::test

@@ -14,8 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace pellucor;
 namespace fs = std::filesystem;
+
+namespace pellucor::test {
 
 namespace {
 std::string slurp(const fs::path& p)
@@ -35,7 +36,7 @@ fs::path scratch(const char* name)
 }
 } // namespace
 
-TEST(LineFile, WritesCrLfAndReadsAnyEnding)
+TEST(line_file, writes_crlf_and_reads_any_ending)
 {
     fs::path dir = scratch("crlf");
     auto file = (dir / "a.txt").string();
@@ -50,7 +51,7 @@ TEST(LineFile, WritesCrLfAndReadsAnyEnding)
     EXPECT_TRUE(split_lines("").empty());
 }
 
-TEST(LineFile, Windows1252BothWays)
+TEST(line_file, windows1252_both_ways)
 {
     fs::path dir = scratch("cp1252");
     auto file = (dir / "b.txt").string();
@@ -61,7 +62,7 @@ TEST(LineFile, Windows1252BothWays)
     EXPECT_EQ(back->at(0), "Größe €");
 }
 
-TEST(LineFile, FailedWriteKeepsTheOldFile)
+TEST(line_file, failed_write_keeps_the_old_file)
 {
     fs::path dir = scratch("fail");
     auto file = (dir / "keep.txt").string();
@@ -78,7 +79,7 @@ TEST(LineFile, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(n, 1);
 }
 
-TEST(Texts, GermanOnlyForLanguageTwo)
+TEST(texts, german_only_for_language_two)
 {
     text_pair t{"Yes", "Ja"};
     EXPECT_EQ(pick(t, 0), "Yes");
@@ -86,8 +87,6 @@ TEST(Texts, GermanOnlyForLanguageTwo)
     EXPECT_EQ(pick(t, 2), "Ja");
     EXPECT_EQ(pick(text_pair{"Only English", nullptr}, 2), "Only English");
 }
-
-namespace pellucor::test {
 
 namespace {
 struct utf8_case {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(TextToNumber, TakesTheNumberAtTheStart)
+TEST(text_to_number, takes_the_number_at_the_start)
 {
     struct { const char* text; double value; } cases[] = {
         {"", 0}, {"abc", 0}, {"  12.5mm", 12.5}, {"2,5", 2}, {"-.5", -0.5}, {"+3", 3},
@@ -19,13 +19,13 @@ TEST(TextToNumber, TakesTheNumberAtTheStart)
     EXPECT_EQ(commas_to_points("1,2,3"), "1.2.3");
 }
 
-TEST(TextToNumber, HugeExponentsStayFinite)
+TEST(text_to_number, huge_exponents_stay_finite)
 {
     EXPECT_TRUE(std::isfinite(text_to_number("1e999")));
     EXPECT_EQ(text_to_number("1e-999"), 0.0);
 }
 
-TEST(NumberToText, BlankNoLeadingZeroAndFifteenDigits)
+TEST(number_to_text, blank_no_leading_zero_and_fifteen_digits)
 {
     struct { double value; const char* text; } cases[] = {
         {0.5, " .5"}, {-0.5, "-.5"}, {95, " 95"}, {0, " 0"}, {-12.25, "-12.25"},
@@ -36,7 +36,7 @@ TEST(NumberToText, BlankNoLeadingZeroAndFifteenDigits)
         EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
 }
 
-TEST(JoinedNumberText, RegionalSeparatorOnlyInCaptions)
+TEST(joined_number_text, regional_separator_only_in_captions)
 {
     EXPECT_EQ(joined_number_text(0.5, '.'), "0.5");
     EXPECT_EQ(joined_number_text(-0.5, '.'), "-0.5");
@@ -47,3 +47,5 @@ TEST(JoinedNumberText, RegionalSeparatorOnlyInCaptions)
     EXPECT_EQ(joined_number_text(fixed4::from_double(2.5), ','), "2,5");
     EXPECT_EQ(to_regional("1.25", ','), "1,25");
 }
+
+} // namespace pellucor::test

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
+TEST(round_half_even, ties_go_to_the_even_neighbour)
 {
     struct { double x; int r; } cases[] = {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.6, -1},
@@ -19,7 +19,7 @@ TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
     }
 }
 
-TEST(RoundHalfEven, OverflowBeyondTheWidth)
+TEST(round_half_even, overflow_beyond_the_width)
 {
     EXPECT_EQ(round_half_even16(32767.4), 32767);
     EXPECT_EQ(round_half_even16(-32768.5), -32768); // tie to even stays in range
@@ -36,7 +36,7 @@ TEST(RoundHalfEven, OverflowBeyondTheWidth)
     }
 }
 
-TEST(Fixed4, RoundsHalfEvenAtTheFourthDecimal)
+TEST(fixed4, rounds_half_even_at_the_fourth_decimal)
 {
     EXPECT_EQ(fixed4::from_double(1.23456).ticks, 12346);
     EXPECT_EQ(fixed4::from_double(0.00025).ticks, 2);
@@ -46,7 +46,7 @@ TEST(Fixed4, RoundsHalfEvenAtTheFourthDecimal)
     EXPECT_THROW(fixed4::from_double(1e300), calc_error);
 }
 
-TEST(Floor, IntIsFloor)
+TEST(floor, int_is_floor)
 {
     EXPECT_EQ(int_floor32(-0.5), -1);
     EXPECT_EQ(int_floor32(2.9), 2);
@@ -54,7 +54,7 @@ TEST(Floor, IntIsFloor)
     EXPECT_DOUBLE_EQ(truncate2(-1.001), -1.01);
 }
 
-TEST(CheckedArithmetic, RaisesInsteadOfNaN)
+TEST(checked_arithmetic, raises_instead_of_nan)
 {
     EXPECT_THROW(checked_div(1, 0), calc_error);
     EXPECT_THROW(checked_div(0, 0), calc_error);
@@ -67,7 +67,7 @@ TEST(CheckedArithmetic, RaisesInsteadOfNaN)
     EXPECT_EQ(checked_index(4, 4), 4u);
 }
 
-TEST(CheckedArithmetic, ArcCosine)
+TEST(checked_arithmetic, arc_cosine)
 {
     EXPECT_NEAR(arc_cosine(0), 1.5707963, 1e-12);
     EXPECT_NEAR(arc_cosine(0.5), std::acos(0.5), 1e-7);
@@ -76,3 +76,5 @@ TEST(CheckedArithmetic, ArcCosine)
     EXPECT_THROW(arc_cosine(-1), calc_error);
     EXPECT_THROW(arc_cosine(1.0001), calc_error);
 }
+
+} // namespace pellucor::test

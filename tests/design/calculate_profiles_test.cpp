@@ -17,6 +17,8 @@ struct worked_run {
     }
 };
 
+} // namespace
+
 TEST(calculate_profiles, a_completed_run_hands_back_all_there_is_to_show)
 {
     worked_run w;
@@ -179,5 +181,4 @@ TEST(reread_design_inputs, reads_the_eleven_boxes_and_keeps_what_the_calculation
     EXPECT_EQ(d.radial_clearance, 0.05);
 }
 
-} // namespace
 } // namespace pellucor::test

@@ -9,7 +9,6 @@
 #include "design_fixture.h"
 
 namespace pellucor::test {
-namespace {
 
 // The worked angles of N = 6 and 7 (e 2, Ro 6, R 22.95), from the plain
 // arccosine at high precision; to five decimals they are 30.19114, 33.56742,
@@ -45,6 +44,8 @@ TEST(chamber_contact, worked_angles)
     }
 }
 
+namespace {
+
 double shoelace(const std::vector<double>& x, const std::vector<double>& y, int count)
 {
     double twice = 0;
@@ -54,6 +55,8 @@ double shoelace(const std::vector<double>& x, const std::vector<double>& y, int 
     }
     return twice / 2;
 }
+
+} // namespace
 
 TEST(fan_triangle_area, follows_the_cosine_rule)
 {
@@ -136,7 +139,11 @@ TEST(captions, area_ratio_and_chamber_forms)
     EXPECT_EQ(chamber_caption(8.1246, 10, ','), "81,24 mm3");
 }
 
+namespace {
+
 class worked_set : public ::testing::TestWithParam<std::tuple<int, double>> {};
+
+} // namespace
 
 // The whole chain checked against geometry computed another way.
 TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
@@ -180,6 +187,8 @@ TEST_P(worked_set, areas_and_chambers_agree_with_the_outlines)
 INSTANTIATE_TEST_SUITE_P(lobes_and_fillets, worked_set,
                          ::testing::Combine(::testing::Values(5, 6, 7, 8), ::testing::Values(0.0, 1.0)));
 
+namespace {
+
 bool finite_everywhere(const context& ctx)
 {
     const auto& p = ctx.rotor_profiles;
@@ -197,6 +206,8 @@ bool finite_everywhere(const context& ctx)
             return false;
     return true;
 }
+
+} // namespace
 
 TEST(impossible_designs, end_with_their_message)
 {
@@ -238,5 +249,4 @@ TEST(impossible_designs, end_with_their_message)
     EXPECT_TRUE(finite_everywhere(ctx));
 }
 
-} // namespace
 } // namespace pellucor::test

@@ -10,7 +10,8 @@
 #include "design/design_texts.h"
 #include "design_fixture.h"
 
-namespace pellucor {
+namespace pellucor::test {
+
 namespace {
 
 // The worked design up to the outer root: Rr + 3e = 21, R = 22.95.
@@ -24,6 +25,8 @@ protected:
     }
     context ctx;
 };
+
+} // namespace
 
 TEST_F(outer_root, bounds)
 {
@@ -121,6 +124,8 @@ TEST_F(outer_root, arc_values_without_fillets_meet_on_the_root_circle)
     EXPECT_NEAR(v.lobe_tangent_angle, v.fillet_centre_angle, 1e-7);
 }
 
+namespace {
+
 // The design of the profile calculation, sampled.
 class sampled : public ::testing::Test {
 protected:
@@ -161,6 +166,8 @@ protected:
     context ctx;
     outer_arc_values arcs;
 };
+
+} // namespace
 
 TEST_F(sampled, counts_and_bounds_for_seven_lobes)
 {
@@ -290,6 +297,8 @@ TEST_F(sampled, settings_of_other_callers)
     EXPECT_EQ(p.outer_profile_bound, 2 * 300 * 7 - 1);
 }
 
+namespace {
+
 // Puts fillet point k where, turned back by half an outer pitch, it lies at
 // radius r and angle phi about the inner rotor's centre.
 void place_fillet_point(context& ctx, int k, double r, double phi = 0)
@@ -304,6 +313,8 @@ void place_fillet_point(context& ctx, int k, double r, double phi = 0)
 
 // The inner lobe tip faces the middle of the outer root: inner point 299.
 double tip_radius(const context& ctx) { return std::hypot(ctx.rotor_profiles.inner_x[299], ctx.rotor_profiles.inner_y[299]); }
+
+} // namespace
 
 TEST(check_fillet_interference, reports_the_range_of_depths)
 {
@@ -338,5 +349,4 @@ TEST(check_fillet_interference, a_search_beyond_the_table_still_reports_what_was
     EXPECT_EQ(check_fillet_interference(ctx.rotor_design, ctx.rotor_profiles, '.').substr(0, 37), "Interference between 0.05 and 0.05mm ");
 }
 
-} // namespace
-} // namespace pellucor
+} // namespace pellucor::test

@@ -7,7 +7,8 @@
 #include "design/design_texts.h"
 #include "design_fixture.h"
 
-namespace pellucor {
+namespace pellucor::test {
+
 namespace {
 
 double degrees_of(double radians) { return radians * 180 / PI; }
@@ -16,6 +17,8 @@ struct lobe_case {
     int lobes;
     std::vector<std::pair<int, double>> points; // index, degrees at that point
 };
+
+} // namespace
 
 // Angles at the last point of lobes follow from the step rule: fine 0.025,
 // coarse 0.15, extra steps g.
@@ -134,6 +137,8 @@ TEST(check_undercut, accepts_and_rejects)
     EXPECT_EQ(undercut_limit(7, 10, 0.5), 0.0);
 }
 
+namespace {
+
 class inner_profile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -149,6 +154,8 @@ protected:
     }
     context ctx;
 };
+
+} // namespace
 
 TEST_F(inner_profile, roots_and_tips_lie_where_the_radii_say)
 {
@@ -303,5 +310,4 @@ TEST(change_capacity_unit, converts_shown_and_required_capacity)
     EXPECT_EQ(capacity_unit_text(0), "");
 }
 
-} // namespace
-} // namespace pellucor
+} // namespace pellucor::test

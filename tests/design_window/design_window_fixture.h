@@ -26,7 +26,7 @@ namespace pellucor::test {
 class design_window_test : public ::testing::Test {
 protected:
     context ctx;
-    testing_support::cursor_dialogs dlg;
+    cursor_dialogs dlg;
     recording_desktop desk;
     std::unique_ptr<main_frame> frame;
     design_window* w = nullptr;
@@ -43,12 +43,12 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
+    static void type(QLineEdit* box, const char* text) { test::type(box, text); }
 
     // A valid design of seven lobes in millimetres.
     void type_n7(const char* fillet = "0")
     {
-        testing_support::type_n7(*w, fillet);
+        test::type_n7(*w, fillet);
     }
 
     void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -32,7 +32,7 @@ namespace pellucor::test {
 class port_window_test : public ::testing::Test {
 protected:
     context ctx;
-    testing_support::cursor_dialogs dlg;
+    cursor_dialogs dlg;
     recording_desktop desk;
     std::unique_ptr<main_frame> frame;
     design_window* form = nullptr;
@@ -55,14 +55,14 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
+    static void type(QLineEdit* box, const char* text) { test::type(box, text); }
     static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Seven lobes, e 3, inner root 20, outer lobes 10, in millimetres; the
     // outer root radius comes out as 29.
     void type_n7()
     {
-        testing_support::type_n7(*form, "0");
+        test::type_n7(*form, "0");
     }
     // The design calculated; the messages of the calculation forgotten.
     void calculated()

@@ -40,15 +40,15 @@ struct memory_short {
 constexpr std::size_t half_a_megabyte = 512 * 1024;
 } // namespace
 
-using out_of_memory = shell_test::frame_test;
+using out_of_memory = frame_test;
 
 TEST_F(out_of_memory, open_tells_the_file_cannot_be_read_and_keeps_the_project)
 {
     ctx.app_state.project_name = "pump";
-    set_box_text(design(), "numlobes", "7");
+    design().write_box(design_box::numlobes, "7");
     // Under the size limit, but more than the memory allows.
     const std::string path = projects() + "/large.plr";
-    shell_test::spit(path, std::string(1024 * 1024, 'x'));
+    spit(path, std::string(1024 * 1024, 'x'));
     dlg.open_paths.push_back(path);
     ctx.app_state.recent_projects[1] = path;
     {
@@ -59,7 +59,7 @@ TEST_F(out_of_memory, open_tells_the_file_cannot_be_read_and_keeps_the_project)
     const std::string told = "The project file could not be read:\r" + path;
     EXPECT_EQ(dlg.texts(), (std::vector<std::string>{told, told}));
     EXPECT_EQ(ctx.app_state.project_name, "pump");
-    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(design().read_box(design_box::numlobes), "7");
 }
 
 TEST_F(out_of_memory, save_tells_the_file_cannot_be_written_and_keeps_the_old_one)
@@ -68,7 +68,7 @@ TEST_F(out_of_memory, save_tells_the_file_cannot_be_written_and_keeps_the_old_on
     ctx.app_state.project_name = "pump";
     dlg.save_paths.push_back(path);
     ASSERT_TRUE(mnufilesaveas_Click(*frame));
-    const std::string before = shell_test::slurp(path);
+    const std::string before = slurp(path);
 
     // A name larger than the shortage allows, so that saving needs a large block.
     ctx.app_state.project_name = std::string(2 * half_a_megabyte, 'n');
@@ -78,7 +78,7 @@ TEST_F(out_of_memory, save_tells_the_file_cannot_be_written_and_keeps_the_old_on
     }
     EXPECT_EQ(dlg.texts(), (std::vector<std::string>{"The project file could not be written:\r" + path + "\r" +
                                                      std::strerror(ENOMEM)}));
-    EXPECT_EQ(shell_test::slurp(path), before);
+    EXPECT_EQ(slurp(path), before);
     EXPECT_EQ(ctx.app_state.project_path, path);
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(AppInfo, TitleVersionAndCaption)
+TEST(app_info, title_version_and_caption)
 {
     EXPECT_EQ(app_title(), "Pellucor V2021");
     EXPECT_EQ(version_text(), "2021.1.1");
@@ -15,7 +15,7 @@ TEST(AppInfo, TitleVersionAndCaption)
     EXPECT_EQ(program_file("C:\\p\\", "plr.ini"), "C:\\p\\plr.ini");
 }
 
-TEST(AppInfo, NoticeEndsWithTheYear)
+TEST(app_info, notice_ends_with_the_year)
 {
     std::string en = protection_notice_line(1, 2031);
     std::string de = protection_notice_line(2, 2031);
@@ -27,3 +27,5 @@ TEST(AppInfo, NoticeEndsWithTheYear)
     EXPECT_EQ(contact_line(2).rfind("Für Informationen kontaktieren Sie: ", 0), 0u);
     EXPECT_EQ(contact_line(1).rfind("For Information contact: ", 0), 0u);
 }
+
+} // namespace pellucor::test

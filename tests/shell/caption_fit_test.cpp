@@ -32,7 +32,6 @@
 namespace pellucor::test {
 
 namespace {
-using small_windows_testing::small_windows_fixture;
 
 // The room a control gives its text, as its style draws it.
 QRect text_room(QWidget* w)

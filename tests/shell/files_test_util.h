@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-namespace shell_test {
+namespace pellucor::test {
 
 inline std::string slurp(const std::filesystem::path& p)
 {
@@ -38,4 +38,4 @@ inline std::string crlf(std::initializer_list<const char*> lines)
     return s;
 }
 
-} // namespace shell_test
+} // namespace pellucor::test

@@ -16,7 +16,6 @@
 namespace pellucor::test {
 
 namespace {
-using small_windows_testing::small_windows_fixture;
 
 // Counts the key presses that reach a control.
 struct key_probe : QObject {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 namespace pellucor::test {
-using namespace shell_test;
 
 namespace {
 std::vector<layout_section> default_sections()

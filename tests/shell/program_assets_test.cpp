@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 // The build's program folder.
@@ -19,7 +19,7 @@ std::string program_folder() { return std::string(TEST_OUTPUT_DIR) + "/../bin"; 
 QString asset(const char* name) { return QString::fromStdString(program_file(program_folder(), name)); }
 } // namespace
 
-TEST(ProgramAssets, ExplanationPicturesAreJpegsOfTheirSize)
+TEST(program_assets, explanation_pictures_are_jpegs_of_their_size)
 {
     struct row {
         const char* en;
@@ -41,7 +41,7 @@ TEST(ProgramAssets, ExplanationPicturesAreJpegsOfTheirSize)
     }
 }
 
-TEST(ProgramAssets, LicenceTextIsOurs)
+TEST(program_assets, licence_text_is_ours)
 {
     auto copy = read_line_file(program_file(program_folder(), licence_file_name));
     auto source = read_line_file(std::string(TEST_DATA_DIR) + "/../../assets/licence/" + licence_file_name);
@@ -51,7 +51,7 @@ TEST(ProgramAssets, LicenceTextIsOurs)
     EXPECT_EQ(copy->front(), "PELLUCOR V2021 - LICENCE AGREEMENT");
 }
 
-TEST(ProgramAssets, HelpFileIsAPdfDescribingTheWindows)
+TEST(program_assets, help_file_is_a_pdf_describing_the_windows)
 {
     QFile f(asset(help_file_name));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -70,3 +70,5 @@ TEST(ProgramAssets, HelpFileIsAPdfDescribingTheWindows)
                               "CNC Output Files", "F1"})
         EXPECT_TRUE(text.contains(words)) << words;
 }
+
+} // namespace pellucor::test

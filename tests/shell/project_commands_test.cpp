@@ -14,11 +14,13 @@
 
 #include <unistd.h>
 
-using namespace pellucor;
-using namespace shell_test;
 namespace fs = std::filesystem;
 
+namespace pellucor::test {
+
 namespace {
+std::string text(const QLabel* label) { return label->text().toStdString(); }
+
 // Unusual texts: commas, blanks, empty, quotes, umlauts.
 std::string odd_text(int k)
 {
@@ -26,23 +28,25 @@ std::string odd_text(int k)
     return texts[k % 9] + std::string(k % 3 == 0 ? "" : std::to_string(k));
 }
 
-class ProjectCommands : public frame_test {
+class project_commands : public frame_test {
 protected:
     // Types a text into every box and sets every option the file holds.
     void type_everything()
     {
         int k = 0;
-        for (const char* n : shell_test::design_boxes)
-            set_box_text(design(), n, odd_text(k++));
-        for (const char* n : shell_test::port_boxes)
-            set_box_text(ports(), n, odd_text(k++));
-        for (const char* n : shell_test::perf_boxes)
-            set_box_text(perf(), n, odd_text(k++));
-        set_check_value(ports(), "inlet_double_sided", 1);
-        set_check_value(ports(), "outlet_double_sided", 0);
-        set_check_value(ports(), "shadow_ports", 2);
-        set_check_value(ports(), "metering_groove", 1);
-        set_label_text(design(), "capacity", "12,3456 Größe");
+        for (design_box b : project_design_boxes)
+            design().write_box(b, odd_text(k++));
+        for (port_box b : project_port_boxes)
+            ports().set_box(b, odd_text(k++));
+        perf_boxes typed;
+        for (auto b : project_perf_boxes)
+            typed.*b = odd_text(k++);
+        perf().set_boxes(typed);
+        ports().set_option(port_option::inlet_double_sided, 1);
+        ports().set_option(port_option::outlet_double_sided, 0);
+        ports().set_option(port_option::shadow_ports, 2);
+        ports().set_option(port_option::metering_groove, 1);
+        design().set_capacity_caption("12,3456 Größe");
         ctx.rotor_design.capacity_unit = 3;
         ctx.app_state.length_units = 2;
         ctx.app_state.project_name = "pump";
@@ -53,29 +57,32 @@ protected:
     std::vector<std::string> all_texts()
     {
         std::vector<std::string> out;
-        for (const char* n : shell_test::design_boxes)
-            out.push_back(box_text(design(), n));
-        for (const char* n : shell_test::port_boxes)
-            out.push_back(box_text(ports(), n));
-        for (const char* n : shell_test::perf_boxes)
-            out.push_back(box_text(perf(), n));
-        for (const char* n : port_checks)
-            out.push_back(std::to_string(check_value(ports(), n)));
-        out.push_back(label_text(design(), "capacity"));
+        for (design_box b : project_design_boxes)
+            out.push_back(design().read_box(b));
+        for (port_box b : project_port_boxes)
+            out.push_back(ports().box(b));
+        const perf_boxes shown = perf().boxes();
+        for (auto b : project_perf_boxes)
+            out.push_back(shown.*b);
+        for (port_option o : project_port_options)
+            out.push_back(std::to_string(ports().option(o)));
+        out.push_back(design().capacity_caption());
         return out;
     }
 
     void wipe_everything()
     {
-        for (const char* n : shell_test::design_boxes)
-            set_box_text(design(), n, "x");
-        for (const char* n : shell_test::port_boxes)
-            set_box_text(ports(), n, "x");
-        for (const char* n : shell_test::perf_boxes)
-            set_box_text(perf(), n, "x");
-        for (const char* n : port_checks)
-            set_check_value(ports(), n, 0);
-        set_label_text(design(), "capacity", "x");
+        for (design_box b : project_design_boxes)
+            design().write_box(b, "x");
+        for (port_box b : project_port_boxes)
+            ports().set_box(b, "x");
+        perf_boxes wiped;
+        for (auto b : project_perf_boxes)
+            wiped.*b = "x";
+        perf().set_boxes(wiped);
+        for (port_option o : project_port_options)
+            ports().set_option(o, 0);
+        design().set_capacity_caption("x");
         ctx.rotor_design.capacity_unit = 1;
         ctx.app_state.length_units = 1;
         ctx.app_state.last_inner_path.clear();
@@ -90,7 +97,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
+TEST_F(project_commands, save_as_then_open_restores_every_text)
 {
     type_everything();
     const auto typed = all_texts();
@@ -115,7 +122,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
     EXPECT_EQ(lines[0], path);
     EXPECT_EQ(lines[1], "pump");
     EXPECT_EQ(lines[2], "");  // inches
-    EXPECT_EQ(lines[3], box_text(design(), "volumereqd"));
+    EXPECT_EQ(lines[3], design().read_box(design_box::volumereqd));
     EXPECT_EQ(lines[15], "12,3456 Größe");
     EXPECT_EQ(lines[16], " 3 ");
     EXPECT_EQ(lines[18], "C:\\cnc\\inner.cnc");
@@ -123,7 +130,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
     EXPECT_EQ(lines[33], " 0 ");
     EXPECT_EQ(lines[47], " 2 ");
     EXPECT_EQ(lines[49], " 1 ");
-    EXPECT_EQ(lines[58], box_text(design(), "radial_clear"));
+    EXPECT_EQ(lines[58], design().read_box(design_box::radial_clear));
     EXPECT_EQ(split_lines(bytes), project_file_lines(collect_project_values(*frame)));
 
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'pump'");
@@ -140,17 +147,17 @@ TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
 
     auto restored = all_texts();
     // The drawing resolution always comes back as 1.
-    EXPECT_EQ(box_text(design(), "coarseness"), "1");
+    EXPECT_EQ(design().read_box(design_box::coarseness), "1");
     restored[10] = typed[10];
     EXPECT_EQ(restored, typed);
     EXPECT_EQ(ctx.app_state.project_name, "pump");
     EXPECT_EQ(ctx.app_state.length_units, 2);
-    EXPECT_TRUE(named<QRadioButton>(design(), "dimens2")->isChecked());
+    EXPECT_TRUE(design().dimens2->isChecked());
     EXPECT_EQ(ctx.rotor_design.capacity_unit, 3);
-    EXPECT_EQ(named<QComboBox>(design(), "unittype")->currentIndex(), 2);
+    EXPECT_EQ(design().unittype->currentIndex(), 2);
     EXPECT_EQ(ctx.app_state.last_inner_path, "C:\\cnc\\inner.cnc");
     EXPECT_EQ(ctx.rotor_design.eccentricity, box_to_number(typed[7]));
-    EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
+    EXPECT_EQ(text(ports().Label11), "Width (inches)");
     EXPECT_EQ(ctx.app_state.project_path, path);
     EXPECT_EQ(ctx.app_state.project_folder, projects());
 
@@ -168,12 +175,12 @@ TEST_F(ProjectCommands, SaveAsThenOpenRestoresEveryText)
     EXPECT_EQ(settings->at(5), "1"); // no language chosen yet is written as English
 }
 
-TEST_F(ProjectCommands, SaveWritesToTheProjectPathWithoutAsking)
+TEST_F(project_commands, save_writes_to_the_project_path_without_asking)
 {
     type_everything();
     const std::string path = projects() + "/pump.plr";
     saved_as(path);
-    set_box_text(design(), "numlobes", "9");
+    design().write_box(design_box::numlobes, "9");
     mnufilesave_Click(*frame);
     EXPECT_EQ(dlg.save_requests.size(), 1u);
     EXPECT_EQ(split_lines(slurp(path)).at(7), "9");
@@ -184,7 +191,7 @@ TEST_F(ProjectCommands, SaveWritesToTheProjectPathWithoutAsking)
     EXPECT_EQ(dlg.save_requests.size(), 2u);
 }
 
-TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
+TEST_F(project_commands, failed_save_keeps_path_name_and_old_file)
 {
     type_everything();
     const std::string path = projects() + "/pump.plr";
@@ -205,7 +212,7 @@ TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
 
     // Save into a folder that cannot be written: the old file stays.
     ctx.app_state.ui_language = 2;
-    set_box_text(design(), "numlobes", "11");
+    design().write_box(design_box::numlobes, "11");
     fs::permissions(projects(), fs::perms::owner_read | fs::perms::owner_exec);
     mnufilesave_Click(*frame);
     fs::permissions(projects(), fs::perms::owner_all);
@@ -217,7 +224,7 @@ TEST_F(ProjectCommands, FailedSaveKeepsPathNameAndOldFile)
     }
 }
 
-TEST_F(ProjectCommands, FailedOpenChangesNothing)
+TEST_F(project_commands, failed_open_changes_nothing)
 {
     type_everything();
     const std::string good = projects() + "/pump.plr";
@@ -258,22 +265,22 @@ TEST_F(ProjectCommands, FailedOpenChangesNothing)
     }
 }
 
-TEST_F(ProjectCommands, CancelledOpenWritesSettingsAndResetsAssist)
+TEST_F(project_commands, cancelled_open_writes_settings_and_resets_assist)
 {
     ctx.app_state.ui_language = 2;
     ctx.app_state.cad_package = "SW";
     ctx.app_state.recent_projects = {"A", "B", "", ""};
     ctx.app_state.settings_date = "14-Dec-26";
-    named<QCheckBox>(design(), "Des_assist_check")->setChecked(true);
-    set_control_enabled(design(), "designer", true);
-    set_control_enabled(design(), "Calc", false);
+    design().Des_assist_check->setChecked(true);
+    design().designer->setEnabled(true);
+    design().Calc->setEnabled(false);
     mnufileopen_Click(*frame); // no path scripted: cancel
     EXPECT_EQ(slurp(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
-    auto* check = named<QCheckBox>(design(), "Des_assist_check");
+    QCheckBox* check = design().Des_assist_check;
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(check->text().toStdString(), "Assist OFF");
-    EXPECT_FALSE(named<QWidget>(design(), "designer")->isEnabled());
-    EXPECT_TRUE(named<QWidget>(design(), "Calc")->isEnabled());
+    EXPECT_FALSE(design().designer->isEnabled());
+    EXPECT_TRUE(design().Calc->isEnabled());
     EXPECT_EQ(ctx.app_state.project_saved, 0);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor");
     // No project yet: the folder is the projects folder.
@@ -281,7 +288,7 @@ TEST_F(ProjectCommands, CancelledOpenWritesSettingsAndResetsAssist)
     EXPECT_EQ(dlg.open_requests.at(0).initial_folder, projects()); // line 1 "A" has no folder
 }
 
-TEST_F(ProjectCommands, OpenStartsInTheFolderOfTheMostRecentProject)
+TEST_F(project_commands, open_starts_in_the_folder_of_the_most_recent_project)
 {
     fs::create_directories(dir / "elsewhere");
     write_line_file(file("plr.ini"), {file("elsewhere/x.plr"), "", "", "", "", "1", "", "#01-Jan-21#"});
@@ -292,36 +299,36 @@ TEST_F(ProjectCommands, OpenStartsInTheFolderOfTheMostRecentProject)
     EXPECT_EQ(dlg.open_requests.at(1).initial_folder, "");
 }
 
-TEST_F(ProjectCommands, RecentEntriesOpenWithoutDialogOrSettings)
+TEST_F(project_commands, recent_entries_open_without_dialog_or_settings)
 {
     type_everything();
     std::array<std::string, 4> paths;
     for (int k = 0; k < 4; ++k) {
-        set_box_text(design(), "numlobes", std::to_string(5 + k));
+        design().write_box(design_box::numlobes, std::to_string(5 + k));
         paths[k] = projects() + "/p" + std::to_string(k) + ".plr";
         saved_as(paths[k]);
     }
     ctx.app_state.recent_projects = paths; // A, B, C, D
     show_recent_entries(*frame);
-    named<QCheckBox>(design(), "Des_assist_check")->setChecked(true);
+    design().Des_assist_check->setChecked(true);
     frame->mnudxfinletport->setEnabled(true);
     main_frame::set_menu_enabled(frame->mnustep, true);
 
     frame->mnufileprev[2]->trigger();
     EXPECT_EQ(ctx.app_state.recent_projects, (std::array<std::string, 4>{paths[2], paths[0], paths[1], paths[2]}));
-    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(design().read_box(design_box::numlobes), "7");
     EXPECT_EQ(ctx.app_state.project_path, paths[2]);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'p2'");
     EXPECT_TRUE(dlg.open_requests.empty());
     EXPECT_FALSE(fs::exists(file("plr.ini")));
-    EXPECT_FALSE(named<QCheckBox>(design(), "Des_assist_check")->isChecked());
+    EXPECT_FALSE(design().Des_assist_check->isChecked());
     // Invalidation: Step Files keeps its state, the rest is disabled.
     EXPECT_FALSE(frame->mnudxfinletport->isEnabled());
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnudata));
     EXPECT_TRUE(main_frame::menu_enabled(frame->mnustep));
-    EXPECT_FALSE(named<QWidget>(perf(), "calc_perf")->isEnabled());
+    EXPECT_FALSE(perf().calc_perf->isEnabled());
 
     // Entry 0 again leaves the list as it is.
     frame->mnufileprev[0]->trigger();
@@ -333,17 +340,17 @@ TEST_F(ProjectCommands, RecentEntriesOpenWithoutDialogOrSettings)
     frame->mnufileprev[2]->trigger();
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(ctx.app_state.project_path, paths[2]);
-    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(design().read_box(design_box::numlobes), "7");
 }
 
-TEST_F(ProjectCommands, NewTakesTheNameAndResets)
+TEST_F(project_commands, new_takes_the_name_and_resets)
 {
     ctx.app_state.project_saved = 1;
     ctx.rotor_design.capacity_unit = 4;
-    named<QComboBox>(design(), "unittype")->setCurrentIndex(3);
-    set_label_text(design(), "area_ratio", "1.5");
-    set_box_text(design(), "numlobes", "11");
-    set_box_text(ports(), "port_radii", "2");
+    design().unittype->setCurrentIndex(3);
+    design().area_ratio->setText("1.5");
+    design().write_box(design_box::numlobes, "11");
+    ports().set_box(port_box::port_radii, "2");
     main_frame::set_menu_enabled(frame->mnudxf, true);
 
     answer_name_dialog(std::string("Pumpe 1"));
@@ -352,11 +359,11 @@ TEST_F(ProjectCommands, NewTakesTheNameAndResets)
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor V2021 - 'Pumpe 1'");
     EXPECT_EQ(ctx.app_state.project_saved, 0);
     EXPECT_EQ(ctx.rotor_design.capacity_unit, 1);
-    EXPECT_EQ(named<QComboBox>(design(), "unittype")->currentIndex(), 0);
+    EXPECT_EQ(design().unittype->currentIndex(), 0);
     // Clear Design ran.
-    EXPECT_EQ(box_text(design(), "numlobes"), "3");
-    EXPECT_EQ(box_text(ports(), "port_radii"), "");
-    EXPECT_EQ(label_text(design(), "area_ratio"), "");
+    EXPECT_EQ(design().read_box(design_box::numlobes), "3");
+    EXPECT_EQ(ports().box(port_box::port_radii), "");
+    EXPECT_EQ(text(design().area_ratio), "");
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));
     EXPECT_FALSE(frame->newprojectname.is_loaded());
 
@@ -372,7 +379,7 @@ TEST_F(ProjectCommands, NewTakesTheNameAndResets)
     EXPECT_EQ(dlg.save_requests[0].file_name, "Pumpe 1");
 }
 
-TEST_F(ProjectCommands, ExitAnswers)
+TEST_F(project_commands, exit_answers)
 {
     ctx.app_state.ui_language = 2;
     // Cancel: keeps running, settings untouched.
@@ -411,7 +418,7 @@ TEST_F(ProjectCommands, ExitAnswers)
     EXPECT_EQ(settings->at(5), "2");
 }
 
-TEST_F(ProjectCommands, ExitNoEndsAndWritesSettings)
+TEST_F(project_commands, exit_no_ends_and_writes_settings)
 {
     ctx.app_state.recent_projects = {"A", "B", "", ""};
     ctx.app_state.cad_package = "SW";
@@ -427,12 +434,12 @@ TEST_F(ProjectCommands, ExitNoEndsAndWritesSettings)
     EXPECT_EQ(dlg.messages.size(), 1u);
 }
 
-TEST_F(ProjectCommands, WindowsHoldTheNamedControls)
+TEST_F(project_commands, windows_hold_the_named_controls)
 {
     expect_controls(*frame);
 }
 
-TEST_F(ProjectCommands, DesignSettingsFillTheRecentEntries)
+TEST_F(project_commands, design_settings_fill_the_recent_entries)
 {
     spit(file("plr.ini"), "/p/one.plr\r\n");
     read_design_settings(*frame);
@@ -441,23 +448,25 @@ TEST_F(ProjectCommands, DesignSettingsFillTheRecentEntries)
     EXPECT_EQ(ctx.app_state.ui_language, 0);
 }
 
-TEST_F(ProjectCommands, OpenClearsTheCalculatedDesign)
+TEST_F(project_commands, open_clears_the_calculated_design)
 {
     design_window& d = frame->Form1();
-    const std::pair<const char*, const char*> inputs[] = {
-        {"numlobes", "7"}, {"ecc", "2"}, {"clearn", "0.1"}, {"radouter", "6"}, {"radinnroot", "15"},
-        {"thick", "10"}, {"shaftdiameter", "10"}, {"minmaterial", "3"}, {"maxdiameter", "60"},
-        {"axial_clear", "0.02"}, {"radial_clear", "0.05"}, {"fillet", "1"}, {"outer_root", ""}};
-    for (auto [n, t] : inputs)
-        set_box_text(d, n, t);
+    const std::pair<design_box, const char*> inputs[] = {
+        {design_box::numlobes, "7"},       {design_box::ecc, "2"},          {design_box::clearn, "0.1"},
+        {design_box::radouter, "6"},       {design_box::radinnroot, "15"},  {design_box::thick, "10"},
+        {design_box::shaftdiameter, "10"}, {design_box::minmaterial, "3"},  {design_box::maxdiameter, "60"},
+        {design_box::axial_clear, "0.02"}, {design_box::radial_clear, "0.05"}, {design_box::fillet, "1"},
+        {design_box::outer_root, ""}};
+    for (auto [b, t] : inputs)
+        d.write_box(b, t);
     d.Calc_Click();
     view_window& view = frame->viewwinfrm();
     ASSERT_EQ(ctx.design_results.profiles_ready, -1) << dlg.last_message();
     ASSERT_GT(view.Line1->count(), 1);
-    ASSERT_FALSE(label_text(d, "area_ratio").empty());
+    ASSERT_FALSE(text(d.area_ratio).empty());
     frame->perf_res();
     frame->FLOW_graphview2();
-    set_check_value(frame->select_graphs(), "flow_checkbox", 1);
+    frame->select_graphs().flow_checkbox->setCheckState(Qt::Checked);
     main_frame::set_menu_enabled(frame->mnumodel, true);
 
     const std::string path = projects() + "/calc.plr";
@@ -473,10 +482,10 @@ TEST_F(ProjectCommands, OpenClearsTheCalculatedDesign)
     EXPECT_EQ(view.Picture1->drawn_count(), 0);
     EXPECT_FALSE(frame->perf_res.is_loaded());
     EXPECT_FALSE(frame->FLOW_graphview2.is_loaded());
-    EXPECT_EQ(check_value(frame->select_graphs(), "flow_checkbox"), 0);
-    EXPECT_EQ(label_text(d, "area_ratio"), "");
-    EXPECT_EQ(label_text(d, "max_chamb_vol"), "");
-    EXPECT_FALSE(named<QWidget>(ports(), "design_ports")->isEnabled());
+    EXPECT_EQ(frame->select_graphs().flow_checkbox->checkState(), Qt::Unchecked);
+    EXPECT_EQ(text(d.area_ratio), "");
+    EXPECT_EQ(text(d.max_chamb_vol), "");
+    EXPECT_FALSE(ports().design_ports->isEnabled());
     EXPECT_FALSE(view.rotate_rotors_cw->isEnabled());
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
     // The texts came back as saved.
@@ -485,39 +494,39 @@ TEST_F(ProjectCommands, OpenClearsTheCalculatedDesign)
     EXPECT_EQ(back, texts);
 }
 
-TEST_F(ProjectCommands, GermanUnitOptionsRewriteTheLabels)
+TEST_F(project_commands, german_unit_options_rewrite_the_labels)
 {
     ctx.app_state.ui_language = 2;
     design_window& d = frame->Form1();
     d.dimens2->click();
     EXPECT_EQ(ctx.app_state.length_units, 2);
-    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (psi)");
-    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (''Hg)");
-    EXPECT_EQ(label_text(ports(), "Label11"), "Breite ('')");
-    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe ('')");
+    EXPECT_EQ(text(perf().Label7), "Druckbereich (psi)");
+    EXPECT_EQ(text(perf().Label2), "Dampfdruck (''Hg)");
+    EXPECT_EQ(text(ports().Label11), "Breite ('')");
+    EXPECT_EQ(text(ports().Label12), "Tiefe ('')");
     d.dimens1->click();
     EXPECT_EQ(ctx.app_state.length_units, 1);
-    EXPECT_EQ(label_text(perf(), "Label7"), "Druckbereich (bar)");
-    EXPECT_EQ(label_text(perf(), "Label2"), "Dampfdruck (mmHg)");
-    EXPECT_EQ(label_text(ports(), "Label11"), "Breite (mm)");
-    EXPECT_EQ(label_text(ports(), "Label12"), "Tiefe (mm)");
+    EXPECT_EQ(text(perf().Label7), "Druckbereich (bar)");
+    EXPECT_EQ(text(perf().Label2), "Dampfdruck (mmHg)");
+    EXPECT_EQ(text(ports().Label11), "Breite (mm)");
+    EXPECT_EQ(text(ports().Label12), "Tiefe (mm)");
 }
 
-TEST_F(ProjectCommands, RecentInchProjectReachesTheCaptionsThroughTheOption)
+TEST_F(project_commands, recent_inch_project_reaches_the_captions_through_the_option)
 {
     ctx.app_state.length_units = 2;
     frame->Form1().dimens2->setChecked(true);
     const std::string path = projects() + "/inch.plr";
     saved_as(path);
     frame->Form1().dimens1->setChecked(true);
-    ASSERT_EQ(label_text(ports(), "Label11"), "Width (mm)");
+    ASSERT_EQ(text(ports().Label11), "Width (mm)");
     ctx.app_state.recent_projects[1] = path;
     mnufileprev_Click(*frame, 1);
     EXPECT_EQ(ctx.app_state.length_units, 2);
-    EXPECT_EQ(label_text(ports(), "Label11"), "Width (inches)");
+    EXPECT_EQ(text(ports().Label11), "Width (inches)");
 }
 
-TEST_F(ProjectCommands, ClosingTheDesignWindowOrTheFrameAsksFirst)
+TEST_F(project_commands, closing_the_design_window_or_the_frame_asks_first)
 {
     design_window& d = frame->Form1();
     // Cancel: the design window stays, and asks again next time.
@@ -545,7 +554,7 @@ TEST_F(ProjectCommands, ClosingTheDesignWindowOrTheFrameAsksFirst)
     EXPECT_EQ(dlg.messages.size(), 3u);
 }
 
-TEST_F(ProjectCommands, UnwritableSettingsFileIsTold)
+TEST_F(project_commands, unwritable_settings_file_is_told)
 {
     ctx.program_folder = file("gone");
     mnufileopen_Click(*frame);
@@ -554,9 +563,7 @@ TEST_F(ProjectCommands, UnwritableSettingsFileIsTold)
                                         std::strerror(ENOENT));
 }
 
-namespace pellucor::test {
-
-using project_file_failures = shell_test::frame_test;
+using project_file_failures = frame_test;
 
 TEST_F(project_file_failures, a_failed_save_tells_the_reason)
 {
@@ -604,7 +611,7 @@ TEST_F(project_file_failures, a_failed_save_tells_the_reason)
 TEST_F(project_file_failures, a_very_large_file_is_not_read)
 {
     ctx.app_state.project_name = "pump";
-    set_box_text(design(), "numlobes", "7");
+    design().write_box(design_box::numlobes, "7");
     // Sparse: hundreds of megabytes without the disk space.
     const std::string huge = projects() + "/huge.plr";
     spit(huge, "");
@@ -618,7 +625,7 @@ TEST_F(project_file_failures, a_very_large_file_is_not_read)
     const std::string told = "The project file could not be read:\r" + huge;
     EXPECT_EQ(dlg.texts(), (std::vector<std::string>{told, told}));
     EXPECT_EQ(ctx.app_state.project_name, "pump");
-    EXPECT_EQ(box_text(design(), "numlobes"), "7");
+    EXPECT_EQ(design().read_box(design_box::numlobes), "7");
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor");
 }
 

@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-using namespace pellucor;
-using namespace shell_test;
+namespace pellucor::test {
 
 namespace {
 // Every text a different, awkward value, so a line in the wrong place shows.
@@ -84,7 +83,7 @@ std::vector<std::string> first(const std::vector<std::string>& lines, int n)
 }
 } // namespace
 
-TEST(ProjectFile, LineTableByteExact)
+TEST(project_file, line_table_byte_exact)
 {
     auto dir = scratch("project_exact");
     auto path = (dir / "pump.plr").string();
@@ -102,7 +101,7 @@ TEST(ProjectFile, LineTableByteExact)
     EXPECT_EQ(project_file_lines(inch).at(2), "");
 }
 
-TEST(ProjectFile, RoundTripKeepsEveryText)
+TEST(project_file, round_trip_keeps_every_text)
 {
     auto dir = scratch("project_roundtrip");
     auto path = (dir / "pump.plr").string();
@@ -119,7 +118,7 @@ TEST(ProjectFile, RoundTripKeepsEveryText)
     EXPECT_EQ(project_file_lines(w), project_file_lines(v));
 }
 
-TEST(ProjectFile, UnitsMarker)
+TEST(project_file, units_marker)
 {
     auto lines = project_file_lines(sample());
     for (auto [marker, units] : {std::pair{"mm", 1}, {"MM", 2}, {"", 2}, {"inches", 2}, {" mm", 2}}) {
@@ -130,7 +129,7 @@ TEST(ProjectFile, UnitsMarker)
     }
 }
 
-TEST(ProjectFile, CutFilesLoadAtGroupEnds)
+TEST(project_file, cut_files_load_at_group_ends)
 {
     auto all = project_file_lines(sample());
     {
@@ -178,7 +177,7 @@ TEST(ProjectFile, CutFilesLoadAtGroupEnds)
     EXPECT_EQ(r.values.radial_clear, "f");
 }
 
-TEST(ProjectFile, CutFilesInsideAGroupFail)
+TEST(project_file, cut_files_inside_a_group_fail)
 {
     auto all = project_file_lines(sample());
     for (int n : {0, 1, 22, 24, 30, 52, 54, 56}) {
@@ -188,7 +187,7 @@ TEST(ProjectFile, CutFilesInsideAGroupFail)
     }
 }
 
-TEST(ProjectFile, BadNumbersFail)
+TEST(project_file, bad_numbers_fail)
 {
     auto all = project_file_lines(sample());
     struct { int line; const char* text; } cases[] = {
@@ -211,7 +210,7 @@ TEST(ProjectFile, BadNumbersFail)
     EXPECT_EQ(r.values.capacity_unit, 5);
 }
 
-TEST(ProjectFile, GarbageAndMissingFilesFail)
+TEST(project_file, garbage_and_missing_files_fail)
 {
     auto dir = scratch("project_garbage");
     auto path = (dir / "junk.plr").string();
@@ -225,7 +224,7 @@ TEST(ProjectFile, GarbageAndMissingFilesFail)
     EXPECT_FALSE(read_project_file(path).ok);
 }
 
-TEST(ProjectFile, Windows1252FileReadsAsUtf8Texts)
+TEST(project_file, windows1252_file_reads_as_utf8_texts)
 {
     auto dir = scratch("project_cp1252");
     auto path = (dir / "alt.plr").string();
@@ -242,7 +241,7 @@ TEST(ProjectFile, Windows1252FileReadsAsUtf8Texts)
     EXPECT_EQ(r.values.capacity, "Größe");
 }
 
-TEST(ProjectFile, LineBreaksInsideATextCannotShiftLines)
+TEST(project_file, line_breaks_inside_a_text_cannot_shift_lines)
 {
     project_values v = sample();
     v.project_name = "two\r\nlines";
@@ -251,7 +250,7 @@ TEST(ProjectFile, LineBreaksInsideATextCannotShiftLines)
     EXPECT_EQ(lines[1], "two  lines");
 }
 
-TEST(ProjectFile, FailedWriteKeepsTheOldFile)
+TEST(project_file, failed_write_keeps_the_old_file)
 {
     auto dir = scratch("project_failwrite");
     auto path = (dir / "keep.plr").string();
@@ -271,7 +270,7 @@ TEST(ProjectFile, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(write_project_file((dir / "no" / "such" / "x.plr").string(), other).ok);
 }
 
-TEST(ProjectPaths, CaptionNamesAndFolders)
+TEST(project_paths, caption_names_and_folders)
 {
     EXPECT_EQ(main_window_caption("pump"), "Pellucor V2021 - 'pump'");
     EXPECT_EQ(main_window_caption(""), "Pellucor V2021 - ''");
@@ -285,7 +284,7 @@ TEST(ProjectPaths, CaptionNamesAndFolders)
     EXPECT_EQ(projects_folder("/opt/p"), "/opt/p/projects");
 }
 
-TEST(ProjectPaths, DeriveProjectFolder)
+TEST(project_paths, derive_project_folder)
 {
     auto exists = [](const std::string& f) { return f == "C:\\work\\pumps" || f == "/home/u/pumps"; };
     EXPECT_EQ(derive_project_folder("C:\\work\\pumps\\a.plr", "/prog", exists), "C:\\work\\pumps");
@@ -298,7 +297,7 @@ TEST(ProjectPaths, DeriveProjectFolder)
     EXPECT_EQ(derive_project_folder((dir / "x.plr").string(), "/prog"), dir.string());
 }
 
-TEST(ProjectPaths, InitialProjectFolder)
+TEST(project_paths, initial_project_folder)
 {
     auto exists = [](const std::string& f) { return f == "D:\\p"; };
     auto a = initial_project_folder("", "/prog", exists);
@@ -314,7 +313,7 @@ TEST(ProjectPaths, InitialProjectFolder)
     EXPECT_EQ(d.initial_folder, "/prog/projects");
 }
 
-TEST(ProjectPaths, RecentListOrders)
+TEST(project_paths, recent_list_orders)
 {
     using list = std::array<std::string, 4>;
     const list abcd{"A", "B", "C", "D"};
@@ -335,8 +334,6 @@ TEST(ProjectPaths, RecentListOrders)
     update_recent_list(l, "E");
     EXPECT_EQ(l, (list{"E", "a", "A", "B"}));
 }
-
-namespace pellucor::test {
 
 TEST(make_projects_folder, the_folder_the_first_open_and_save_as_start_in_is_there)
 {

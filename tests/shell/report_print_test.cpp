@@ -18,8 +18,9 @@
 #include <memory>
 #include <string>
 
-using namespace pellucor;
 namespace fs = std::filesystem;
+
+namespace pellucor::test {
 
 namespace {
 std::string pdf_text(const fs::path& pdf)
@@ -34,7 +35,7 @@ std::string pdf_text(const fs::path& pdf)
 }
 } // namespace
 
-TEST(ReportPrint, PdfReadsBackInBothLanguages)
+TEST(report_print, pdf_reads_back_in_both_languages)
 {
     fs::path dir = fs::path(TEST_OUTPUT_DIR) / "shell";
     fs::create_directories(dir);
@@ -62,8 +63,6 @@ TEST(ReportPrint, PdfReadsBackInBothLanguages)
         EXPECT_TRUE(dlg.messages.empty());
     }
 }
-
-namespace pellucor::test {
 
 namespace {
 // The print dialog answered with Cancel: nothing is painted.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 // Each line as "col:text|col:text".
@@ -40,7 +40,7 @@ report_inputs sample()
 }
 } // namespace
 
-TEST(Report, HeadingBlocksAndColumns)
+TEST(report, heading_blocks_and_columns)
 {
     auto lines = flat(compose_report(sample()));
     EXPECT_EQ(lines.at(0), "5:Pellucor V2021");
@@ -57,7 +57,7 @@ TEST(Report, HeadingBlocksAndColumns)
     EXPECT_EQ(compose_report(sample()).back().font_size, 12);
 }
 
-TEST(Report, ResultsFollowTheLengthUnit)
+TEST(report, results_follow_the_length_unit)
 {
     struct { int units; const char* power; const char* stress; } cases[] = {
         {1, "5:Max Power Required (W)|40: 987.65", "5:Max Contact Stress (MPa)|40: 1000"},
@@ -77,7 +77,7 @@ TEST(Report, ResultsFollowTheLengthUnit)
     }
 }
 
-TEST(Report, PortingWordsGrooveAndGerman)
+TEST(report, porting_words_groove_and_german)
 {
     report_inputs in = sample();
     in.shadow_ports = true;
@@ -105,3 +105,5 @@ TEST(Report, PortingWordsGrooveAndGerman)
     in.ui_language = 0;
     EXPECT_TRUE(has(flat(compose_report(in)), "5:Gerotor Design Parameters"));
 }
+
+} // namespace pellucor::test

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 
 namespace pellucor::test {
-using namespace shell_test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace pellucor;
-using namespace shell_test;
+namespace pellucor::test {
 
-TEST(SettingsFile, WorkedExampleIsByteExact)
+TEST(settings_file, worked_example_is_byte_exact)
 {
     auto dir = scratch("settings_example");
     settings_values v;
@@ -22,7 +21,7 @@ TEST(SettingsFile, WorkedExampleIsByteExact)
     EXPECT_EQ(slurp(path), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
 }
 
-TEST(SettingsFile, LanguageLineWritten)
+TEST(settings_file, language_line_written)
 {
     settings_values v;
     for (auto [lang, line] : {std::pair{0, "1"}, {1, "1"}, {2, "2"}, {3, ""}}) {
@@ -34,7 +33,7 @@ TEST(SettingsFile, LanguageLineWritten)
     EXPECT_EQ(settings_lines(v).size(), 8u);
 }
 
-TEST(SettingsFile, LanguageRule)
+TEST(settings_file, language_rule)
 {
     struct { std::optional<std::string> line; std::int16_t current; std::int16_t expect; } cases[] = {
         {"1", 0, 1}, {"2", 0, 2}, {" 2 ", 1, 2}, {"", 0, 2}, {"abc", 1, 2},
@@ -45,7 +44,7 @@ TEST(SettingsFile, LanguageRule)
         EXPECT_EQ(settings_language(c.line, c.current), c.expect) << (c.line ? *c.line : "<missing>");
 }
 
-TEST(SettingsFile, DesignReadRepeatsMissingRecentLines)
+TEST(settings_file, design_read_repeats_missing_recent_lines)
 {
     std::array<std::string, 4> recent{"x", "x", "x", "x"};
     std::string pkg = "keep";
@@ -69,7 +68,7 @@ TEST(SettingsFile, DesignReadRepeatsMissingRecentLines)
     EXPECT_EQ(lang, 2); // an empty line 6 reads as German
 }
 
-TEST(SettingsFile, SplashReadAndDates)
+TEST(settings_file, splash_read_and_dates)
 {
     std::int16_t lang = 0;
     std::string upd = "u", date = "d";
@@ -88,7 +87,7 @@ TEST(SettingsFile, SplashReadAndDates)
     EXPECT_EQ(parse_settings_date(""), ZERO_SETTINGS_DATE);
 }
 
-TEST(SettingsFile, RoundTripReadsUtf8AndWindows1252)
+TEST(settings_file, round_trip_reads_utf8_and_windows1252)
 {
     auto dir = scratch("settings_roundtrip");
     auto path = settings_file_path(dir.string());
@@ -111,7 +110,7 @@ TEST(SettingsFile, RoundTripReadsUtf8AndWindows1252)
     EXPECT_EQ(slurp(path), "C:\\Projekte\\Müller.plr\r\nB\r\nC\r\nD\r\nSE\r\n1\r\nx\r\n#01-Jan-21#\r\n");
 }
 
-TEST(LineNumbers, WholeLineIsTheNumber)
+TEST(line_numbers, whole_line_is_the_number)
 {
     EXPECT_EQ(whole_line_number(" 8085 "), 8085);
     EXPECT_EQ(whole_line_number("-1.5e2"), -150);
@@ -132,3 +131,5 @@ TEST(LineNumbers, WholeLineIsTheNumber)
     EXPECT_EQ(file_number_text(0.0f), " 0 ");
     EXPECT_EQ(file_number_text(1e-5f), " 1E-05 ");
 }
+
+} // namespace pellucor::test

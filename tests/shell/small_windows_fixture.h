@@ -14,18 +14,13 @@
 #include "platform/dialogs.h"
 #include "shell/main_frame_window.h"
 
+#include "files_test_util.h"
+
 #include <gtest/gtest.h>
 
-namespace pellucor::small_windows_testing {
+namespace pellucor::test {
 
-inline std::string fresh_folder(const std::string& name)
-{
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(TEST_OUTPUT_DIR) / "shell" / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir.string();
-}
+inline std::string fresh_folder(const std::string& name) { return scratch(name).string(); }
 
 // Destroys what closed windows left for later.
 inline void run_deferred_deletes()
@@ -59,4 +54,4 @@ struct small_windows_fixture : ::testing::Test {
     }
 };
 
-} // namespace pellucor::small_windows_testing
+} // namespace pellucor::test

@@ -24,7 +24,6 @@
 #include "small_windows_fixture.h"
 
 namespace pellucor::test {
-using pellucor::small_windows_testing::small_windows_fixture;
 
 namespace {
 
@@ -364,11 +363,11 @@ struct explanation_windows : small_windows_fixture {
         QImage img = label->pixmap().toImage();
         return img.pixelColor(img.width() / 2, img.height() / 2);
     }
-    int windows_named(const char* name)
+    int windows_of_kind(explain_kind kind)
     {
         int n = 0;
         for (QMdiSubWindow* s : frame->mdi_area()->subWindowList())
-            if (s->widget() && s->widget()->objectName() == name)
+            if (auto* e = qobject_cast<explain_window*>(s->widget()); e && e->kind() == kind)
                 ++n;
         return n;
     }
@@ -416,7 +415,7 @@ TEST_F(explanation_windows, one_window_and_the_closed_flag)
     ctx.app_state.explain_closed = true;
     frame->mnuhelpexplain->trigger();
     frame->mnuhelpexplain->trigger();
-    EXPECT_EQ(windows_named("explain"), 1);
+    EXPECT_EQ(windows_of_kind(explain_kind::rotor), 1);
     EXPECT_FALSE(ctx.app_state.explain_closed);
     EXPECT_EQ(frame->mdi_area()->activeSubWindow(), frame->explain.frame());
 
@@ -425,12 +424,12 @@ TEST_F(explanation_windows, one_window_and_the_closed_flag)
     EXPECT_TRUE(ctx.app_state.explain_closed);
     frame->mnuhelpexplain->trigger();
     EXPECT_FALSE(ctx.app_state.explain_closed);
-    pellucor::small_windows_testing::run_deferred_deletes();
-    EXPECT_EQ(windows_named("explain"), 1);
+    run_deferred_deletes();
+    EXPECT_EQ(windows_of_kind(explain_kind::rotor), 1);
     EXPECT_TRUE(frame->explain.frame()->isVisible() || !frame->isVisible());
 
     frame->explain.frame()->close();
-    pellucor::small_windows_testing::run_deferred_deletes();
+    run_deferred_deletes();
     EXPECT_FALSE(frame->explain.is_loaded());
     EXPECT_TRUE(ctx.app_state.explain_closed);
 
@@ -473,7 +472,7 @@ struct desktop_without_viewer : desktop {
 TEST(help_file, no_program_to_open_it_is_told_with_the_file)
 {
     context ctx;
-    ctx.program_folder = small_windows_testing::fresh_folder("help_without_viewer");
+    ctx.program_folder = fresh_folder("help_without_viewer");
     scripted_dialogs dlg;
     desktop_without_viewer desk;
     main_frame frame(ctx, dlg, desk);

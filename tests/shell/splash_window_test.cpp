@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QImage>
 
-using namespace pellucor;
-using pellucor::small_windows_testing::small_windows_fixture;
+namespace pellucor::test {
 
 namespace {
 std::vector<std::string> settings_with_line6(const std::string& line6)
@@ -66,9 +65,9 @@ void run_splash(main_frame& frame)
 }
 } // namespace
 
-using SplashWindow = small_windows_fixture;
+using splash_window_test = small_windows_fixture;
 
-TEST_F(SplashWindow, LanguageOfLineSix)
+TEST_F(splash_window_test, language_of_line_six)
 {
     struct row {
         const char* name;
@@ -80,7 +79,7 @@ TEST_F(SplashWindow, LanguageOfLineSix)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         ctx = context{};
-        ctx.program_folder = pellucor::small_windows_testing::fresh_folder(std::string("splash_") + r.name);
+        ctx.program_folder = fresh_folder(std::string("splash_") + r.name);
         if (r.line6)
             write_file("plr.ini", settings_with_line6(*r.line6));
         else
@@ -103,7 +102,7 @@ TEST_F(SplashWindow, LanguageOfLineSix)
     }
 }
 
-TEST_F(SplashWindow, MissingSettingsFileGivesTheEnglishNotice)
+TEST_F(splash_window_test, missing_settings_file_gives_the_english_notice)
 {
     ctx.app_state.auto_update = "kept";
     splash_window& s = frame->splashform();
@@ -117,7 +116,7 @@ TEST_F(SplashWindow, MissingSettingsFileGivesTheEnglishNotice)
     EXPECT_FALSE(s.isVisible()); // a load alone does not show it
 }
 
-TEST_F(SplashWindow, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
+TEST_F(splash_window_test, keys_do_nothing_and_the_tick_shows_the_frame_then_goes)
 {
     splash_window& s = frame->splashform();
     s.show();
@@ -146,7 +145,7 @@ TEST_F(SplashWindow, KeysDoNothingAndTheTickShowsTheFrameThenGoes)
     EXPECT_FALSE(frame->isMaximized());
 }
 
-TEST_F(SplashWindow, StartUpWithNewInTheLanguageOfTheSettings)
+TEST_F(splash_window_test, start_up_with_new_in_the_language_of_the_settings)
 {
     struct { const char* line6; int language; const char* design_caption; } cases[] = {
         {"2", 2, "Entwurf"}, {"1", 1, "Design"}, {"3", 0, "Design"},
@@ -155,7 +154,7 @@ TEST_F(SplashWindow, StartUpWithNewInTheLanguageOfTheSettings)
         SCOPED_TRACE(c.line6);
         frame.reset();
         ctx = context{};
-        ctx.program_folder = pellucor::small_windows_testing::fresh_folder(std::string("start_") + c.line6);
+        ctx.program_folder = fresh_folder(std::string("start_") + c.line6);
         write_file("plr.ini", settings_with_line6(c.line6));
         frame = std::make_unique<main_frame>(ctx, dlg, desk);
         start_answers answers(*frame, "pump");
@@ -185,8 +184,6 @@ TEST_F(SplashWindow, StartUpWithNewInTheLanguageOfTheSettings)
         }
     }
 }
-
-namespace pellucor::test {
 
 using splash_settings = small_windows_fixture;
 

@@ -3,7 +3,6 @@
 #include "frame_fixture.h"
 
 namespace pellucor::test {
-using namespace shell_test;
 
 namespace {
 class unit_captions : public frame_test {
@@ -12,10 +11,9 @@ protected:
     std::vector<std::string> labels()
     {
         std::vector<std::string> out;
-        for (const char* l : {"Label3", "Label1", "Label2", "Label4", "Label10", "Label7"})
-            out.push_back(label_text(perf(), l));
-        for (const char* l : {"Label11", "Label12"})
-            out.push_back(label_text(ports(), l));
+        for (const QLabel* l : {perf().Label3, perf().Label1, perf().Label2, perf().Label4, perf().Label10,
+                                perf().Label7, ports().Label11, ports().Label12})
+            out.push_back(l->text().toStdString());
         return out;
     }
 };

@@ -28,7 +28,6 @@
 namespace pellucor::test {
 
 namespace {
-using small_windows_testing::small_windows_fixture;
 
 struct window_layout : small_windows_fixture {
     // A frame larger than the explanation windows, in its normal state, with
@@ -139,7 +138,7 @@ TEST_F(window_layout, a_chart_window_the_user_closed_is_not_saved)
     ASSERT_TRUE(lines);
     EXPECT_NE(std::find(lines->begin(), lines->end(), "Flow Chart"), lines->end());
     EXPECT_EQ(std::find(lines->begin(), lines->end(), "Ripple Chart"), lines->end());
-    small_windows_testing::run_deferred_deletes();
+    run_deferred_deletes();
     EXPECT_FALSE(frame->PRESS_RIP_graphview2.is_loaded());
 }
 

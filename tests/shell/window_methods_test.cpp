@@ -16,7 +16,7 @@
 namespace pellucor::test {
 
 namespace {
-using window_methods = small_windows_testing::small_windows_fixture;
+using window_methods = small_windows_fixture;
 
 const perf_boxes numbered{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
 } // namespace

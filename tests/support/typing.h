@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace pellucor::testing_support {
+namespace pellucor::test {
 
 // Records, with each message, the mouse pointer of the watched window.
 class cursor_dialogs : public scripted_dialogs {
@@ -50,4 +50,4 @@ inline void type_n7(design_window& w, const char* fillet = "0")
     type(w.outer_root, "");
 }
 
-} // namespace pellucor::testing_support
+} // namespace pellucor::test

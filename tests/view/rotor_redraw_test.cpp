@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-using namespace pellucor;
+namespace pellucor::test {
 
-TEST(Rotation, TimerStepsWrapOnce)
+TEST(rotation, timer_steps_wrap_once)
 {
     EXPECT_EQ(step_rotation(0, -1, 7).inner_angle, 359);
     EXPECT_EQ(step_rotation(0, -1, 7).text, "359");
@@ -15,7 +15,7 @@ TEST(Rotation, TimerStepsWrapOnce)
     EXPECT_DOUBLE_EQ(step_rotation(6, 1, 7).outer_angle, 6.0);
 }
 
-TEST(Rotation, TypedAngles)
+TEST(rotation, typed_angles)
 {
     struct { const char* text; double angle; const char* shown; } cases[] = {
         {"365", 5, "5"}, {"720", 360, "360"}, {"-1", 359, "359"}, {"-0.5", 359, "359"},
@@ -31,7 +31,7 @@ TEST(Rotation, TypedAngles)
     EXPECT_DOUBLE_EQ(typed_rotation("720", 7).outer_angle, 6.0 * 360 / 7);
 }
 
-TEST(InnerChain, ClosedAndTurnedAboutItsCentre)
+TEST(inner_chain, closed_and_turned_about_its_centre)
 {
     // A square of four points about the inner-rotor centre.
     std::vector<double> pp{1, 0, 0, 1, -1, 0, 0, -1, 1, 0};
@@ -50,7 +50,7 @@ double end_x(const view_arc& a, bool end) { return a.cx + a.radius * std::cos(en
 double end_y(const view_arc& a, bool end) { return a.cy - a.radius * std::sin(end ? a.end : a.start); }
 } // namespace
 
-TEST(OuterArcs, CountsAndAClosedOutline)
+TEST(outer_arcs, counts_and_a_closed_outline)
 {
     // N = 7, e = 3, Rr = 20, Ro = 10, Rroot 28.
     for (double f : {0.0, 1.0}) {
@@ -72,9 +72,11 @@ TEST(OuterArcs, CountsAndAClosedOutline)
     }
 }
 
-TEST(OuterArcs, NoSolutionDrawsNothing)
+TEST(outer_arcs, no_solution_draws_nothing)
 {
     EXPECT_FALSE(turned_outer_arcs({7, 33, 2, 28, 0}, 0, 0, 0, 1)); // lobes miss the root circle
     EXPECT_FALSE(turned_outer_arcs({7, 33, 10, 1, 1}, 0, 0, 0, 1)); // Rroot = f
     EXPECT_FALSE(turned_outer_arcs({0, 33, 10, 28, 0}, 0, 0, 0, 1));
 }
+
+} // namespace pellucor::test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using namespace pellucor;
+namespace pellucor::test {
 
 namespace {
 view_state_record unzoomed()
@@ -19,7 +19,7 @@ view_state_record unzoomed()
 }
 } // namespace
 
-TEST(WindowZoom, LongerSideFillsThePicture)
+TEST(window_zoom, longer_side_fills_the_picture)
 {
     view_state_record v = unzoomed();
     zoom_box b{1000, 2000, 2000, 2500};
@@ -32,7 +32,7 @@ TEST(WindowZoom, LongerSideFillsThePicture)
     EXPECT_DOUBLE_EQ(v.view_centre_y, (3000 - 2000) * 6);
 }
 
-TEST(WindowZoom, AnyDragDirectionGivesTheSameZoom)
+TEST(window_zoom, any_drag_direction_gives_the_same_zoom)
 {
     view_state_record ref = unzoomed();
     zoom_box r{1000, 2000, 2000, 2500};
@@ -49,7 +49,7 @@ TEST(WindowZoom, AnyDragDirectionGivesTheSameZoom)
     }
 }
 
-TEST(WindowZoom, ZoomsAccumulateAndEmptyBoxesDoNothing)
+TEST(window_zoom, zooms_accumulate_and_empty_boxes_do_nothing)
 {
     view_state_record v = unzoomed();
     zoom_box a{0, 0, 3000, 3000};
@@ -75,7 +75,7 @@ TEST(WindowZoom, ZoomsAccumulateAndEmptyBoxesDoNothing)
     EXPECT_EQ(zoom_corner(1e9), 32767);
 }
 
-TEST(WindowZoom, EndlessZoomingKeepsAFiniteMapping)
+TEST(window_zoom, endless_zooming_keeps_a_finite_mapping)
 {
     view_state_record v = unzoomed();
     for (int i = 0; i < 200; ++i) {
@@ -86,3 +86,5 @@ TEST(WindowZoom, EndlessZoomingKeepsAFiniteMapping)
     EXPECT_GT(v.view_scale, 1e26);
     EXPECT_TRUE(std::isfinite(static_cast<float>(v.view_scale * 40 + v.view_centre_x + v.view_ecc_offset)));
 }
+
+} // namespace pellucor::test

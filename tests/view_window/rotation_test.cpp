@@ -334,7 +334,7 @@ TEST_F(view_window_test, a_redraw_after_a_recalculation_follows_the_new_design)
         view_window& fresh_view = fresh.viewwinfrm();
         fresh.viewwinfrm.frame()->resize(fresh.viewwinfrm.frame()->width(), 7185 / 15);
         fresh_view.apply_resize_rule();
-        testing_support::type_n7(fresh_design, r.fillet);
+        test::type_n7(fresh_design, r.fillet);
         type(fresh_design.coarseness, r.coarseness);
         QTest::mouseClick(fresh_design.Calc, Qt::LeftButton);
         type(fresh_view.rotated_angle, "10");

@@ -49,12 +49,12 @@ protected:
     }
     void TearDown() override { frame.reset(); }
 
-    static void type(QLineEdit* box, const char* text) { testing_support::type(box, text); }
+    static void type(QLineEdit* box, const char* text) { test::type(box, text); }
 
     // A valid design of seven lobes in millimetres, calculated.
     void calculate_n7(const char* fillet = "0")
     {
-        testing_support::type_n7(*w, fillet);
+        test::type_n7(*w, fillet);
         QTest::mouseClick(w->Calc, Qt::LeftButton);
         ASSERT_EQ(ctx.design_results.profiles_ready, -1);
         ASSERT_GT(view->Line1->count(), 1);
