@@ -28,7 +28,7 @@ double polar_angle(double x, double y)
     if (x == 0)
         return std::atan2(y, x);
     const double t = std::atan(y / x);
-    return x < 0 ? t + PI : t;
+    return x < 0 ? t + pi : t;
 }
 
 floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
@@ -59,9 +59,9 @@ floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
         const double slope = p.trochoid_slope[s];
         at.push_back(-1 / slope);
         const double alpha = std::atan(-1 / slope);
-        sc.push_back(alpha + PI);
-        const double px = p.trochoid_x[s] - off * std::cos(alpha + PI);
-        const double py = p.trochoid_y[s] - off * std::sin(alpha + PI);
+        sc.push_back(alpha + pi);
+        const double px = p.trochoid_x[s] - off * std::cos(alpha + pi);
+        const double py = p.trochoid_y[s] - off * std::sin(alpha + pi);
         if (std::hypot(p.trochoid_x[s], p.trochoid_y[s]) < std::hypot(px, py))
             sc.push_back(alpha);
     }
@@ -95,7 +95,7 @@ floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
 
     // Both chambers turn every point; the minimum chamber takes the slope
     // angle of each outer point in its sector.
-    const double turns[2][2] = {{n % 2 == 0 ? PI / (n - 1) : 0, n % 2 == 0 ? PI / n : 0}, {PI / (n - 1), PI / n}};
+    const double turns[2][2] = {{n % 2 == 0 ? pi / (n - 1) : 0, n % 2 == 0 ? pi / n : 0}, {pi / (n - 1), pi / n}};
     for (const auto& turn : turns) {
         for (int s = 0; s < 3600; ++s)
             sc.push_back(turn[0] + polar_angle(p.inner_x[s], p.inner_y[s]));
@@ -105,8 +105,8 @@ floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
     const double a = chamber_contact(n, e, d.outer_lobe_radius, p.generating_radius, false).inner;
     for (int i = 1; i < samples; ++i) {
         const double r = std::hypot(p.outer_x[i] + e, p.outer_y[i]);
-        const double x = r * std::cos(PI / n + outer_angle[i]) - e;
-        const double y = r * std::sin(PI / n + outer_angle[i]);
+        const double x = r * std::cos(pi / n + outer_angle[i]) - e;
+        const double y = r * std::sin(pi / n + outer_angle[i]);
         if (x > 0 && std::tan(-a) <= y / x && y / x <= std::tan(a))
             at.push_back(y / x);
     }
@@ -116,9 +116,9 @@ floor_calls chain_calls(int lobes, double fillet, bool polar_per_routine)
         for (int k = 0; k <= 100; ++k) {
             const double phi = std::atan(p.fillet_y[k] / p.fillet_x[k]);
             at.push_back(p.fillet_y[k] / p.fillet_x[k]);
-            sc.push_back(phi - PI / n);
+            sc.push_back(phi - pi / n);
             const double r = std::hypot(p.fillet_x[k], p.fillet_y[k]);
-            at.push_back(std::sin(phi - PI / n) * r / (std::cos(phi - PI / n) * r - e));
+            at.push_back(std::sin(phi - pi / n) * r / (std::cos(phi - pi / n) * r - e));
         }
     }
     return calls;

@@ -9,7 +9,7 @@ namespace pellucor {
 
 const char* chart_window::object_name(chart_kind kind)
 {
-    static const char* names[CHART_KINDS] = {"FLOW_graphview2", "LOAD_graphview2",
+    static const char* names[chart_kinds] = {"FLOW_graphview2", "LOAD_graphview2",
         "HERTZ_graphview2", "PRESS_RIP_graphview2", "VE_graphview2", "EFFIC_graphview2",
         "OVREFF_graphview2"};
     return names[static_cast<int>(kind)];

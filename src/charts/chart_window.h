@@ -8,7 +8,7 @@ namespace pellucor {
 class main_frame;
 
 enum class chart_kind { flow, power, stress, ripple, ve, mech_effic, overall_effic };
-inline constexpr int CHART_KINDS = 7;
+inline constexpr int chart_kinds = 7;
 
 // The open flag of a chart window: true from its load to its unload.
 bool& chart_open_flag(chart_state_record& state, chart_kind kind);

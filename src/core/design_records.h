@@ -8,7 +8,7 @@
 
 namespace pellucor {
 
-inline constexpr int FIXED_ARRAY_LAST = 36000;
+inline constexpr int fixed_array_last = 36000;
 
 struct rotor_design_record {
     std::int32_t num_lobes = 0;
@@ -49,13 +49,13 @@ struct rotor_profiles_record {
     double trochoid_ratio = 0;
     double outer_lobe_tip_radius = 0;
     double steps_per_rev = 0;
-    std::vector<double> trochoid_theta = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
-    std::vector<double> trochoid_x = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
-    std::vector<double> trochoid_y = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
-    std::vector<double> trochoid_slope = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> trochoid_theta = std::vector<double>(fixed_array_last + 1, 0.0);
+    std::vector<double> trochoid_x = std::vector<double>(fixed_array_last + 1, 0.0);
+    std::vector<double> trochoid_y = std::vector<double>(fixed_array_last + 1, 0.0);
+    std::vector<double> trochoid_slope = std::vector<double>(fixed_array_last + 1, 0.0);
     std::vector<double> trochoid_points;
-    std::vector<double> inner_x = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
-    std::vector<double> inner_y = std::vector<double>(FIXED_ARRAY_LAST + 1, 0.0);
+    std::vector<double> inner_x = std::vector<double>(fixed_array_last + 1, 0.0);
+    std::vector<double> inner_y = std::vector<double>(fixed_array_last + 1, 0.0);
     std::vector<double> plot_points;
     double plot_last = 0;
     std::vector<double> outer_profile;

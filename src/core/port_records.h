@@ -8,8 +8,8 @@
 
 namespace pellucor {
 
-inline constexpr int PORT_ARRAY_LAST = 72000;
-inline constexpr int GROOVE_ARRAY_LAST = 21600;
+inline constexpr int port_array_last = 72000;
+inline constexpr int groove_array_last = 21600;
 
 // The inlet, outlet and groove geometry in mm and degrees; inner-rotor centre
 // at the origin, outer-rotor centre at (-e, 0), built in the upper half plane.
@@ -75,12 +75,12 @@ struct port_design_record {
     double outlet_tan_eo_arc_angle = 0, outlet_tan_so_arc_angle = 0;
 
     // Outlines: points 0 to the last index (which repeats point 0), zero beyond.
-    std::vector<double> inlet_x = std::vector<double>(PORT_ARRAY_LAST + 1, 0.0);
-    std::vector<double> inlet_y = std::vector<double>(PORT_ARRAY_LAST + 1, 0.0);
-    std::vector<double> outlet_x = std::vector<double>(PORT_ARRAY_LAST + 1, 0.0);
-    std::vector<double> outlet_y = std::vector<double>(PORT_ARRAY_LAST + 1, 0.0);
-    std::vector<double> groove_x = std::vector<double>(GROOVE_ARRAY_LAST + 1, 0.0);
-    std::vector<double> groove_y = std::vector<double>(GROOVE_ARRAY_LAST + 1, 0.0);
+    std::vector<double> inlet_x = std::vector<double>(port_array_last + 1, 0.0);
+    std::vector<double> inlet_y = std::vector<double>(port_array_last + 1, 0.0);
+    std::vector<double> outlet_x = std::vector<double>(port_array_last + 1, 0.0);
+    std::vector<double> outlet_y = std::vector<double>(port_array_last + 1, 0.0);
+    std::vector<double> groove_x = std::vector<double>(groove_array_last + 1, 0.0);
+    std::vector<double> groove_y = std::vector<double>(groove_array_last + 1, 0.0);
     // Indices held in 32 bits so that no outline can overflow them.
     std::int32_t inlet_last = 0;
     std::int32_t outlet_last = 0;

@@ -16,6 +16,6 @@ inline std::string pick(const text_pair& t, int ui_language)
 }
 
 // A carriage return inside a message is a line break.
-inline constexpr const char* CR = "\r";
+inline constexpr const char* cr = "\r";
 
 } // namespace pellucor

@@ -30,12 +30,12 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
         return fail(*missing);
     if (text_to_number(b.ecc) == 0) {
         out.focus = design_box::ecc;
-        return fail(T::CHECK_ECCENTRICITY);
+        return fail(T::check_eccentricity);
     }
     if (!(text_to_number(b.radinnroot) > 0))
-        return fail(T::CHECK_INNER_ROOT);
+        return fail(T::check_inner_root);
     if (!(text_to_number(b.radouter) > 0))
-        return fail(T::CHECK_OUTER_LOBES);
+        return fail(T::check_outer_lobes);
     // The resolution divides the drawing points: it must round to at least 1.
     bool resolution_ok = text_to_number(b.coarseness) > 0;
     if (resolution_ok) {
@@ -46,14 +46,14 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
         }
     }
     if (!resolution_ok)
-        return fail(T::CHECK_RESOLUTION);
+        return fail(T::check_resolution);
     if (check_outcome lobes = check_num_lobes_limit(ctx, b.numlobes); !lobes.ok) {
         out.messages.push_back(lobes.message);
         return false;
     }
     // A negative fillet would be drawn and sampled as if it were a radius.
     if (text_to_number(b.fillet) < 0)
-        return fail(design_texts::FILLET_NEGATIVE);
+        return fail(design_texts::fillet_negative);
     return true;
 }
 
@@ -62,10 +62,10 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
 template <typename Read>
 void store_common_inputs(rotor_design_record& d, const design_boxes& b, Read number)
 {
-    const double length = b.inches ? MM_PER_INCH : 1.0;
+    const double length = b.inches ? mm_per_inch : 1.0;
     d.num_lobes = round_half_even32(number(b.numlobes));
     d.eccentricity = number(b.ecc) * length;
-    d.half_tip_clearance = b.inches ? number(b.clearn) * HALF_MM_PER_INCH : number(b.clearn) / 2;
+    d.half_tip_clearance = b.inches ? number(b.clearn) * half_mm_per_inch : number(b.clearn) / 2;
     d.outer_lobe_radius = number(b.radouter) * length;
     d.rotor_thickness = number(b.thick) * length;
     d.inner_root_radius = number(b.radinnroot) * length;
@@ -81,7 +81,7 @@ void store_design_inputs(rotor_design_record& d, const design_boxes& b)
 {
     auto number = [](const std::string& text) { return text_to_number(text); };
     store_common_inputs(d, b, number);
-    const double length = b.inches ? MM_PER_INCH : 1.0;
+    const double length = b.inches ? mm_per_inch : 1.0;
     d.outer_fillet_radius = number(b.fillet) * length;
     d.radial_clearance = number(b.radial_clear) * length;
 }
@@ -125,7 +125,7 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out)
         }
         out.completed = true;
     } catch (const calc_error&) {
-        out.messages.push_back(pick(design_texts::OUTER_LOBES_TOO_SMALL, ctx.app_state.ui_language));
+        out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
     return true;
 }
@@ -180,7 +180,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
 
         // The shaft must leave the minimum material below the inner root.
         if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
-            out.messages.push_back(pick(T::SHAFT_MATERIAL, lang));
+            out.messages.push_back(pick(T::shaft_material, lang));
             return out;
         }
 
@@ -206,7 +206,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
         }
     } catch (const calc_error&) {
         // Inputs that pass the checks but cannot be computed: as the trap.
-        out.messages.push_back(pick(design_texts::OUTER_LOBES_TOO_SMALL, lang));
+        out.messages.push_back(pick(design_texts::outer_lobes_too_small, lang));
         out.drawing = {};
         return out;
     }

@@ -13,7 +13,7 @@ namespace pellucor {
 
 namespace {
 
-constexpr int STEPS = 3600;
+constexpr int turn_steps = 3600;
 // How far below 0 rounding can take 1 - c^2 of a fan triangle.
 constexpr double rounding_residue = 1e-12;
 
@@ -43,8 +43,8 @@ point outer_point(const std::vector<double>& v, std::size_t j) { return {v[j], v
 
 std::vector<point> turned_inner(const profile_polar_points& polar, double turn)
 {
-    std::vector<point> out(STEPS);
-    for (int s = 0; s < STEPS; ++s) {
+    std::vector<point> out(turn_steps);
+    for (int s = 0; s < turn_steps; ++s) {
         const double r = polar.inner_radius[s];
         const sine_cosine sc = sin_cos(turn + polar.inner_angle[s]);
         out[s] = {r * sc.cos, r * sc.sin};
@@ -65,7 +65,7 @@ std::vector<double> turned_outer(const profile_polar_points& polar, double e, do
     return out;
 }
 
-double degrees(double radians) { return 180 * radians / PI; }
+double degrees(double radians) { return 180 * radians / pi; }
 
 } // namespace
 
@@ -96,7 +96,7 @@ area_ratio_result calc_area_ratio(const rotor_profiles_record& prof, char decima
     double inner = 0;
     point p{prof.inner_x[0], prof.inner_y[0]};
     double rp = radius_of(p);
-    for (int i = 1; i < STEPS; ++i) {
+    for (int i = 1; i < turn_steps; ++i) {
         const point q{prof.inner_x[i], prof.inner_y[i]};
         const double rq = radius_of(q);
         inner += fan_area(p, rp, q, rq, false);
@@ -130,8 +130,8 @@ contact_angles chamber_contact(std::int32_t num_lobes, double eccentricity, doub
     const double n = num_lobes;
     const double e = eccentricity;
     const double r = generating_radius;
-    const double half = checked_div(360, 2 * n) * PI / 180;
-    const double lobe = maximum ? PI - half : half;
+    const double half = checked_div(360, 2 * n) * pi / 180;
+    const double lobe = maximum ? pi - half : half;
     const double ne = n * e;
     const double pe = (n - 1) * e;
     const double d = checked_sqrt(r * r + ne * ne - 2 * ne * r * std::cos(lobe));
@@ -150,19 +150,19 @@ chamber_result calc_max_chamber(const rotor_design_record& dsg, const rotor_prof
 {
     const std::int32_t n = dsg.num_lobes;
     const bool even = n % 2 == 0;
-    const double turn_in = even ? checked_div(PI, n - 1) : 0;
-    const double turn_out = even ? checked_div(PI, n) : 0;
+    const double turn_in = even ? checked_div(pi, n - 1) : 0;
+    const double turn_out = even ? checked_div(pi, n) : 0;
     const profile_polar_points& polar = current_polar_points(prof);
     const std::vector<point> in = turned_inner(polar, turn_in);
     const std::size_t last = outer_last(prof);
     const std::vector<double> out = turned_outer(polar, dsg.eccentricity, turn_out, last);
 
     const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius, prof.generating_radius, true);
-    const double a = PI - c.inner;
+    const double a = pi - c.inner;
     results.max_chamber_angle_inner = degrees(a);
-    results.max_chamber_angle_outer = degrees(PI - c.outer);
-    const double lo = std::tan(PI - a);
-    const double hi = std::tan(PI + a);
+    results.max_chamber_angle_outer = degrees(pi - c.outer);
+    const double lo = std::tan(pi - a);
+    const double hi = std::tan(pi + a);
     auto takes_part = [&](point q) {
         if (!(q.x < 0))
             return false;
@@ -171,7 +171,7 @@ chamber_result calc_max_chamber(const rotor_design_record& dsg, const rotor_prof
     };
 
     double inner = 0;
-    for (int s = 1; s < STEPS; ++s)
+    for (int s = 1; s < turn_steps; ++s)
         if (takes_part(in[s]))
             inner += fan_area(in[s - 1], in[s], false);
     double outer = 0;
@@ -194,9 +194,9 @@ chamber_result calc_min_chamber(const rotor_design_record& dsg, const rotor_prof
 {
     const std::int32_t n = dsg.num_lobes;
     const profile_polar_points& polar = current_polar_points(prof);
-    const std::vector<point> in = turned_inner(polar, checked_div(PI, n - 1));
+    const std::vector<point> in = turned_inner(polar, checked_div(pi, n - 1));
     const std::size_t last = outer_last(prof);
-    const std::vector<double> out = turned_outer(polar, dsg.eccentricity, checked_div(PI, n), last);
+    const std::vector<double> out = turned_outer(polar, dsg.eccentricity, checked_div(pi, n), last);
 
     const contact_angles c = chamber_contact(n, dsg.eccentricity, dsg.outer_lobe_radius, prof.generating_radius, false);
     const double a = c.inner;
@@ -237,7 +237,7 @@ chamber_result calc_min_chamber(const rotor_design_record& dsg, const rotor_prof
     int n_in = 0;
     int last_in = 0;
     bool closed = false;
-    for (int s = 1; s < STEPS; ++s) {
+    for (int s = 1; s < turn_steps; ++s) {
         const point q = in[s];
         if (!(q.x > 0))
             continue;

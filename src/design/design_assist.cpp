@@ -26,7 +26,7 @@ radii derive(std::int32_t n, double ro, double rr, double e)
 fixed4 capacity(const radii& g, double e, double half_c, double ro, double rr, double t)
 {
     double tip = g.a + g.r1 + e - half_c - ro;
-    return fixed4::from_double(checked(((tip * tip) - rr * rr) * PI * t / 1000));
+    return fixed4::from_double(checked(((tip * tip) - rr * rr) * pi * t / 1000));
 }
 
 double unit_factor(int code)
@@ -55,7 +55,7 @@ fixed4 in_unit(fixed4 cap, int code)
 
 std::string assist_length_text(double millimetres, bool inches)
 {
-    return capacity_text(fixed4::from_double(inches ? millimetres / MM_PER_INCH : millimetres));
+    return capacity_text(fixed4::from_double(inches ? millimetres / mm_per_inch : millimetres));
 }
 
 double assist_curvature_radius(const context& ctx, std::int32_t n)
@@ -94,13 +94,13 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
         double radial = in.radial_clear;
         double fit_limit = dmax / 2 - m;
         if (inch) {
-            half_c *= MM_PER_INCH;
-            t *= MM_PER_INCH;
-            dmax *= MM_PER_INCH;
-            m *= MM_PER_INCH;
-            s *= MM_PER_INCH;
-            radial *= MM_PER_INCH;
-            axial *= MM_PER_INCH;
+            half_c *= mm_per_inch;
+            t *= mm_per_inch;
+            dmax *= mm_per_inch;
+            m *= mm_per_inch;
+            s *= mm_per_inch;
+            radial *= mm_per_inch;
+            axial *= mm_per_inch;
             fit_limit = dmax / 2 - m;
         }
         d.num_lobes = n;
@@ -122,7 +122,7 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
         fixed4 cap;
         int steps = 0;
         while (!(cap.ticks > wanted.ticks)) {
-            if (++steps > ASSIST_CAPACITY_STEPS)
+            if (++steps > assist_capacity_steps)
                 return out;
             rr = rr + 0.25;
             e = fixed4::from_double(checked_div(rr, n - 2.0) - 0.01).to_double();
@@ -149,7 +149,7 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
         ro = k + 0.25;
         steps = 0;
         while (true) {
-            if (++steps > ASSIST_LOBE_RADIUS_STEPS)
+            if (++steps > assist_lobe_radius_steps)
                 return out;
             ro = ro - 0.25;
             g = derive(n, ro, rr, e);
@@ -165,7 +165,7 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
         // Undercut: the inner root grows while the lobe radius exceeds the limit.
         steps = 0;
         while (true) {
-            if (++steps > ASSIST_UNDERCUT_STEPS)
+            if (++steps > assist_undercut_steps)
                 return out;
             const double r = ro + rr + e;
             const double lambda = checked_div(r, n * e);

@@ -42,9 +42,9 @@ struct assist_result {
 
 // Upper bounds of the three searches; a search that reaches its bound ends
 // the assist as a design that does not fit.
-inline constexpr int ASSIST_CAPACITY_STEPS = 1000000;
-inline constexpr int ASSIST_LOBE_RADIUS_STEPS = 20000;
-inline constexpr int ASSIST_UNDERCUT_STEPS = 1000000;
+inline constexpr int assist_capacity_steps = 1000000;
+inline constexpr int assist_lobe_radius_steps = 20000;
+inline constexpr int assist_undercut_steps = 1000000;
 
 // Reads capacity_unit; writes the rotor_design fields it reads and searches,
 // the derived radii, generating_radius, trochoid_ratio and the trochoid

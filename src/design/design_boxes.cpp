@@ -77,14 +77,14 @@ void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui
 {
     namespace T = design_window_texts;
     if (boxes.thick.empty()) {
-        messages.push_back(pick(T::THICKNESS_EMPTY, ui_language));
+        messages.push_back(pick(T::thickness_empty, ui_language));
         boxes.thick = "1";
     }
     std::optional<whole_number> w = read_whole_number(boxes.numlobes);
     if (w)
         design.num_lobes = w->rounded;
     if (!w || w->value < 3) {
-        messages.push_back(pick(T::LOBES_MINIMUM, ui_language));
+        messages.push_back(pick(T::lobes_minimum, ui_language));
         boxes.numlobes = "3";
         design.num_lobes = 3;
     }
@@ -102,12 +102,12 @@ const text_pair* first_missing_input(const design_boxes& b, bool required_capaci
 {
     namespace T = design_window_texts;
     if (required_capacity && !(text_to_number(b.volumereqd) > 0))
-        return &T::CHECK_VOLUME;
+        return &T::check_volume;
     const std::pair<const std::string*, const text_pair*> positive[] = {
-        {&b.numlobes, &T::CHECK_NUMLOBES},        {&b.shaftdiameter, &T::CHECK_SHAFT},
-        {&b.clearn, &T::CHECK_CLEARANCE},         {&b.thick, &T::CHECK_THICKNESS},
-        {&b.minmaterial, &T::CHECK_MIN_MATERIAL}, {&b.maxdiameter, &T::CHECK_MAX_DIAMETER},
-        {&b.axial_clear, &T::CHECK_AXIAL},        {&b.radial_clear, &T::CHECK_RADIAL}};
+        {&b.numlobes, &T::check_numlobes},        {&b.shaftdiameter, &T::check_shaft},
+        {&b.clearn, &T::check_clearance},         {&b.thick, &T::check_thickness},
+        {&b.minmaterial, &T::check_min_material}, {&b.maxdiameter, &T::check_max_diameter},
+        {&b.axial_clear, &T::check_axial},        {&b.radial_clear, &T::check_radial}};
     for (const auto& [text, message] : positive)
         if (!(text_to_number(*text) > 0))
             return message;

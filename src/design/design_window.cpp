@@ -151,7 +151,7 @@ void design_window::build_controls()
     Des_assist_bkgnd->setFrameShape(QFrame::Box);
     Des_assist_bkgnd->setAutoFillBackground(true);
     place_twips(Des_assist_bkgnd, 4080, lt(3), 1200, 1080);
-    Des_assist_check = new QCheckBox(QString::fromUtf8(T::ASSIST_OFF), Des_assist_bkgnd);
+    Des_assist_check = new QCheckBox(QString::fromUtf8(T::assist_off), Des_assist_bkgnd);
     Des_assist_check->setObjectName("Des_assist_check");
     Des_assist_check->setAutoFillBackground(true);
     place_twips(Des_assist_check, 45, 90, 1110, 285);
@@ -271,7 +271,7 @@ void design_window::on_load()
     ctx.rotor_design.capacity_unit = 1;
     {
         QSignalBlocker block(unittype);
-        for (const char* unit : design_texts::CAPACITY_UNITS)
+        for (const char* unit : design_texts::capacity_units)
             unittype->addItem(QString::fromUtf8(unit));
         unittype->setCurrentIndex(0);
     }
@@ -358,7 +358,7 @@ void design_window::show_capacity_unit(int unit)
         const QSignalBlocker quiet(unittype);
         unittype->setCurrentIndex(unit - 1);
     }
-    units_label->setText(QString::fromUtf8(design_texts::CAPACITY_UNITS[unit - 1]));
+    units_label->setText(QString::fromUtf8(design_texts::capacity_units[unit - 1]));
 }
 
 void design_window::select_length_unit(bool inches) { (inches ? dimens2 : dimens1)->setChecked(true); }
@@ -475,13 +475,13 @@ void design_window::numlobes_LostFocus()
 {
     std::int32_t& n = frame_.ctx().rotor_design.num_lobes;
     if (!(text_to_number(read_box(design_box::numlobes)) > 0)) {
-        say(T::LOBES_MINIMUM);
+        say(T::lobes_minimum);
         numlobes->setText("3");
         return;
     }
     std::optional<whole_number> w = read_whole_number(read_box(design_box::numlobes));
     if (!w || w->value < 3) {
-        say(T::LOBES_MINIMUM);
+        say(T::lobes_minimum);
         numlobes->setText("3");
         n = 3;
         return;
@@ -493,7 +493,7 @@ void design_window::numlobes_LostFocus()
 void design_window::maxdiameter_LostFocus()
 {
     if (!(text_to_number(read_box(design_box::maxdiameter)) > 0)) {
-        say(T::GREATER_THAN_ZERO);
+        say(T::greater_than_zero);
         maxdiameter->setText("1");
     }
 }
@@ -572,7 +572,7 @@ void design_window::apply_profile_outcome(const profile_outcome& out)
             try {
                 frame_.portdes().design_ports_Click();
             } catch (const calc_error&) {
-                say(design_texts::OUTER_LOBES_TOO_SMALL);
+                say(design_texts::outer_lobes_too_small);
             }
         }
     }
@@ -614,7 +614,7 @@ void design_window::cleardesign_Click()
     app_state_record& a = frame_.ctx().app_state;
     bool empty_fluid = a.newproj;
     if (!a.newproj)
-        empty_fluid = frame_.message(T::KEEP_FLUID_VALUES.en, T::KEEP_FLUID_VALUES.de, msg_buttons::yes_no) ==
+        empty_fluid = frame_.message(T::keep_fluid_values.en, T::keep_fluid_values.de, msg_buttons::yes_no) ==
                       msg_answer::no;
     if (empty_fluid)
         frame_.Perffrm().clear_fluid_values();
@@ -646,14 +646,14 @@ void design_window::set_normal_colours()
 
 void design_window::toggle_assist()
 {
-    const bool to_normal = Des_assist_check->text() != QString::fromUtf8(T::ASSIST_OFF);
+    const bool to_normal = Des_assist_check->text() != QString::fromUtf8(T::assist_off);
     if (to_normal) {
-        Des_assist_check->setText(QString::fromUtf8(T::ASSIST_OFF));
+        Des_assist_check->setText(QString::fromUtf8(T::assist_off));
         designer->setEnabled(false);
         Calc->setEnabled(true);
         set_normal_colours();
     } else {
-        Des_assist_check->setText(QString::fromUtf8(T::ASSIST_ON));
+        Des_assist_check->setText(QString::fromUtf8(T::assist_on));
         designer->setEnabled(true);
         Calc->setEnabled(false);
         set_assist_colours(QColor(0, 255, 0), QColor(0, 255, 0));
@@ -663,7 +663,7 @@ void design_window::toggle_assist()
 void design_window::reset_assist()
 {
     Des_assist_check->setChecked(false);
-    Des_assist_check->setText(QString::fromUtf8(T::ASSIST_OFF));
+    Des_assist_check->setText(QString::fromUtf8(T::assist_off));
     designer->setEnabled(false);
     Calc->setEnabled(true);
     set_normal_colours();
@@ -707,7 +707,7 @@ void design_window::design_assist()
         write_box(design_box::outer_root, a.outer_root);
     }
     if (a.outcome != assist_outcome::proposal) {
-        say(design_texts::OUTER_ROOT_MATERIAL);
+        say(design_texts::outer_root_material);
         return;
     }
     write_box(design_box::radouter, a.radouter);

@@ -14,10 +14,10 @@ namespace pellucor {
 
 namespace {
 
-constexpr double THREE_PI = 9.424778;
-constexpr int STEPS = 3600;
-constexpr int ROOT_STEPS = 50;
-constexpr int LOBE_STEPS = 250;
+constexpr double three_pi = 9.424778;
+constexpr int turn_steps = 3600;
+constexpr int root_steps = 50;
+constexpr int lobe_steps = 250;
 
 check_outcome fail(const text_pair& t, int ui_language)
 {
@@ -30,7 +30,7 @@ outer_arc_values arc_values(std::int32_t num_lobes, double lobe_radius, double c
                             double fillet_radius)
 {
     outer_arc_values v;
-    v.lobe_pitch = checked_div(TWO_PI, num_lobes);
+    v.lobe_pitch = checked_div(two_pi, num_lobes);
     v.lobe_centre_radius = centre_radius;
     const double d = centre_radius;
     const double rf = root_radius - fillet_radius;
@@ -70,9 +70,9 @@ double ccw_start(double dx, double dy)
     const double r = reference_angle(dx, dy);
     switch (quadrant(dx, dy)) {
     case 1: return r;
-    case 2: return PI - r;
-    case 3: return r + PI;
-    case 4: return TWO_PI - r;
+    case 2: return pi - r;
+    case 3: return r + pi;
+    case 4: return two_pi - r;
     default: return r;
     }
 }
@@ -83,10 +83,10 @@ double ccw_end(int start_q, double dx, double dy)
     const int q = quadrant(dx, dy);
     if (start_q == 0 || q == 0)
         return r;
-    if (q == 1) return start_q == 1 ? r : r + TWO_PI;
-    if (q == 2) return start_q == 3 || start_q == 4 ? THREE_PI - r : PI - r;
-    if (q == 3) return start_q == 4 ? r + THREE_PI : r + PI;
-    return TWO_PI - r;
+    if (q == 1) return start_q == 1 ? r : r + two_pi;
+    if (q == 2) return start_q == 3 || start_q == 4 ? three_pi - r : pi - r;
+    if (q == 3) return start_q == 4 ? r + three_pi : r + pi;
+    return two_pi - r;
 }
 
 // Clockwise arcs (lobe arcs about their centres).
@@ -94,10 +94,10 @@ double cw_start(double dx, double dy)
 {
     const double r = reference_angle(dx, dy);
     switch (quadrant(dx, dy)) {
-    case 1: return r + TWO_PI;
-    case 2: return PI - r;
-    case 3: return r + PI;
-    case 4: return TWO_PI - r;
+    case 1: return r + two_pi;
+    case 2: return pi - r;
+    case 3: return r + pi;
+    case 4: return two_pi - r;
     default: return r;
     }
 }
@@ -108,10 +108,10 @@ double cw_end(int start_q, double dx, double dy)
     const int q = quadrant(dx, dy);
     if (start_q == 0 || q == 0)
         return r;
-    if (q == 1) return start_q == 1 ? r + TWO_PI : r;
-    if (q == 2) return PI - r;
-    if (q == 3) return start_q == 2 ? r - PI : r + PI;
-    return start_q == 2 || start_q == 3 ? 0 - r : TWO_PI - r;
+    if (q == 1) return start_q == 1 ? r + two_pi : r;
+    if (q == 2) return pi - r;
+    if (q == 3) return start_q == 2 ? r - pi : r + pi;
+    return start_q == 2 || start_q == 3 ? 0 - r : two_pi - r;
 }
 
 struct point {
@@ -145,8 +145,8 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
     outer_root_settlement out;
     out.outer_root_text = outer_root_text;
     auto& root = ctx.rotor_design.outer_root_radius;
-    const double scale = inches ? MM_PER_INCH : 1.0;
-    auto shown = [&](double mm) { return inches ? mm / MM_PER_INCH : mm; };
+    const double scale = inches ? mm_per_inch : 1.0;
+    auto shown = [&](double mm) { return inches ? mm / mm_per_inch : mm; };
     auto read_box = [&] { return text_to_number(out.outer_root_text) * scale; };
 
     const double hi = outer_root_max(ctx);
@@ -155,7 +155,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
         out.outer_root_text = box_number_text(shown(root));
     } else {
         if (read_box() > hi) {
-            out.messages.push_back(std::string(design_texts::MAX_OUTER_ROOT.en) + joined_number_text(shown(hi), ctx.app_state.decimal_separator));
+            out.messages.push_back(std::string(design_texts::max_outer_root.en) + joined_number_text(shown(hi), ctx.app_state.decimal_separator));
             out.outer_root_text = box_number_text(shown(hi));
         }
         root = read_box();
@@ -163,7 +163,7 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
     const double lo = outer_root_min(ctx);
     if (lo > root) {
         root = lo;
-        out.messages.push_back(std::string(design_texts::MIN_OUTER_ROOT.en) + joined_number_text(shown(lo), ctx.app_state.decimal_separator));
+        out.messages.push_back(std::string(design_texts::min_outer_root.en) + joined_number_text(shown(lo), ctx.app_state.decimal_separator));
         out.outer_root_text = box_number_text(shown(lo));
     }
     return out;
@@ -173,7 +173,7 @@ check_outcome check_outer_root_material(const context& ctx)
 {
     const auto& d = ctx.rotor_design;
     if (d.max_outer_diameter / 2 < d.outer_root_radius + d.min_material)
-        return fail(design_texts::OUTER_ROOT_MATERIAL, ctx.app_state.ui_language);
+        return fail(design_texts::outer_root_material, ctx.app_state.ui_language);
     return {};
 }
 
@@ -191,7 +191,7 @@ check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values)
     const int lang = ctx.app_state.ui_language;
     // A fillet as large as the root radius leaves no room for its centre.
     if (d.outer_root_radius - d.outer_fillet_radius == 0)
-        return fail(design_texts::FILLET_TOO_LARGE, lang);
+        return fail(design_texts::fillet_too_large, lang);
     const double ro = d.outer_lobe_radius;
     const double dd = ro + ctx.rotor_profiles.outer_lobe_tip_radius;
     const double rf = d.outer_root_radius - d.outer_fillet_radius;
@@ -206,8 +206,8 @@ check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values)
 
 check_outcome check_fillet_size(double fillet_centre_angle, std::int32_t num_lobes, int ui_language)
 {
-    if (fillet_centre_angle * 2 * num_lobes / PI > 2)
-        return fail(design_texts::FILLET_TOO_LARGE, ui_language);
+    if (fillet_centre_angle * 2 * num_lobes / pi > 2)
+        return fail(design_texts::fillet_too_large, ui_language);
     return {};
 }
 
@@ -271,8 +271,8 @@ void sample_chain(const rotor_design_record& d, const rotor_profiles_record& pro
     auto lobe_arc = [&](point c, point from, point to, int from_j) {
         const double a = cw_start(from.x - c.x, from.y - c.y);
         const double b = cw_end(quadrant(from.x - c.x, from.y - c.y), to.x - c.x, to.y - c.y);
-        for (int j = from_j; j <= LOBE_STEPS; ++j) {
-            const sine_cosine sc = sin_cos(a - j * ((a - b) / LOBE_STEPS));
+        for (int j = from_j; j <= lobe_steps; ++j) {
+            const sine_cosine sc = sin_cos(a - j * ((a - b) / lobe_steps));
             emit({c.x + ro * sc.cos, c.y + ro * sc.sin}, j, false);
         }
     };
@@ -295,7 +295,7 @@ void sample_chain(const rotor_design_record& d, const rotor_profiles_record& pro
             if (fillets)
                 ccw_arc(f_lead, f, r_lead, t_lead, 0, steps, true);
         } else {
-            ccw_arc(origin, rroot, k_point, r_lead, first, ROOT_STEPS, false);
+            ccw_arc(origin, rroot, k_point, r_lead, first, root_steps, false);
             if (fillets)
                 ccw_arc(f_lead, f, r_lead, t_lead, first, steps, false);
         }
@@ -303,7 +303,7 @@ void sample_chain(const rotor_design_record& d, const rotor_profiles_record& pro
         if (fillets)
             ccw_arc(f_trail, f, t_trail, r_trail, first, steps, false);
     }
-    ccw_arc(origin, rroot, k_point, p0, first, ROOT_STEPS, false);
+    ccw_arc(origin, rroot, k_point, p0, first, root_steps, false);
 }
 
 bool has_fillets(const rotor_design_record& d, const outer_profile_settings& settings)
@@ -404,7 +404,7 @@ void put_polar(double x, double y, double& radius, double& angle)
         return;
     }
     const double theta = std::atan(y / x);
-    angle = x < 0 ? theta + PI : theta;
+    angle = x < 0 ? theta + pi : theta;
 }
 
 } // namespace
@@ -413,9 +413,9 @@ void take_polar_points(double eccentricity, rotor_profiles_record& prof)
 {
     auto& polar = prof.polar_points;
     polar.current = false;
-    polar.inner_radius.resize(STEPS);
-    polar.inner_angle.resize(STEPS);
-    for (int s = 0; s < STEPS; ++s)
+    polar.inner_radius.resize(turn_steps);
+    polar.inner_angle.resize(turn_steps);
+    for (int s = 0; s < turn_steps; ++s)
         put_polar(prof.inner_x[s], prof.inner_y[s], polar.inner_radius[s], polar.inner_angle[s]);
     const std::size_t points = prof.outer_profile_last < 1 ? 0 : (prof.outer_profile_last + 1) / 2;
     if (2 * points > prof.outer_profile.size())
@@ -440,13 +440,13 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
 {
     const std::int32_t n = d.num_lobes;
     const double e = d.eccentricity;
-    const int last = static_cast<int>(std::floor(checked_div(STEPS - 1, n - 1)));
+    const int last = static_cast<int>(std::floor(checked_div(turn_steps - 1, n - 1)));
     const profile_polar_points& polar = current_polar_points(prof);
 
-    std::vector<double> r_in(STEPS, 0.0);
-    std::vector<double> phi_in(STEPS, 0.0);
-    const double half_pitch = checked_div(PI, n - 1);
-    for (int i = 0; i <= last && i < STEPS; ++i) {
+    std::vector<double> r_in(turn_steps, 0.0);
+    std::vector<double> phi_in(turn_steps, 0.0);
+    const double half_pitch = checked_div(pi, n - 1);
+    for (int i = 0; i <= last && i < turn_steps; ++i) {
         const double x = prof.inner_x[i];
         const double slope = checked_div(prof.inner_y[i], x);
         r_in[i] = polar.inner_radius[i];
@@ -465,7 +465,7 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
         const double y = prof.fillet_y[k];
         const double r_o = std::sqrt(x * x + y * y);
         const double phi_o = checked_atan(checked_div(y, x));
-        const double turned = phi_o - checked_div(PI, n);
+        const double turned = phi_o - checked_div(pi, n);
         const sine_cosine sc = sin_cos(turned);
         const double xt = sc.cos * r_o - e;
         const double yt = sc.sin * r_o;
@@ -475,9 +475,9 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
 
     // The first inner entry beyond an angle is the first whose running
     // maximum is beyond it; the running maximum can be searched by halves.
-    std::vector<double> running_max(STEPS);
+    std::vector<double> running_max(turn_steps);
     double highest = phi_in[0];
-    for (int j = 0; j < STEPS; ++j) {
+    for (int j = 0; j < turn_steps; ++j) {
         highest = std::max(highest, phi_in[j]);
         running_max[j] = highest;
     }
@@ -486,9 +486,9 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
     for (std::size_t k = 0; k < points; ++k) {
         int j = static_cast<int>(std::upper_bound(running_max.begin(), running_max.end(), phi_f[k]) -
                                  running_max.begin());
-        if (j >= STEPS)
+        if (j >= turn_steps)
             break; // no inner point beyond this fillet point: report what was found
-        const std::size_t before = checked_index(j - 1, STEPS - 1);
+        const std::size_t before = checked_index(j - 1, turn_steps - 1);
         if (std::fabs(phi_in[j] - phi_f[k]) > std::fabs(phi_in[before] - phi_f[k]))
             j = static_cast<int>(before);
         if (r_in[j] > r_f[k]) {
@@ -500,9 +500,9 @@ std::string check_fillet_interference(const rotor_design_record& d, const rotor_
         }
     }
     if (largest > 0)
-        return std::string(design_texts::INTERFERENCE_1) + joined_number_text(smallest, decimal_separator) +
-               design_texts::INTERFERENCE_2 + joined_number_text(largest, decimal_separator) +
-               design_texts::INTERFERENCE_3;
+        return std::string(design_texts::interference_1) + joined_number_text(smallest, decimal_separator) +
+               design_texts::interference_2 + joined_number_text(largest, decimal_separator) +
+               design_texts::interference_3;
     return {};
 }
 

@@ -18,16 +18,16 @@ check_outcome fail(const text_pair& t, const context& ctx)
     return {false, pick(t, ctx.app_state.ui_language)};
 }
 
-constexpr int STEPS = 3600;
-constexpr int TROCHOID_POINTS_LAST = 7201;
+constexpr int turn_steps = 3600;
+constexpr int trochoid_points_last = 7201;
 
 } // namespace
 
 check_outcome check_num_lobes_limit(const context& ctx, const std::string& numlobes_text)
 {
     // Whatever rounds above the limit, also numbers beyond any integer width.
-    if (text_to_number(numlobes_text) > MAX_NUM_LOBES + 0.5)
-        return fail(design_texts::TOO_MANY_LOBES, ctx);
+    if (text_to_number(numlobes_text) > max_num_lobes + 0.5)
+        return fail(design_texts::too_many_lobes, ctx);
     return {};
 }
 
@@ -71,10 +71,10 @@ check_outcome check_undercut(const context& ctx)
         limit = undercut_limit(ctx.rotor_design.num_lobes, p.generating_radius, p.trochoid_ratio);
     } catch (const calc_error&) {
         // No usable bound: the inner rotor cannot be built either.
-        return fail(design_texts::UNDERCUT, ctx);
+        return fail(design_texts::undercut, ctx);
     }
     if (ctx.rotor_design.outer_lobe_radius * 1.0005 > limit)
-        return fail(design_texts::UNDERCUT, ctx);
+        return fail(design_texts::undercut, ctx);
     return {};
 }
 
@@ -106,8 +106,8 @@ check_outcome generate_trochoid(const rotor_design_record& design, rotor_profile
 
 void generate_uniform_trochoid(rotor_profiles_record& profiles, const trochoid_circles& circles)
 {
-    for (int s = 0; s < STEPS; ++s)
-        put_trochoid_point(profiles, s, PI * s / 1800, circles);
+    for (int s = 0; s < turn_steps; ++s)
+        put_trochoid_point(profiles, s, pi * s / 1800, circles);
 }
 
 namespace {
@@ -120,23 +120,23 @@ std::vector<double> lobe_scheme_angles(std::int32_t num_lobes)
     const int lobes = num_lobes - 1;
     if (lobes < 1)
         raise_calc_error(calc_fault::division_by_zero);
-    const int d = STEPS / lobes;
+    const int d = turn_steps / lobes;
     const int f = static_cast<int>(std::floor(0.2 * d));
     const int c = static_cast<int>(std::floor(0.6 * d));
     const int n = 2 * f + c;
     const double h = 0.025 * f + 0.025 * f + 0.15 * c;
-    const int r = STEPS - lobes * n;
+    const int r = turn_steps - lobes * n;
     int x = 0;
     int k = 0;
     double g = 0;
     if (r > 0) {
         x = r / lobes;
         g = (360 - lobes * h) / r;
-        k = STEPS - lobes * (n + x);
+        k = turn_steps - lobes * (n + x);
     }
 
     std::vector<double> angles;
-    angles.reserve(STEPS);
+    angles.reserve(turn_steps);
     double a = 0;
     for (int j = 0; j < lobes; ++j) {
         const int m = n + x + (j < k ? 1 : 0);
@@ -148,8 +148,8 @@ std::vector<double> lobe_scheme_angles(std::int32_t num_lobes)
                 a += g * 1000000;
             else
                 a += 150000;
-            checked_index(static_cast<long long>(angles.size()), STEPS - 1);
-            angles.push_back((a / 1000000) * PI / 180);
+            checked_index(static_cast<long long>(angles.size()), turn_steps - 1);
+            angles.push_back((a / 1000000) * pi / 180);
         }
     }
     return angles;
@@ -160,15 +160,15 @@ std::vector<double> lobe_scheme_angles(std::int32_t num_lobes)
 check_outcome generate_trochoid(rotor_profiles_record& p, std::int32_t num_lobes, const trochoid_circles& circles,
                                 int ui_language)
 {
-    if (p.trochoid_points.size() != TROCHOID_POINTS_LAST + 1)
-        p.trochoid_points.assign(TROCHOID_POINTS_LAST + 1, 0.0);
+    if (p.trochoid_points.size() != trochoid_points_last + 1)
+        p.trochoid_points.assign(trochoid_points_last + 1, 0.0);
     const std::vector<double> angles = lobe_scheme_angles(num_lobes);
     for (int s = 0; s < static_cast<int>(angles.size()); ++s) {
         const double y = put_trochoid_point(p, s, angles[s], circles);
         p.trochoid_points[2 * s] = p.trochoid_x[s];
         p.trochoid_points[2 * s + 1] = y;
         if (s == 1 && y < 0)
-            return {false, pick(design_texts::SECOND_POINT, ui_language)};
+            return {false, pick(design_texts::second_point, ui_language)};
     }
     p.trochoid_points[7200] = p.trochoid_x[0];
     p.trochoid_points[7201] = p.trochoid_y[0];
@@ -181,7 +181,7 @@ void offset_trochoid(const rotor_design_record& dsg, rotor_profiles_record& p)
     const double d = dsg.outer_lobe_radius + dsg.half_tip_clearance;
     // A resolution below 1 cannot come from the window; draw every point then.
     const int res = dsg.draw_resolution < 1 ? 1 : dsg.draw_resolution;
-    const std::size_t kept = STEPS / res;
+    const std::size_t kept = turn_steps / res;
     std::size_t plot_size = 2 * kept + 2;
     if (p.plot_last >= 0 && p.plot_last < 1e9)
         plot_size = std::max<std::size_t>(plot_size, static_cast<std::size_t>(round_half_even32(p.plot_last)) + 1);
@@ -192,28 +192,28 @@ void offset_trochoid(const rotor_design_record& dsg, rotor_profiles_record& p)
     // points overlap instead of waiting on each other.
     auto& X = p.trochoid_x;
     auto& Y = p.trochoid_y;
-    X[STEPS] = X[0];
-    Y[STEPS] = Y[0];
-    std::vector<double> normal(STEPS);
-    for (int s = 0; s < STEPS; ++s) {
-        p.trochoid_theta[s] = PI * s / 1800;
-        const int prev = s == 0 ? STEPS - 1 : s - 1;
+    X[turn_steps] = X[0];
+    Y[turn_steps] = Y[0];
+    std::vector<double> normal(turn_steps);
+    for (int s = 0; s < turn_steps; ++s) {
+        p.trochoid_theta[s] = pi * s / 1800;
+        const int prev = s == 0 ? turn_steps - 1 : s - 1;
         const double dy = (Y[s + 1] - Y[prev]) / 2;
         const double dx = (X[s + 1] - X[prev]) / 2;
         const double slope = dx == 0 ? 10000000 : dy / dx;
         p.trochoid_slope[s] = slope;
         // A level tangent has a vertical normal; both sides are tried below anyway.
-        normal[s] = slope == 0 ? -HALF_PI : std::atan(-1 / slope);
+        normal[s] = slope == 0 ? -half_pi : std::atan(-1 / slope);
     }
     // The first candidate lies along the normal turned by pi.
-    for (int s = 0; s < STEPS; ++s) {
-        const sine_cosine sc = sin_cos(normal[s] + PI);
+    for (int s = 0; s < turn_steps; ++s) {
+        const sine_cosine sc = sin_cos(normal[s] + pi);
         p.inner_x[s] = X[s] - d * sc.cos;
         p.inner_y[s] = Y[s] - d * sc.sin;
     }
     int counter = 0;
     std::size_t plot = 0;
-    for (int s = 0; s < STEPS; ++s) {
+    for (int s = 0; s < turn_steps; ++s) {
         double px = p.inner_x[s];
         double py = p.inner_y[s];
         // The other side when the trochoid point is nearer the centre.
@@ -239,8 +239,8 @@ double inner_curvature_radius(const context& ctx)
 {
     const auto& p = ctx.rotor_profiles;
     const std::int16_t d = round_half_even16(checked_div(1800, ctx.rotor_design.num_lobes - 1));
-    const std::size_t i1 = checked_index(round_half_even16(0.6 * d), STEPS);
-    const std::size_t i2 = checked_index(round_half_even16(1.4 * d), STEPS);
+    const std::size_t i1 = checked_index(round_half_even16(0.6 * d), turn_steps);
+    const std::size_t i2 = checked_index(round_half_even16(1.4 * d), turn_steps);
     const auto& X = p.trochoid_x;
     const auto& Y = p.trochoid_y;
     const double s1 = p.trochoid_slope[i1];
@@ -274,7 +274,7 @@ check_outcome check_inner_curvature(const context& ctx)
         return {}; // parallel normals: no measurable curvature, nothing to report
     }
     if (rho < ctx.rotor_design.outer_lobe_radius)
-        return fail(design_texts::CURVATURE, ctx);
+        return fail(design_texts::curvature, ctx);
     return {};
 }
 
@@ -312,7 +312,7 @@ std::string calc_capacity(context& ctx)
     const auto& p = ctx.rotor_profiles;
     const double tip = p.base_circle_radius + p.rolling_circle_radius + d.eccentricity - d.half_tip_clearance -
                        d.outer_lobe_radius;
-    const double cc = (tip * tip - d.inner_root_radius * d.inner_root_radius) * PI * d.rotor_thickness / 1000;
+    const double cc = (tip * tip - d.inner_root_radius * d.inner_root_radius) * pi * d.rotor_thickness / 1000;
     auto& res = ctx.design_results;
     res.capacity_display = fixed4::from_double(cc);
     res.capacity_cc = res.capacity_display.to_double();
@@ -326,7 +326,7 @@ std::string capacity_unit_text(int code)
 {
     if (code < 1 || code > 5)
         return {};
-    return design_texts::CAPACITY_UNITS[code - 1];
+    return design_texts::capacity_units[code - 1];
 }
 
 namespace {
@@ -367,7 +367,7 @@ capacity_unit_change change_capacity_unit(context& ctx, const std::string& unit_
 {
     int to = 0;
     for (int code = 1; code <= 5; ++code)
-        if (unit_list_text == design_texts::CAPACITY_UNITS[code - 1])
+        if (unit_list_text == design_texts::capacity_units[code - 1])
             to = code;
     auto& res = ctx.design_results;
     capacity_unit_change out;

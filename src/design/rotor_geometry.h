@@ -17,10 +17,10 @@ struct check_outcome {
 };
 
 // Highest number of outer lobes the geometry supports.
-inline constexpr std::int32_t MAX_NUM_LOBES = 30;
+inline constexpr std::int32_t max_num_lobes = 30;
 
 // Reads the text of the numlobes box; fails (with its message) when the
-// number stored from it would exceed MAX_NUM_LOBES.
+// number stored from it would exceed max_num_lobes.
 check_outcome check_num_lobes_limit(const context& ctx, const std::string& numlobes_text);
 
 enum class derive_form {

@@ -12,14 +12,14 @@ double direction_angle(double dx, double dy)
 {
     if (dx == 0) {
         if (dy > 0)
-            return PI_LONG / 2;
+            return pi_long / 2;
         if (dy < 0)
-            return 3 * PI_LONG / 2;
+            return 3 * pi_long / 2;
         throw calc_error(calc_fault::division_by_zero, "direction of a zero vector");
     }
     double a = std::atan(checked_div(dy, dx));
     if (dx < 0)
-        a += PI_LONG;
+        a += pi_long;
     else if (dy < 0)
         a += 6.28318530717958;
     return a;

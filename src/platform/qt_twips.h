@@ -10,9 +10,9 @@
 
 namespace pellucor {
 
-inline int twips_to_px(double twips) { return static_cast<int>(std::lround(twips / TWIPS_PER_PIXEL)); }
+inline int twips_to_px(double twips) { return static_cast<int>(std::lround(twips / twips_per_pixel)); }
 
-inline float px_to_twips(int pixels) { return static_cast<float>(pixels * TWIPS_PER_PIXEL); }
+inline float px_to_twips(int pixels) { return static_cast<float>(pixels * twips_per_pixel); }
 
 inline void place_twips(QWidget* w, double left, double top, double width, double height)
 {

@@ -20,7 +20,7 @@ struct point {
 // P(a, R): the point at angle a (degrees) on the circle of radius R about O.
 point on_groove_circle(double a, double R, double e)
 {
-    const double r = a * PI / 180;
+    const double r = a * pi / 180;
     return {checked(R * std::cos(r) - e / 2), checked(R * std::sin(r))};
 }
 
@@ -53,7 +53,7 @@ double mouth_angle(point p, double e)
 double acos_degrees(double x)
 {
     checked(x);
-    return std::acos(std::clamp(x, -1.0, 1.0)) * 180 / PI;
+    return std::acos(std::clamp(x, -1.0, 1.0)) * 180 / pi;
 }
 
 class groove_builder {
@@ -61,7 +61,7 @@ public:
     explicit groove_builder(std::vector<point>& pts, double e) : pts_(pts), e_(e) {}
     std::int32_t add(point p)
     {
-        checked_index(static_cast<long long>(pts_.size()), GROOVE_ARRAY_LAST);
+        checked_index(static_cast<long long>(pts_.size()), groove_array_last);
         pts_.push_back({checked(p.x), checked(p.y)});
         return static_cast<std::int32_t>(pts_.size() - 1);
     }
@@ -73,10 +73,10 @@ public:
     }
     void fillet(point c, double rf, point start, double sweep)
     {
-        const double psi0 = std::atan2(-(start.y - c.y), start.x - c.x) * 180 / PI;
+        const double psi0 = std::atan2(-(start.y - c.y), start.x - c.x) * 180 / pi;
         const int n = whole_degree_points(sweep);
         for (int k = 1; k <= n; ++k) {
-            const double r = (psi0 + k) * PI / 180;
+            const double r = (psi0 + k) * pi / 180;
             add({c.x + rf * std::cos(r), c.y + rf * -std::sin(r)});
         }
     }
@@ -127,7 +127,7 @@ groove_status metering_groove_geometry(port_design_record& pd, double w, double 
     g.far_inner_angle = L + g.mouth_inner_angle;
     g.far_outer_angle = L + g.mouth_outer_angle;
 
-    g.ext_angle = checked_div(w * 216, (rc + rc) * PI);
+    g.ext_angle = checked_div(w * 216, (rc + rc) * pi);
     const point xo_pt = on_groove_circle(g.mouth_outer_angle - g.ext_angle, Ro, e);
     pd.groove_ext_outer_x = xo_pt.x;
     pd.groove_ext_outer_y = xo_pt.y;
@@ -149,18 +149,18 @@ groove_status metering_groove_geometry(port_design_record& pd, double w, double 
     // applies, so its searches end in the search failure.
     const double dx = fo.x - fi.x;
     const double dy = fo.y - fi.y;
-    double t = HALF_PI_LONG;
+    double t = half_pi_long;
     if (dy != 0) {
         t = checked_atan(dx / dy);
         if (dx < 0 && t < 0)
-            t = t + PI;
+            t = t + pi;
     }
     g.far_line_angle = t;
     const double tan_t = checked(std::tan(t));
 
     {
         const double a = g.far_inner_angle;
-        const double ar = a * PI / 180;
+        const double ar = a * pi / 180;
         const double T = checked_div(Ri * std::cos(ar) - rf * std::cos(t) - Ri * tan_t * std::sin(ar) -
                                          rf * tan_t * std::sin(t),
                                      Ri + rf);
@@ -181,7 +181,7 @@ groove_status metering_groove_geometry(port_design_record& pd, double w, double 
     }
     {
         const double a = g.far_outer_angle;
-        const double ar = a * PI / 180;
+        const double ar = a * pi / 180;
         const double T = checked_div(Ro * std::cos(ar) - rf * std::cos(t) - Ro * tan_t * std::sin(ar) -
                                          rf * tan_t * std::sin(t),
                                      Ro - rf);
@@ -275,9 +275,9 @@ groove_drawing build_groove_outline(port_design_record& pd, const groove_working
         return view_segment{px(pts[k].x), py(pts[k].y), px(pts[k + 1].x), py(pts[k + 1].y)};
     };
     groove_drawing d;
-    d.groove.colour = GROOVE_COLOUR;
+    d.groove.colour = groove_colour;
     d.groove.width = 2;
-    d.extension.colour = GROOVE_EXTENSION_COLOUR;
+    d.extension.colour = groove_extension_colour;
     d.extension.width = 2;
     for (int k = 0; k < pd.groove_mouth_last; ++k)
         d.groove.lines.push_back(seg(k));

@@ -10,7 +10,7 @@ namespace pellucor {
 program_version_numbers program_version()
 {
     program_version_numbers v;
-    const std::string text = VERSION_TEXT;
+    const std::string text = version_number_text;
     int* parts[] = {&v.major, &v.minor, &v.revision};
     const char* p = text.data();
     const char* end = text.data() + text.size();
@@ -67,7 +67,7 @@ std::vector<std::string> port_coordinates_lines(const port_design_record& pd, do
 write_result write_port_coordinates_file(const std::string& program_folder,
                                          const std::vector<std::string>& lines)
 {
-    return write_line_file(program_folder + "/" + PORT_COORDINATES_FILE, lines,
+    return write_line_file(program_folder + "/" + port_coordinates_file, lines,
                            text_encoding::windows1252);
 }
 

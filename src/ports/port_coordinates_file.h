@@ -9,7 +9,7 @@
 
 namespace pellucor {
 
-inline constexpr const char* PORT_COORDINATES_FILE = "port_radius_coordinates.txt";
+inline constexpr const char* port_coordinates_file = "port_radius_coordinates.txt";
 
 struct program_version_numbers {
     int major = 0, minor = 0, revision = 0;

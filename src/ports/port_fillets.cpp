@@ -17,7 +17,7 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
     double f = 0;
     long n = 0;
     int k = 0;
-    // At most two passes of SEARCH_PASS_STEPS + 1 iterations.
+    // At most two passes of search_pass_steps + 1 iterations.
     for (;;) {
         // The test sees the f of the angle before the last step.
         if (-0.001 < f - T && f - T < 0.001)
@@ -25,12 +25,12 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
         ++n;
         // One sincos per step: the same bits as sin and cos taken apart.
         double sin_r, cos_r;
-        ::sincos(phi * PI / 180, &sin_r, &cos_r);
+        ::sincos(phi * pi / 180, &sin_r, &cos_r);
         if (fn == fillet_function::cos_minus_sin_tan)
             f = cos_r - sin_r * tan_t;
         else
             f = tan_t * sin_r - cos_r;
-        if (n > SEARCH_PASS_STEPS) {
+        if (n > search_pass_steps) {
             n = 0;
             ++k;
             phi = a;
@@ -49,10 +49,10 @@ std::optional<double> stepping_search(double a, double target, double t, fillet_
                 down = f < T;
             }
         } else {
-            if (t < HALF_PI_LONG) {
+            if (t < half_pi_long) {
                 up = f < T;
                 down = f > T;
-            } else if (t > HALF_PI_LONG) {
+            } else if (t > half_pi_long) {
                 up = f > T;
                 down = f < T;
             }
@@ -69,7 +69,7 @@ double tangency_angle(double x, double y, double shift)
     const double d = x + shift;
     if (d == 0)
         return y < 0 ? -90.0 : 90.0;
-    return checked_atan(checked_div(y, d)) * 180 / PI;
+    return checked_atan(checked_div(y, d)) * 180 / pi;
 }
 
 bool start_special_case(const port_boxes& boxes, port_side side)
@@ -125,7 +125,7 @@ bool is_start(port_corner c) { return c == port_corner::si || c == port_corner::
 void place_fillet(corner_refs c, port_corner which, double phi, double rf, double ri, double ro,
                   double e, double t)
 {
-    const double r = phi * PI / 180;
+    const double r = phi * pi / 180;
     if (is_inner(which)) {
         c.centre_x = checked((ri + rf) * std::cos(r));
         c.centre_y = checked((ri + rf) * std::sin(r));
@@ -150,7 +150,7 @@ corner_status search_corner(port_fields& f, port_corner which, double rf, double
     const double ro = f.outer_r;
     corner_refs c = refs_of(f, which);
     const double a = c.angle;
-    const double ar = a * PI / 180;
+    const double ar = a * pi / 180;
     const double tan_t = checked(std::tan(t));
     double T = 0;
     fillet_function fn = fillet_function::cos_minus_sin_tan;
@@ -203,8 +203,8 @@ corner_outcome place_start_corners(port_design_record& pd, port_side side, doubl
     if (special) {
         f.si_angle = 0;
         f.so_angle = 0;
-        f.si_arc_angle = checked_atan(checked_div(rf, rf + f.inner_r)) * 180 / PI;
-        f.so_arc_angle = checked_atan(checked_div(rf, f.outer_r - rf)) * 180 / PI;
+        f.si_arc_angle = checked_atan(checked_div(rf, rf + f.inner_r)) * 180 / pi;
+        f.so_arc_angle = checked_atan(checked_div(rf, f.outer_r - rf)) * 180 / pi;
         place_fillet(refs_of(f, port_corner::si), port_corner::si, f.si_arc_angle, rf, f.inner_r,
                      f.outer_r, e, t);
         place_fillet(refs_of(f, port_corner::so), port_corner::so, f.so_arc_angle, rf, f.inner_r,
@@ -227,8 +227,8 @@ corner_outcome place_end_corners(port_design_record& pd, port_side side, double 
     if (special) {
         f.ei_angle = 180;
         f.eo_angle = 180;
-        f.ei_arc_angle = 180 - checked_atan(checked_div(rf, rf + f.inner_r)) * 180 / PI;
-        f.eo_arc_angle = 180 - checked_atan(checked_div(rf, f.outer_r - rf)) * 180 / PI;
+        f.ei_arc_angle = 180 - checked_atan(checked_div(rf, rf + f.inner_r)) * 180 / pi;
+        f.eo_arc_angle = 180 - checked_atan(checked_div(rf, f.outer_r - rf)) * 180 / pi;
         place_fillet(refs_of(f, port_corner::ei), port_corner::ei, f.ei_arc_angle, rf, f.inner_r,
                      f.outer_r, e, t);
         place_fillet(refs_of(f, port_corner::eo), port_corner::eo, f.eo_arc_angle, rf, f.inner_r,

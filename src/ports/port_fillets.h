@@ -17,7 +17,7 @@ enum class step_rule {
     by_edge_angle // direction from t against 1.57079635
 };
 
-inline constexpr int SEARCH_PASS_STEPS = 180000;
+inline constexpr int search_pass_steps = 180000;
 
 // The accepted angle (degrees) of the search started at a with target T, or
 // nothing when two passes (the second with -T) end without meeting 0.001.

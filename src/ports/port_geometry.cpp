@@ -40,15 +40,15 @@ const std::string& box_text(const port_boxes& b, port_box box)
 
 std::string two_decimal_text(double x) { return box_number_text(truncate2(x)); }
 
-double port_rad(double degrees) { return degrees * PI / 180; }
-double port_deg(double radians) { return radians * 180 / PI; }
+double port_rad(double degrees) { return degrees * pi / 180; }
+double port_deg(double radians) { return radians * 180 / pi; }
 
 namespace {
 
 double length_of(const std::string& text, int length_units)
 {
     double v = text_to_number_skipping_blanks(text);
-    return length_units == 2 ? checked(v * MM_PER_INCH) : v;
+    return length_units == 2 ? checked(v * mm_per_inch) : v;
 }
 
 // An empty start box takes the chamber angle, shown to two decimals.
@@ -74,7 +74,7 @@ double end_angle(std::string& box, double chamber_angle)
 void refill_radius(std::string& box, double root_radius, int length_units)
 {
     if (text_to_number_skipping_blanks(box) == 0)
-        box = box_number_text(length_units == 2 ? root_radius / MM_PER_INCH : root_radius);
+        box = box_number_text(length_units == 2 ? root_radius / mm_per_inch : root_radius);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ double groove_depth_value(const port_boxes& boxes, int length_units)
 {
     double v = text_to_number_skipping_blanks(boxes.groove_depth);
     // A depth beyond the range of a double in inches is kept finite.
-    return length_units == 2 ? (std::isfinite(v * MM_PER_INCH) ? v * MM_PER_INCH : v) : v;
+    return length_units == 2 ? (std::isfinite(v * mm_per_inch) ? v * mm_per_inch : v) : v;
 }
 
 port_fields fields_of(port_design_record& p, port_side side)
@@ -194,11 +194,11 @@ void compute_sharp_corners(port_design_record& pd, port_side side, double e)
         const double dy = f.corner_so_y - f.corner_si_y;
         double t;
         if (dy == 0) {
-            t = PI / 2;
+            t = pi / 2;
         } else {
             t = checked_atan(checked_div(dx, dy));
             if (t < 0 && dx > 0)
-                t = t + PI;
+                t = t + pi;
         }
         pd.start_edge_angle = t;
     }
@@ -212,13 +212,13 @@ void compute_sharp_corners(port_design_record& pd, port_side side, double e)
         const double dy = f.corner_eo_y - f.corner_ei_y;
         double t;
         if (dy == 0) {
-            t = PI;
+            t = pi;
         } else {
             t = checked_atan(checked_div(dx, dy));
             if (t < 0 && dx < 0)
-                t = t + PI;
+                t = t + pi;
             if (t > 0 && dx > 0)
-                t = t + PI;
+                t = t + pi;
         }
         pd.end_edge_angle = t;
     }

@@ -29,7 +29,7 @@ double acos_degrees(double x)
 {
     checked(x);
     x = std::clamp(x, -1.0, 1.0);
-    return std::acos(x) * 180 / PI;
+    return std::acos(x) * 180 / pi;
 }
 
 struct point {
@@ -41,7 +41,7 @@ public:
     explicit outline_builder(std::vector<point>& pts) : pts_(pts) {}
     std::int32_t add(double x, double y)
     {
-        checked_index(static_cast<long long>(pts_.size()), PORT_ARRAY_LAST);
+        checked_index(static_cast<long long>(pts_.size()), port_array_last);
         pts_.push_back({checked(x), checked(y)});
         return static_cast<std::int32_t>(pts_.size() - 1);
     }
@@ -50,7 +50,7 @@ public:
     {
         const int n = half_degree_points(sweep);
         for (int k = 1; k <= n; ++k) {
-            const double r = (phi + k / 2.0) * PI / 180;
+            const double r = (phi + k / 2.0) * pi / 180;
             add(cx + rf * std::cos(r), cy + rf * -std::sin(r));
         }
     }
@@ -60,7 +60,7 @@ public:
     {
         const int n = half_degree_points(extent);
         for (int k = 1; k <= n; ++k) {
-            const double a = (a0 + s * (k / 2.0)) * PI / 180;
+            const double a = (a0 + s * (k / 2.0)) * pi / 180;
             add(r * std::cos(a) + cx, r * std::sin(a));
         }
     }
@@ -97,8 +97,8 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
     const double ts = pd.start_edge_angle;
     const double te = pd.end_edge_angle;
 
-    f.tan_eo_arc_x = checked(ro * std::cos(f.eo_arc_angle * PI / 180) - e);
-    f.tan_eo_arc_y = checked(ro * std::sin(f.eo_arc_angle * PI / 180));
+    f.tan_eo_arc_x = checked(ro * std::cos(f.eo_arc_angle * pi / 180) - e);
+    f.tan_eo_arc_y = checked(ro * std::sin(f.eo_arc_angle * pi / 180));
 
     clear_outline(f.x, f.y, f.last);
     if (side == port_side::inlet)
@@ -113,7 +113,7 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
     f.start_si = 0;
     if (filleted) {
         const double d = std::sqrt(f.tan_si_edge_x * f.tan_si_edge_x + f.tan_si_edge_y * f.tan_si_edge_y);
-        b.fillet(f.si_centre_x, f.si_centre_y, rf, ts * 180 / PI, inner_fillet_sweep(rf, ri, d));
+        b.fillet(f.si_centre_x, f.si_centre_y, rf, ts * 180 / pi, inner_fillet_sweep(rf, ri, d));
         b.add(f.tan_si_arc_x, f.tan_si_arc_y);
     }
     b.arc(0, ri, f.si_arc_angle, +1, f.ei_arc_angle - f.si_arc_angle);
@@ -128,7 +128,7 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
     if (filleted) {
         const double dx = f.tan_eo_edge_x + e;
         const double d = std::sqrt(dx * dx + f.tan_eo_edge_y * f.tan_eo_edge_y);
-        double psi = te * 180 / PI;
+        double psi = te * 180 / pi;
         if (psi < 0)
             psi += 360;
         else if (psi >= 360)
@@ -142,7 +142,7 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
         const double dx = f.tan_so_edge_x + e;
         const double d = std::sqrt(dx * dx + f.tan_so_edge_y * f.tan_so_edge_y);
         const double sweep = outer_fillet_sweep(rf, ro, d);
-        b.fillet(f.so_centre_x, f.so_centre_y, rf, ts * 180 / PI - sweep, sweep);
+        b.fillet(f.so_centre_x, f.so_centre_y, rf, ts * 180 / pi - sweep, sweep);
         b.add(f.tan_so_edge_x, f.tan_so_edge_y);
     }
     b.edge(f.tan_so_edge_x, f.tan_so_edge_y, f.tan_si_edge_x, f.tan_si_edge_y);
@@ -153,9 +153,9 @@ port_drawing build_port_outline(port_design_record& pd, port_side side, double e
     auto py = [&](double y) { return static_cast<float>(view.view_centre_y + sign * (view.view_scale * y)); };
 
     port_drawing drawing;
-    drawing.outline.colour = side == port_side::inlet ? INLET_COLOUR : OUTLET_COLOUR;
+    drawing.outline.colour = side == port_side::inlet ? inlet_colour : outlet_colour;
     drawing.outline.width = 2;
-    drawing.angle_lines.colour = ANGLE_LINE_COLOUR;
+    drawing.angle_lines.colour = angle_line_colour;
     drawing.angle_lines.width = 1;
     auto angle_line = [&](double x0, double x, double y) {
         drawing.angle_lines.lines.push_back({px(x0), py(0), px(x), py(y)});

@@ -24,11 +24,11 @@ struct line_set {
     std::vector<view_segment> lines;
 };
 
-inline constexpr rgb INLET_COLOUR{0, 0, 255};
-inline constexpr rgb OUTLET_COLOUR{255, 0, 0};
-inline constexpr rgb ANGLE_LINE_COLOUR{0, 0, 0}; // the line control's default
-inline constexpr rgb GROOVE_COLOUR{255, 128, 0};
-inline constexpr rgb GROOVE_EXTENSION_COLOUR{0, 192, 0};
+inline constexpr rgb inlet_colour{0, 0, 255};
+inline constexpr rgb outlet_colour{255, 0, 0};
+inline constexpr rgb angle_line_colour{0, 0, 0}; // the line control's default
+inline constexpr rgb groove_colour{255, 128, 0};
+inline constexpr rgb groove_extension_colour{0, 192, 0};
 
 // What replaces a port's lines in the design view: the outline segments
 // (inlet_portline / outlet_portline) and the four angle lines (angleline /

@@ -16,7 +16,7 @@ namespace pellucor {
 std::string corrected_length_text(double mm, int length_units)
 {
     if (length_units == 2)
-        return box_number_text(std::floor(checked(mm * 1000 / MM_PER_INCH)) / 1000);
+        return box_number_text(std::floor(checked(mm * 1000 / mm_per_inch)) / 1000);
     return box_number_text(mm);
 }
 
@@ -96,7 +96,7 @@ pass_end correct_radius(port_outcome& out, context& ctx, port_boxes& boxes, port
     const int lang = ctx.app_state.ui_language;
     const text_pair& first = side == port_side::inlet ? port_texts::inlet_radius_too_large
                                                       : port_texts::outlet_radius_too_large;
-    out.messages.push_back(pick(first, lang) + CR + pick(port_texts::smaller_radius, lang));
+    out.messages.push_back(pick(first, lang) + cr + pick(port_texts::smaller_radius, lang));
 
     const double rf = pd.port_fillet_radius;
     auto& seen = session.radii_corrected;
@@ -202,7 +202,7 @@ pass_end port_pass(port_outcome& out, context& ctx, port_boxes& boxes, port_sess
 port_outcome design_port(context& ctx, port_boxes& boxes, port_session& session, port_side side)
 {
     port_outcome out;
-    for (int pass = 0; pass < MAX_PORT_PASSES; ++pass)
+    for (int pass = 0; pass < max_port_passes; ++pass)
         if (port_pass(out, ctx, boxes, session, side) != pass_end::restart)
             return out;
     session.ended = true;

@@ -34,7 +34,7 @@ struct port_outcome {
 
 // The most passes of a routine's restart loop; with the endless-restart rule
 // a design ends within four, the bound only guards against surprises.
-inline constexpr int MAX_PORT_PASSES = 16;
+inline constexpr int max_port_passes = 16;
 
 port_outcome design_inlet_port(context& ctx, port_boxes& boxes, port_session& session);
 port_outcome design_outlet_port(context& ctx, port_boxes& boxes, port_session& session);

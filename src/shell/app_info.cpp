@@ -7,9 +7,9 @@
 
 namespace pellucor {
 
-std::string app_title() { return "Pellucor V" + box_number_text(MAJOR_VERSION); }
+std::string app_title() { return "Pellucor V" + box_number_text(major_version); }
 
-std::string version_text() { return VERSION_TEXT; }
+std::string version_text() { return version_number_text; }
 
 std::string main_window_caption(const std::string& project_name)
 {

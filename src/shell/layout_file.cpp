@@ -5,7 +5,7 @@
 namespace pellucor {
 
 namespace {
-const char* const headers[LAYOUT_SECTIONS] = {
+const char* const headers[layout_sections] = {
     "Design", "Port Design", "View", "Performance", "Charts",
     "Gerotor Explanation", "Port Explanation", "Main Screen",
     "Flow Chart", "Power Chart", "Stress Chart", "Ripple Chart", "VE Chart",
@@ -56,12 +56,12 @@ bool read_chart(line_reader& in, std::array<std::int16_t, 4>& values)
 
 std::string layout_file_path(const std::string& program_folder)
 {
-    return program_folder + "/" + LAYOUT_FILE_NAME;
+    return program_folder + "/" + layout_file_name;
 }
 
 const char* layout_header(layout_window w) { return headers[static_cast<int>(w)]; }
 
-std::array<layout_box, LAYOUT_FIXED> default_fixed_layout()
+std::array<layout_box, layout_fixed> default_fixed_layout()
 {
     return {{
         {8085, 5430, 0, 0},      // design
@@ -95,7 +95,7 @@ layout_read parse_layout_lines(const std::vector<std::string>& lines)
 {
     layout_read result;
     line_reader in{lines};
-    for (int k = 0; k < LAYOUT_FIXED; ++k) {
+    for (int k = 0; k < layout_fixed; ++k) {
         // Fixed sections are taken by position; their headers are not compared.
         if (!in.read())
             return result;
@@ -109,7 +109,7 @@ layout_read parse_layout_lines(const std::vector<std::string>& lines)
         return result;
     std::string header = *in.read();
     bool taken_last = false;
-    for (int k = LAYOUT_FIXED; k < LAYOUT_SECTIONS; ++k) {
+    for (int k = layout_fixed; k < layout_sections; ++k) {
         if (in.ended())
             return result;
         if (header != headers[k])
@@ -121,7 +121,7 @@ layout_read parse_layout_lines(const std::vector<std::string>& lines)
             return result;
         }
         result.entries.push_back(e);
-        if (k == LAYOUT_SECTIONS - 1) {
+        if (k == layout_sections - 1) {
             taken_last = true;
             break;
         }

@@ -12,7 +12,7 @@
 
 namespace pellucor {
 
-inline constexpr const char* LAYOUT_FILE_NAME = "screen.ini";
+inline constexpr const char* layout_file_name = "screen.ini";
 
 std::string layout_file_path(const std::string& program_folder);
 
@@ -29,8 +29,8 @@ enum class layout_window {
     flow_chart, power_chart, stress_chart, ripple_chart, ve_chart, mech_effic_chart,
     overall_effic_chart,
 };
-inline constexpr int LAYOUT_FIXED = 5;
-inline constexpr int LAYOUT_SECTIONS = 15;
+inline constexpr int layout_fixed = 5;
+inline constexpr int layout_sections = 15;
 
 const char* layout_header(layout_window w);
 inline bool is_chart_section(layout_window w) { return static_cast<int>(w) >= 8; }
@@ -43,7 +43,7 @@ struct layout_section {
 };
 
 // The default layout of the five fixed windows, in file order.
-std::array<layout_box, LAYOUT_FIXED> default_fixed_layout();
+std::array<layout_box, layout_fixed> default_fixed_layout();
 
 // Six lines per section, in the given order.
 std::vector<std::string> layout_lines(const std::vector<layout_section>& sections);

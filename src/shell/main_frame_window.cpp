@@ -75,7 +75,7 @@ void main_frame::install_default_hooks()
 main_frame::~main_frame()
 {
     // Windows go before the frame's own widgets.
-    for (int k = 0; k < CHART_KINDS; ++k)
+    for (int k = 0; k < chart_kinds; ++k)
         chart(static_cast<chart_kind>(k)).unload();
     splashform.unload();
     progressfrm.unload();
@@ -113,7 +113,7 @@ void main_frame::register_windows()
     Perffrm.set_factory([this] { return new perf_window(*this); }, a);
     perf_res.set_factory([this] { return new results_window(*this); }, a);
     select_graphs.set_factory([this] { return new chart_choice_window(*this); }, a);
-    for (int k = 0; k < CHART_KINDS; ++k) {
+    for (int k = 0; k < chart_kinds; ++k) {
         auto kind = static_cast<chart_kind>(k);
         chart(kind).set_factory([this, kind] { return new chart_window(*this, kind); });
     }
@@ -153,7 +153,7 @@ void main_frame::reset_results(bool calc_perf_enabled)
 
 void main_frame::unload_charts()
 {
-    for (int k = 0; k < CHART_KINDS; ++k)
+    for (int k = 0; k < chart_kinds; ++k)
         chart(static_cast<chart_kind>(k)).unload();
 }
 

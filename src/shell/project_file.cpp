@@ -26,7 +26,7 @@ constexpr line_def U() { return {kind::units, nullptr, nullptr}; }
 
 using P = project_values;
 // Index k holds line k + 1.
-const line_def layout[PROJECT_FILE_LINES] = {
+const line_def layout[project_file_line_count] = {
     T(&P::project_path), T(&P::project_name), U(), // 1-3
     T(&P::volumereqd), T(&P::shaftdiameter), T(&P::thick), T(&P::maxdiameter), T(&P::numlobes),
     T(&P::clearn), T(&P::minmaterial), T(&P::ecc), T(&P::radinnroot), T(&P::radouter), // 4-13
@@ -62,8 +62,8 @@ std::string one_line(const std::string& s)
 std::vector<std::string> project_file_lines(const project_values& v)
 {
     std::vector<std::string> lines;
-    lines.reserve(PROJECT_FILE_LINES);
-    for (int k = 0; k < PROJECT_FILE_LINES; ++k) {
+    lines.reserve(project_file_line_count);
+    for (int k = 0; k < project_file_line_count; ++k) {
         const line_def& d = layout[k];
         switch (d.k) {
         case kind::text: lines.push_back(one_line(v.*d.text)); break;

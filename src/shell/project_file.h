@@ -9,7 +9,7 @@
 
 namespace pellucor {
 
-inline constexpr int PROJECT_FILE_LINES = 59;
+inline constexpr int project_file_line_count = 59;
 
 struct project_values {
     std::string project_path; // line 1: written, ignored on loading

@@ -45,8 +45,8 @@ void set_caption(main_frame& frame)
 void tell_failure(main_frame& frame, const text_pair& text, const std::string& path,
                   const std::string& reason = {})
 {
-    frame.message(pick(text, frame.ctx().app_state.ui_language) + CR + path +
-                  (reason.empty() ? std::string() : CR + reason));
+    frame.message(pick(text, frame.ctx().app_state.ui_language) + cr + path +
+                  (reason.empty() ? std::string() : cr + reason));
 }
 
 // An allocation failure fails the write like any other; it never ends the
@@ -74,7 +74,7 @@ bool open_project_file(main_frame& frame, const std::string& path)
     } catch (const std::bad_alloc&) {
         // Told as a file that cannot be read; the project in the windows stays.
     }
-    tell_failure(frame, tx::CANNOT_READ, path);
+    tell_failure(frame, tx::cannot_read, path);
     return false;
 }
 
@@ -89,7 +89,7 @@ bool write_project(main_frame& frame, const std::string& path, const std::string
         return write_project_file(path, v);
     });
     if (!w.ok)
-        tell_failure(frame, tx::CANNOT_WRITE, path, w.error);
+        tell_failure(frame, tx::cannot_write, path, w.error);
     return w.ok;
 }
 
@@ -173,7 +173,7 @@ void write_settings(main_frame& frame)
         return write_settings_file(path, v);
     });
     if (!w.ok)
-        tell_failure(frame, tx::SETTINGS_NOT_WRITTEN, path, w.error);
+        tell_failure(frame, tx::settings_not_written, path, w.error);
 }
 
 project_values collect_project_values(main_frame& frame)
@@ -386,10 +386,10 @@ void mnufileopen_Click(main_frame& frame)
         initial = f.initial_folder;
     }
     file_request r;
-    r.title = app_title() + tx::OPEN_TITLE;
-    r.filter = tx::FILTER;
+    r.title = app_title() + tx::open_title;
+    r.filter = tx::project_filter;
     r.filter_index = 2;
-    r.default_ext = tx::EXTENSION;
+    r.default_ext = tx::project_extension;
     r.overwrite_prompt = false;
     r.initial_folder = initial;
     r.file_name = "";
@@ -442,10 +442,10 @@ bool mnufilesaveas_Click(main_frame& frame)
         initial = f.initial_folder;
     }
     file_request r;
-    r.title = app_title() + tx::SAVE_TITLE;
-    r.filter = tx::FILTER;
+    r.title = app_title() + tx::save_title;
+    r.filter = tx::project_filter;
     r.filter_index = 2;
-    r.default_ext = tx::EXTENSION;
+    r.default_ext = tx::project_extension;
     r.overwrite_prompt = true;
     r.initial_folder = initial;
     r.file_name = a.project_name;
@@ -471,7 +471,7 @@ bool mnufileexit_Click(main_frame& frame)
     auto& a = frame.ctx().app_state;
     if (a.program_ended)
         return true;
-    msg_answer answer = frame.message(pick(tx::SAVE_BEFORE_EXIT, a.ui_language), msg_buttons::yes_no_cancel);
+    msg_answer answer = frame.message(pick(tx::save_before_exit, a.ui_language), msg_buttons::yes_no_cancel);
     if (answer == msg_answer::cancel) {
         frame.exit_cancelled = 1;
         return false;

@@ -107,15 +107,15 @@ bool write_layout(main_frame& frame, const std::vector<layout_section>& sections
     const write_result w = write_layout_file(path, sections);
     if (w.ok)
         return true;
-    frame.message(pick(project_texts::LAYOUT_NOT_WRITTEN, frame.ctx().app_state.ui_language) + CR + path +
-                  (w.error.empty() ? std::string() : CR + w.error));
+    frame.message(pick(project_texts::layout_not_written, frame.ctx().app_state.ui_language) + cr + path +
+                  (w.error.empty() ? std::string() : cr + w.error));
     return false;
 }
 
 std::vector<layout_section> fixed_sections(main_frame& frame)
 {
     std::vector<layout_section> s;
-    for (int k = 0; k < LAYOUT_FIXED; ++k)
+    for (int k = 0; k < layout_fixed; ++k)
         s.push_back({static_cast<layout_window>(k), twips_box(fixed_window(frame, k))});
     return s;
 }
@@ -185,7 +185,7 @@ void apply_default_layout(main_frame& frame)
 void restore_default_layout(main_frame& frame)
 {
     auto d = default_fixed_layout();
-    for (int k = 0; k < LAYOUT_FIXED; ++k)
+    for (int k = 0; k < layout_fixed; ++k)
         set_hwtl(fixed_window(frame, k), d[k]);
     frame.maximise();
     frame.explain.unload();
@@ -205,13 +205,13 @@ void save_screen_layout(main_frame& frame)
         sections.push_back({layout_window::port_explanation, twips_box(*frame.port_explain.outer())});
     if (!(frame.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         sections.push_back({layout_window::main_screen, twips_box(frame)});
-    for (int k = 0; k < CHART_KINDS; ++k) {
+    for (int k = 0; k < chart_kinds; ++k) {
         auto& slot = frame.chart(static_cast<chart_kind>(k));
         if (chart_open_flag(frame.ctx().chart_state, static_cast<chart_kind>(k)) && slot.is_loaded())
             sections.push_back({chart_section(k), twips_box(*slot.outer())});
     }
     if (write_layout(frame, sections))
-        frame.message(project_texts::LAYOUT_SAVED.en, project_texts::LAYOUT_SAVED.de);
+        frame.message(project_texts::layout_saved.en, project_texts::layout_saved.de);
 }
 
 } // namespace pellucor

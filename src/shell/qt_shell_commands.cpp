@@ -13,7 +13,7 @@ void open_help_file(main_frame& frame)
     const std::string path = program_file(frame.ctx().program_folder, help_file_name);
     // Without the file or a program for it the user is told, not left waiting.
     if (!frame.desk().open_document(path))
-        frame.message(pick(texts::help_not_opened, frame.ctx().app_state.ui_language) + CR + path);
+        frame.message(pick(texts::help_not_opened, frame.ctx().app_state.ui_language) + cr + path);
 }
 
 void install_help_key(QWidget* window, main_frame& frame)

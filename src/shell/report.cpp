@@ -116,7 +116,7 @@ std::vector<report_line> compose_report(const report_inputs& in)
     writer w{out};
     const std::string units_word = in.millimetres_option ? "Millimeters" : "Inches";
 
-    w.text("Pellucor V" + std::to_string(MAJOR_VERSION));
+    w.text("Pellucor V" + std::to_string(major_version));
     out.push_back({w.size, {{5, in.date_text}, {40, in.time_text}}});
     w.empty();
     w.empty();

@@ -70,7 +70,7 @@ std::vector<std::string> settings_lines(const settings_values& v)
     else
         lines.push_back("");
     lines.push_back(v.auto_update);
-    lines.push_back("#" + (v.settings_date.empty() ? std::string(ZERO_SETTINGS_DATE) : v.settings_date) + "#");
+    lines.push_back("#" + (v.settings_date.empty() ? std::string(zero_settings_date) : v.settings_date) + "#");
     return lines;
 }
 
@@ -154,7 +154,7 @@ std::string parse_settings_date(const std::string& line)
     }
     parts.push_back(cur);
     if (parts.size() != 3)
-        return ZERO_SETTINGS_DATE;
+        return zero_settings_date;
 
     int day = 0, month = 0, year = 0;
     auto month_of = [](const std::string& m) {
@@ -175,10 +175,10 @@ std::string parse_settings_date(const std::string& line)
         month = month_of(parts[1]);
         year = full_year(parts[2]);
     } else {
-        return ZERO_SETTINGS_DATE;
+        return zero_settings_date;
     }
     if (month < 1 || month > 12 || year < 100 || year > 9999 || day < 1 || day > days_in(month, year))
-        return ZERO_SETTINGS_DATE;
+        return zero_settings_date;
     return two_digits(day) + "-" + month_names[month - 1] + "-" + two_digits(year);
 }
 

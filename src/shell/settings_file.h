@@ -23,7 +23,7 @@ struct settings_values {
 };
 
 // The date a settings file carries when it holds none.
-inline constexpr const char* ZERO_SETTINGS_DATE = "30-Dec-99";
+inline constexpr const char* zero_settings_date = "30-Dec-99";
 
 // The eight lines in file order.
 std::vector<std::string> settings_lines(const settings_values& values);

@@ -27,10 +27,10 @@ TEST(chamber_contact, worked_angles)
     for (const row r : rows) {
         const auto mx = chamber_contact(r.lobes, 2, 6, 22.95, true);
         const auto mn = chamber_contact(r.lobes, 2, 6, 22.95, false);
-        EXPECT_NEAR(180 * (PI - mx.inner) / PI, r.max_inner, 1e-9) << r.lobes;
-        EXPECT_NEAR(180 * (PI - mx.outer) / PI, r.max_outer, 1e-9) << r.lobes;
-        EXPECT_NEAR(180 * mn.inner / PI, r.min_inner, 1e-9) << r.lobes;
-        EXPECT_NEAR(180 * mn.outer / PI, r.min_outer, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * (pi - mx.inner) / pi, r.max_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * (pi - mx.outer) / pi, r.max_outer, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * mn.inner / pi, r.min_inner, 1e-9) << r.lobes;
+        EXPECT_NEAR(180 * mn.outer / pi, r.min_outer, 1e-9) << r.lobes;
 
         // The angles the chambers store.
         context ctx;

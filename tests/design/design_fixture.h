@@ -78,7 +78,7 @@ inline chain_outcome run_chain(context& ctx, const std::string& outer_root_box =
     out.max_chamber = out.run.captions.max_chamber;
     out.min_chamber = out.run.captions.min_chamber;
     for (const std::string& m : out.run.messages)
-        if (m.rfind(design_texts::INTERFERENCE_1, 0) == 0)
+        if (m.rfind(design_texts::interference_1, 0) == 0)
             out.interference = m;
     return out;
 }

@@ -86,27 +86,27 @@ TEST_F(outer_root, material_check_at_the_maximum_diameter)
     ctx.rotor_design.outer_root_radius = 27.001;
     auto c = check_outer_root_material(ctx);
     EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.message, design_texts::OUTER_ROOT_MATERIAL.en);
+    EXPECT_EQ(c.message, design_texts::outer_root_material.en);
     ctx.app_state.ui_language = 2;
-    EXPECT_EQ(check_outer_root_material(ctx).message, design_texts::OUTER_ROOT_MATERIAL.de);
+    EXPECT_EQ(check_outer_root_material(ctx).message, design_texts::outer_root_material.de);
 }
 
 TEST_F(outer_root, fillet_size_limits)
 {
-    EXPECT_TRUE(check_fillet_size(PI / 7, 7, 1).ok); // exactly half the pitch passes
-    auto c = check_fillet_size(PI / 7 + 1e-9, 7, 1);
+    EXPECT_TRUE(check_fillet_size(pi / 7, 7, 1).ok); // exactly half the pitch passes
+    auto c = check_fillet_size(pi / 7 + 1e-9, 7, 1);
     EXPECT_FALSE(c.ok);
     EXPECT_EQ(c.message, "The Outer Rotor Fillet Radii is too large. Select a smaller value.");
-    EXPECT_EQ(check_fillet_size(1, 7, 2).message, design_texts::FILLET_TOO_LARGE.de);
+    EXPECT_EQ(check_fillet_size(1, 7, 2).message, design_texts::fillet_too_large.de);
 
     ctx.rotor_design.outer_root_radius = 21;
     outer_arc_values v;
     ctx.rotor_design.outer_fillet_radius = 1;
     ASSERT_TRUE(outer_arc_geometry(ctx, v).ok);
     ctx.rotor_design.outer_fillet_radius = 21; // no room for the fillet centre
-    EXPECT_EQ(outer_arc_geometry(ctx, v).message, design_texts::FILLET_TOO_LARGE.en);
+    EXPECT_EQ(outer_arc_geometry(ctx, v).message, design_texts::fillet_too_large.en);
     ctx.rotor_design.outer_fillet_radius = 8; // touches, but wider than half a pitch
-    EXPECT_EQ(outer_arc_geometry(ctx, v).message, design_texts::FILLET_TOO_LARGE.en);
+    EXPECT_EQ(outer_arc_geometry(ctx, v).message, design_texts::fillet_too_large.en);
     // No circle touches both: the error trap's case.
     ctx.rotor_design.outer_fillet_radius = 0;
     ctx.rotor_design.outer_root_radius = 30;
@@ -118,7 +118,7 @@ TEST_F(outer_root, arc_values_without_fillets_meet_on_the_root_circle)
     ctx.rotor_design.outer_root_radius = 21;
     ctx.rotor_design.outer_fillet_radius = 0;
     const auto v = outer_arc_geometry(ctx);
-    EXPECT_DOUBLE_EQ(v.lobe_pitch, TWO_PI / 7);
+    EXPECT_DOUBLE_EQ(v.lobe_pitch, two_pi / 7);
     EXPECT_DOUBLE_EQ(v.lobe_centre_radius, 23);
     EXPECT_NEAR(v.lobe_tangent_radius, 21, 1e-6); // the arccosine's own half pi
     EXPECT_NEAR(v.lobe_tangent_angle, v.fillet_centre_angle, 1e-7);
@@ -306,7 +306,7 @@ void place_fillet_point(context& ctx, int k, double r, double phi = 0)
     const double e = ctx.rotor_design.eccentricity;
     const double x = r * std::cos(phi) + e;
     const double y = r * std::sin(phi);
-    const double turn = PI / ctx.rotor_design.num_lobes;
+    const double turn = pi / ctx.rotor_design.num_lobes;
     ctx.rotor_profiles.fillet_x[k] = x * std::cos(turn) - y * std::sin(turn);
     ctx.rotor_profiles.fillet_y[k] = x * std::sin(turn) + y * std::cos(turn);
 }

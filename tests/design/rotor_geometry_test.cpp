@@ -11,7 +11,7 @@ namespace pellucor::test {
 
 namespace {
 
-double degrees_of(double radians) { return radians * 180 / PI; }
+double degrees_of(double radians) { return radians * 180 / pi; }
 
 struct lobe_case {
     int lobes;
@@ -44,7 +44,7 @@ TEST(generate_trochoid, lobe_scheme_of_worked_counts)
 
 TEST(generate_trochoid, every_lobe_count_gives_3600_points_to_360_degrees)
 {
-    for (int n = 3; n <= MAX_NUM_LOBES; ++n) {
+    for (int n = 3; n <= max_num_lobes; ++n) {
         context ctx;
         test::set_design(ctx, n);
         ASSERT_TRUE(generate_trochoid(ctx.rotor_profiles, n, {n - 1.0, 1, 0.1}, 1).ok) << n;
@@ -84,11 +84,11 @@ TEST(generate_trochoid, second_point_below_axis_fails_after_writing_two_points)
     // A + r1 < N e: the curve starts downwards.
     const auto r = generate_trochoid(ctx.rotor_profiles, 7, {6, 1, 2}, 1);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, design_texts::SECOND_POINT.en);
+    EXPECT_EQ(r.message, design_texts::second_point.en);
     EXPECT_LT(ctx.rotor_profiles.trochoid_y[1], 0);
     EXPECT_NE(ctx.rotor_profiles.trochoid_x[1], 0);
     EXPECT_EQ(ctx.rotor_profiles.trochoid_x[2], 123);
-    EXPECT_EQ(generate_trochoid(ctx.rotor_profiles, 7, {6, 1, 2}, 2).message, design_texts::SECOND_POINT.de);
+    EXPECT_EQ(generate_trochoid(ctx.rotor_profiles, 7, {6, 1, 2}, 2).message, design_texts::second_point.de);
 }
 
 TEST(derive_rotor_geometry, radii_and_their_identities)
@@ -131,7 +131,7 @@ TEST(check_undercut, accepts_and_rejects)
         const auto c = check_undercut(ctx);
         EXPECT_EQ(c.ok, r.ok) << r.e << " " << r.ro << " " << r.rr;
         if (!r.ok) {
-            EXPECT_EQ(c.message, design_texts::UNDERCUT.en);
+            EXPECT_EQ(c.message, design_texts::undercut.en);
         }
     }
     EXPECT_EQ(undercut_limit(7, 10, 0.5), 0.0);
@@ -166,7 +166,7 @@ TEST_F(inner_profile, roots_and_tips_lie_where_the_radii_say)
     EXPECT_NEAR(radius(p.trochoid_x, p.trochoid_y, 299), 6 + 15 + 4, 1e-4);
     EXPECT_NEAR(radius(p.inner_x, p.inner_y, 299), 15 + 4 - 0.05, 1e-4);
     EXPECT_EQ(p.trochoid_x[3600], p.trochoid_x[0]);
-    EXPECT_NEAR(p.trochoid_theta[1800], PI, 1e-12); // uniform angles after the offset
+    EXPECT_NEAR(p.trochoid_theta[1800], pi, 1e-12); // uniform angles after the offset
 }
 
 TEST_F(inner_profile, every_inner_point_lies_at_the_offset_from_the_trochoid)
@@ -220,9 +220,9 @@ TEST(inner_curvature_radius, of_a_circle_is_its_radius)
     ctx.rotor_design.outer_lobe_radius = 5.1;
     auto c = check_inner_curvature(ctx);
     EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.message, design_texts::CURVATURE.en);
+    EXPECT_EQ(c.message, design_texts::curvature.en);
     ctx.app_state.ui_language = 2;
-    EXPECT_EQ(check_inner_curvature(ctx).message, design_texts::CURVATURE.de);
+    EXPECT_EQ(check_inner_curvature(ctx).message, design_texts::curvature.de);
     ctx.rotor_design.outer_lobe_radius = 4.9;
     EXPECT_TRUE(check_inner_curvature(ctx).ok);
     // A level tangent at the top of the circle: its normal is vertical.
@@ -265,7 +265,7 @@ TEST(calc_capacity, annulus_times_thickness_in_each_unit)
     test::set_design(ctx);
     derive_rotor_geometry(ctx);
     // ((15 + 4 - 0.05)^2 - 15^2) * pi * 10 / 1000
-    const double cc = (18.95 * 18.95 - 225) * PI * 10 / 1000;
+    const double cc = (18.95 * 18.95 - 225) * pi * 10 / 1000;
     EXPECT_EQ(calc_capacity(ctx), "4.213");
     EXPECT_NEAR(ctx.design_results.capacity_cc, cc, 5e-5);
     ctx.rotor_design.capacity_unit = 2;

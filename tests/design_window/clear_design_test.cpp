@@ -10,7 +10,7 @@
 namespace pellucor::test {
 
 namespace {
-const char* KEEP = "Keep existing Fluid Property and Gerotor Material Property values?";
+const char* keep = "Keep existing Fluid Property and Gerotor Material Property values?";
 } // namespace
 
 class clear_design_test : public design_window_test {
@@ -74,7 +74,7 @@ TEST_F(clear_design_test, resets_every_box_and_asks_about_the_fluid_values)
         EXPECT_EQ(b->text(), "");
     for (QLineEdit* b : fluid_boxes())
         EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
-    EXPECT_EQ(dlg.texts(), std::vector<std::string>{KEEP});
+    EXPECT_EQ(dlg.texts(), std::vector<std::string>{keep});
     EXPECT_EQ(dlg.messages.at(0).buttons, msg_buttons::yes_no);
 
     EXPECT_FALSE(main_frame::menu_enabled(frame->mnudxf));

@@ -34,7 +34,7 @@ protected:
 };
 
 namespace {
-const char* NO_FIT = "The rotor design to achieve this Volumetric Capacity will not fit in the maximum diameter "
+const char* no_fit = "The rotor design to achieve this Volumetric Capacity will not fit in the maximum diameter "
                      "specified. Try altering the number of lobes (up or down) or increasing the Max Outer Rotor "
                      "Diameter.";
 
@@ -104,7 +104,7 @@ TEST_F(design_assist_test, first_radius_tried_is_half_the_shaft_plus_the_materia
         dlg.messages.clear();
         dlg.cursors.clear();
         press(w->designer);
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{NO_FIT});
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{no_fit});
         EXPECT_EQ(dlg.cursors.at(0), Qt::WaitCursor);
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(w->radinnroot->text(), "8") << r.lobes;
@@ -195,7 +195,7 @@ TEST_F(design_assist_test, degenerate_requirements_end_with_the_fit_message)
         type(w->clearn, r.clearance);
         dlg.messages.clear();
         press(w->designer);
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{NO_FIT}) << r.volume;
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{no_fit}) << r.volume;
         EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
     }
 }

@@ -14,8 +14,8 @@
 namespace pellucor::test {
 
 namespace {
-const char* LOBES = "The number of Outer Lobes must be an integer, of minimum value = 3";
-const char* POSITIVE = "This value must be greater than zero!";
+const char* lobes = "The number of Outer Lobes must be an integer, of minimum value = 3";
+const char* positive = "This value must be greater than zero!";
 } // namespace
 
 class design_inputs_test : public design_window_test {
@@ -56,7 +56,7 @@ TEST_F(design_inputs_test, leaving_the_lobes_box)
         type_and_leave(w->numlobes, r.typed);
         EXPECT_EQ(!dlg.texts().empty(), r.message) << r.typed;
         if (r.message) {
-            EXPECT_EQ(dlg.last_message(), LOBES);
+            EXPECT_EQ(dlg.last_message(), lobes);
         }
         EXPECT_EQ(w->numlobes->text(), r.left) << r.typed;
         EXPECT_EQ(ctx.rotor_design.num_lobes, r.num_lobes < 0 ? 9 : r.num_lobes) << r.typed;
@@ -68,7 +68,7 @@ TEST_F(design_inputs_test, leaving_the_maximum_diameter_and_resolution_boxes)
     for (const char* typed : {"", "0", "-10", "abc"}) {
         dlg.messages.clear();
         type_and_leave(w->maxdiameter, typed);
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{POSITIVE}) << typed;
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{positive}) << typed;
         EXPECT_EQ(w->maxdiameter->text(), "1");
     }
     ctx.app_state.ui_language = 2;
@@ -133,7 +133,7 @@ TEST_F(design_window_test, tidying_in_order)
     EXPECT_EQ(dlg.texts(), (std::vector<std::string>{
         "The rotors must have a thickness to calculate the volumetric capacity! Use a thickness value = 1 if a "
         "volume per unit thickness is required.",
-        LOBES}));
+        lobes}));
     EXPECT_EQ(w->thick->text(), "1");
     EXPECT_EQ(w->numlobes->text(), "3");
     EXPECT_EQ(ctx.rotor_design.num_lobes, 3);

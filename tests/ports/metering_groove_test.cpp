@@ -21,10 +21,10 @@ void fill_outlet(context& ctx, double port_fillet)
     port_design_record& pd = ctx.port_design;
     pd.outlet_inner_r = 16;
     pd.outlet_outer_r = 34;
-    pd.outlet_corner_ei_x = 16 * std::cos(160 * PI / 180);
-    pd.outlet_corner_ei_y = 16 * std::sin(160 * PI / 180);
-    pd.outlet_corner_eo_x = 34 * std::cos(155 * PI / 180) - 3;
-    pd.outlet_corner_eo_y = 34 * std::sin(155 * PI / 180);
+    pd.outlet_corner_ei_x = 16 * std::cos(160 * pi / 180);
+    pd.outlet_corner_ei_y = 16 * std::sin(160 * pi / 180);
+    pd.outlet_corner_eo_x = 34 * std::cos(155 * pi / 180) - 3;
+    pd.outlet_corner_eo_y = 34 * std::sin(155 * pi / 180);
     pd.port_fillet_radius = port_fillet;
 }
 
@@ -144,7 +144,7 @@ TEST(metering_groove, outline_counts_and_geometry)
                       pd.groove_far_fi_index + whole_degree_points(
                           std::acos(std::clamp(((Ri + rf) * (Ri + rf) + rf * rf -
                                                  std::pow(dist({pd.groove_tan_fi_line_x, pd.groove_tan_fi_line_y}, O), 2)) /
-                                                    (2 * rf * (Ri + rf)), -1.0, 1.0)) * 180 / PI) + 1);
+                                                    (2 * rf * (Ri + rf)), -1.0, 1.0)) * 180 / pi) + 1);
         }
         if (rf == 0) {
             EXPECT_EQ(pd.groove_far_fo_index, pd.groove_far_fi_index + 1);

@@ -110,9 +110,9 @@ TEST(port_fillets, known_design_fillets_are_tangent_to_edges_and_arcs)
         } else {
             // The angle fields hold the polar angles of the edge tangency points.
             EXPECT_NEAR(pd.inlet_si_angle,
-                        std::atan(pd.inlet_tan_si_edge_y / pd.inlet_tan_si_edge_x) * 180 / PI, 1e-12);
+                        std::atan(pd.inlet_tan_si_edge_y / pd.inlet_tan_si_edge_x) * 180 / pi, 1e-12);
             EXPECT_NEAR(pd.outlet_eo_angle,
-                        std::atan(pd.outlet_tan_eo_edge_y / (pd.outlet_tan_eo_edge_x + 3)) * 180 / PI + 180,
+                        std::atan(pd.outlet_tan_eo_edge_y / (pd.outlet_tan_eo_edge_x + 3)) * 180 / pi + 180,
                         1e-12);
             EXPECT_GT(pd.inlet_si_angle, 20);
             EXPECT_LT(pd.inlet_ei_angle, 160);
@@ -141,10 +141,10 @@ TEST(port_fillets, start_at_zero_and_end_at_180_are_placed_directly)
         EXPECT_EQ(pd.inlet_so_angle, 0);
         EXPECT_EQ(pd.inlet_ei_angle, 180);
         EXPECT_EQ(pd.inlet_eo_angle, 180);
-        EXPECT_EQ(pd.inlet_tan_si_arc_angle, std::atan(rf / (rf + 15)) * 180 / PI);
-        EXPECT_EQ(pd.inlet_tan_so_arc_angle, std::atan(rf / (24 - rf)) * 180 / PI);
-        EXPECT_EQ(pd.inlet_tan_ei_arc_angle, 180 - std::atan(rf / (rf + 15)) * 180 / PI);
-        EXPECT_EQ(pd.inlet_tan_eo_arc_angle, 180 - std::atan(rf / (24 - rf)) * 180 / PI);
+        EXPECT_EQ(pd.inlet_tan_si_arc_angle, std::atan(rf / (rf + 15)) * 180 / pi);
+        EXPECT_EQ(pd.inlet_tan_so_arc_angle, std::atan(rf / (24 - rf)) * 180 / pi);
+        EXPECT_EQ(pd.inlet_tan_ei_arc_angle, 180 - std::atan(rf / (rf + 15)) * 180 / pi);
+        EXPECT_EQ(pd.inlet_tan_eo_arc_angle, 180 - std::atan(rf / (24 - rf)) * 180 / pi);
         // The start edge lies on the x axis; the arctangent places the fillets
         // close to it (exactly for sharp corners).
         EXPECT_NEAR(pd.inlet_tan_si_edge_y, 0, 0.01 * rf + 1e-6);
@@ -161,7 +161,7 @@ TEST(port_fillets, search_steps_and_passes)
               33.3);
     // The accepted angle lies one step past the angle that met the tolerance.
     const double t = 0.3;
-    auto f = [&](double phi) { return std::cos(phi * PI / 180) - std::sin(phi * PI / 180) * std::tan(t); };
+    auto f = [&](double phi) { return std::cos(phi * pi / 180) - std::sin(phi * pi / 180) * std::tan(t); };
     const double target = f(250);
     auto phi = stepping_search(240, target, t, fillet_function::cos_minus_sin_tan, step_rule::by_edge_angle);
     ASSERT_TRUE(phi);
@@ -171,7 +171,7 @@ TEST(port_fillets, search_steps_and_passes)
     EXPECT_LT(*phi, 250);
 
     // t exactly 1.57079635 never steps: both passes run out.
-    EXPECT_FALSE(stepping_search(10, 0.5, HALF_PI_LONG, fillet_function::cos_minus_sin_tan,
+    EXPECT_FALSE(stepping_search(10, 0.5, half_pi_long, fillet_function::cos_minus_sin_tan,
                                  step_rule::by_edge_angle));
     // An unreachable target fails after two passes, also with -T.
     EXPECT_FALSE(stepping_search(10, 5, 0.2, fillet_function::cos_minus_sin_tan, step_rule::by_edge_angle));
@@ -260,7 +260,7 @@ TEST(port_fillets, special_case_reads_the_boxes_as_the_input_stage_left_them)
         port_outcome o = design_inlet_port(ctx, boxes, session);
         if (r.special) {
             EXPECT_TRUE(o.inlet_completed);
-            EXPECT_EQ(ctx.port_design.inlet_tan_si_arc_angle, std::atan(1.0 / (1 + 15)) * 180 / PI);
+            EXPECT_EQ(ctx.port_design.inlet_tan_si_arc_angle, std::atan(1.0 / (1 + 15)) * 180 / pi);
         }
     }
 }

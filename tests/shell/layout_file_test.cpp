@@ -11,7 +11,7 @@ std::vector<layout_section> default_sections()
 {
     auto d = default_fixed_layout();
     std::vector<layout_section> s;
-    for (int k = 0; k < LAYOUT_FIXED; ++k)
+    for (int k = 0; k < layout_fixed; ++k)
         s.push_back({static_cast<layout_window>(k), d[k]});
     return s;
 }
@@ -81,7 +81,7 @@ TEST(layout_file, optional_sections_in_order)
 
     // All ten optional sections.
     std::vector<std::string> all = fixed_lines();
-    for (int k = LAYOUT_FIXED; k < LAYOUT_SECTIONS; ++k)
+    for (int k = layout_fixed; k < layout_sections; ++k)
         all = all + section(layout_header(static_cast<layout_window>(k)), " 1 ", " 2 ", " 3 ", " 4 ");
     r = parse_layout_lines(all);
     EXPECT_EQ(r.outcome, layout_outcome::complete);

@@ -150,7 +150,7 @@ TEST_F(screen_layout, unrecognised_section_leaves_the_frame_as_it_is)
 {
     auto d = default_fixed_layout();
     std::vector<layout_section> s;
-    for (int k = 0; k < LAYOUT_FIXED; ++k)
+    for (int k = 0; k < layout_fixed; ++k)
         s.push_back({static_cast<layout_window>(k), d[k]});
     auto lines = layout_lines(s);
     for (const char* l : {"Unknown", " 1 ", " 1 ", " 1 ", " 1 ", ""})
@@ -175,7 +175,7 @@ TEST_F(screen_layout, explanation_section_opens_its_window)
 {
     auto d = default_fixed_layout();
     std::vector<layout_section> s;
-    for (int k = 0; k < LAYOUT_FIXED; ++k)
+    for (int k = 0; k < layout_fixed; ++k)
         s.push_back({static_cast<layout_window>(k), d[k]});
     s.push_back({layout_window::gerotor_explanation, {4500, 6000, 600, 1200}});
     write_layout_file(layout_path(), s);

@@ -82,9 +82,9 @@ TEST(settings_file, splash_read_and_dates)
 
     EXPECT_EQ(parse_settings_date("#4-dec-2026#"), "04-Dec-26");
     EXPECT_EQ(parse_settings_date("#2026-12-14#"), "14-Dec-26");
-    EXPECT_EQ(parse_settings_date("#29-Feb-23#"), ZERO_SETTINGS_DATE);
-    EXPECT_EQ(parse_settings_date("not a date"), ZERO_SETTINGS_DATE);
-    EXPECT_EQ(parse_settings_date(""), ZERO_SETTINGS_DATE);
+    EXPECT_EQ(parse_settings_date("#29-Feb-23#"), zero_settings_date);
+    EXPECT_EQ(parse_settings_date("not a date"), zero_settings_date);
+    EXPECT_EQ(parse_settings_date(""), zero_settings_date);
 }
 
 TEST(settings_file, round_trip_reads_utf8_and_windows1252)

@@ -45,7 +45,7 @@ struct window_layout : small_windows_fixture {
         frame->select_graphs();
         QWidget* fixed[] = {frame->Form1.outer(), frame->portdes.outer(), frame->viewwinfrm.outer(),
                             frame->Perffrm.outer(), frame->select_graphs.outer()};
-        for (int k = 0; k < LAYOUT_FIXED; ++k) {
+        for (int k = 0; k < layout_fixed; ++k) {
             set_twips_height(*fixed[k], boxes[k].height);
             set_twips_width(*fixed[k], boxes[k].width);
             set_twips_top(*fixed[k], boxes[k].top);
