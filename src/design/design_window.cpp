@@ -584,12 +584,10 @@ void design_window::reset_downstream()
 {
     frame_.reset_results(false);
     frame_.portdes().enable_design_ports(true);
-    main_frame::set_menu_enabled(frame_.mnudxf, true);
-    main_frame::set_menu_enabled(frame_.mnustep, true);
+    frame_.enable_profile_files(true);
     frame_.viewwinfrm().enable_rotation(true);
-    frame_.mnudataperf->setEnabled(false);
-    main_frame::set_menu_enabled(frame_.mnumodel, true);
-    main_frame::set_menu_enabled(frame_.mnudata, true);
+    frame_.enable_performance_data(false);
+    frame_.enable_design_outputs(true);
 }
 
 // ---- Clear Design --------------------------------------------------------------
@@ -606,8 +604,7 @@ void design_window::cleardesign_Click()
     frame_.portdes().clear_inputs();
     frame_.Perffrm().clear_ranges();
 
-    main_frame::set_menu_enabled(frame_.mnudxf, false);
-    main_frame::set_menu_enabled(frame_.mnustep, false);
+    frame_.enable_profile_files(false);
     set_capacity_caption("0.0");
     frame_.setWindowTitle(QString::fromStdString(app_title()));
 

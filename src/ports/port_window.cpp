@@ -303,10 +303,9 @@ void port_window::apply_groove_outcome(const groove_outcome& out)
 void port_window::reset_downstream_results()
 {
     frame_.reset_results(true);
-    frame_.mnudxfinletport->setEnabled(true);
-    frame_.mnudxfoutletport->setEnabled(true);
-    frame_.mnumodelporting->setEnabled(true);
-    frame_.mnudataperf->setEnabled(false);
+    frame_.enable_port_files(true);
+    frame_.enable_port_model(true);
+    frame_.enable_performance_data(false);
 }
 
 void port_window::apply(const design_ports_outcome& out)
@@ -361,9 +360,8 @@ void port_window::clear_ports_Click()
     frame_.Perffrm().enable_calculation(false);
     frame_.Perffrm().disable_gt_suite();
     frame_.select_graphs().disable_chart_outputs();
-    frame_.mnudataperf->setEnabled(false);
-    main_frame::set_menu_enabled(frame_.mnudxf, true);
-    main_frame::set_menu_enabled(frame_.mnustep, true);
+    frame_.enable_performance_data(false);
+    frame_.enable_profile_files(true);
     view_window& view = frame_.viewwinfrm();
     view.enable_rotation(true);
     unsetCursor(); // the default: the frame's pointer shows through

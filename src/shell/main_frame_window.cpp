@@ -151,6 +151,28 @@ void main_frame::reset_results(bool calc_perf_enabled)
     select_graphs().enable_outputs(false);
 }
 
+void main_frame::enable_profile_files(bool enabled)
+{
+    set_menu_enabled(mnudxf, enabled);
+    set_menu_enabled(mnustep, enabled);
+}
+
+void main_frame::enable_design_outputs(bool enabled)
+{
+    set_menu_enabled(mnumodel, enabled);
+    set_menu_enabled(mnudata, enabled);
+}
+
+void main_frame::enable_port_files(bool enabled)
+{
+    mnudxfinletport->setEnabled(enabled);
+    mnudxfoutletport->setEnabled(enabled);
+}
+
+void main_frame::enable_port_model(bool enabled) { mnumodelporting->setEnabled(enabled); }
+
+void main_frame::enable_performance_data(bool enabled) { mnudataperf->setEnabled(enabled); }
+
 void main_frame::unload_charts()
 {
     for (int k = 0; k < chart_kinds; ++k)

@@ -93,6 +93,18 @@ public:
     // are disabled, Calculate Performance is set as told.
     void reset_results(bool calc_perf_enabled);
 
+    // What the other windows switch in the menus.
+    // DXF Files and Step Files: there is a rotor set to write.
+    void enable_profile_files(bool enabled);
+    // Solid Model and Output Data.
+    void enable_design_outputs(bool enabled);
+    // The DXF entries of the inlet and outlet ports.
+    void enable_port_files(bool enabled);
+    // Solid Model > Draw Porting.
+    void enable_port_model(bool enabled);
+    // Output Data > Performance Data Files.
+    void enable_performance_data(bool enabled);
+
     // Menus (their menuAction carries the same object name) and items.
     QMenu* mnufile = nullptr;
     QAction* mnufilenew = nullptr;

@@ -335,13 +335,12 @@ void invalidate_project_results(main_frame& frame, bool opening)
     frame.Perffrm().disable_calculation(true);
     frame.select_graphs().enable_outputs(false);
     frame.viewwinfrm().enable_rotation(false);
+    // The frame's own menus, as the project commands are the frame's.
     main_frame::set_menu_enabled(frame.mnumodel, false);
     main_frame::set_menu_enabled(frame.mnudxf, false);
     main_frame::set_menu_enabled(frame.mnudata, false);
-    if (opening) {
-        frame.mnudxfinletport->setEnabled(false);
-        frame.mnudxfoutletport->setEnabled(false);
-    }
+    if (opening)
+        frame.enable_port_files(false);
 
     frame.viewwinfrm().clear_all_lines();
 
