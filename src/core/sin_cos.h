@@ -10,11 +10,14 @@ struct sine_cosine {
     double cos = 0;
 };
 
+// Through two plain locals: a 16-byte load of the two 8-byte results that
+// sincos stores cannot be forwarded from its stores and stalls the caller.
 inline sine_cosine sin_cos(double angle)
 {
-    sine_cosine r;
-    ::sincos(angle, &r.sin, &r.cos);
-    return r;
+    double s;
+    double c;
+    ::sincos(angle, &s, &c);
+    return {s, c};
 }
 
 } // namespace pellucor
