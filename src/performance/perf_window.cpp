@@ -137,28 +137,41 @@ void perf_window::on_load()
     GT_combo->addItem(QString::fromUtf8("GT 2021"));
 }
 
+namespace {
+// Each box of the record and the window's box that holds it, in the record's order.
+struct perf_box_binding {
+    std::string perf_boxes::*text;
+    QLineEdit* perf_window::*box;
+};
+constexpr perf_box_binding perf_box_bindings[] = {
+    {&perf_boxes::fluid_density, &perf_window::fluid_density},
+    {&perf_boxes::kin_visc, &perf_window::kin_visc},
+    {&perf_boxes::vap_press, &perf_window::vap_press},
+    {&perf_boxes::bulk_mod_text, &perf_window::bulk_mod_text},
+    {&perf_boxes::young_inner, &perf_window::young_inner},
+    {&perf_boxes::young_outer, &perf_window::young_outer},
+    {&perf_boxes::poissons_inner, &perf_window::poissons_inner},
+    {&perf_boxes::poissons_outer, &perf_window::poissons_outer},
+    {&perf_boxes::friction, &perf_window::friction},
+    {&perf_boxes::speed_lo, &perf_window::speed_lo},
+    {&perf_boxes::speed_hi, &perf_window::speed_hi},
+    {&perf_boxes::pressure_lo, &perf_window::pressure_lo},
+    {&perf_boxes::pressure_hi, &perf_window::pressure_hi},
+};
+} // namespace
+
 perf_boxes perf_window::boxes() const
 {
-    return {text_of(fluid_density), text_of(kin_visc), text_of(vap_press), text_of(bulk_mod_text),
-            text_of(young_inner), text_of(young_outer), text_of(poissons_inner), text_of(poissons_outer),
-            text_of(friction), text_of(speed_lo), text_of(speed_hi), text_of(pressure_lo), text_of(pressure_hi)};
+    perf_boxes b;
+    for (const perf_box_binding& k : perf_box_bindings)
+        b.*k.text = text_of(this->*k.box);
+    return b;
 }
 
 void perf_window::set_boxes(const perf_boxes& b)
 {
-    set_text(fluid_density, b.fluid_density);
-    set_text(kin_visc, b.kin_visc);
-    set_text(vap_press, b.vap_press);
-    set_text(bulk_mod_text, b.bulk_mod_text);
-    set_text(young_inner, b.young_inner);
-    set_text(young_outer, b.young_outer);
-    set_text(poissons_inner, b.poissons_inner);
-    set_text(poissons_outer, b.poissons_outer);
-    set_text(friction, b.friction);
-    set_text(speed_lo, b.speed_lo);
-    set_text(speed_hi, b.speed_hi);
-    set_text(pressure_lo, b.pressure_lo);
-    set_text(pressure_hi, b.pressure_hi);
+    for (const perf_box_binding& k : perf_box_bindings)
+        set_text(this->*k.box, b.*k.text);
 }
 
 perf_boxes perf_window::box_captions() const
