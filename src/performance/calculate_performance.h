@@ -1,0 +1,42 @@
+#pragma once
+// Calculate Performance: the performance window's boxes tidied and checked,
+// the fluid values stored, the cavitation speed limit, the grid, and the
+// eight model routines. The window hands in its boxes and the other windows'
+// controls the model reads, and applies what comes back. Qt-free.
+#include <optional>
+#include <string>
+
+#include "core/context.h"
+#include "performance/perf_boxes.h"
+#include "performance/perf_model.h"
+
+namespace pellucor {
+
+enum class perf_box {
+    fluid_density, kin_visc, vap_press, bulk_mod_text, young_inner, young_outer, poissons_inner,
+    poissons_outer, friction, speed_lo, speed_hi, pressure_lo, pressure_hi
+};
+
+std::string& box_text(perf_boxes& b, perf_box which);
+
+struct perf_outcome {
+    // The boxes with their commas turned into points, and the box of a
+    // failed check emptied.
+    perf_boxes boxes;
+    // A failed check: its message (OK button) and the box it emptied; the
+    // records are as before.
+    std::optional<std::string> message;
+    std::optional<perf_box> emptied;
+    // The checks passed and the model ran: the results window is loaded and
+    // focused, its captions written, and the outputs enabled.
+    bool calculated = false;
+    perf_result_texts texts;
+    // Some result had no real value and was stored as 0: shown after the run.
+    std::optional<std::string> invalid_message;
+};
+
+// One Calculate Performance on the controls as they stand (their boxes as
+// typed). Writes perf_inputs, perf_results and rotor_thickness.
+perf_outcome calculate_performance(context& ctx, const perf_controls& controls);
+
+} // namespace pellucor

@@ -1,0 +1,67 @@
+#pragma once
+// What the model routines of a performance calculation share: the records
+// they read and write, and the window values the driver took once before the
+// first routine ran. Qt-free.
+#include <optional>
+#include <string>
+
+#include "core/checked.h"
+#include "core/context.h"
+#include "performance/perf_boxes.h"
+
+namespace pellucor {
+
+// The controls of other windows that the routines read, as they stood when
+// Calculate Performance was clicked.
+struct perf_controls {
+    perf_boxes boxes;             // the performance window's boxes, commas tidied
+    std::string thick;            // the design window's thickness box
+    std::string face_area_value = "100", od_area_value = "100"; // hidden percentage boxes
+    bool inlet_double_sided = false, outlet_double_sided = false, shadow_ports = false,
+         metering_groove = false;
+    std::string outlet_start_inner, outlet_end_inner; // port boxes, as typed
+};
+
+// The captions the routines give the results window; unset: not written.
+struct perf_result_texts {
+    std::optional<std::string> max_speed, limit_label;
+    std::optional<std::string> max_cutter_inner, max_shaft_side_load, side_load_direction;
+    std::optional<std::string> ripple_label;
+};
+
+struct perf_model {
+    rotor_design_record& design; // rotor_thickness is read again into it
+    rotor_profiles_record& profiles;
+    const design_results_record& results;
+    const port_design_record& ports;
+    perf_inputs_record& inputs;
+    perf_results_record& out;
+    const app_state_record& app;
+    const perf_controls& controls;
+    perf_result_texts texts;
+    // Some value had no real result (a zero divisor, a root of a negative,
+    // an overflow) and was stored as 0.
+    bool invalid_points = false;
+
+    bool inch_mode() const { return app.length_units == 2; }
+
+    // f's value, or 0 when f raises calc_error (noted in invalid_points).
+    template <typename F>
+    double cell(F&& f)
+    {
+        try {
+            return f();
+        } catch (const calc_error&) {
+            invalid_points = true;
+            return 0.0;
+        }
+    }
+};
+
+// The rotor thickness box in millimetres, stored into rotor_thickness.
+double read_rotor_thickness(perf_model& m);
+
+// A stored end angle of 0 stands for 180 (both end boxes of the port read 180).
+inline double port_end_angle(double stored) { return stored == 0 ? 180.0 : stored; }
+
+} // namespace pellucor

@@ -1,0 +1,7 @@
+#include "performance/perf_routines.h"
+
+namespace pellucor {
+
+void calc_ripple(perf_model&) {}
+
+} // namespace pellucor
