@@ -1,0 +1,77 @@
+#pragma once
+// Messages and captions of the performance calculation, English and German.
+#include "core/texts.h"
+
+namespace pellucor::perf_texts {
+
+// The input checks, in their order.
+inline constexpr text_pair enter_density{"Enter a Density for the pumped fluid",
+                                         "Tragen Sie eine Dichtheit für die gepumpte Flüssigkeit"};
+inline constexpr text_pair enter_viscosity{
+    "Enter a Viscosity for the pumped fluid, in cSt (centistokes)",
+    "Tragen Sie eine Viskosität für die gepumpte Flüssigkeit, ein in cSt (centistokes)"};
+inline constexpr text_pair enter_vapour_pressure{"Enter a Vapour Pressure for the pumped fluid",
+                                                 "Tragen Sie einen Dampfdruck für die gepumpte Flüssigkeit"};
+inline constexpr text_pair enter_bulk_modulus{
+    "Enter a value of Bulk Modulus for the pumped fluid",
+    "Tragen Sie einen Wert des Hauptteils Moduls für die gepumpte Flüssigkeit"};
+inline constexpr text_pair enter_speed_range{
+    "Enter a speed range for the pump (RPM)",
+    "Tragen Sie einen Geschwindigkeitsbereich für die Pumpe (DREHZAHL) ein"};
+inline constexpr text_pair speed_order{
+    "Speed must be greater than for low speed setting",
+    "Geschwindigkeit muss größer als für niedrige Geschwindigkeitseinstellung sein"};
+inline constexpr text_pair enter_pressure_range{"Enter a pressure range for the pump",
+                                                "Tragen Sie einen Druckbereich für die Pumpe"};
+inline constexpr text_pair pressure_order{"Pressure must be greater than for the low pressure setting",
+                                          "Druck muss größer als für die niedrige Druckeinstellung sein"};
+inline constexpr text_pair enter_young_inner{
+    "Enter a value for the Youngs Modulus of the Inner Rotor material (MPa)",
+    "Tragen Sie einen Wert für das Jungemodul des Inneren Rotorsmaterials"};
+inline constexpr text_pair enter_young_outer{
+    "Enter a value for the Youngs Modulus of the Outer Rotor material (MPa)",
+    "Tragen Sie einen Wert für das Jungemodul des Äußeren Rotorsmaterials"};
+inline constexpr text_pair enter_poisson_inner{
+    "Enter a value of Poissons ratio for the Inner Rotor material",
+    "Tragen Sie einen Wert des Poissons Verhältnisses für das Innere Rotormaterial ein"};
+inline constexpr text_pair enter_poisson_outer{
+    "Enter a value of Poissons ratio for the Outer Rotor material",
+    "Tragen Sie einen Wert des Poissons Verhältnisses für das Äußeren Rotormaterial ein"};
+// Two lines joined by a carriage return.
+inline constexpr text_pair enter_friction{
+    "Enter a value for the Coefficient of Friction between the rotors\r"
+    "and housing (assume lubricated with pumped fluid)",
+    "Tragen Sie einen Wert für den Koeffizienten der Reibung zwischen den Rotoren\r"
+    "ein und bringend unter (nehmen Sie geölt mit gepumpter Flüssigkeit an)"};
+
+// Some model value had no real result (a zero divisor, a root of a negative,
+// an overflow) and was set to 0.
+inline constexpr text_pair no_valid_result{
+    "This design gives no valid performance result at some points of the calculation; those values "
+    "are set to 0. Check the rotor, port and fluid values.",
+    "Dieser Entwurf ergibt an einigen Punkten der Berechnung kein gültiges Leistungsergebnis; diese "
+    "Werte sind auf 0 gesetzt. Prüfen Sie die Rotor-, Anschluss- und Flüssigkeitswerte."};
+
+// The results window.
+inline constexpr const char* rpm_suffix = " RPM";
+inline constexpr text_pair tip_limited{"This speed is limited by: Rotor Tip Velocity",
+                                       "Tempolimit: Rotor Spitze Geschwindigkeit"};
+inline constexpr text_pair port_limited{"This speed is limited by: Port Fluid Velocity",
+                                        "Tempolimit: Flüssige Geschwindigkeit"};
+// The limit label as the window loads it.
+inline constexpr text_pair limit_caption{"This speed is limited by:", "Diese Geschwindigkeit wird von begrenzt: "};
+
+inline constexpr const char* mm_suffix = " mm";
+inline constexpr const char* inches_suffix = " inches";
+inline constexpr const char* newton_suffix = " N";
+inline constexpr const char* lbsf_suffix = " lbsf";
+inline constexpr const char* degree_suffix = " °";
+// The cutter caption of an inner rotor without a concave contact.
+inline constexpr text_pair no_cutter_limit{"no limit", "keine Grenze"};
+
+// The ripple line: its prefix, the percentage and " %".
+inline constexpr text_pair ripple_prefix{"Pressure Ripple:                        ",
+                                         "Druck Kleine Welle:                   "};
+inline constexpr const char* percent_suffix = " %";
+
+} // namespace pellucor::perf_texts
