@@ -1,13 +1,159 @@
 #include "performance/calculate_performance.h"
 
+#include <cmath>
+
+#include "core/number_text.h"
 #include "performance/perf_routines.h"
+#include "performance/perf_texts.h"
 
 namespace pellucor {
 
-perf_outcome calculate_performance(context&, const perf_controls& controls)
+namespace {
+constexpr double pi = 3.1415927;
+
+// The highest speed free of cavitation and what limits it; unset texts when
+// the two limits are equal.
+void cavitation_limit(perf_model& m, double vapour_pressure)
+{
+    const rotor_profiles_record& rp = m.profiles;
+    const rotor_design_record& d = m.design;
+    const port_design_record& pd = m.ports;
+    const perf_inputs_record& in = m.inputs;
+    const int language = m.app.ui_language;
+    m.out.tip_radius = m.cell([&] {
+        return checked(rp.base_circle_radius + rp.rolling_circle_radius + d.eccentricity - d.half_tip_clearance -
+                       d.outer_lobe_radius);
+    });
+    try {
+        const double pv = m.inch_mode() ? vapour_pressure * 101300 / 29.92 : vapour_pressure * 101300 / 760;
+        const double vc = checked_sqrt(checked_div(2 * (101300 - pv), in.density));
+        const double n_tip = (60 / 6.2831854) * checked_div(1000 * vc, m.out.tip_radius);
+        const double end_inner = port_end_angle(pd.inlet_ei_angle), end_outer = port_end_angle(pd.inlet_eo_angle);
+        const double area = checked((pi * pd.inlet_outer_r * pd.inlet_outer_r * (end_outer - pd.inlet_so_angle) / 360 -
+                                     pi * pd.inlet_inner_r * pd.inlet_inner_r * (end_inner - pd.inlet_si_angle) / 360) /
+                                    1000000);
+        const double r_eq = checked_sqrt(area / pi);
+        const double v_port = checked_div(2000 * in.dyn_viscosity, in.density * r_eq);
+        const double q_port = m.controls.inlet_double_sided ? v_port * 2 * area : v_port * area;
+        const double n_port = checked_div(q_port, m.results.capacity_cc / 60000000);
+        auto speed_text = [&](double n) {
+            return joined_number_text(std::floor(n), m.app.decimal_separator) + perf_texts::rpm_suffix;
+        };
+        if (n_tip < n_port) {
+            m.texts.max_speed = speed_text(n_tip);
+            m.texts.limit_label = pick(perf_texts::tip_limited, language);
+        } else if (n_tip > n_port) {
+            m.texts.max_speed = speed_text(n_port);
+            m.texts.limit_label = pick(perf_texts::port_limited, language);
+        }
+    } catch (const calc_error&) {
+        // No speed rather than one of an earlier design.
+        m.invalid_points = true;
+        m.texts.max_speed = "";
+        m.texts.limit_label = pick(perf_texts::limit_caption, language);
+    }
+}
+} // namespace
+
+std::string& box_text(perf_boxes& b, perf_box which)
+{
+    switch (which) {
+    case perf_box::fluid_density: return b.fluid_density;
+    case perf_box::kin_visc: return b.kin_visc;
+    case perf_box::vap_press: return b.vap_press;
+    case perf_box::bulk_mod_text: return b.bulk_mod_text;
+    case perf_box::young_inner: return b.young_inner;
+    case perf_box::young_outer: return b.young_outer;
+    case perf_box::poissons_inner: return b.poissons_inner;
+    case perf_box::poissons_outer: return b.poissons_outer;
+    case perf_box::friction: return b.friction;
+    case perf_box::speed_lo: return b.speed_lo;
+    case perf_box::speed_hi: return b.speed_hi;
+    case perf_box::pressure_lo: return b.pressure_lo;
+    case perf_box::pressure_hi: return b.pressure_hi;
+    }
+    return b.fluid_density;
+}
+
+perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
 {
     perf_outcome out;
-    out.boxes = controls.boxes;
+    perf_controls tidied = controls;
+    for (int k = 0; k <= static_cast<int>(perf_box::pressure_hi); ++k) {
+        std::string& text = box_text(tidied.boxes, static_cast<perf_box>(k));
+        text = commas_to_points(text);
+    }
+    out.boxes = tidied.boxes;
+    perf_boxes& b = tidied.boxes;
+    auto value = [&](perf_box which) { return text_to_number(box_text(b, which)); };
+
+    // Each check in its order; the first that fails ends the calculation.
+    const double speed_lo = value(perf_box::speed_lo), speed_hi = value(perf_box::speed_hi);
+    const double pressure_lo = value(perf_box::pressure_lo), pressure_hi = value(perf_box::pressure_hi);
+    const struct {
+        bool passes;
+        perf_box emptied;
+        const text_pair& message;
+    } checks[] = {
+        {value(perf_box::fluid_density) > 0, perf_box::fluid_density, perf_texts::enter_density},
+        {value(perf_box::kin_visc) > 0, perf_box::kin_visc, perf_texts::enter_viscosity},
+        {value(perf_box::vap_press) > 0, perf_box::vap_press, perf_texts::enter_vapour_pressure},
+        {value(perf_box::bulk_mod_text) > 0, perf_box::bulk_mod_text, perf_texts::enter_bulk_modulus},
+        {speed_lo > 0, perf_box::speed_lo, perf_texts::enter_speed_range},
+        {speed_hi > 0, perf_box::speed_hi, perf_texts::enter_speed_range},
+        {speed_lo < speed_hi, perf_box::speed_hi, perf_texts::speed_order},
+        {pressure_lo > 0, perf_box::pressure_lo, perf_texts::enter_pressure_range},
+        {pressure_hi > 0, perf_box::pressure_hi, perf_texts::enter_pressure_range},
+        {pressure_lo < pressure_hi, perf_box::pressure_hi, perf_texts::pressure_order},
+        {value(perf_box::young_inner) > 0, perf_box::young_inner, perf_texts::enter_young_inner},
+        {value(perf_box::young_outer) > 0, perf_box::young_outer, perf_texts::enter_young_outer},
+        {value(perf_box::poissons_inner) > 0, perf_box::poissons_inner, perf_texts::enter_poisson_inner},
+        {value(perf_box::poissons_outer) > 0, perf_box::poissons_outer, perf_texts::enter_poisson_outer},
+        {value(perf_box::friction) > 0, perf_box::friction, perf_texts::enter_friction},
+    };
+    for (const auto& c : checks)
+        if (!c.passes) {
+            out.message = pick(c.message, ctx.app_state.ui_language);
+            out.emptied = c.emptied;
+            box_text(out.boxes, c.emptied).clear();
+            return out;
+        }
+
+    perf_model m(ctx, tidied);
+    perf_inputs_record& in = ctx.perf_inputs;
+    const double kin_visc = value(perf_box::kin_visc);
+    const double density = value(perf_box::fluid_density);
+    in.kin_viscosity = kin_visc;
+    in.density = m.cell([&] { return m.inch_mode() ? checked(density * 35.31467 / 2.205) : checked(density); });
+    in.dyn_viscosity = m.cell([&] { return checked(kin_visc * in.density / 1000000); });
+
+    cavitation_limit(m, value(perf_box::vap_press));
+
+    if (m.inch_mode()) {
+        const double step = (pressure_hi - pressure_lo) / 14.5 / 5;
+        for (int i = 0; i <= perf_points_last; ++i)
+            in.pressures[i] = m.cell([&] { return checked(pressure_lo * 101300 / 14.5 + i * step * 101300); });
+    } else {
+        const double step = (pressure_hi - pressure_lo) / 5;
+        for (int i = 0; i <= perf_points_last; ++i)
+            in.pressures[i] = m.cell([&] { return checked(pressure_lo * 101300 + i * step * 101300); });
+    }
+    for (int i = 0; i <= perf_points_last; ++i)
+        in.speeds[i] = m.cell([&] { return checked(speed_lo + i * (speed_hi - speed_lo) / 5); });
+
+    calc_sliding_velocity(m);
+    calc_drive_power(m);
+    calc_lobe_loads(m);
+    calc_contact_stress(m);
+    calc_leakage_flow(m);
+    calc_mech_efficiency(m);
+    calc_overall_efficiency(m);
+    calc_ripple(m);
+
+    out.calculated = true;
+    out.texts = m.texts;
+    if (m.invalid_points)
+        out.invalid_message = pick(perf_texts::no_valid_result, ctx.app_state.ui_language);
     return out;
 }
 

@@ -30,6 +30,12 @@ struct perf_result_texts {
 };
 
 struct perf_model {
+    perf_model(context& ctx, const perf_controls& c)
+        : design(ctx.rotor_design), profiles(ctx.rotor_profiles), results(ctx.design_results),
+          ports(ctx.port_design), inputs(ctx.perf_inputs), out(ctx.perf_results), app(ctx.app_state), controls(c)
+    {
+    }
+
     rotor_design_record& design; // rotor_thickness is read again into it
     rotor_profiles_record& profiles;
     const design_results_record& results;
