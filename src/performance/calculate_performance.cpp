@@ -11,39 +11,21 @@ namespace pellucor {
 namespace {
 constexpr double pi = 3.1415927;
 
-// The highest speed free of cavitation and what limits it; unset texts when
-// the two limits are equal.
-void cavitation_limit(perf_model& m, double vapour_pressure)
+// The texts of the highest speed free of cavitation and what limits it;
+// unset when the two limits are equal.
+void show_cavitation_limit(perf_model& m, double vapour_pressure)
 {
-    const rotor_profiles_record& rp = m.profiles;
-    const rotor_design_record& d = m.design;
-    const port_design_record& pd = m.ports;
-    const perf_inputs_record& in = m.inputs;
     const int language = m.app.ui_language;
-    m.out.tip_radius = m.cell([&] {
-        return checked(rp.base_circle_radius + rp.rolling_circle_radius + d.eccentricity - d.half_tip_clearance -
-                       d.outer_lobe_radius);
-    });
     try {
-        const double pv = m.inch_mode() ? vapour_pressure * 101300 / 29.92 : vapour_pressure * 101300 / 760;
-        const double vc = checked_sqrt(checked_div(2 * (101300 - pv), in.density));
-        const double n_tip = (60 / 6.2831854) * checked_div(1000 * vc, m.out.tip_radius);
-        const double end_inner = port_end_angle(pd.inlet_ei_angle), end_outer = port_end_angle(pd.inlet_eo_angle);
-        const double area = checked((pi * pd.inlet_outer_r * pd.inlet_outer_r * (end_outer - pd.inlet_so_angle) / 360 -
-                                     pi * pd.inlet_inner_r * pd.inlet_inner_r * (end_inner - pd.inlet_si_angle) / 360) /
-                                    1000000);
-        const double r_eq = checked_sqrt(area / pi);
-        const double v_port = checked_div(2000 * in.dyn_viscosity, in.density * r_eq);
-        const double q_port = m.controls.inlet_double_sided ? v_port * 2 * area : v_port * area;
-        const double n_port = checked_div(q_port, m.results.capacity_cc / 60000000);
+        const cavitation_speeds c = cavitation_limits(m, vapour_pressure);
         auto speed_text = [&](double n) {
-            return joined_number_text(std::floor(n), m.app.decimal_separator) + perf_texts::rpm_suffix;
+            return joined_number_text(checked(std::floor(n)), m.app.decimal_separator) + perf_texts::rpm_suffix;
         };
-        if (n_tip < n_port) {
-            m.texts.max_speed = speed_text(n_tip);
+        if (c.tip_speed_limit < c.port_speed_limit) {
+            m.texts.max_speed = speed_text(c.tip_speed_limit);
             m.texts.limit_label = pick(perf_texts::tip_limited, language);
-        } else if (n_tip > n_port) {
-            m.texts.max_speed = speed_text(n_port);
+        } else if (c.tip_speed_limit > c.port_speed_limit) {
+            m.texts.max_speed = speed_text(c.port_speed_limit);
             m.texts.limit_label = pick(perf_texts::port_limited, language);
         }
     } catch (const calc_error&) {
@@ -54,6 +36,27 @@ void cavitation_limit(perf_model& m, double vapour_pressure)
     }
 }
 } // namespace
+
+cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure)
+{
+    const port_design_record& pd = m.ports;
+    const perf_inputs_record& in = m.inputs;
+    cavitation_speeds c;
+    c.vapour_pressure = m.inch_mode() ? vapour_pressure * 101300 / 29.92 : vapour_pressure * 101300 / 760;
+    c.cavitation_velocity = checked_sqrt(checked_div(2 * (101300 - c.vapour_pressure), in.density));
+    // The speed at which the inner rotor's tip moves at the cavitation velocity.
+    c.tip_speed_limit = (60 / 6.2831854) * checked_div(1000 * c.cavitation_velocity, m.out.tip_radius);
+    const double end_inner = port_end_angle(pd.inlet_ei_angle), end_outer = port_end_angle(pd.inlet_eo_angle);
+    c.inlet_area = checked((pi * pd.inlet_outer_r * pd.inlet_outer_r * (end_outer - pd.inlet_so_angle) / 360 -
+                            pi * pd.inlet_inner_r * pd.inlet_inner_r * (end_inner - pd.inlet_si_angle) / 360) /
+                           1000000);
+    c.equivalent_radius = checked_sqrt(c.inlet_area / pi);
+    // Laminar flow into the inlet: a Reynolds number of 2000 on the radius.
+    c.port_velocity = checked_div(2000 * in.dyn_viscosity, in.density * c.equivalent_radius);
+    c.port_flow = m.controls.inlet_double_sided ? c.port_velocity * 2 * c.inlet_area : c.port_velocity * c.inlet_area;
+    c.port_speed_limit = checked_div(c.port_flow, m.results.capacity_cc / 60000000);
+    return c;
+}
 
 std::string& box_text(perf_boxes& b, perf_box which)
 {
@@ -127,7 +130,13 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     in.density = m.cell([&] { return m.inch_mode() ? checked(density * 35.31467 / 2.205) : checked(density); });
     in.dyn_viscosity = m.cell([&] { return checked(kin_visc * in.density / 1000000); });
 
-    cavitation_limit(m, value(perf_box::vap_press));
+    const rotor_profiles_record& rp = ctx.rotor_profiles;
+    const rotor_design_record& d = ctx.rotor_design;
+    ctx.perf_results.tip_radius = m.cell([&] {
+        return checked(rp.base_circle_radius + rp.rolling_circle_radius + d.eccentricity - d.half_tip_clearance -
+                       d.outer_lobe_radius);
+    });
+    show_cavitation_limit(m, value(perf_box::vap_press));
 
     if (m.inch_mode()) {
         const double step = (pressure_hi - pressure_lo) / 14.5 / 5;

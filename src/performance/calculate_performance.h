@@ -35,6 +35,21 @@ struct perf_outcome {
     std::optional<std::string> invalid_message;
 };
 
+// The two speed limits of cavitation and the values between, from the
+// vapour pressure as typed, the fluid values and tip_radius already stored.
+// Raises calc_error where a root or a quotient has no real value.
+struct cavitation_speeds {
+    double vapour_pressure = 0;     // Pa
+    double cavitation_velocity = 0; // m/s
+    double tip_speed_limit = 0;     // rpm
+    double inlet_area = 0;          // m^2
+    double equivalent_radius = 0;   // m
+    double port_velocity = 0;       // m/s
+    double port_flow = 0;           // m^3/s
+    double port_speed_limit = 0;    // rpm
+};
+cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure);
+
 // One Calculate Performance on the controls as they stand (their boxes as
 // typed). Writes perf_inputs, perf_results and rotor_thickness.
 perf_outcome calculate_performance(context& ctx, const perf_controls& controls);

@@ -1,0 +1,272 @@
+#include "perf_fixture.h"
+
+#include "performance/perf_texts.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace pellucor::test {
+
+namespace {
+// The rotor and inlet of the worked cavitation example: tip radius 20 mm,
+// inlet outer radius 30 mm from 20 to 160 degrees, inner radius 15 mm from
+// 30 to 150, 10 cm^3 per revolution.
+void fill_cavitation_example(context& ctx)
+{
+    ctx.rotor_profiles.base_circle_radius = 15;
+    ctx.rotor_profiles.rolling_circle_radius = 5;
+    ctx.rotor_design.eccentricity = 3;
+    ctx.rotor_design.half_tip_clearance = 0;
+    ctx.rotor_design.outer_lobe_radius = 3;
+    port_design_record& pd = ctx.port_design;
+    pd.inlet_outer_r = 30;
+    pd.inlet_so_angle = 20;
+    pd.inlet_eo_angle = 160;
+    pd.inlet_inner_r = 15;
+    pd.inlet_si_angle = 30;
+    pd.inlet_ei_angle = 150;
+    ctx.design_results.capacity_cc = 10;
+    ctx.app_state.ui_language = 1;
+}
+
+void expect_finite(const perf_grid& g)
+{
+    for (const perf_row& row : g)
+        for (double x : row)
+            ASSERT_TRUE(std::isfinite(x));
+}
+} // namespace
+
+TEST(calculate_performance, cavitation_limit_of_the_worked_example)
+{
+    context ctx;
+    fill_cavitation_example(ctx);
+    perf_outcome r = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(r.calculated);
+    EXPECT_DOUBLE_EQ(ctx.perf_results.tip_radius, 20);
+    EXPECT_DOUBLE_EQ(ctx.perf_inputs.dyn_viscosity, 0.0272);
+
+    perf_controls controls = oil_controls();
+    perf_model m(ctx, controls);
+    const cavitation_speeds c = cavitation_limits(m, 2);
+    EXPECT_NEAR(c.vapour_pressure, 266.579, 1e-3);
+    EXPECT_NEAR(c.cavitation_velocity, 15.41836, 1e-5);
+    EXPECT_NEAR(c.tip_speed_limit, 7361.72, 1e-2);
+    EXPECT_NEAR(c.inlet_area, 0.000863938, 1e-9);
+    EXPECT_NEAR(c.equivalent_radius, 0.0165831, 1e-7);
+    EXPECT_NEAR(c.port_velocity, 3.85935, 1e-5);
+    EXPECT_NEAR(c.port_flow, 0.00333423, 1e-8);
+    EXPECT_NEAR(c.port_speed_limit, 20005.4, 0.1);
+    EXPECT_EQ(r.texts.max_speed, "7361 RPM");
+    EXPECT_EQ(r.texts.limit_label, "This speed is limited by: Rotor Tip Velocity");
+
+    // A double-sided inlet doubles the port limit only.
+    controls.inlet_double_sided = true;
+    const cavitation_speeds twice = cavitation_limits(m, 2);
+    EXPECT_NEAR(twice.port_speed_limit, 2 * c.port_speed_limit, 1e-6);
+    EXPECT_EQ(twice.tip_speed_limit, c.tip_speed_limit);
+
+    // A stored end angle of 0 is 180.
+    ctx.port_design.inlet_eo_angle = 0;
+    ctx.port_design.inlet_ei_angle = 0;
+    const double wide = cavitation_limits(m, 2).inlet_area;
+    EXPECT_NEAR(wide, (3.1415927 * 900 * 160 / 360 - 3.1415927 * 225 * 150 / 360) / 1e6, 1e-15);
+}
+
+TEST(calculate_performance, speed_limit_texts)
+{
+    struct row {
+        const char* vapour;
+        int language;
+        double capacity;
+        const char* speed;
+        const char* label;
+    } rows[] = {
+        // 760 mmHg: no margin against boiling, tip-limited at 0.
+        {"760", 1, 10, "0 RPM", "This speed is limited by: Rotor Tip Velocity"},
+        {"2", 2, 10, "7361 RPM", "Tempolimit: Rotor Spitze Geschwindigkeit"},
+        // A large capacity lowers the port limit below the tip limit.
+        {"2", 1, 40, "5001 RPM", "This speed is limited by: Port Fluid Velocity"},
+        {"2", 2, 40, "5001 RPM", "Tempolimit: Flüssige Geschwindigkeit"},
+        // Above atmospheric pressure there is no real velocity: no speed.
+        {"800", 1, 10, "", "This speed is limited by:"},
+        {"800", 2, 10, "", "Diese Geschwindigkeit wird von begrenzt: "},
+    };
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.vapour);
+        context ctx;
+        fill_cavitation_example(ctx);
+        ctx.app_state.ui_language = w.language;
+        ctx.design_results.capacity_cc = w.capacity;
+        perf_controls c = oil_controls();
+        c.boxes.vap_press = w.vapour;
+        perf_outcome r = calculate_performance(ctx, c);
+        ASSERT_TRUE(r.calculated);
+        EXPECT_EQ(r.texts.max_speed, w.speed);
+        EXPECT_EQ(r.texts.limit_label, w.label);
+    }
+}
+
+TEST(calculate_performance, grid_and_fluid_values)
+{
+    context ctx;
+    fill_cavitation_example(ctx);
+    perf_controls c = oil_controls();
+    c.boxes.speed_lo = "1000";
+    c.boxes.speed_hi = "2000";
+    c.boxes.friction = "0,1";
+    perf_outcome r = calculate_performance(ctx, c);
+    ASSERT_TRUE(r.calculated);
+    EXPECT_EQ(r.boxes.friction, "0.1");
+    EXPECT_DOUBLE_EQ(ctx.perf_inputs.friction_coeff, 0.1);
+    const double speeds[] = {1000, 1200, 1400, 1600, 1800, 2000};
+    const double pressures[] = {1013000, 2026000, 3039000, 4052000, 5065000, 6078000};
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_DOUBLE_EQ(ctx.perf_inputs.speeds[i], speeds[i]);
+        EXPECT_DOUBLE_EQ(ctx.perf_inputs.pressures[i], pressures[i]);
+    }
+    for (int i = 6; i <= 10; ++i)
+        EXPECT_EQ(ctx.perf_inputs.speeds[i] + ctx.perf_inputs.pressures[i], 0);
+
+    // Inch mode: psi and lb/ft^3.
+    ctx.app_state.length_units = 2;
+    c.boxes.pressure_lo = "145";
+    c.boxes.pressure_hi = "870";
+    c.boxes.fluid_density = "53";
+    ASSERT_TRUE(calculate_performance(ctx, c).calculated);
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_NEAR(ctx.perf_inputs.pressures[i], pressures[i], 1e-6);
+    EXPECT_NEAR(ctx.perf_inputs.density, 848.833, 1e-3);
+}
+
+TEST(calculate_performance, each_check_reports_and_empties_its_box)
+{
+    struct row {
+        perf_box box;
+        const char* text;
+        perf_box emptied;
+        const text_pair& message;
+    } rows[] = {
+        {perf_box::fluid_density, "", perf_box::fluid_density, perf_texts::enter_density},
+        {perf_box::kin_visc, "0", perf_box::kin_visc, perf_texts::enter_viscosity},
+        {perf_box::vap_press, "-2", perf_box::vap_press, perf_texts::enter_vapour_pressure},
+        {perf_box::bulk_mod_text, "abc", perf_box::bulk_mod_text, perf_texts::enter_bulk_modulus},
+        {perf_box::speed_lo, "0", perf_box::speed_lo, perf_texts::enter_speed_range},
+        {perf_box::speed_hi, "x", perf_box::speed_hi, perf_texts::enter_speed_range},
+        {perf_box::speed_hi, "1000", perf_box::speed_hi, perf_texts::speed_order},
+        {perf_box::pressure_lo, "", perf_box::pressure_lo, perf_texts::enter_pressure_range},
+        {perf_box::pressure_hi, "-1", perf_box::pressure_hi, perf_texts::enter_pressure_range},
+        {perf_box::pressure_hi, "10", perf_box::pressure_hi, perf_texts::pressure_order},
+        {perf_box::young_inner, "0", perf_box::young_inner, perf_texts::enter_young_inner},
+        {perf_box::young_outer, "", perf_box::young_outer, perf_texts::enter_young_outer},
+        {perf_box::poissons_inner, "0", perf_box::poissons_inner, perf_texts::enter_poisson_inner},
+        {perf_box::poissons_outer, ",", perf_box::poissons_outer, perf_texts::enter_poisson_outer},
+        {perf_box::friction, "-0,1", perf_box::friction, perf_texts::enter_friction},
+    };
+    for (int language : {1, 2})
+        for (const row& w : rows) {
+            SCOPED_TRACE(w.text);
+            context ctx;
+            fill_cavitation_example(ctx);
+            ctx.app_state.ui_language = language;
+            ctx.perf_inputs.speeds[0] = 7;
+            perf_controls c = oil_controls();
+            c.boxes.kin_visc = "3,5";
+            box_text(c.boxes, w.box) = w.text;
+            perf_outcome r = calculate_performance(ctx, c);
+            EXPECT_FALSE(r.calculated);
+            EXPECT_EQ(r.message, pick(w.message, language));
+            EXPECT_EQ(r.emptied, w.emptied);
+            EXPECT_EQ(box_text(r.boxes, w.emptied), "");
+            if (w.box != perf_box::kin_visc) {
+                EXPECT_EQ(r.boxes.kin_visc, "3.5"); // tidied all the same
+            }
+            // Nothing is written by a run that a check stopped.
+            EXPECT_EQ(ctx.perf_inputs.speeds[0], 7);
+            EXPECT_EQ(ctx.perf_inputs.density, 0);
+        }
+}
+
+TEST(calculate_performance, only_the_first_failing_check_is_reported)
+{
+    context ctx;
+    perf_controls c = oil_controls();
+    c.boxes.speed_lo = "0";
+    c.boxes.fluid_density = "0";
+    c.boxes.friction = "0";
+    perf_outcome r = calculate_performance(ctx, c);
+    EXPECT_EQ(r.message, perf_texts::enter_density.en);
+    EXPECT_EQ(r.boxes.speed_lo, "0");
+    EXPECT_EQ(r.boxes.friction, "0");
+}
+
+TEST(calculate_performance, worked_design_gives_finite_consistent_results)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    perf_outcome r = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(r.calculated);
+    EXPECT_FALSE(r.invalid_message) << *r.invalid_message;
+    const perf_results_record& p = ctx.perf_results;
+    for (const perf_grid* g : {&p.flow_rate, &p.vol_effic, &p.mech_effic, &p.overall_effic, &p.drive_power,
+                               &p.drive_torque}) {
+        expect_finite(*g);
+        for (int s = 0; s <= 10; ++s)
+            for (int q = 0; q <= 10; ++q)
+                if (s > 5 || q > 5) {
+                    EXPECT_EQ((*g)[s][q], 0);
+                }
+    }
+    for (int s = 0; s <= 5; ++s)
+        for (int q = 0; q <= 5; ++q) {
+            EXPECT_LE(p.flow_min, p.flow_rate[s][q]);
+            EXPECT_GE(p.flow_max, p.flow_rate[s][q]);
+            EXPECT_LE(p.drive_power_min, p.drive_power[s][q]);
+            EXPECT_GE(p.drive_power_max, p.drive_power[s][q]);
+            EXPECT_LE(p.mech_effic_min, p.mech_effic[s][q]);
+            EXPECT_GE(p.overall_effic_max, p.overall_effic[s][q]);
+            // Torque times shaft speed is the drive power.
+            const double omega = ctx.perf_inputs.speeds[s] * 2 * 3.1415927 / 60;
+            EXPECT_NEAR(p.drive_torque[s][q] * omega, p.drive_power[s][q], 1e-9 * p.drive_power[s][q]);
+            EXPECT_GE(p.vol_effic[s][q], 0);
+            EXPECT_LT(p.vol_effic[s][q], 1);
+            EXPECT_GT(p.mech_effic[s][q], 0);
+            EXPECT_LT(p.mech_effic[s][q], 1);
+        }
+    EXPECT_EQ(ctx.rotor_design.rotor_thickness, 10);
+
+    // The same inputs again give the same records.
+    const perf_results_record first = ctx.perf_results;
+    perf_outcome again = calculate_performance(ctx, oil_controls());
+    EXPECT_EQ(again.texts.max_speed, r.texts.max_speed);
+    EXPECT_EQ(ctx.perf_results.drive_power, first.drive_power);
+    EXPECT_EQ(ctx.perf_results.flow_rate, first.flow_rate);
+}
+
+TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
+{
+    for (int language : {1, 2}) {
+        context ctx;
+        ASSERT_TRUE(design_with_ports(ctx));
+        ctx.app_state.ui_language = language;
+        // No land between the outlet and the shaft, and equal root radii.
+        ctx.port_design.outlet_inner_r = ctx.rotor_design.shaft_diameter / 2;
+        ctx.rotor_design.outer_root_radius = ctx.rotor_design.inner_root_radius;
+        perf_outcome r = calculate_performance(ctx, oil_controls());
+        ASSERT_TRUE(r.calculated);
+        EXPECT_EQ(r.invalid_message, pick(perf_texts::no_valid_result, language));
+        const perf_results_record& p = ctx.perf_results;
+        for (int q = 0; q <= 5; ++q) {
+            EXPECT_EQ(p.face_leakage[q], 0);
+            for (int s = 0; s <= 5; ++s) {
+                EXPECT_EQ(p.flow_rate[s][q], 0);
+                EXPECT_EQ(p.vol_effic[s][q], 0);
+            }
+        }
+        expect_finite(p.drive_power);
+        expect_finite(p.overall_effic);
+    }
+}
+
+} // namespace pellucor::test
