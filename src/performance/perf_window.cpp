@@ -1,11 +1,22 @@
 #include "performance/perf_window.h"
 
+#include "design/design_window.h"
+#include "charts/chart_choice_window.h"
+#include "performance/calculate_performance.h"
+#include "performance/results_window.h"
+#include "ports/port_geometry.h"
+#include "ports/port_window.h"
+
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
 
+#include "core/number_text.h"
+
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,17 +117,31 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
     place_twips(calc_perf, left_edge, 5280, full_width, 375);
     calc_perf->setEnabled(false);
 
-    GT_combo = new QComboBox(this);
-    GT_combo->setObjectName("GT_combo");
-    place_twips(GT_combo, left_edge, 5880, full_width, 315);
-    GT_combo->setEnabled(false);
-    GT_fluid = new QComboBox(this);
-    GT_fluid->setObjectName("GT_fluid");
-    place_twips(GT_fluid, left_edge, 6270, full_width, 315);
-    GT_fluid->setEnabled(false);
+    connect(calc_perf, &QPushButton::clicked, this, &perf_window::calc_perf_Click);
+
+    for (QLineEdit** hidden : {&Face_area_value, &OD_area_value}) {
+        *hidden = new QLineEdit(QString::fromUtf8("100"), this);
+        (*hidden)->setVisible(false);
+    }
+    Face_area_value->setObjectName("Face_area_value");
+    OD_area_value->setObjectName("OD_area_value");
+
+    // Combo boxes whose text can be typed, showing their prompt until a choice.
+    auto prompt_box = [&](const char* name, const char* prompt, int left, int top, int width) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->setEditable(true);
+        c->setEditText(QString::fromUtf8(prompt));
+        place_twips(c, left, top, width, 330);
+        c->setEnabled(false);
+        return c;
+    };
+    GT_combo = prompt_box("GT_combo", "GT-SUITE Version", 1560, 5900, 1695);
+    fluid_type_label = label(this, "fluid_type_label", "Fluid Type:", left_edge, 6480, 840);
+    GT_fluid = prompt_box("GT_fluid", "Select Fluid...", 960, 6450, 2295);
     GT_Sim_Button = new QPushButton(QString::fromUtf8("GT-SUITE"), this);
     GT_Sim_Button->setObjectName("GT_Sim_Button");
-    place_twips(GT_Sim_Button, left_edge, 6660, full_width, 375);
+    place_twips(GT_Sim_Button, 840, 6940, 1650, 600);
     GT_Sim_Button->setEnabled(false);
 
     resize(twips_to_px(3315), twips_to_px(7680));
@@ -133,8 +158,67 @@ void perf_window::on_load()
         frame_.apply_inch_captions();
     else
         frame_.apply_metric_captions();
+    // Adding items leaves the prompt in the box.
     GT_combo->addItem(QString::fromUtf8("GT 2020"));
     GT_combo->addItem(QString::fromUtf8("GT 2021"));
+    GT_combo->setEditText(QString::fromUtf8("GT-SUITE Version"));
+}
+
+perf_controls perf_window::model_controls() const
+{
+    perf_controls c;
+    c.boxes = boxes();
+    c.thick = frame_.Form1().read_box(design_box::thick);
+    c.face_area_value = text_of(Face_area_value);
+    c.od_area_value = text_of(OD_area_value);
+    port_window& ports = frame_.portdes();
+    c.inlet_double_sided = ports.option(port_option::inlet_double_sided) == 1;
+    c.outlet_double_sided = ports.option(port_option::outlet_double_sided) == 1;
+    c.shadow_ports = ports.option(port_option::shadow_ports) == 1;
+    c.metering_groove = ports.option(port_option::metering_groove) == 1;
+    c.outlet_start_inner = ports.box(port_box::outlet_start_inner);
+    c.outlet_end_inner = ports.box(port_box::outlet_end_inner);
+    return c;
+}
+
+void perf_window::calc_perf_Click()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    struct leave_guard {
+        bool& busy;
+        ~leave_guard() { busy = false; }
+    } guard{busy_};
+
+    frame_.unload_charts();
+    apply_outcome(calculate_performance(frame_.ctx(), model_controls()));
+}
+
+void perf_window::apply_outcome(const perf_outcome& r)
+{
+    if (r.message) {
+        // The tidied texts first; the failing box empties after its message.
+        perf_boxes shown = r.boxes;
+        perf_boxes typed = boxes();
+        box_text(shown, *r.emptied) = commas_to_points(box_text(typed, *r.emptied));
+        set_boxes(shown);
+        frame_.dlg().message(*r.message);
+        set_boxes(r.boxes);
+        return;
+    }
+    set_boxes(r.boxes);
+    results_window& res = frame_.perf_res();
+    res.show_texts(r.texts);
+    if (QMdiSubWindow* sub = frame_.perf_res.frame())
+        frame_.mdi_area()->setActiveSubWindow(sub);
+    frame_.select_graphs().enable_outputs(true);
+    frame_.enable_performance_data(true);
+    GT_Sim_Button->setEnabled(true);
+    GT_combo->setEnabled(true);
+    GT_fluid->setEnabled(true);
+    if (r.invalid_message)
+        frame_.dlg().message(*r.invalid_message);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "performance/perf_boxes.h"
 
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -11,6 +12,8 @@ class QPushButton;
 namespace pellucor {
 
 class main_frame;
+struct perf_controls;
+struct perf_outcome;
 
 // Perffrm: the fluid, material and range inputs of the performance model.
 class perf_window : public QWidget {
@@ -62,6 +65,10 @@ public:
 
     // Enabled by Design Ports, disabled by Calculate Profiles.
     QPushButton* calc_perf = nullptr;
+    // Hidden percentages of the face and outside-diameter areas the drag acts on.
+    QLineEdit* Face_area_value = nullptr;
+    QLineEdit* OD_area_value = nullptr;
+    QLabel* fluid_type_label = nullptr;
     // GT-SUITE controls, meaningful only after a performance calculation.
     QPushButton* GT_Sim_Button = nullptr;
     QComboBox* GT_combo = nullptr;
@@ -77,8 +84,17 @@ public:
     void enable_calculation(bool on);
     void disable_gt_suite();
 
+    // Calculate Performance.
+    void calc_perf_Click();
+    // Everything the model reads of this and the other windows, as it stands.
+    perf_controls model_controls() const;
+
 private:
+    void apply_outcome(const perf_outcome& r);
+
     main_frame& frame_;
+    // A message box runs a nested event loop: no second calculation inside.
+    bool busy_ = false;
 };
 
 } // namespace pellucor

@@ -8,6 +8,7 @@ class QLabel;
 namespace pellucor {
 
 class main_frame;
+struct perf_result_texts;
 
 // The captions of the results window as they stand (the printed report).
 struct results_texts {
@@ -23,9 +24,16 @@ public:
     void on_load();
 
     results_texts texts() const;
+    // Writes the captions a calculation set; the others keep their text.
+    void show_texts(const perf_result_texts& t);
 
-    QLabel* Label1 = nullptr; // flow ripple line
-    QLabel* Label5 = nullptr; // what limits the speed
+    QLabel* Label17 = nullptr; // heading
+    QLabel* Label13 = nullptr; // cutter
+    QLabel* Label4 = nullptr;  // speed
+    QLabel* Label15 = nullptr; // side load
+    QLabel* Label16 = nullptr; // its direction
+    QLabel* Label1 = nullptr;  // flow ripple line
+    QLabel* Label5 = nullptr;  // what limits the speed
     QLabel* max_cutter_inner = nullptr;
     QLabel* max_speed = nullptr;
     QLabel* max_shaft_side_load = nullptr;

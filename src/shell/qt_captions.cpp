@@ -114,7 +114,7 @@ const bound<port_window> port_controls[] = {
     CAPTIONED(port_window, design_ports),
 };
 
-const bound<perf_window> perf_controls[] = {
+const bound<perf_window> perf_window_controls[] = {
     CAPTIONED(perf_window, Label1),  CAPTIONED(perf_window, Label2),  CAPTIONED(perf_window, Label3),
     CAPTIONED(perf_window, Label4),  CAPTIONED(perf_window, Label5),  CAPTIONED(perf_window, Label6),
     CAPTIONED(perf_window, Label7),  CAPTIONED(perf_window, Label8),  CAPTIONED(perf_window, Label9),
@@ -261,7 +261,7 @@ QObject* caption_target(main_frame& frame, const char* window, const char* contr
     if (w == "MDIForm1") return control ? find_bound(frame, menu_items, control) : nullptr;
     if (w == "Form1") return find_bound(frame.Form1(), design_controls, control);
     if (w == "portdes") return find_bound(frame.portdes(), port_controls, control);
-    if (w == "Perffrm") return find_bound(frame.Perffrm(), perf_controls, control);
+    if (w == "Perffrm") return find_bound(frame.Perffrm(), perf_window_controls, control);
     if (w == "select_graphs") return find_bound(frame.select_graphs(), chart_choice_controls, control);
     if (w == "viewwinfrm") return find_bound(frame.viewwinfrm(), view_controls, control);
     if (w == "Form2") return find_bound(frame.Form2(), start_choice_controls, control);
