@@ -150,6 +150,8 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
 
 void perf_window::on_load()
 {
+    if (QMdiSubWindow* sub = frame_.Perffrm.frame())
+        sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     // The size of the default layout; a stored layout sets its own afterwards.
     resize_outer_twips(frame_.Perffrm.frame(), 3525, 8085);
     // The unit captions of the unit in force: creating the window never
