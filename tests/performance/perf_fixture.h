@@ -46,11 +46,12 @@ inline perf_controls oil_controls()
     return c;
 }
 
-// The worked design of the profile tests calculated, then both ports with
-// 1 mm fillets (and the metering groove when asked) designed.
-inline bool design_with_ports(context& ctx, bool metering_groove = false)
+// The worked design of the profile tests (with `lobes` lobes) calculated,
+// then both ports with 1 mm fillets (and the metering groove when asked)
+// designed.
+inline bool design_with_ports(context& ctx, bool metering_groove = false, int lobes = 7)
 {
-    set_design(ctx);
+    set_design(ctx, lobes);
     ctx.app_state.ui_language = 1;
     ctx.app_state.length_units = 1;
     if (!run_chain(ctx).completed)
