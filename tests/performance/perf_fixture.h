@@ -72,7 +72,7 @@ inline bool design_with_ports(context& ctx, bool metering_groove = false)
 inline perf_model model_of(context& ctx, const perf_controls& controls)
 {
     return perf_model{ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, ctx.port_design,
-                      ctx.perf_inputs,  ctx.perf_results,   ctx.app_state,      controls};
+                      ctx.perf_inputs,  ctx.perf_results,   ctx.app_state,      controls, {}};
 }
 
 } // namespace pellucor::test
