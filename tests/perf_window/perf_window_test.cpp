@@ -57,6 +57,11 @@ TEST_F(perf_window_test, calculation_fills_the_centred_results_window_and_enable
     results_window& res = frame->perf_res();
     EXPECT_TRUE(res.max_speed->text().endsWith(" RPM"));
     EXPECT_TRUE(res.Label5->text().startsWith("This speed is limited by: "));
+    EXPECT_TRUE(res.max_cutter_inner->text().endsWith(" mm")) << res.max_cutter_inner->text().toStdString();
+    EXPECT_TRUE(res.max_shaft_side_load->text().endsWith(" N"));
+    EXPECT_TRUE(res.side_load_direction->text().endsWith(QString::fromUtf8(" °")));
+    EXPECT_TRUE(res.Label1->text().startsWith("Pressure Ripple:      "));
+    EXPECT_TRUE(res.Label1->text().endsWith(" %"));
     EXPECT_EQ(frame->mdi_area()->activeSubWindow(), frame->perf_res.frame());
     // Centred on the frame's outer rectangle.
     const QRect outer = frame->frameGeometry();
@@ -91,6 +96,10 @@ TEST_F(perf_window_test, german_results_window)
     EXPECT_EQ(res.Label4->text(), QString::fromUtf8("Max.geschwindigkeit, Aushöhlung zu vermeiden:"));
     EXPECT_EQ(res.Label16->text(), "Richtung der Seitenlast: ");
     EXPECT_TRUE(res.Label5->text().startsWith("Tempolimit: "));
+    for (const QLabel* value : {res.max_cutter_inner, res.max_speed, res.max_shaft_side_load, res.side_load_direction})
+        EXPECT_FALSE(value->text().isEmpty()) << value->objectName().toStdString();
+    EXPECT_TRUE(res.Label1->text().startsWith("Druck Kleine Welle:      "));
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
 }
 
 TEST_F(perf_window_test, failed_check_shows_its_message_and_empties_its_box)
