@@ -1,5 +1,6 @@
 #include "charts/chart_choice_window.h"
 
+#include "export/qt_export_commands.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
@@ -46,6 +47,8 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
     export_excel->setObjectName("export_excel");
     place_twips(export_excel, 120, 1500, 1815, 375);
     export_excel->setEnabled(false);
+    // Export to Excel: the workbook export.
+    connect(export_excel, &QPushButton::clicked, this, [this] { start_excel_export(frame_); });
     resize(twips_to_px(4275), twips_to_px(1950));
     install_help_key(this, frame_);
 }

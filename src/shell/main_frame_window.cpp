@@ -5,6 +5,8 @@
 #include "charts/chart_window.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "export/qt_export_commands.h"
+#include "export/xlsx_spreadsheet.h"
 #include "platform/qt_clipboard_printer.h"
 #include "platform/qt_twips.h"
 #include "design/design_window.h"
@@ -32,6 +34,8 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace pellucor {
 
@@ -103,6 +107,18 @@ printer_service& main_frame::printer()
 }
 
 void main_frame::set_printer(std::unique_ptr<printer_service> p) { printer_ = std::move(p); }
+
+spreadsheet& main_frame::excel()
+{
+    if (!excel_) {
+        std::error_code ec;
+        std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+        excel_ = std::make_unique<xlsx_spreadsheet>(desk_, ec ? std::string("/tmp") : tmp.string());
+    }
+    return *excel_;
+}
+
+void main_frame::set_excel(std::unique_ptr<spreadsheet> s) { excel_ = std::move(s); }
 
 void main_frame::register_windows()
 {
@@ -270,6 +286,7 @@ void main_frame::wire_help_menu()
     connect(mnuhelpcontents, &QAction::triggered, this, [this] { pellucor::open_help_file(*this); });
     connect(mnuhelpabout, &QAction::triggered, this, [this] { show_about_box(*this); });
     connect(mnudatacnc, &QAction::triggered, this, [this] { show_cnc_dialog(*this); });
+    connect(mnudataperf, &QAction::triggered, this, [this] { write_perf_data_files(*this); });
     connect(mnumodelpackage, &QAction::triggered, this, [this] { show_package_chooser(*this); });
 }
 

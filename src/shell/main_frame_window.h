@@ -39,6 +39,7 @@ class licence_dialog;
 class explain_window;
 class progress_window;
 class splash_window;
+class spreadsheet;
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -194,6 +195,11 @@ public:
     // on top of the other child windows.
     void show_design_view();
 
+    // The spreadsheet application that Export to Excel drives (the
+    // program's own, writing .xlsx files, unless a test sets another).
+    spreadsheet& excel();
+    void set_excel(std::unique_ptr<spreadsheet> s);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -208,6 +214,7 @@ private:
     desktop& desk_;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
+    std::unique_ptr<spreadsheet> excel_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()

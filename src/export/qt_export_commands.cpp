@@ -1,0 +1,60 @@
+#include "export/qt_export_commands.h"
+
+#include <QCheckBox>
+
+#include "charts/chart_choice_window.h"
+#include "export/perf_data_files.h"
+#include "export/workbook_export.h"
+#include "platform/progress.h"
+#include "shell/main_frame_window.h"
+#include "shell/progress_window.h"
+
+namespace pellucor {
+
+namespace {
+
+// The frame's progress window (progressfrm).
+class frame_progress : public progress_display {
+public:
+    explicit frame_progress(main_frame& frame) : frame_(frame) {}
+    void show_progress(const std::optional<std::string>& stage) override
+    {
+        if (stage)
+            pellucor::show_progress(frame_, *stage);
+        else
+            pellucor::show_progress(frame_);
+    }
+    void set_progress(float value, const std::string& text, bool repaint) override
+    {
+        pellucor::set_progress(frame_, value, text, repaint);
+    }
+    void close_progress() override { pellucor::close_progress(frame_); }
+
+private:
+    main_frame& frame_;
+};
+
+perf_data data_of(main_frame& frame)
+{
+    const context& ctx = frame.ctx();
+    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state};
+}
+
+chart_choices ticked_boxes(chart_choice_window& w)
+{
+    return {w.flow_checkbox->isChecked(), w.power_checkbox->isChecked(), w.stress_checkbox->isChecked(),
+            w.ripple_checkbox->isChecked(), w.ve_checkbox->isChecked(),    w.effic_checkbox->isChecked(),
+            w.ovr_effic_checkbox->isChecked()};
+}
+
+} // namespace
+
+void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(frame), frame.dlg()); }
+
+void start_excel_export(main_frame& frame)
+{
+    frame_progress progress(frame);
+    export_workbook(ticked_boxes(frame.select_graphs()), data_of(frame), frame.excel(), progress, frame.dlg());
+}
+
+} // namespace pellucor

@@ -1,0 +1,34 @@
+#pragma once
+// Export to Excel: one sheet for each ticked chart group of the chart
+// chooser, with its data blocks and XY charts, in a new workbook of the
+// spreadsheet application, which is left visible with it. When a call of the
+// application fails, the user is offered the five text data files instead.
+// Qt-free.
+#include "export/perf_data_files.h"
+#include "export/spreadsheet.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+
+namespace pellucor {
+
+// The seven check boxes of the chart chooser.
+struct chart_choices {
+    bool flow = false;
+    bool power = false;
+    bool stress = false;
+    bool ripple = false;
+    bool ve = false;
+    bool effic = false;
+    bool ovr_effic = false;
+};
+
+enum class workbook_end {
+    nothing_ticked, // the application was not touched
+    shown,          // the workbook is in the application, visible
+    failed          // the failure path ran (and, on Yes, the data files)
+};
+
+workbook_end export_workbook(const chart_choices& ticked, const perf_data& data, spreadsheet& xl,
+                             progress_display& progress, dialogs& dlg);
+
+} // namespace pellucor
