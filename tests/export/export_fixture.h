@@ -44,6 +44,33 @@ inline std::string slurp(const std::filesystem::path& p)
     return s.str();
 }
 
+// Speeds 1000 to 2000 rpm in steps of 200, pressures 1 to 6 bar, a flow of
+// 0.001 m^3/s but for three points; every other result is 0 unless a test
+// sets it.
+struct small_results {
+    perf_inputs_record in;
+    perf_results_record res;
+    app_state_record app;
+
+    small_results(int language, int units, char separator, std::string name = "Pump A")
+    {
+        for (int k = 0; k <= 5; ++k) {
+            in.speeds[k] = 1000 + 200 * k;
+            in.pressures[k] = 101300.0 * (k + 1);
+        }
+        for (auto& row : res.flow_rate)
+            row.fill(0.001);
+        res.flow_rate[0][0] = 0;
+        res.flow_rate[0][1] = 1.0 / 3e6 / 60000; // a third of a millionth lit/min
+        res.flow_rate[5][5] = 12.5 / 60000;
+        app.ui_language = static_cast<std::int16_t>(language);
+        app.length_units = static_cast<std::int16_t>(units);
+        app.decimal_separator = separator;
+        app.project_name = std::move(name);
+    }
+    perf_data data() const { return {in, res, app}; }
+};
+
 inline perf_data data_of(const context& ctx) { return {ctx.perf_inputs, ctx.perf_results, ctx.app_state}; }
 
 // The worked design with its ports, calculated with the oil of the
