@@ -224,25 +224,23 @@ workbook_ref cell_model_spreadsheet::Workbooks_Add()
     });
 }
 
+std::pair<std::int32_t, std::int32_t> cell_model_spreadsheet::active_cell() const
+{
+    need_application();
+    if (active_book_ < 0)
+        throw automation_error(not_set);
+    // Nothing selects another cell: a sheet's active cell stays A1.
+    return {1, 1};
+}
+
 std::int32_t cell_model_spreadsheet::ActiveCell_Column()
 {
-    return call("ActiveCell.Column", "ActiveCell.Column", [&]() -> std::int32_t {
-        need_application();
-        if (active_book_ < 0)
-            throw automation_error(not_set);
-        // Nothing selects another cell: a sheet's active cell stays A1.
-        return 1;
-    });
+    return call("ActiveCell.Column", "ActiveCell.Column", [&] { return active_cell().second; });
 }
 
 std::int32_t cell_model_spreadsheet::ActiveCell_Row()
 {
-    return call("ActiveCell.Row", "ActiveCell.Row", [&]() -> std::int32_t {
-        need_application();
-        if (active_book_ < 0)
-            throw automation_error(not_set);
-        return 1;
-    });
+    return call("ActiveCell.Row", "ActiveCell.Row", [&] { return active_cell().first; });
 }
 
 sheet_ref cell_model_spreadsheet::Sheets_Add(workbook_ref book)
@@ -388,9 +386,7 @@ void cell_model_spreadsheet::SetSourceData(chart_ref chart, range_ref source)
 {
     call("SetSourceData", "SetSourceData(" + describe(chart) + ", Source:=" + describe(source) + ")", [&] {
         auto [book, c] = chart_of(chart);
-        if (source.id < 1 || source.id > static_cast<int>(ranges_.size()))
-            throw automation_error(not_set);
-        const auto& [sheet_id, areas] = ranges_[static_cast<std::size_t>(source.id - 1)];
+        const auto& [sheet_id, areas] = range_of(source);
         const std::vector<cell_area> columns = columns_of(areas);
         c->series.clear();
         if (columns.size() == 1) {
@@ -408,9 +404,7 @@ void cell_model_spreadsheet::SeriesCollection_Add(chart_ref chart, range_ref sou
     call("SeriesCollection.Add", "SeriesCollection.Add(" + describe(chart) + ", Source:=" + describe(source) + ")",
          [&] {
              auto [book, c] = chart_of(chart);
-             if (source.id < 1 || source.id > static_cast<int>(ranges_.size()))
-                 throw automation_error(not_set);
-             const auto& [sheet_id, areas] = ranges_[static_cast<std::size_t>(source.id - 1)];
+             const auto& [sheet_id, areas] = range_of(source);
              // A scatter series needs X values: those of the first series.
              series_model shape;
              if (!c->series.empty()) {
@@ -465,17 +459,29 @@ axis_ref cell_model_spreadsheet::Axes(chart_ref chart, int type, int group)
                 });
 }
 
+const std::pair<int, std::vector<cell_area>>& cell_model_spreadsheet::range_of(range_ref ref) const
+{
+    if (ref.id < 1 || ref.id > static_cast<int>(ranges_.size()))
+        throw automation_error(not_set);
+    return ranges_[static_cast<std::size_t>(ref.id - 1)];
+}
+
+std::pair<workbook_model*, axis_model*> cell_model_spreadsheet::axis_of(axis_ref ref)
+{
+    if (ref.id < 1 || ref.id > static_cast<int>(axes_.size()))
+        throw automation_error(not_set);
+    const auto [chart_id, index] = axes_[static_cast<std::size_t>(ref.id - 1)];
+    auto [book, c] = chart_of(chart_ref{chart_id});
+    return {book, &c->axes[static_cast<std::size_t>(index)]};
+}
+
 void cell_model_spreadsheet::HasTitle(axis_ref axis, bool on)
 {
     call("HasTitle", "HasTitle(" + describe(axis) + ") = " + truth(on), [&] {
-        if (axis.id < 1 || axis.id > static_cast<int>(axes_.size()))
-            throw automation_error(not_set);
-        const auto [chart_id, index] = axes_[static_cast<std::size_t>(axis.id - 1)];
-        auto [book, c] = chart_of(chart_ref{chart_id});
-        axis_model& a = c->axes[static_cast<std::size_t>(index)];
-        a.has_title = on;
+        auto [book, a] = axis_of(axis);
+        a->has_title = on;
         if (!on)
-            a.caption.clear();
+            a->caption.clear();
         book->changed = true;
     });
 }
@@ -483,14 +489,10 @@ void cell_model_spreadsheet::HasTitle(axis_ref axis, bool on)
 void cell_model_spreadsheet::AxisTitle_Caption(axis_ref axis, const std::string& caption)
 {
     call("AxisTitle.Caption", "AxisTitle.Caption(" + describe(axis) + ") = " + quoted(caption), [&] {
-        if (axis.id < 1 || axis.id > static_cast<int>(axes_.size()))
-            throw automation_error(not_set);
-        const auto [chart_id, index] = axes_[static_cast<std::size_t>(axis.id - 1)];
-        auto [book, c] = chart_of(chart_ref{chart_id});
-        axis_model& a = c->axes[static_cast<std::size_t>(index)];
-        if (!a.has_title)
+        auto [book, a] = axis_of(axis);
+        if (!a->has_title)
             throw automation_error("Unable to get the AxisTitle property of the Axis class");
-        a.caption = caption;
+        a->caption = caption;
         book->changed = true;
     });
 }

@@ -113,6 +113,10 @@ private:
     located_sheet sheet_of(sheet_ref ref);
     sheet_ref ref_of(const sheet_model& sheet);
     std::pair<workbook_model*, chart_model*> chart_of(chart_ref ref);
+    std::pair<workbook_model*, axis_model*> axis_of(axis_ref ref);
+    const std::pair<int, std::vector<cell_area>>& range_of(range_ref ref) const;
+    // (row, column) of the active sheet's active cell.
+    std::pair<std::int32_t, std::int32_t> active_cell() const;
     void show_changed();
 
     std::vector<std::string> journal_;

@@ -1,0 +1,120 @@
+// The two ways out with numbers through the windows: Output Data >
+// Performance Data Files and the chart chooser's Export to Excel, after
+// Calculate Performance on the worked seven-lobe design.
+#include "../ports_window/port_window_fixture.h"
+
+#include "charts/chart_choice_window.h"
+#include "export/xlsx_spreadsheet.h"
+#include "performance/perf_window.h"
+
+#include <QAction>
+
+#include <fstream>
+#include <sstream>
+
+namespace pellucor::test {
+
+namespace {
+
+std::string first_line(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+class export_window_test : public port_window_test {
+protected:
+    perf_window* perf = nullptr;
+
+    // The design, its ports and Calculate Performance with the oil of the
+    // performance tests.
+    void calculated_performance()
+    {
+        calculated();
+        design();
+        perf = &frame->Perffrm();
+        const perf_boxes oil{"850", "32", "2", "1.5", "200", "200", "0.3", "0.3", "0.1", "1000", "2000", "10", "60"};
+        const std::pair<QLineEdit*, const std::string*> boxes[] = {
+            {perf->fluid_density, &oil.fluid_density}, {perf->kin_visc, &oil.kin_visc},
+            {perf->vap_press, &oil.vap_press},         {perf->bulk_mod_text, &oil.bulk_mod_text},
+            {perf->young_inner, &oil.young_inner},     {perf->young_outer, &oil.young_outer},
+            {perf->poissons_inner, &oil.poissons_inner}, {perf->poissons_outer, &oil.poissons_outer},
+            {perf->friction, &oil.friction},           {perf->speed_lo, &oil.speed_lo},
+            {perf->speed_hi, &oil.speed_hi},           {perf->pressure_lo, &oil.pressure_lo},
+            {perf->pressure_hi, &oil.pressure_hi}};
+        for (const auto& [box, text] : boxes)
+            type(box, text->c_str());
+        press(perf->calc_perf);
+        ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
+        ASSERT_TRUE(frame->select_graphs().export_excel->isEnabled());
+        dlg.messages.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(export_window_test, performance_data_files_menu_writes_the_five_files)
+{
+    calculated_performance();
+    const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
+    for (const char* n : names)
+        dlg.save_paths.push_back((folder / n).string());
+    frame->mnudataperf->trigger();
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(dlg.save_requests.size(), 5u);
+    EXPECT_EQ(dlg.save_requests[2].title, "Pellucor V2021 - Save Lobe Contact & Stress Data");
+    const char* titles[] = {"Flow vs Pressure Data For Project: '", "Torque and Power Data For Project: '",
+                            "Lobe Contact & Stress Data For Project: '", "Efficiency Data For Project: '",
+                            "Volumetric Data For Project: '"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(first_line(folder / names[k]), titles[k] + ctx.app_state.project_name + "'\r");
+}
+
+TEST_F(export_window_test, export_to_excel_writes_the_workbook_and_opens_it)
+{
+    calculated_performance();
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.stress_checkbox->setChecked(true);
+    charts.ovr_effic_checkbox->setChecked(true);
+    press(charts.export_excel);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(desk.opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(desk.opened[0]).filename(), "Book1.xlsx");
+    EXPECT_TRUE(std::filesystem::is_regular_file(desk.opened[0]));
+    const workbook_model& book = xl->workbooks().front();
+    EXPECT_EQ(book.sheets[0].name, "Flow_Pressure");
+    EXPECT_EQ(book.sheets[1].name, "Contact Stress");
+    EXPECT_EQ(book.sheets[2].name, "Efficiencies");
+    // The progress window of the contact sheet is gone at the end.
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    // The boxes are read, never changed.
+    EXPECT_TRUE(charts.flow_checkbox->isChecked());
+    EXPECT_FALSE(charts.power_checkbox->isChecked());
+}
+
+TEST_F(export_window_test, without_a_spreadsheet_application_the_question_comes_and_the_progress_window_goes)
+{
+    calculated_performance();
+    ctx.app_state.ui_language = 2;
+    frame->set_excel(std::make_unique<failing_spreadsheet>(
+        desk, folder.string(), spreadsheet_failure{.not_installed = false, .at_call = 0, .at_member = "ChartTitle.Caption"}));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.stress_checkbox->setChecked(true);
+    charts.ripple_checkbox->setChecked(true);
+    dlg.answers.push_back(msg_answer::yes);
+    press(charts.export_excel);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(dlg.last_message().starts_with("Es ist ein Fehler aufgetreten."));
+    EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::yes_no);
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    // Yes: the five save dialogs, here all cancelled.
+    EXPECT_EQ(dlg.save_requests.size(), 5u);
+    EXPECT_TRUE(desk.opened.empty());
+}
+
+} // namespace pellucor::test
