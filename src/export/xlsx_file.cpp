@@ -1,7 +1,6 @@
 #include "export/xlsx_file.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,18 +43,16 @@ private:
     locale_t old_ = LC_GLOBAL_LOCALE;
 };
 
-const sheet_model* sheet_of(const workbook_model& book, int id) { return book.sheet_by_id(id); }
-
 // The series' ranges on the sheets as named now.
 bool add_series(lxw_chart* chart, const workbook_model& book, const series_model& s)
 {
-    const sheet_model* y_sheet = sheet_of(book, s.y_sheet);
+    const sheet_model* y_sheet = book.sheet_by_id(s.y_sheet);
     if (!y_sheet)
         return false;
     lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
     if (!series)
         return false;
-    if (const sheet_model* x_sheet = s.x_sheet ? sheet_of(book, s.x_sheet) : nullptr)
+    if (const sheet_model* x_sheet = s.x_sheet ? book.sheet_by_id(s.x_sheet) : nullptr)
         chart_series_set_categories(series, x_sheet->name.c_str(), static_cast<lxw_row_t>(s.x.first_row - 1),
                                     static_cast<lxw_col_t>(s.x.first_column - 1),
                                     static_cast<lxw_row_t>(s.x.last_row - 1),

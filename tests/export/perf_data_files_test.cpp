@@ -86,6 +86,118 @@ TEST(perf_data_files, flow_file_byte_for_byte_in_both_languages_units_and_separa
     }
 }
 
+TEST(perf_data_files, every_file_byte_for_byte_english_metric_and_german_imperial)
+{
+    struct variant {
+        int language, units;
+        char separator;
+        std::vector<std::string> pressures;
+        // Number texts of the values set below.
+        const char *torque, *power, *overall, *sliding, *force_stress, *volume, *ripple_pressure;
+        // Windows-1252 bytes.
+        std::vector<std::string> torque_head, effic_head, contact_head, contact_middle, ripple_head;
+        const char* end;
+    };
+    const variant variants[] = {
+        {1, 1, '.', {"101300", "202600", "303900", "405200", "506500", "607800"}, "13.56", "746", "42.5", "1",
+         "9.81;100", "0.0125", "2.46",
+         {"Torque and Power Data For Project: 'P'", "",
+          "Pump Speed (rpm);Pump Delivery Pressure (Pa);Torque to Turn (Nm); Power to Turn (W)"},
+         {"Efficiency Data For Project: 'P'", "",
+          "Pump Speed (rpm);Pump Delivery Pressure (Pa);Volumetric Efficiency (%);Mechanical Efficiency "
+          "(%);Overall Efficiency (%)"},
+         {"Lobe Contact & Stress Data For Project: 'P'",
+          "Data in this file contains: Sliding Velocities for varying speeds,",
+          "Contact force and Hertzian stress for varying speed and pressure.",
+          "Data for contact force and Hertzian pressure is located further down the file.", "", "SLIDING VELOCITIES",
+          "", "Pump Speed (rpm);Pump Inner Rotor Rotation Angle (degrees);Sliding Velocity (m/s)"},
+         {"", "", "CONTACT FORCE & HERTZIAN STRESS", "",
+          "Pump Speed (rpm); Pump Delivery Pressure (Pa);Pump Inner Rotor Rotation Angle (degrees);Contact Force "
+          "(N);Hertzian Stress (MPa)"},
+         {"Volumetric Data For Project: 'P'", "Pressure Ripple: 12.34%", "",
+          "Pump Inner Rotor Rotation Angle (degrees);Volumetric Rate of Change (litres/degree);Pressure Ripple (bar)"},
+         "End of File"},
+        {2, 2, ',', {"14,5", "29", "43,5", "58", "72,5", "87"}, "10", "1", "42,5", "3,28083989501312", "2,2;14,504",
+         "0,003302125", "35,79",
+         {"Drehmoment und Betreibt Daten F\xFCr Projekt: 'P'", "",
+          "Pumpen Sie Geschwindigkeit (rpm);Lieferungsdruck (psi);Drehmoment (Ft-lbs); Kraft (hp)"},
+         {"Wirkungsgraddaten F\xFCr Projekt: 'P'", "",
+          "Pumpen Sie Geschwindigkeit (rpm);Lieferungsdruck (psi);Volumetric Wirkungsgrad (%);Mechanischer "
+          "Wirkungsgrad (%);Gesamtwirkungsgrad (%)"},
+         {"L\xE4ppchenkontakt & Betonen Sie Daten F\xFCr Projekt: 'P'",
+          "Daten in diesen Dateienthalten: Schieben Geschwindigkeiten f\xFCr unterschiedliche Geschwindigkeiten,",
+          "Kontaktkraft und Hertzian betonen f\xFCr unterschiedliche Geschwindigkeit und Druck.",
+          "Daten f\xFCr Kontaktkraft und Hertzian Druck sind weiter die Datei hinunter befunden.", "",
+          "SCHIEBEN GESCHWINDIGKEITEN.", "",
+          "Pumpen Sie Geschwindigkeit (rpm);Pump Inneren Rotor Drehung Winkel (grad);Sliding Geschwindigkeit (Ft/s)"},
+         {"", "", "KONTAKTIEREN Sie KRAFT & HERTZIAN SPANNUNG", "",
+          "Pumpen Sie Geschwindigkeit (Drehzahl); Pumpe Lieferung Druck (psi);Pump Innere Rotor Drehung Winkel "
+          "(degrees);Contact Kraft (lbsf);Hertzian Spannung (Ksi)"},
+         {"Volumetric Daten F\xFCr Projekt: 'P'", "Druck Kleine Welle: 12,34%", "",
+          "Pumpen Sie Inneren Rotor Drehung Winkel (grad);Volumetric Rate des \xC4nderung (USGall/grad);Druck Kleine "
+          "Welle (psi)"},
+         "Ende der Datei"},
+    };
+    const char* speeds[] = {"1000", "1200", "1400", "1600", "1800", "2000"};
+    const std::filesystem::path folder = test_folder();
+    for (const variant& v : variants) {
+        SCOPED_TRACE(v.end);
+        small_results r(v.language, v.units, v.separator, "P");
+        for (int s = 0; s <= 5; ++s) {
+            for (int p = 0; p <= 5; ++p) {
+                r.res.drive_torque[s][p] = 13.56;
+                r.res.drive_power[s][p] = 746;
+                r.res.vol_effic[s][p] = 0.85;
+                r.res.mech_effic[s][p] = 0.5;
+                r.res.overall_effic[s][p] = 0.425;
+                for (int a = 1; a <= 179; ++a) {
+                    r.res.contact_force(s, p, a) = 9.81;
+                    r.res.hertz_stress(s, p, a) = 100;
+                }
+            }
+            for (int a = 1; a <= 360; ++a)
+                r.res.sliding_velocity[s][a] = 1000;
+        }
+        r.res.ripple_percent = 12.34;
+        std::fill(r.res.volume_change.begin(), r.res.volume_change.end(), 0.0000125);
+        std::fill(r.res.pressure_trace_rev.begin(), r.res.pressure_trace_rev.end(), 250000.0);
+        const std::vector<std::string> tail{"", v.end};
+        auto grid = [&](std::vector<std::string> lines, const std::string& values) {
+            for (int s = 0; s <= 5; ++s)
+                for (int p = 0; p <= 5; ++p)
+                    lines.push_back(std::string(speeds[s]) + ";" + v.pressures[static_cast<std::size_t>(p)] + ";" +
+                                    values);
+            lines.insert(lines.end(), tail.begin(), tail.end());
+            return lines;
+        };
+        const std::vector<std::string> torque = grid(v.torque_head, std::string(v.torque) + ";" + v.power);
+        const std::vector<std::string> effic = grid(v.effic_head, std::string("85;50;") + v.overall);
+        std::vector<std::string> contact = v.contact_head;
+        for (int s = 0; s <= 5; ++s)
+            for (int a = 1; a <= 360; ++a)
+                contact.push_back(std::string(speeds[s]) + ";" + std::to_string(a) + ";" + v.sliding);
+        contact.insert(contact.end(), v.contact_middle.begin(), v.contact_middle.end());
+        for (int s = 0; s <= 5; ++s)
+            for (int p = 0; p <= 5; ++p)
+                for (int a = 0; a <= 179; ++a)
+                    contact.push_back(std::string(speeds[s]) + ";" + v.pressures[static_cast<std::size_t>(p)] + ";" +
+                                      std::to_string(a) + ";" + (a == 0 ? "0;0" : v.force_stress));
+        contact.insert(contact.end(), tail.begin(), tail.end());
+        std::vector<std::string> ripple = v.ripple_head;
+        for (int a = 0; a <= 359; ++a)
+            ripple.push_back(std::to_string(a) + ";" + v.volume + ";" + v.ripple_pressure);
+        ripple.insert(ripple.end(), tail.begin(), tail.end());
+
+        ASSERT_EQ(torque.size(), 41u);
+        ASSERT_EQ(contact.size(), 8655u);
+        ASSERT_EQ(ripple.size(), 366u);
+        EXPECT_EQ(written(perf_file::torque_power, r, folder / "torque.txt"), crlf(torque));
+        EXPECT_EQ(written(perf_file::efficiency, r, folder / "effic.txt"), crlf(effic));
+        EXPECT_EQ(written(perf_file::contact_stress, r, folder / "contact.txt"), crlf(contact));
+        EXPECT_EQ(written(perf_file::ripple, r, folder / "ripple.txt"), crlf(ripple));
+    }
+}
+
 TEST(perf_data_files, torque_power_and_efficiency_files_keep_their_headers_and_units)
 {
     struct variant {
