@@ -194,6 +194,11 @@ public:
     // on top of the other child windows.
     void show_design_view();
 
+    // DXF Files held disabled from a design assist to the next Calculate
+    // Profiles: the records then hold the assist's rotor set, not the
+    // design's, whatever else enables the menu.
+    void hold_dxf_files(bool held);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -211,6 +216,7 @@ private:
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
+    bool dxf_held_ = false;
 };
 
 } // namespace pellucor
