@@ -315,6 +315,7 @@ TEST_F(dxf_writer_test, inner_rotor_file_is_read_back_on_the_profile)
 {
     calculate(6, 1);
     ctx.app_state.ui_language = 2; // the titles are English in both languages
+    ctx.app_state.decimal_separator = ','; // and the numbers keep their point
     const fs::path p = answer("inner.dxf");
     write_inner_rotor_dxf(ctx, dlg);
     EXPECT_TRUE(dlg.messages.empty());
@@ -331,6 +332,7 @@ TEST_F(dxf_writer_test, inner_rotor_file_is_read_back_on_the_profile)
     const std::string bytes = file_bytes(p);
     const std::vector<std::string> lines = lines_of(p);
     ASSERT_EQ(lines.size(), 110u + 10 * 3601);
+    EXPECT_EQ(bytes.find(','), std::string::npos);
     // The head as the format gives it, up to the first vertex's name.
     const std::string head = expected_two_vertex_file().substr(0, expected_two_vertex_file().find("VERTEX"));
     EXPECT_EQ(bytes.substr(0, head.size()), head);
