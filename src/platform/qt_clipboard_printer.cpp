@@ -12,6 +12,8 @@ void qt_clipboard::set_image(const QImage& image)
     QApplication::clipboard()->setImage(image);
 }
 
+QImage qt_clipboard::image() const { return QApplication::clipboard()->image(); }
+
 bool qt_printer::print(const QString& title, const std::function<void(QPrinter&)>& paint)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -20,6 +22,16 @@ bool qt_printer::print(const QString& title, const std::function<void(QPrinter&)
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    paint(printer);
+    return true;
+}
+
+bool qt_printer::print_without_dialog(const QString& title, const std::function<void(QPrinter&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer.isValid())
+        return false;
+    printer.setDocName(title);
     paint(printer);
     return true;
 }
