@@ -1,6 +1,7 @@
 #include "charts/chart_frame.h"
 
 #include "charts/chart_texts.h"
+#include "shell/app_info.h"
 
 #include <cmath>
 
@@ -296,10 +297,7 @@ std::string chart_image_file_name(const std::string& project_name, const chart_w
 
 std::string chart_image_path(const std::string& program_folder, const std::string& file_name)
 {
-    std::string folder = program_folder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder + "images/" + file_name;
+    return program_file(program_folder, "images/" + file_name);
 }
 
 } // namespace pellucor

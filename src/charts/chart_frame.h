@@ -6,8 +6,8 @@
 // tick lines, the series colours and the chain of line elements, the legend,
 // the drag steps and the saved image's file name.
 //
-// How a chart uses it. A chart is a chart_drawer (chart_drawer.h) with two
-// functions:
+// How a chart uses it. A chart is a chart_drawer (chart_drawer.h), made by
+// make_chart_drawer for its chart_kind, with two functions:
 //   draw(c, in)    the chart's share of the window's Load, on the design
 //                  controls: every element it needs is created here
 //                  (chart_pass::load).
@@ -16,11 +16,18 @@
 //                  and creates none (chart_pass::resize); asking for an
 //                  element that does not exist raises calc_error, which ends
 //                  that Resize silently.
-// Both place their elements with place_x_marker, place_y_marker,
-// draw_series_polyline (or chart_element for a chain of their own) and
-// set_legend_entry, and set the titles directly (c.graph_title.text, ...).
+// Both read the axes as they stand (c.x_axis, c.y_axis: design values in the
+// Load, laid out in a Resize), place their elements with place_x_marker,
+// place_y_marker, draw_series_polyline (or chart_element for a chain of
+// their own, as the ripple charts draw) and set_legend_entry, and set the
+// titles directly (c.graph_title.text, c.xaxis_title.text). A chart's
+// ripple value for the image name comes from chart_drawer::ripple_text.
 // The window (chart_window.h) does the rest: placement, legend caption,
 // Save disabled, open flag, fitting, drawing the controls, popup and drags.
+// A window outside the seven (the flow ripple window) is a chart_window
+// made with flow_ripple_spec() and its drawer; the placeholder windows,
+// which have no canvas of their own, can size their chart area with
+// fit_canvas.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -7,6 +7,7 @@
 #include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
+#include "shell/app_info.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_screen_layout.h"
 
@@ -141,7 +142,10 @@ bool& chart_window::open_flag()
     return spec_.kind ? chart_open_flag(frame_.ctx().chart_state, *spec_.kind) : own_open_;
 }
 
-bool chart_window::is_open() const { return const_cast<chart_window*>(this)->open_flag(); }
+bool chart_window::is_open() const
+{
+    return spec_.kind ? chart_open_flag(frame_.ctx().chart_state, *spec_.kind) : own_open_;
+}
 
 chart_inputs chart_window::inputs() const
 {
@@ -435,10 +439,7 @@ void chart_window::save_test_bitmap()
 {
     if (frame_.clipboard().image().isNull())
         return;
-    std::string folder = frame_.ctx().program_folder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    save_clipboard_as(folder + chart_texts::test_image);
+    save_clipboard_as(program_file(frame_.ctx().program_folder, chart_texts::test_image));
 }
 
 void chart_window::close_chart() { close(); }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace pellucor {
 
@@ -28,9 +29,11 @@ bool qt_printer::print(const QString& title, const std::function<void(QPrinter&)
 
 bool qt_printer::print_without_dialog(const QString& title, const std::function<void(QPrinter&)>& paint)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid())
+    // Without a printer QPrinter would quietly become a PDF writer with no file.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
         return false;
+    QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
     paint(printer);
     return true;

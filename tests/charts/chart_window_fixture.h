@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pellucor::test {
 
@@ -79,7 +80,7 @@ protected:
     }
 
     // Ticks the boxes given and presses Create Charts.
-    void create(std::initializer_list<QCheckBox* chart_choice_window::*> boxes)
+    void create(const std::vector<QCheckBox* chart_choice_window::*>& boxes)
     {
         chart_choice_window& g = frame->select_graphs();
         for (auto b : boxes)
