@@ -221,7 +221,12 @@ void chart_window::on_load()
     if (spec_.caption.en)
         setWindowTitle(QString::fromUtf8(spec_.caption.en));
     const int lang = frame_.ctx().app_state.ui_language;
-    drawer_->draw(controls_, inputs());
+    try {
+        drawer_->draw(controls_, inputs());
+    } catch (const std::exception&) {
+        // An exception must not leave through Qt's event handling: the
+        // window opens with what was drawn.
+    }
     if (controls_.legend && spec_.legend_caption)
         controls_.legend->caption = pick(*spec_.legend_caption, lang);
     render();

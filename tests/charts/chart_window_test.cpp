@@ -180,6 +180,33 @@ TEST_F(chart_window_test, a_resize_inside_a_resize_does_not_run_again)
     delete w;
 }
 
+namespace {
+// Fails halfway through its drawing.
+class failing_chart : public chart_drawer {
+public:
+    void draw(chart_controls& c, const chart_inputs&) override
+    {
+        c.graph_title.text = "drawn";
+        raise_calc_error(calc_fault::division_by_zero);
+    }
+    void redraw(chart_controls&, const chart_inputs&) override { raise_calc_error(calc_fault::overflow); }
+};
+} // namespace
+
+TEST_F(chart_window_test, a_chart_that_fails_still_opens_with_what_it_drew)
+{
+    auto* w = new chart_window(*frame, flow_ripple_spec(), std::make_unique<failing_chart>());
+    w->on_load();
+    EXPECT_TRUE(w->is_open());
+    EXPECT_FALSE(w->popupsave->isEnabled());
+    EXPECT_EQ(w->graph_title->text(), "drawn");
+    w->show();
+    QApplication::processEvents();
+    // The Resize ended at the failure, after the fit.
+    EXPECT_NEAR(w->controls().picture_width, 1.520325 * (5865 - 735), 0.01);
+    delete w;
+}
+
 TEST_F(chart_window_test, copy_then_save_writes_a_bitmap_another_reader_opens)
 {
     chart_window& w = flow_chart();
