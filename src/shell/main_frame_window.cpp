@@ -106,6 +106,15 @@ printer_service& main_frame::printer()
 
 void main_frame::set_printer(std::unique_ptr<printer_service> p) { printer_ = std::move(p); }
 
+clipboard_service& main_frame::clipboard()
+{
+    if (!clipboard_)
+        clipboard_ = std::make_unique<qt_clipboard>();
+    return *clipboard_;
+}
+
+void main_frame::set_clipboard(std::unique_ptr<clipboard_service> c) { clipboard_ = std::move(c); }
+
 void main_frame::register_windows()
 {
     QMdiArea* a = area_;

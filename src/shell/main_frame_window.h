@@ -22,6 +22,7 @@ class QMenu;
 namespace pellucor {
 
 class printer_service;
+class clipboard_service;
 class design_window;
 class view_window;
 class port_window;
@@ -199,6 +200,10 @@ public:
     // design's, whatever else enables the menu.
     void hold_dxf_files(bool held);
 
+    // The clipboard (the system's by default); tests keep theirs in memory.
+    clipboard_service& clipboard();
+    void set_clipboard(std::unique_ptr<clipboard_service> c);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -213,6 +218,7 @@ private:
     desktop& desk_;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
+    std::unique_ptr<clipboard_service> clipboard_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
