@@ -64,4 +64,13 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
 // for inputs the radii cannot be derived from.
 void reread_design_inputs(context& ctx, const design_boxes& boxes);
 
+// What the outputs that rebuild the outer rotor read again: the lobes, the
+// eccentricity, the radii, the thickness, the fillet, the outer root and the
+// tip clearance, each by its leading number (a comma ends it); in inches
+// (length_units 2) converted to millimetres and also the shaft, the maximum
+// diameter and the axial clearance. Then the radii with
+// outer_lobe_tip_radius. No checks; raises calc_error for a lobe count
+// beyond 32 bits or inputs the radii cannot be derived from.
+void reread_design_inputs_converting(context& ctx, const design_boxes& boxes);
+
 } // namespace pellucor

@@ -5,6 +5,7 @@
 #include "charts/chart_window.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "dxf/qt_dxf_menu.h"
 #include "export/qt_export_commands.h"
 #include "export/xlsx_spreadsheet.h"
 #include "platform/qt_clipboard_printer.h"
@@ -64,6 +65,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     install_default_hooks();
     wire_help_menu();
     connect_project_commands(*this);
+    connect_dxf_menu(*this);
 }
 
 void main_frame::install_default_hooks()
@@ -120,6 +122,15 @@ spreadsheet& main_frame::excel()
 
 void main_frame::set_excel(std::unique_ptr<spreadsheet> s) { excel_ = std::move(s); }
 
+clipboard_service& main_frame::clipboard()
+{
+    if (!clipboard_)
+        clipboard_ = std::make_unique<qt_clipboard>();
+    return *clipboard_;
+}
+
+void main_frame::set_clipboard(std::unique_ptr<clipboard_service> c) { clipboard_ = std::move(c); }
+
 void main_frame::register_windows()
 {
     QMdiArea* a = area_;
@@ -169,8 +180,15 @@ void main_frame::reset_results(bool calc_perf_enabled)
 
 void main_frame::enable_profile_files(bool enabled)
 {
-    set_menu_enabled(mnudxf, enabled);
+    set_menu_enabled(mnudxf, enabled && !dxf_held_);
     set_menu_enabled(mnustep, enabled);
+}
+
+void main_frame::hold_dxf_files(bool held)
+{
+    dxf_held_ = held;
+    if (held)
+        set_menu_enabled(mnudxf, false);
 }
 
 void main_frame::enable_design_outputs(bool enabled)
