@@ -169,6 +169,8 @@ void main_frame::enable_port_files(bool enabled)
     mnudxfoutletport->setEnabled(enabled);
 }
 
+void main_frame::enable_output_data(bool enabled) { set_menu_enabled(mnudata, enabled); }
+
 void main_frame::enable_port_model(bool enabled) { mnumodelporting->setEnabled(enabled); }
 
 void main_frame::enable_performance_data(bool enabled) { mnudataperf->setEnabled(enabled); }

@@ -194,6 +194,10 @@ public:
     // on top of the other child windows.
     void show_design_view();
 
+    // Output Data alone: after a design assist the stored profiles are not
+    // the design's until the next Calculate Profiles.
+    void enable_output_data(bool enabled);
+
 protected:
     void changeEvent(QEvent* event) override;
 
