@@ -1,5 +1,7 @@
 #include "charts/chart_choice_window.h"
 
+#include "charts/chart_window.h"
+
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"
@@ -47,7 +49,28 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
     place_twips(export_excel, 120, 1500, 1815, 375);
     export_excel->setEnabled(false);
     resize(twips_to_px(4275), twips_to_px(1950));
+    connect(create_charts, &QPushButton::clicked, this, [this] { show_selected_charts(); });
     install_help_key(this, frame_);
+}
+
+void chart_choice_window::show_selected_charts()
+{
+    const std::pair<QCheckBox*, chart_kind> boxes[] = {
+        {flow_checkbox, chart_kind::flow},         {power_checkbox, chart_kind::power},
+        {stress_checkbox, chart_kind::stress},     {ripple_checkbox, chart_kind::ripple},
+        {ve_checkbox, chart_kind::ve},             {effic_checkbox, chart_kind::mech_effic},
+        {ovr_effic_checkbox, chart_kind::overall_effic},
+    };
+    for (const auto& [box, kind] : boxes) {
+        if (!box->isChecked())
+            continue;
+        window_slot<chart_window>& slot = frame_.chart(kind);
+        slot.unload();
+        chart_window& w = slot();
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
 }
 
 // The size of the default layout, which holds the designed client area.

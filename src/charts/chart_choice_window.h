@@ -20,6 +20,9 @@ public:
     void enable_outputs(bool enabled);
     // Unticks the seven chart boxes.
     void clear_choices();
+    // Create Charts: each ticked chart's window unloaded and shown anew, in
+    // the order of the boxes.
+    void show_selected_charts();
 
     QCheckBox* flow_checkbox = nullptr;
     QCheckBox* power_checkbox = nullptr;

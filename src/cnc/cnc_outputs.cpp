@@ -171,7 +171,7 @@ cnc_write_status write_cnc_outer_lathe(cnc_job& job)
     // file once it is named.
     bool reread = true;
     try {
-        reread_outer_design_inputs(ctx, job.neighbours.design);
+        reread_design_inputs_converting(ctx, job.neighbours.design);
     } catch (const calc_error&) {
         reread = false;
     }

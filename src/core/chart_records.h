@@ -17,6 +17,13 @@ struct chart_state_record {
     bool ve_chart_open = false;
     bool mech_effic_chart_open = false;
     bool overall_effic_chart_open = false;
+    // One drag of a chart window and one of a chart's legend at a time,
+    // shared by all chart windows: the pointer where the drag started, in
+    // twips of the window or of the legend frame.
+    bool chart_drag_active = false;
+    float chart_drag_x = 0, chart_drag_y = 0;
+    bool legend_drag_active = false;
+    float legend_drag_x = 0, legend_drag_y = 0;
 };
 
 // Height, width, top and left of one chart window from the layout file

@@ -225,24 +225,23 @@ void reread_design_inputs(context& ctx, const design_boxes& b)
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
 }
 
-void reread_outer_design_inputs(context& ctx, const design_boxes& b)
+void reread_design_inputs_converting(context& ctx, const design_boxes& b)
 {
-    rotor_design_record& d = ctx.rotor_design;
+    auto& d = ctx.rotor_design;
     const bool inches = ctx.app_state.length_units == 2;
     const double length = inches ? mm_per_inch : 1.0;
-    auto number = [](const std::string& text) { return text_to_number(text); };
-    d.num_lobes = round_half_even32(number(b.numlobes));
-    d.eccentricity = number(b.ecc) * length;
-    d.outer_lobe_radius = number(b.radouter) * length;
-    d.rotor_thickness = number(b.thick) * length;
-    d.inner_root_radius = number(b.radinnroot) * length;
-    d.half_tip_clearance = inches ? number(b.clearn) * half_mm_per_inch : number(b.clearn) / 2;
-    d.outer_fillet_radius = number(b.fillet) * length;
-    d.outer_root_radius = number(b.outer_root) * length;
+    d.num_lobes = round_half_even32(text_to_number(b.numlobes));
+    d.eccentricity = text_to_number(b.ecc) * length;
+    d.outer_lobe_radius = text_to_number(b.radouter) * length;
+    d.rotor_thickness = text_to_number(b.thick) * length;
+    d.inner_root_radius = text_to_number(b.radinnroot) * length;
+    d.half_tip_clearance = inches ? text_to_number(b.clearn) * half_mm_per_inch : text_to_number(b.clearn) / 2;
+    d.outer_fillet_radius = text_to_number(b.fillet) * length;
+    d.outer_root_radius = text_to_number(b.outer_root) * length;
     if (inches) {
-        d.shaft_diameter = number(b.shaftdiameter) * length;
-        d.max_outer_diameter = number(b.maxdiameter) * length;
-        d.axial_clearance = number(b.axial_clear) * length;
+        d.shaft_diameter = text_to_number(b.shaftdiameter) * mm_per_inch;
+        d.max_outer_diameter = text_to_number(b.maxdiameter) * mm_per_inch;
+        d.axial_clearance = text_to_number(b.axial_clear) * mm_per_inch;
     }
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
 }

@@ -64,13 +64,13 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
 // for inputs the radii cannot be derived from.
 void reread_design_inputs(context& ctx, const design_boxes& boxes);
 
-// What the outer-rotor output writers read again: the lobes (nearest whole
-// number), the eccentricity, the tip clearance, the lobe, inner root, fillet
-// and outer root radii and the thickness by their leading numbers (commas
-// not replaced), times 25.4 when length_units is 2, which also re-reads the
-// shaft, the maximum diameter and the axial clearance; then the radii with
-// outer_lobe_tip_radius. Nothing is checked. Raises calc_error for inputs
-// the radii cannot be derived from.
-void reread_outer_design_inputs(context& ctx, const design_boxes& boxes);
+// What the outputs that rebuild the outer rotor read again: the lobes, the
+// eccentricity, the radii, the thickness, the fillet, the outer root and the
+// tip clearance, each by its leading number (a comma ends it); in inches
+// (length_units 2) converted to millimetres and also the shaft, the maximum
+// diameter and the axial clearance. Then the radii with
+// outer_lobe_tip_radius. No checks; raises calc_error for a lobe count
+// beyond 32 bits or inputs the radii cannot be derived from.
+void reread_design_inputs_converting(context& ctx, const design_boxes& boxes);
 
 } // namespace pellucor

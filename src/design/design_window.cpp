@@ -584,6 +584,7 @@ void design_window::reset_downstream()
 {
     frame_.reset_results(false);
     frame_.portdes().enable_design_ports(true);
+    frame_.hold_dxf_files(false);
     frame_.enable_profile_files(true);
     frame_.viewwinfrm().enable_rotation(true);
     frame_.enable_performance_data(false);
@@ -697,6 +698,7 @@ void design_window::design_assist()
     r.radial_clear = text_to_number(b.radial_clear);
     r.inches = b.inches;
     assist_result a = run_design_assist(frame_.ctx(), r);
+    frame_.hold_dxf_files(true);
     // The records now hold the assist's trochoid and radii, not the design's:
     // nothing is written from them until the next Calculate Profiles.
     frame_.enable_output_data(false);

@@ -17,11 +17,24 @@ class clipboard_service {
 public:
     virtual ~clipboard_service() = default;
     virtual void set_image(const QImage& image) = 0;
+    // What the clipboard holds as a bitmap; a null image when it holds none.
+    virtual QImage image() const = 0;
 };
 
 class qt_clipboard : public clipboard_service {
 public:
     void set_image(const QImage& image) override;
+    QImage image() const override;
+};
+
+// A clipboard of the program's own, for tests.
+class memory_clipboard : public clipboard_service {
+public:
+    void set_image(const QImage& image) override { image_ = image; }
+    QImage image() const override { return image_; }
+
+private:
+    QImage image_;
 };
 
 class printer_service {
@@ -31,11 +44,18 @@ public:
     // page; false when the user cancelled. `paint` gets the printer and
     // returns after drawing every page (calling newPage between pages).
     virtual bool print(const QString& title, const std::function<void(QPrinter&)>& paint) = 0;
+    // The same on the default printer, without asking; false when there is
+    // none. Printers that never ask print as print() does.
+    virtual bool print_without_dialog(const QString& title, const std::function<void(QPrinter&)>& paint)
+    {
+        return print(title, paint);
+    }
 };
 
 class qt_printer : public printer_service {
 public:
     bool print(const QString& title, const std::function<void(QPrinter&)>& paint) override;
+    bool print_without_dialog(const QString& title, const std::function<void(QPrinter&)>& paint) override;
 };
 
 // Prints straight to a PDF file, no dialog: for tests and for "print to file".

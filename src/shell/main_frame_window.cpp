@@ -5,6 +5,7 @@
 #include "charts/chart_window.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
+#include "dxf/qt_dxf_menu.h"
 #include "platform/qt_clipboard_printer.h"
 #include "platform/qt_twips.h"
 #include "design/design_window.h"
@@ -60,6 +61,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     install_default_hooks();
     wire_help_menu();
     connect_project_commands(*this);
+    connect_dxf_menu(*this);
 }
 
 void main_frame::install_default_hooks()
@@ -103,6 +105,15 @@ printer_service& main_frame::printer()
 }
 
 void main_frame::set_printer(std::unique_ptr<printer_service> p) { printer_ = std::move(p); }
+
+clipboard_service& main_frame::clipboard()
+{
+    if (!clipboard_)
+        clipboard_ = std::make_unique<qt_clipboard>();
+    return *clipboard_;
+}
+
+void main_frame::set_clipboard(std::unique_ptr<clipboard_service> c) { clipboard_ = std::move(c); }
 
 void main_frame::register_windows()
 {
@@ -153,8 +164,15 @@ void main_frame::reset_results(bool calc_perf_enabled)
 
 void main_frame::enable_profile_files(bool enabled)
 {
-    set_menu_enabled(mnudxf, enabled);
+    set_menu_enabled(mnudxf, enabled && !dxf_held_);
     set_menu_enabled(mnustep, enabled);
+}
+
+void main_frame::hold_dxf_files(bool held)
+{
+    dxf_held_ = held;
+    if (held)
+        set_menu_enabled(mnudxf, false);
 }
 
 void main_frame::enable_design_outputs(bool enabled)

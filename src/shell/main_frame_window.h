@@ -22,6 +22,7 @@ class QMenu;
 namespace pellucor {
 
 class printer_service;
+class clipboard_service;
 class design_window;
 class view_window;
 class port_window;
@@ -194,6 +195,15 @@ public:
     // on top of the other child windows.
     void show_design_view();
 
+    // DXF Files held disabled from a design assist to the next Calculate
+    // Profiles: the records then hold the assist's rotor set, not the
+    // design's, whatever else enables the menu.
+    void hold_dxf_files(bool held);
+
+    // The clipboard (the system's by default); tests keep theirs in memory.
+    clipboard_service& clipboard();
+    void set_clipboard(std::unique_ptr<clipboard_service> c);
+
     // Output Data alone: after a design assist the stored profiles are not
     // the design's until the next Calculate Profiles.
     void enable_output_data(bool enabled);
@@ -212,9 +222,11 @@ private:
     desktop& desk_;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
+    std::unique_ptr<clipboard_service> clipboard_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
+    bool dxf_held_ = false;
 };
 
 } // namespace pellucor

@@ -43,7 +43,7 @@ TEST(outer_lathe_file, three_lobes_with_fillets)
     context ctx;
     const design_boxes boxes = calculated_design(ctx, 3);
     const std::vector<double> stored = ctx.rotor_profiles.outer_profile;
-    reread_outer_design_inputs(ctx, boxes);
+    reread_design_inputs_converting(ctx, boxes);
     const std::vector<std::string> lines = outer_lathe_lines(ctx, four_decimals());
     ASSERT_EQ(lines.size(), 981u);
     EXPECT_EQ(lines[0], "//This file contains the X&C G-Code coordinates for the outer//");
@@ -78,7 +78,7 @@ TEST(outer_lathe_file, sample_counts_with_and_without_fillets)
     for (const auto& c : cases) {
         context ctx;
         const design_boxes boxes = calculated_design(ctx, c.lobes, c.fillet);
-        reread_outer_design_inputs(ctx, boxes);
+        reread_design_inputs_converting(ctx, boxes);
         EXPECT_EQ(outer_lathe_lines(ctx, four_decimals()).size(), c.lines) << c.lobes << " lobes, fillet " << c.fillet;
     }
 }

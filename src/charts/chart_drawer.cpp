@@ -1,0 +1,27 @@
+#include "charts/chart_drawer.h"
+
+#include "charts/flow_chart.h"
+#include "core/number_text.h"
+
+namespace pellucor {
+
+std::string chart_inputs::number(double x) const { return joined_number_text(x, app_state.decimal_separator); }
+
+namespace {
+// A frame with nothing drawn in it.
+class empty_chart : public chart_drawer {
+public:
+    void draw(chart_controls&, const chart_inputs&) override {}
+    void redraw(chart_controls&, const chart_inputs&) override {}
+};
+} // namespace
+
+std::unique_ptr<chart_drawer> make_chart_drawer(chart_kind kind)
+{
+    switch (kind) {
+    case chart_kind::flow: return std::make_unique<flow_chart>();
+    default: return std::make_unique<empty_chart>();
+    }
+}
+
+} // namespace pellucor

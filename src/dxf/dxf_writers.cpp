@@ -1,0 +1,141 @@
+#include "dxf/dxf_writers.h"
+
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/checked.h"
+#include "core/constants.h"
+#include "core/line_file.h"
+#include "design/calculate_profiles.h"
+#include "design/outer_profile.h"
+#include "dxf/dxf_profile_file.h"
+#include "dxf/dxf_texts.h"
+
+namespace pellucor {
+
+namespace {
+
+namespace T = dxf_texts;
+
+// Why a drawing could not be built: the reason line of the message.
+struct drawing_failure {
+    const text_pair& reason;
+};
+
+struct dxf_writer {
+    const char* title_suffix;
+    std::string app_state_record::*path_slot; // nullptr: the path is kept nowhere
+    bool sets_port_resolution;
+    // The vertices in millimetres; throws drawing_failure.
+    std::function<std::vector<dxf_vertex>(const context&)> vertices;
+};
+
+void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std::string& reason)
+{
+    dlg.message(pick(T::not_written, ctx.app_state.ui_language) + cr + path + cr + reason);
+}
+
+void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+{
+    file_request r;
+    r.title = T::title_start + std::to_string(major_version) + w.title_suffix;
+    r.filter = T::filter;
+    r.filter_index = 2;
+    r.default_ext = T::extension;
+    r.overwrite_prompt = true;
+    const std::optional<std::string> chosen = dlg.save_file(r);
+    if (!chosen || chosen->empty())
+        return;
+    const std::string& path = *chosen;
+    // Both stay in force whatever happens to the file.
+    if (w.path_slot)
+        ctx.app_state.*w.path_slot = path;
+    if (w.sets_port_resolution)
+        ctx.cnc_settings.machine_res_decimals = 6;
+
+    const int lang = ctx.app_state.ui_language;
+    write_result written;
+    try {
+        written = write_line_file(path, dxf_profile_lines(w.vertices(ctx), ctx.app_state.length_units == 2),
+                                  text_encoding::windows1252);
+    } catch (const drawing_failure& f) {
+        tell_failure(ctx, dlg, path, pick(f.reason, lang));
+        return;
+    } catch (const std::bad_alloc&) {
+        tell_failure(ctx, dlg, path, pick(T::out_of_memory, lang));
+        return;
+    }
+    if (!written.ok)
+        tell_failure(ctx, dlg, path, written.error);
+}
+
+std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices)
+{
+    if (!vertices)
+        throw drawing_failure{T::outline_without_end};
+    return std::move(*vertices);
+}
+
+} // namespace
+
+void write_inner_rotor_dxf(context& ctx, dialogs& dlg)
+{
+    write_profile_dxf(ctx, dlg, {T::inner_rotor_title, &app_state_record::last_inner_path, false,
+                                 [](const context& c) { return inner_rotor_vertices(c.rotor_profiles); }});
+}
+
+void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes)
+{
+    // The radii and the arcs are formed before the dialog: inputs they
+    // cannot be formed from end the writer there.
+    try {
+        reread_design_inputs_converting(ctx, boxes);
+        outer_arc_geometry(ctx);
+    } catch (const calc_error&) {
+        return;
+    }
+    write_profile_dxf(ctx, dlg, {T::outer_rotor_title, &app_state_record::last_outer_path, false,
+                                 [](const context& c) {
+                                     try {
+                                         return outer_rotor_vertices(c);
+                                     } catch (const calc_error&) {
+                                         throw drawing_failure{T::outer_rotor_impossible};
+                                     }
+                                 }});
+}
+
+void write_inlet_port_dxf(context& ctx, dialogs& dlg)
+{
+    write_profile_dxf(ctx, dlg, {T::inlet_port_title, &app_state_record::last_inner_path, true,
+                                 [](const context& c) {
+                                     return walked(port_outline_vertices(c.port_design.inlet_x, c.port_design.inlet_y));
+                                 }});
+}
+
+void write_outlet_port_dxf(context& ctx, dialogs& dlg)
+{
+    write_profile_dxf(ctx, dlg, {T::outlet_port_title, &app_state_record::last_outer_path, true,
+                                 [](const context& c) {
+                                     return walked(
+                                         port_outline_vertices(c.port_design.outlet_x, c.port_design.outlet_y));
+                                 }});
+}
+
+void write_metering_groove_dxf(context& ctx, dialogs& dlg)
+{
+    write_profile_dxf(ctx, dlg, {T::metering_groove_title, nullptr, true,
+                                 [](const context& c) { return walked(groove_outline_vertices(c.port_design)); }});
+}
+
+std::optional<bool> metering_groove_entry_enabled(std::int16_t groove_box_value)
+{
+    if (groove_box_value == 1)
+        return true;
+    if (groove_box_value == 0)
+        return false;
+    return std::nullopt;
+}
+
+} // namespace pellucor

@@ -1,0 +1,33 @@
+#pragma once
+// The five DXF writers of the DXF Files menu. Each asks for its path through
+// the save dialog, stores it in its path slot, builds the whole drawing and
+// writes it, or tells the user why it could not (naming the file, the old
+// file left as it was). Cancel ends a writer without a trace. Qt-free.
+#include <cstdint>
+#include <optional>
+
+#include "core/context.h"
+#include "design/design_boxes.h"
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+// The inner rotor's stored profile.
+void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
+// The outer rotor rebuilt from the design window's boxes, read again into
+// rotor_design (converted from inches) before the dialog, so that they stay
+// there also after Cancel. Ends without the dialog when the arcs cannot be
+// formed from them.
+void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
+// The port and groove outlines as port design stored them; once a path is
+// chosen the CNC resolution becomes six decimals.
+void write_inlet_port_dxf(context& ctx, dialogs& dlg);
+void write_outlet_port_dxf(context& ctx, dialogs& dlg);
+void write_metering_groove_dxf(context& ctx, dialogs& dlg);
+
+// What opening the DXF Files menu does to its metering-groove entry for the
+// groove box's check value: enabled when ticked, disabled when not, left as
+// it is for a greyed box.
+std::optional<bool> metering_groove_entry_enabled(std::int16_t groove_box_value);
+
+} // namespace pellucor
