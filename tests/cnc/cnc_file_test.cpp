@@ -78,6 +78,10 @@ TEST(cnc_header, inner_rotor_kinds_in_both_languages)
                                         "//The coordinates in this file are in MM.//"}));
     // The cutter radius as typed, in the default number text with the regional separator.
     EXPECT_EQ(cnc_header_lines(cnc_file_kind::inner_tool, s)[2], "//The coordinates are for a cutter radius of 1,25.//");
+    // Written out, never as 1E-05.
+    s.tool_diameter = 0.00002;
+    EXPECT_EQ(cnc_header_lines(cnc_file_kind::inner_tool, s)[2], "//The coordinates are for a cutter radius of 0,00001.//");
+    s.tool_diameter = 2.5;
     s.ui_language = 2;
     s.length_units = 2;
     EXPECT_EQ(cnc_header_lines(cnc_file_kind::inner_lathe, s),

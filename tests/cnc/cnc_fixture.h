@@ -27,6 +27,17 @@ inline design_boxes calculated_design(context& ctx, int lobes = 7, double fillet
     return c.run.boxes;
 }
 
+// Four decimals, millimetres unless told, the worked project's name.
+inline cnc_file_settings four_decimals(int language = 1, int units = 1)
+{
+    cnc_file_settings s;
+    s.machine_res_decimals = 4;
+    s.ui_language = language;
+    s.length_units = units;
+    s.project_name = "Worked";
+    return s;
+}
+
 inline std::filesystem::path test_folder(const char* suite)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

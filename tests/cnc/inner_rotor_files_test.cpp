@@ -9,16 +9,6 @@
 namespace pellucor::test {
 
 namespace {
-cnc_file_settings four_decimals(int language = 1, int units = 1)
-{
-    cnc_file_settings s;
-    s.machine_res_decimals = 4;
-    s.ui_language = language;
-    s.length_units = units;
-    s.project_name = "Worked";
-    return s;
-}
-
 // Nearest distance from p to the closed polyline through points 0 to 3599.
 double distance_to_profile(double px, double py, const std::vector<double>& x, const std::vector<double>& y)
 {

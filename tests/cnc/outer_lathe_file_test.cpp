@@ -12,16 +12,6 @@
 namespace pellucor::test {
 
 namespace {
-cnc_file_settings four_decimals(int language = 1, int units = 1)
-{
-    cnc_file_settings s;
-    s.machine_res_decimals = 4;
-    s.ui_language = language;
-    s.length_units = units;
-    s.project_name = "Worked";
-    return s;
-}
-
 // The outer lathe file written through its writer from the design boxes.
 std::vector<std::string> written_outer_lathe(context& ctx, const design_boxes& boxes, const std::string& path)
 {
