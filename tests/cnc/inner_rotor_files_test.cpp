@@ -2,6 +2,7 @@
 
 #include "cnc/cnc_outputs.h"
 #include "cnc/inner_rotor_files.h"
+#include "core/line_file.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -220,6 +221,38 @@ TEST(inner_rotor_files, read_back_by_python)
             deg += 360;
         EXPECT_NEAR(rl.points[s].second, deg, 0.0002) << s;
     }
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+TEST(inner_tool_file, inches_read_the_lobe_radius_box_again)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    cnc_neighbours n;
+    n.design = calculated_design(ctx);
+    ctx.app_state.length_units = 2;
+    ctx.cnc_settings.machine_res_decimals = 5;
+    ctx.cnc_settings.tool_diameter = 0.25;
+    n.design.radouter = "0.5"; // 12.7 mm, whatever rotor_design holds
+    cnc_boxes b;
+    b.ticked[static_cast<int>(cnc_file_kind::inner_tool)] = true;
+    scripted_dialogs dlg;
+    dlg.save_paths = {(dir / "tool.cnc").string()};
+    run_cnc_writers(ctx, b, n, dlg);
+    EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, 6);
+    auto lines = read_line_file((dir / "tool.cnc").string());
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3607u);
+    EXPECT_EQ((*lines)[2], "//The coordinates are for a cutter radius of 0.125.//");
+    EXPECT_EQ((*lines)[5], "//The coordinates in this file are in INCHES.//");
+    const xy_points path = inner_tool_path(ctx.rotor_profiles, ctx.rotor_design.half_tip_clearance + 12.7 - 3.175);
+    cnc_file_settings s = cnc_file_settings_of(ctx);
+    EXPECT_EQ((*lines)[6], cnc_xy_line(path.x[0], path.y[0], s));
+    EXPECT_EQ((*lines)[6], "X" + format_cnc_coord(path.x[0] / 25.4, cnc_quantity::angle, s) + "Y" +
+                               format_cnc_coord(path.y[0] / 25.4, cnc_quantity::angle, s));
 }
 
 } // namespace pellucor::test
