@@ -3,6 +3,7 @@
 #include "cad/package_dialog.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
+#include "charts/ripple_chart.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
 #include "dxf/qt_dxf_menu.h"
@@ -128,6 +129,8 @@ void main_frame::register_windows()
         auto kind = static_cast<chart_kind>(k);
         chart(kind).set_factory([this, kind] { return new chart_window(*this, kind); });
     }
+    RIPPLE_graphview2.set_factory(
+        [this] { return new chart_window(*this, flow_ripple_spec(), std::make_unique<flow_ripple_chart>()); });
     Form3.set_factory([this] { return new cnc_dialog(*this); });
     Form4.set_factory([this] { return new package_dialog(*this); });
     Form2.set_factory([this] { return new start_choice_dialog(*this); });

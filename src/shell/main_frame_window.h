@@ -208,6 +208,10 @@ public:
     // the design's until the next Calculate Profiles.
     void enable_output_data(bool enabled);
 
+    // The flow ripple chart window, which nothing opens; Open and the recent
+    // entries unload it.
+    window_slot<chart_window> RIPPLE_graphview2;
+
 protected:
     void changeEvent(QEvent* event) override;
 
