@@ -86,5 +86,14 @@ inline constexpr text_pair ripple_placeholder_label{
     "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT RIPPLE_CHART1", nullptr};
 inline constexpr text_pair ovreff_placeholder_label{
     "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT OVREFF_CHART1", nullptr};
+// The drive power chart, by language, in kilowatts and in horsepower (the
+// x-axis titles are the flow chart's).
+inline constexpr text_pair power_title{"Pump Drive Power (KW)", "Pumpen Sie Antriebkraft (KW)"};
+inline constexpr text_pair power_title_inch{"Pump Drive Power (HP)", "Pumpen Sie Antriebkraft (HP)"};
+
+// The contact stress chart, by language, in MPa and in Ksi.
+inline constexpr text_pair stress_title{"Hertz (Contact) Stress (MPa)", "Hertz (Kontakt) Spannung (MPa)"};
+inline constexpr text_pair stress_title_inch{"Hertz (Contact) Stress (Ksi)", "Hertz (Kontakt) Spannung (Ksi)"};
+inline constexpr text_pair rotation_axis{"Outer Rotor Rotation (°)", "Aussere Rotor Drehung (°)"};
 
 } // namespace pellucor::chart_texts
