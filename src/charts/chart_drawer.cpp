@@ -1,6 +1,9 @@
 #include "charts/chart_drawer.h"
 
 #include "charts/flow_chart.h"
+#include "charts/ripple_chart.h"
+#include "charts/power_chart.h"
+#include "charts/stress_chart.h"
 #include "core/number_text.h"
 
 namespace pellucor {
@@ -20,6 +23,9 @@ std::unique_ptr<chart_drawer> make_chart_drawer(chart_kind kind)
 {
     switch (kind) {
     case chart_kind::flow: return std::make_unique<flow_chart>();
+    case chart_kind::ripple: return std::make_unique<pressure_ripple_chart>();
+    case chart_kind::power: return std::make_unique<power_chart>();
+    case chart_kind::stress: return std::make_unique<stress_chart>();
     default: return std::make_unique<empty_chart>();
     }
 }

@@ -52,4 +52,48 @@ inline constexpr text_pair flow_title_inch{"Pump Flow (USGall/min)", "Pumpen Sie
 inline constexpr text_pair pressure_axis_bar{"Delivery Pressure (bar)", "Lieferungsdruck (bar)"};
 inline constexpr text_pair pressure_axis_psi{"Delivery Pressure (psi)", "Lieferungsdruck (psi)"};
 
+// The two ripple charts: title = start + speed + middle + ripple value + end.
+inline constexpr text_pair pressure_ripple_title_bar{"Pressure Ripple (bar) @ ", "Druck Kleine Welle (bar) @ "};
+inline constexpr text_pair pressure_ripple_title_psi{"Pressure Ripple (psi) @ ", "Druck Kleine Welle (psi) @ "};
+inline constexpr text_pair flow_ripple_title_lit{"Flow Ripple (Lit/sec) @ ", "Fließen Sie Kleine Welle (Lit/sec) @ "};
+inline constexpr text_pair flow_ripple_title_usgall{"Flow Ripple (USGall/sec) @ ",
+                                                    "Fließen Sie Kleine Welle (USGall/sec) @ "};
+inline constexpr text_pair ripple_title_middle{"rpm : Ripple = ", "rpm: Kleine Welle = "};
+inline constexpr text_pair ripple_title_end{"%", nullptr};
+inline constexpr text_pair rotation_angle_axis{"Pump Rotation Angle (°)", "Pumpen Sie Drehungswinkel (°)"};
+// The flow ripple window's titles as designed, kept in other languages.
+inline constexpr text_pair flow_ripple_design_title{"Label1", nullptr};
+
+// The placeholder windows for an outside chart control.
+inline constexpr text_pair ve_placeholder_caption{"Volumetric Efficiency", nullptr};
+inline constexpr text_pair flow_placeholder_caption{"Flow", nullptr};
+inline constexpr text_pair load_placeholder_caption{"Drive Power", nullptr};
+inline constexpr text_pair effic_placeholder_caption{"Mechanical Efficiency", nullptr};
+inline constexpr text_pair hertz_placeholder_caption{"Hertzian Stress", nullptr};
+inline constexpr text_pair ripple_placeholder_caption{"Flow Ripple", nullptr};
+inline constexpr text_pair ovreff_placeholder_caption{"Overall Efficiency", nullptr};
+inline constexpr text_pair ve_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT VE_CHART1", nullptr};
+inline constexpr text_pair flow_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT FLOW_CHART1", nullptr};
+inline constexpr text_pair load_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT LOAD_CHART1", nullptr};
+inline constexpr text_pair effic_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT EFFIC_CHART1", nullptr};
+inline constexpr text_pair hertz_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT HERTZ_CHART1", nullptr};
+inline constexpr text_pair ripple_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT RIPPLE_CHART1", nullptr};
+inline constexpr text_pair ovreff_placeholder_label{
+    "PLACE FUSIONCHART ON THIS FORM AT LEFT:120, TOP:120, HEIGHT:5535, WIDTH:8415 AND CALL IT OVREFF_CHART1", nullptr};
+// The drive power chart, by language, in kilowatts and in horsepower (the
+// x-axis titles are the flow chart's).
+inline constexpr text_pair power_title{"Pump Drive Power (KW)", "Pumpen Sie Antriebkraft (KW)"};
+inline constexpr text_pair power_title_inch{"Pump Drive Power (HP)", "Pumpen Sie Antriebkraft (HP)"};
+
+// The contact stress chart, by language, in MPa and in Ksi.
+inline constexpr text_pair stress_title{"Hertz (Contact) Stress (MPa)", "Hertz (Kontakt) Spannung (MPa)"};
+inline constexpr text_pair stress_title_inch{"Hertz (Contact) Stress (Ksi)", "Hertz (Kontakt) Spannung (Ksi)"};
+inline constexpr text_pair rotation_axis{"Outer Rotor Rotation (°)", "Aussere Rotor Drehung (°)"};
+
 } // namespace pellucor::chart_texts

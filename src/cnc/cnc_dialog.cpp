@@ -1,12 +1,18 @@
 #include "cnc/cnc_dialog.h"
 
+#include "cnc/cnc_texts.h"
 #include "core/number_text.h"
+#include "design/design_window.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
+#include "ports/port_window.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_shell_commands.h"
 
 namespace pellucor {
+
+namespace T = cnc_texts;
 
 namespace {
 // Places in twips: left, top, width, height.
@@ -32,77 +38,172 @@ QLabel* bold_label(QWidget* p, const char* name, const char* caption, int l, int
     label->setFont(f);
     return label;
 }
+
+constexpr int label4_top = 4560;
+constexpr int label4_german_drop = 150;
 } // namespace
 
 cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
 {
     setObjectName("Form3");
-    setWindowTitle("CNC Output File Type");
+    setWindowTitle(QString::fromUtf8(T::dialog_caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips_to_px(8475), twips_to_px(5325));
     use_designed_font(this);
 
-    Label1 = bold_label(this, "Label1",
-                        "Select the output file types you require and enter the tool size, if required.",
-                        0, 120, 8415, 615);
+    Label1 = bold_label(this, "Label1", T::label1, 0, 120, 8415, 615);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label2 = bold_label(this, "Label2", "Gerotors", 120, 600, 2415, 255);
-    inner_rot_xy_checkbox = box(this, "inner_rot_xy_checkbox", "Inner Rotor, X/Y Co-ords", 120, 960, 2655);
-    outer_rot_xy_checkbox = box(this, "outer_rot_xy_checkbox", "Outer Rotor, X/Y Co-ords", 4200, 960, 3135);
-    inner_rot_xy_tool_checkbox = box(this, "inner_rot_xy_tool_checkbox",
-                                     "Inner Rotor, X/Y Co-ords - for specified tool size", 120, 1320, 3975);
-    outer_rot_xy_tool_checkbox = box(this, "outer_rot_xy_tool_checkbox",
-                                     "Outer Rotor, X/Y Co-ords - for specified tool size", 4200, 1320, 4215);
-    outer_rot_gcodes_checkbox = box(this, "outer_rot_gcodes_checkbox", "Outer Rotor, FANUC G-Codes", 4200, 1680, 3855);
-    inner_rot_xc_lathe = box(this, "inner_rot_xc_lathe", "Inner Rotor, X/C G-Codes FOR LATHE", 120, 2040, 3735);
-    outer_rot_xc_lathe = box(this, "outer_rot_xc_lathe", "Outer Rotor, X/C G_Codes FOR LATHE", 4200, 2040, 4095);
-    Label3 = bold_label(this, "Label3", "Porting", 120, 2640, 1695, 255);
-    inlet_port_xy_checkbox = box(this, "inlet_port_xy_checkbox", "Inlet Porting, X/Y Profile only", 120, 3000, 3975);
-    outlet_port_xy_checkbox = box(this, "outlet_port_xy_checkbox", "Outlet Porting, X/Y Profile only", 4200, 3000, 3735);
-    inlet_port_xy_tool_checkbox = box(this, "inlet_port_xy_tool_checkbox",
-                                      "Inlet Porting - Pocket milling routine", 120, 3360, 3975);
-    outlet_port_xy_tool_checkbox = box(this, "outlet_port_xy_tool_checkbox",
-                                       "Outlet Porting - Pocket milling routine", 4200, 3360, 4095);
-    inlet_port_gcodes_checkbox = box(this, "inlet_port_gcodes_checkbox",
-                                     "Inlet Porting, FANUC G-Codes (profile only)", 120, 3720, 3855);
-    outlet_port_gcode_checkbox = box(this, "outlet_port_gcode_checkbox",
-                                     "Outlet Porting, FANUC G-Codes (profile only)", 4200, 3720, 3975);
-    Opp_Plot = box(this, "Opp_Plot", "Plot in clockwise direction", 6120, 4320, 2295);
-    Label8 = place(this, new QLabel("Tool DIAMETER"), "Label8", 3000, 4440, 1335, 255);
+    Label2 = bold_label(this, "Label2", T::label2, 120, 600, 2415, 255);
+    inner_rot_xy_checkbox = box(this, "inner_rot_xy_checkbox", T::inner_rot_xy, 120, 960, 2655);
+    outer_rot_xy_checkbox = box(this, "outer_rot_xy_checkbox", T::outer_rot_xy, 4200, 960, 3135);
+    inner_rot_xy_tool_checkbox = box(this, "inner_rot_xy_tool_checkbox", T::inner_rot_xy_tool, 120, 1320, 3975);
+    outer_rot_xy_tool_checkbox = box(this, "outer_rot_xy_tool_checkbox", T::outer_rot_xy_tool, 4200, 1320, 4215);
+    outer_rot_gcodes_checkbox = box(this, "outer_rot_gcodes_checkbox", T::outer_rot_gcodes, 4200, 1680, 3855);
+    inner_rot_xc_lathe = box(this, "inner_rot_xc_lathe", T::inner_rot_lathe, 120, 2040, 3735);
+    outer_rot_xc_lathe = box(this, "outer_rot_xc_lathe", T::outer_rot_lathe, 4200, 2040, 4095);
+    Label3 = bold_label(this, "Label3", T::label3, 120, 2640, 1695, 255);
+    inlet_port_xy_checkbox = box(this, "inlet_port_xy_checkbox", T::inlet_port_xy, 120, 3000, 3975);
+    outlet_port_xy_checkbox = box(this, "outlet_port_xy_checkbox", T::outlet_port_xy, 4200, 3000, 3735);
+    inlet_port_xy_tool_checkbox = box(this, "inlet_port_xy_tool_checkbox", T::inlet_port_pocket, 120, 3360, 3975);
+    outlet_port_xy_tool_checkbox =
+        box(this, "outlet_port_xy_tool_checkbox", T::outlet_port_pocket, 4200, 3360, 4095);
+    inlet_port_gcodes_checkbox = box(this, "inlet_port_gcodes_checkbox", T::inlet_port_gcodes, 120, 3720, 3855);
+    outlet_port_gcode_checkbox = box(this, "outlet_port_gcode_checkbox", T::outlet_port_gcodes, 4200, 3720, 3975);
+    Opp_Plot = box(this, "Opp_Plot", T::opp_plot, 6120, 4320, 2295);
+    Label8 = place(this, new QLabel(QString::fromUtf8(T::label8)), "Label8", 3000, 4440, 1335, 255);
     toolsize = place(this, new QLineEdit, "toolsize", 4425, 4440, 855, 285);
     toolunits = place(this, new QLabel, "toolunits", 5400, 4440, 615, 255);
-    Label4 = place(this, new QLabel("Machine            RESOLUTION"), "Label4", 120, 4560, 1800, 615);
+    // Wider than designed, so that both languages' captions fit.
+    Label4 = place(this, new QLabel(QString::fromUtf8(T::label4)), "Label4", 120, label4_top, 1800, 615);
     Label4->setWordWrap(true);
     machine_res_combo = place(this, new QComboBox, "machine_res_combo", 1950, 4560, 1020, 330);
     machine_res_combo->setEditable(true);
-    Label5 = place(this, new QLabel("Metering Groove Tool DIAMETER"), "Label5", 3000, 4800, 1455, 405);
+    Label5 = place(this, new QLabel(QString::fromUtf8(T::label5)), "Label5", 3000, 4800, 1455, 405);
     Label5->setWordWrap(true);
     Label5->setEnabled(false);
     groovetooltext = place(this, new QLineEdit, "groovetooltext", 4440, 4920, 855, 285);
     groovetooltext->setEnabled(false);
     toolunits_groove = place(this, new QLabel, "toolunits_groove", 5400, 4920, 615, 255);
     toolunits_groove->setEnabled(false);
-    okbutton = place(this, new QPushButton("&OK"), "okbutton", 6120, 4740, 855, 435);
-    cancelbutton = place(this, new QPushButton("&Cancel"), "cancelbutton", 7080, 4740, 1335, 435);
+    okbutton = place(this, new QPushButton(QString::fromUtf8(T::ok)), "okbutton", 6120, 4740, 855, 435);
+    cancelbutton = place(this, new QPushButton(QString::fromUtf8(T::cancel)), "cancelbutton", 7080, 4740, 1335, 435);
 
     connect(cancelbutton, &QPushButton::clicked, this, [this] { frame_.Form3.unload(); });
-    // The CNC writers are not part of this program: OK stays unavailable
-    // rather than closing as if files had been written.
-    okbutton->setEnabled(false);
+    connect(okbutton, &QPushButton::clicked, this, &cnc_dialog::okbutton_Click);
+    // The groove rule follows every change of the box, also one made by code.
+    connect(outlet_port_xy_tool_checkbox, &QCheckBox::toggled, this,
+            &cnc_dialog::outlet_port_xy_tool_checkbox_Click);
     install_help_key(this, frame_);
 }
 
 void cnc_dialog::on_load()
 {
-    const char* unit = frame_.ctx().app_state.length_units == 1 ? "mm" : "Inches";
+    const context& ctx = frame_.ctx();
+    const char* unit = ctx.app_state.length_units == 1 ? T::unit_mm : T::unit_inches;
     toolunits->setText(unit);
     toolunits_groove->setText(unit);
     // Plain decimals with the regional separator, never an exponent.
     for (const char* r : {"0.01", "0.001", "0.0001", "0.00001", "0.000001"})
-        machine_res_combo->addItem(QString::fromStdString(to_regional(r, frame_.ctx().app_state.decimal_separator)));
+        machine_res_combo->addItem(QString::fromStdString(to_regional(r, ctx.app_state.decimal_separator)));
     machine_res_combo->setCurrentIndex(-1);
     machine_res_combo->setEditText("");
+    // A fresh dialog every time: it takes the captions of the current language.
+    if (ctx.app_state.ui_language == 2)
+        apply_german_captions(frame_, "Form3");
+}
+
+void cnc_dialog::place_resolution_label(bool german)
+{
+    place_twips(Label4, 120, label4_top + (german ? label4_german_drop : 0), 1800, 615);
+}
+
+std::array<QCheckBox*, cnc_file_kinds> cnc_dialog::kind_boxes() const
+{
+    return {inner_rot_xy_checkbox,      inner_rot_xy_tool_checkbox, inner_rot_xc_lathe,
+            outer_rot_xy_checkbox,      outer_rot_xy_tool_checkbox, outer_rot_gcodes_checkbox,
+            outer_rot_xc_lathe,         inlet_port_xy_checkbox,     inlet_port_xy_tool_checkbox,
+            inlet_port_gcodes_checkbox, outlet_port_xy_checkbox,    outlet_port_xy_tool_checkbox,
+            outlet_port_gcode_checkbox};
+}
+
+cnc_boxes cnc_dialog::boxes() const
+{
+    cnc_boxes b;
+    const auto all = kind_boxes();
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        b.ticked[k] = all[k]->isChecked();
+    b.opp_plot = Opp_Plot->isChecked();
+    b.toolsize = toolsize->text().toStdString();
+    b.groovetooltext = groovetooltext->text().toStdString();
+    b.machine_res = machine_res_combo->currentText().toStdString();
+    return b;
+}
+
+void cnc_dialog::set_tool_texts(const cnc_boxes& b)
+{
+    toolsize->setText(QString::fromStdString(b.toolsize));
+    groovetooltext->setText(QString::fromStdString(b.groovetooltext));
+}
+
+cnc_neighbours cnc_dialog::neighbours()
+{
+    cnc_neighbours n;
+    n.metering_groove = frame_.portdes().option(port_option::metering_groove) == 1;
+    n.design = frame_.Form1().read_boxes();
+    return n;
+}
+
+void cnc_dialog::outlet_port_xy_tool_checkbox_Click()
+{
+    const bool ticked = outlet_port_xy_tool_checkbox->isChecked();
+    if (frame_.portdes().option(port_option::metering_groove) == 1 && ticked)
+        for (QWidget* w : std::initializer_list<QWidget*>{groovetooltext, toolunits_groove, Label5})
+            w->setEnabled(true);
+    if (!ticked) {
+        for (QWidget* w : std::initializer_list<QWidget*>{groovetooltext, toolunits_groove, Label5})
+            w->setEnabled(false);
+        groovetooltext->clear();
+    }
+}
+
+void cnc_dialog::okbutton_Click()
+{
+    // The save dialogs and messages run nested event loops.
+    if (busy_)
+        return;
+    busy_ = true;
+    const bool close = run_outputs();
+    busy_ = false;
+    if (close)
+        frame_.Form3.unload(); // destroys this dialog: nothing of it is touched after
+}
+
+bool cnc_dialog::run_outputs()
+{
+    const cnc_neighbours n = neighbours();
+    const cnc_check_outcome c = check_cnc_inputs(frame_.ctx(), boxes(), n);
+    if (!c.passed) {
+        // The tidied texts first; a box the check empties empties after its message.
+        cnc_boxes shown = c.boxes;
+        if (c.emptied) {
+            const cnc_boxes typed = boxes();
+            if (*c.emptied == cnc_box::toolsize)
+                shown.toolsize = commas_to_points(typed.toolsize);
+            else
+                shown.groovetooltext = commas_to_points(typed.groovetooltext);
+        }
+        set_tool_texts(shown);
+        frame_.dlg().message(*c.message);
+        set_tool_texts(c.boxes);
+        if (c.emptied)
+            (*c.emptied == cnc_box::toolsize ? toolsize : groovetooltext)->setFocus();
+        return false;
+    }
+    set_tool_texts(c.boxes);
+    const cnc_writers_outcome w = run_cnc_writers(frame_.ctx(), c.boxes, n, frame_.dlg());
+    // A file that failed keeps the dialog open with the choices as they were.
+    return !w.any_failed;
 }
 
 } // namespace pellucor

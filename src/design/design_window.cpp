@@ -699,6 +699,9 @@ void design_window::design_assist()
     r.inches = b.inches;
     assist_result a = run_design_assist(frame_.ctx(), r);
     frame_.hold_dxf_files(true);
+    // The records now hold the assist's trochoid and radii, not the design's:
+    // nothing is written from them until the next Calculate Profiles.
+    frame_.enable_output_data(false);
     if (!a.ecc.empty()) {
         set_capacity_caption(a.capacity);
         write_box(design_box::ecc, a.ecc);

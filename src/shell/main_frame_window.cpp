@@ -3,6 +3,7 @@
 #include "cad/package_dialog.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
+#include "charts/ripple_chart.h"
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
 #include "dxf/qt_dxf_menu.h"
@@ -144,6 +145,8 @@ void main_frame::register_windows()
         auto kind = static_cast<chart_kind>(k);
         chart(kind).set_factory([this, kind] { return new chart_window(*this, kind); });
     }
+    RIPPLE_graphview2.set_factory(
+        [this] { return new chart_window(*this, flow_ripple_spec(), std::make_unique<flow_ripple_chart>()); });
     Form3.set_factory([this] { return new cnc_dialog(*this); });
     Form4.set_factory([this] { return new package_dialog(*this); });
     Form2.set_factory([this] { return new start_choice_dialog(*this); });
@@ -202,6 +205,8 @@ void main_frame::enable_port_files(bool enabled)
     mnudxfinletport->setEnabled(enabled);
     mnudxfoutletport->setEnabled(enabled);
 }
+
+void main_frame::enable_output_data(bool enabled) { set_menu_enabled(mnudata, enabled); }
 
 void main_frame::enable_port_model(bool enabled) { mnumodelporting->setEnabled(enabled); }
 

@@ -205,6 +205,14 @@ public:
     clipboard_service& clipboard();
     void set_clipboard(std::unique_ptr<clipboard_service> c);
 
+    // Output Data alone: after a design assist the stored profiles are not
+    // the design's until the next Calculate Profiles.
+    void enable_output_data(bool enabled);
+
+    // The flow ripple chart window, which nothing opens; Open and the recent
+    // entries unload it.
+    window_slot<chart_window> RIPPLE_graphview2;
+
     // The spreadsheet application that Export to Excel drives (the
     // program's own, writing .xlsx files, unless a test sets another).
     spreadsheet& excel();

@@ -232,8 +232,7 @@ void apply_table(main_frame& frame, bool german)
                 if (std::strcmp(u.window, "portdes") == 0 && std::strcmp(u.control, e.control) == 0)
                     t = QString::fromUtf8(u.de_inch);
         if (german && std::strcmp(e.window, "Form3") == 0 && e.control && std::strcmp(e.control, "Label4") == 0)
-            if (auto* label = qobject_cast<QWidget*>(target))
-                label->move(label->x(), label->y() + twips_to_px(150));
+            frame.Form3().place_resolution_label(true);
         set_caption(target, !e.control, t);
     }
     if (german)
@@ -269,6 +268,18 @@ QObject* caption_target(main_frame& frame, const char* window, const char* contr
     if (w == "Form4") return find_bound(frame.Form4(), package_controls, control);
     if (w == "newprojectname") return find_bound(frame.newprojectname(), project_name_controls, control);
     return nullptr;
+}
+
+void apply_german_captions(main_frame& frame, const char* window)
+{
+    for (const caption_entry& e : caption_table()) {
+        if (std::strcmp(e.window, window) != 0 || !e.de)
+            continue;
+        if (std::strcmp(window, "Form3") == 0 && e.control && std::strcmp(e.control, "Label4") == 0)
+            frame.Form3().place_resolution_label(true);
+        if (QObject* target = caption_target(frame, e.window, e.control))
+            set_caption(target, !e.control, QString::fromUtf8(e.de));
+    }
 }
 
 void apply_english_texts(main_frame& frame) { apply_table(frame, false); }

@@ -22,4 +22,8 @@ void apply_unit_captions(main_frame& frame);
 // binding covers.
 QObject* caption_target(main_frame& frame, const char* window, const char* control);
 
+// The German table's rows of one window, for a window made afresh each time
+// it opens that takes its German captions as it loads.
+void apply_german_captions(main_frame& frame, const char* window);
+
 } // namespace pellucor

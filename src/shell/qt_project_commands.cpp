@@ -1,6 +1,7 @@
 #include "shell/qt_project_commands.h"
 
 #include "charts/chart_choice_window.h"
+#include "charts/chart_window.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
@@ -346,6 +347,8 @@ void invalidate_project_results(main_frame& frame, bool opening)
 
     frame.perf_res.unload();
     frame.unload_charts();
+    if (opening)
+        frame.RIPPLE_graphview2.unload();
 
     frame.select_graphs().clear_choices();
 

@@ -1,3 +1,4 @@
+#include "chart_picture.h"
 #include "chart_window_fixture.h"
 
 #include "../performance/perf_fixture.h"
@@ -269,70 +270,6 @@ TEST_F(chart_window_test, a_failed_save_names_the_file)
               "The chart image could not be saved:\r" + path + "\rThe clipboard holds no chart image.");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
-
-namespace {
-// Where canvas twips land in the window's picture.
-QPoint pixel_of(const chart_window& w, double x, double y)
-{
-    return w.Picture1->geometry().topLeft() +
-           QPoint(static_cast<int>(std::floor(x / 15)), static_cast<int>(std::floor(y / 15)));
-}
-
-bool colour_near(const QImage& shot, QPoint at, const chart_rgb& c)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint p = at + QPoint(dx, dy);
-            if (shot.rect().contains(p) && shot.pixelColor(p) == QColor(c.r, c.g, c.b))
-                return true;
-        }
-    return false;
-}
-
-// The picture shows the series in their colours at their points, the axes,
-// and every label inside the canvas. Returns the number of points checked.
-int expect_chart_picture(const chart_window& w, const QImage& shot)
-{
-    const chart_controls& c = w.controls();
-    const QRect canvas = w.Picture1->geometry();
-    QRect legend;
-    if (w.legend_frame)
-        legend = w.legend_frame->geometry().translated(canvas.topLeft()).adjusted(-2, -2, 2, 2);
-    int checked_points = 0;
-    for (std::size_t i = 0; i < c.graph_line.size(); ++i) {
-        const chart_line& l = c.graph_line[i];
-        if (!l.visible)
-            continue;
-        const QPoint a = pixel_of(w, l.x1, l.y1);
-        const QPoint m = pixel_of(w, (l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2);
-        EXPECT_TRUE(canvas.contains(a));
-        for (QPoint p : {a, m}) {
-            if (legend.contains(p))
-                continue;
-            EXPECT_TRUE(colour_near(shot, p, l.colour)) << "element " << i << " at " << p.x() << "," << p.y();
-            ++checked_points;
-        }
-    }
-    // The axes: black, inside the canvas.
-    for (const chart_line& axis : {c.x_axis, c.y_axis}) {
-        EXPECT_TRUE(canvas.contains(pixel_of(w, axis.x1, axis.y1)));
-        EXPECT_TRUE(canvas.contains(pixel_of(w, axis.x2, axis.y2)));
-    }
-    EXPECT_TRUE(colour_near(shot, pixel_of(w, (c.x_axis.x1 + c.x_axis.x2) / 2 + 7, c.x_axis.y1), chart_axis_colour));
-    EXPECT_TRUE(colour_near(shot, pixel_of(w, c.y_axis.x1, (c.y_axis.y1 + c.y_axis.y2) / 2 + 7), chart_axis_colour));
-    // Every shown label (value labels, titles, legend) lies inside the canvas.
-    int labels = 0;
-    for (const QLabel* l : w.Picture1->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(w.Picture1))
-            continue;
-        const QRect r(l->mapTo(w.Picture1, QPoint(0, 0)), l->size());
-        EXPECT_TRUE(w.Picture1->rect().contains(r)) << l->objectName().toStdString() << " " << l->text().toStdString();
-        ++labels;
-    }
-    EXPECT_GE(labels, 6 + 5 + 2);
-    return checked_points;
-}
-} // namespace
 
 TEST_F(chart_window_test, the_flow_chart_picture_shows_its_curves_axes_and_labels)
 {

@@ -1,0 +1,219 @@
+#include "cnc/cnc_outputs.h"
+
+#include "cnc/cnc_texts.h"
+#include "cnc/inner_rotor_files.h"
+#include "cnc/outer_lathe_file.h"
+#include "core/checked.h"
+#include "core/constants.h"
+#include "core/number_text.h"
+#include "design/calculate_profiles.h"
+
+namespace pellucor {
+
+namespace T = cnc_texts;
+
+namespace {
+
+// Whether the text begins with a number by the grammar of text_to_number.
+bool has_leading_number(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            return true;
+        if (text[i] != '.' || point)
+            return false;
+        point = true;
+    }
+    return false;
+}
+
+// A tool text the writers can cut with: a number, not negative.
+bool usable_tool(const std::string& text) { return has_leading_number(text) && !(text_to_number(text) < 0); }
+
+double length_in_mm(double value, int length_units) { return length_units == 2 ? value * mm_per_inch : value; }
+
+} // namespace
+
+std::optional<std::int16_t> resolution_decimals(const std::string& text)
+{
+    static const char* const entries[] = {"0.01", "0.001", "0.0001", "0.00001", "0.000001"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string point = entries[k];
+        if (text == point || text == to_regional(point, ','))
+            return static_cast<std::int16_t>(k + 2);
+    }
+    return std::nullopt;
+}
+
+cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_neighbours& n)
+{
+    cnc_check_outcome out;
+    out.boxes = in;
+    cnc_boxes& b = out.boxes;
+    const int lang = ctx.app_state.ui_language;
+    const int units = ctx.app_state.length_units;
+    auto fail = [&](std::string message, std::optional<cnc_box> emptied = std::nullopt) {
+        out.message = std::move(message);
+        out.emptied = emptied;
+        if (emptied)
+            (*emptied == cnc_box::toolsize ? b.toolsize : b.groovetooltext).clear();
+        return out;
+    };
+    const bool rotor_tool = b.is_ticked(cnc_file_kind::inner_tool);
+    const bool inlet_pocket = b.is_ticked(cnc_file_kind::inlet_pocket);
+    const bool outlet_pocket = b.is_ticked(cnc_file_kind::outlet_pocket);
+    const bool groove = outlet_pocket && n.metering_groove;
+    const cnc_file_kind tool_kinds[] = {cnc_file_kind::inner_tool, cnc_file_kind::outer_tool,
+                                        cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_pocket};
+
+    // A text that names no resolution of the list is refused like an empty one.
+    const std::optional<std::int16_t> decimals = resolution_decimals(b.machine_res);
+    if (b.machine_res.empty() || !decimals)
+        return fail(pick(T::no_resolution, lang));
+    for (cnc_file_kind k : tool_kinds)
+        if (b.is_ticked(k) && b.toolsize.empty())
+            return fail(pick(T::no_tool, lang));
+    if (groove && b.groovetooltext.empty())
+        return fail(pick(T::no_groove_tool, lang));
+
+    b.toolsize = commas_to_points(b.toolsize);
+    b.groovetooltext = commas_to_points(b.groovetooltext);
+    cnc_settings_record& cnc = ctx.cnc_settings;
+    cnc.tool_diameter = text_to_number(b.toolsize);
+    cnc.groove_tool_diameter = text_to_number(b.groovetooltext);
+
+    // Neither a text without a number nor a negative size cuts anything.
+    for (cnc_file_kind k : tool_kinds)
+        if (b.is_ticked(k) && !usable_tool(b.toolsize))
+            return fail(pick(T::no_tool, lang));
+    if (groove && !usable_tool(b.groovetooltext))
+        return fail(pick(T::no_groove_tool, lang));
+
+    // The size checks in millimetres.
+    const double d = length_in_mm(cnc.tool_diameter, units);
+    const double dg = length_in_mm(cnc.groove_tool_diameter, units);
+    const char sep = ctx.app_state.decimal_separator;
+    if (rotor_tool && d / 2 > ctx.rotor_design.outer_lobe_radius) {
+        double largest = 2 * ctx.rotor_design.outer_lobe_radius;
+        if (units == 2)
+            largest = largest / mm_per_inch;
+        const char* unit = units == 1 ? T::unit_mm : T::unit_inches;
+        const std::string number = joined_number_text(largest, sep);
+        return fail(lang == 2 ? std::string(T::rotor_tool_too_large.de) + number + unit
+                              : std::string(T::rotor_tool_too_large.en) + number + " " + unit);
+    }
+    const double fillet = ctx.port_design.port_fillet_radius;
+    if ((inlet_pocket || outlet_pocket) && d / 2 > fillet)
+        return fail(pick(T::port_tool_too_large, lang) + joined_number_text(2 * fillet, sep) +
+                        pick(T::tool_too_large_tail, lang),
+                    cnc_box::toolsize);
+    const double width = ctx.port_design.metering_groove_width;
+    if (groove && dg > width)
+        return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
+                        pick(T::tool_too_large_tail, lang),
+                    cnc_box::groovetooltext);
+
+    cnc.machine_res_decimals = *decimals;
+    out.passed = true;
+    return out;
+}
+
+// ---- The writers ----------------------------------------------------------------------
+
+cnc_write_status write_cnc_inner_xy(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    return write_cnc_file(job.dlg, T::inner_xy_title, s.ui_language, ctx.app_state.last_inner_path,
+                          [&] { return inner_xy_lines(ctx.rotor_profiles, s, job.boxes.opp_plot); });
+}
+
+cnc_write_status write_cnc_inner_tool(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    // The lobe radius as the design window shows it now.
+    const double ro = length_in_mm(text_to_number(job.neighbours.design.radouter), s.length_units);
+    const double rt = length_in_mm(ctx.cnc_settings.tool_diameter, s.length_units) / 2;
+    const double offset = ctx.rotor_design.half_tip_clearance + ro - rt;
+    // The path is computed before the save dialog, from the records as they are now.
+    std::optional<xy_points> path;
+    try {
+        path = inner_tool_path(ctx.rotor_profiles, offset);
+    } catch (const calc_error&) {
+    }
+    return write_cnc_file(job.dlg, T::inner_tool_title, s.ui_language, ctx.app_state.last_inner_tool_path, [&] {
+        if (!path)
+            raise_calc_error(calc_fault::out_of_range);
+        return inner_tool_lines(*path, s, job.boxes.opp_plot);
+    });
+}
+
+cnc_write_status write_cnc_inner_lathe(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    return write_cnc_file(job.dlg, T::inner_lathe_title, s.ui_language, ctx.app_state.last_inner_path,
+                          [&] { return inner_lathe_lines(ctx.rotor_profiles, s); });
+}
+
+cnc_write_status write_cnc_outer_lathe(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    // The design is read again before the save dialog, so that the records
+    // hold it also after Cancel; inputs it cannot be derived from fail the
+    // file once it is named.
+    bool reread = true;
+    try {
+        reread_design_inputs_converting(ctx, job.neighbours.design);
+    } catch (const calc_error&) {
+        reread = false;
+    }
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    return write_cnc_file(job.dlg, T::outer_lathe_title, s.ui_language, ctx.app_state.last_outer_path, [&] {
+        if (!reread)
+            raise_calc_error(calc_fault::invalid_argument);
+        return outer_lathe_lines(ctx, s);
+    });
+}
+
+namespace {
+using cnc_writer = cnc_write_status (*)(cnc_job&);
+
+// Indexed by cnc_file_kind. The empty entries are the outer-rotor X/Y,
+// tool-offset and G-code writers and the port writers, which this program
+// does not have yet.
+constexpr cnc_writer writers[cnc_file_kinds] = {
+    write_cnc_inner_xy, write_cnc_inner_tool, write_cnc_inner_lathe,
+    nullptr, nullptr, nullptr, write_cnc_outer_lathe,
+    nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,
+};
+} // namespace
+
+bool has_cnc_writer(cnc_file_kind kind) { return writers[static_cast<int>(kind)] != nullptr; }
+
+cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                                    dialogs& dlg)
+{
+    cnc_writers_outcome out;
+    cnc_job job{ctx, boxes, neighbours, dlg};
+    for (int k = 0; k < cnc_file_kinds; ++k) {
+        const auto kind = static_cast<cnc_file_kind>(k);
+        if (!boxes.is_ticked(kind) || !writers[k])
+            continue;
+        const cnc_write_status status = writers[k](job);
+        out.runs.emplace_back(kind, status);
+        if (status == cnc_write_status::failed)
+            out.any_failed = true;
+    }
+    return out;
+}
+
+} // namespace pellucor

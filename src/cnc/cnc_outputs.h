@@ -1,0 +1,87 @@
+#pragma once
+// OK of the CNC dialog: its entries checked in their order and stored in
+// cnc_settings, then the writer of every ticked file kind run in the fixed
+// order. The dialog copies its controls into cnc_boxes and applies what
+// comes back. Qt-free.
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cnc/cnc_file.h"
+#include "core/context.h"
+#include "design/design_boxes.h"
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+inline constexpr int cnc_file_kinds = 13;
+
+// The dialog's controls as they stand.
+struct cnc_boxes {
+    // Indexed by cnc_file_kind: the check box of each kind.
+    std::array<bool, cnc_file_kinds> ticked{};
+    bool opp_plot = false;
+    std::string toolsize;
+    std::string groovetooltext;
+    std::string machine_res; // the text of machine_res_combo
+
+    bool is_ticked(cnc_file_kind k) const { return ticked[static_cast<int>(k)]; }
+};
+
+// What the checks and the writers read of the other windows.
+struct cnc_neighbours {
+    bool metering_groove = false; // the port design's Metering Groove box
+    design_boxes design;          // the design window's boxes, read again by some writers
+};
+
+enum class cnc_box { toolsize, groovetooltext };
+
+struct cnc_check_outcome {
+    // The boxes with their commas replaced (both tool boxes) and, after a
+    // failed size check, its box emptied.
+    cnc_boxes boxes;
+    // The first failed check's message; `emptied` is the box that is emptied
+    // after it and receives the focus.
+    std::optional<std::string> message;
+    std::optional<cnc_box> emptied;
+    bool passed = false;
+};
+
+// The resolution texts' decimals: "0.01" or "0,01" is 2 ... "0.000001" is 6;
+// nothing for any other text (whole-text comparison).
+std::optional<std::int16_t> resolution_decimals(const std::string& text);
+
+// The checks of OK in their order; stores the tool diameters (also when a
+// later check fails) and, when all pass, the resolution.
+cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours);
+
+struct cnc_writers_outcome {
+    // Each writer that ran, in order, with how it ended.
+    std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
+    bool any_failed = false;
+};
+
+// The writers of the ticked kinds in the fixed order; a cancelled or failed
+// file skips only itself. Kinds whose writer this program does not have yet
+// are skipped.
+cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                                    dialogs& dlg);
+
+// Whether the program has a writer for the kind.
+bool has_cnc_writer(cnc_file_kind kind);
+
+// The individual writers, as the dispatch runs them.
+struct cnc_job {
+    context& ctx;
+    const cnc_boxes& boxes;
+    const cnc_neighbours& neighbours;
+    dialogs& dlg;
+};
+cnc_write_status write_cnc_inner_xy(cnc_job& job);
+cnc_write_status write_cnc_inner_tool(cnc_job& job);
+cnc_write_status write_cnc_inner_lathe(cnc_job& job);
+cnc_write_status write_cnc_outer_lathe(cnc_job& job);
+
+} // namespace pellucor

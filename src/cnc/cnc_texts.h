@@ -1,0 +1,150 @@
+#pragma once
+// The CNC dialog's English captions, its messages, and the texts of the CNC
+// files and their save dialogs. The dialog's German captions are those of
+// the German caption table.
+#include "core/texts.h"
+
+namespace pellucor::cnc_texts {
+
+// ---- The dialog ------------------------------------------------------------------
+
+inline constexpr const char* dialog_caption = "CNC Output File Type";
+inline constexpr const char* label1 =
+    "Select the output file types you require and enter the tool size, if required.";
+inline constexpr const char* label2 = "Gerotors";
+inline constexpr const char* inner_rot_xy = "Inner Rotor, X/Y Co-ords";
+inline constexpr const char* outer_rot_xy = "Outer Rotor, X/Y Co-ords";
+inline constexpr const char* inner_rot_xy_tool = "Inner Rotor, X/Y Co-ords - for specified tool size";
+inline constexpr const char* outer_rot_xy_tool = "Outer Rotor, X/Y Co-ords - for specified tool size";
+inline constexpr const char* outer_rot_gcodes = "Outer Rotor, FANUC G-Codes";
+inline constexpr const char* inner_rot_lathe = "Inner Rotor, X/C G-Codes FOR LATHE";
+inline constexpr const char* outer_rot_lathe = "Outer Rotor, X/C G_Codes FOR LATHE";
+inline constexpr const char* label3 = "Porting";
+inline constexpr const char* inlet_port_xy = "Inlet Porting, X/Y Profile only";
+inline constexpr const char* outlet_port_xy = "Outlet Porting, X/Y Profile only";
+inline constexpr const char* inlet_port_pocket = "Inlet Porting - Pocket milling routine";
+inline constexpr const char* outlet_port_pocket = "Outlet Porting - Pocket milling routine";
+inline constexpr const char* inlet_port_gcodes = "Inlet Porting, FANUC G-Codes (profile only)";
+inline constexpr const char* outlet_port_gcodes = "Outlet Porting, FANUC G-Codes (profile only)";
+inline constexpr const char* opp_plot = "Plot in clockwise direction";
+inline constexpr const char* label8 = "Tool DIAMETER";
+// Twelve blanks, so that the word wraps.
+inline constexpr const char* label4 = "Machine            RESOLUTION";
+inline constexpr const char* label5 = "Metering Groove Tool DIAMETER";
+inline constexpr const char* ok = "&OK";
+inline constexpr const char* cancel = "&Cancel";
+inline constexpr const char* unit_mm = "mm";
+inline constexpr const char* unit_inches = "Inches";
+
+// ---- Its messages ------------------------------------------------------------------
+
+inline constexpr text_pair no_resolution{
+    "Enter a resolution for the CNC machine you will use\r(minimum movement of machine)",
+    "Tragen Sie eine Beschlussfassung für die CNC Maschine ein, die Sie benutzen werden (Mindestbewegung der "
+    "Maschine)"};
+inline constexpr text_pair no_tool{"You must enter a tool size for this option",
+                                   "Sie müssen eine Werkzeuggröße für diese Option eintragen"};
+inline constexpr text_pair no_groove_tool{
+    "You must enter a metering groove tool size for this option",
+    "Sie müssen eine messende Rillenwerkzeuggröße für diese Option eintragen"};
+// Followed by the largest diameter and the unit caption (a blank between in English).
+inline constexpr text_pair rotor_tool_too_large{
+    "This tool diameter is too great for this rotor. Maximum tool size allowed is ",
+    "Dieser Werkzeugdurchmesser ist zu groß für diesen Rotor. Maximale Werkzeuggröße, die erlaubt wird, ist"};
+// Followed by the largest diameter, then the tail.
+inline constexpr text_pair port_tool_too_large{
+    "Max tool size to cut the designed port radius is ",
+    "Max.werkzeuggröße, den entworfenen Hafenradius zu schneiden, ist "};
+inline constexpr text_pair groove_tool_too_large{
+    "Max tool size to cut the designed metering groove is ",
+    "Max.werkzeuggröße, die entworfene Messenrille zu schneiden, ist "};
+inline constexpr text_pair tool_too_large_tail{"mm.\rSelect a suitable tool size",
+                                               "mm.\rWählen Sie eine passende Werkzeuggröße aus"};
+// Followed by a line break and the file's path.
+inline constexpr text_pair file_not_written{"The CNC file could not be written:",
+                                            "Die CNC-Datei konnte nicht geschrieben werden:"};
+
+// ---- Save dialogs -------------------------------------------------------------------
+
+inline constexpr const char* title_prefix = "Pellucor V";
+inline constexpr const char* filter = "All files|*.*|CNC|*.cnc";
+inline constexpr const char* extension = "cnc";
+inline constexpr text_pair inner_xy_title{" - Save Inner Rotor Profile - XY Co-ordinates",
+                                          " - Sparen Sie Inneres Rotorprofil - XY Koordinaten"};
+inline constexpr text_pair inner_tool_title{" - Save Inner Rotor Profile - With Tool Offset",
+                                            " - Sparen Sie Inneres Rotorprofil - Mit Werkzeugausgleich"};
+inline constexpr text_pair inner_lathe_title{" - Save Inner Rotor G-Codes For Lathe (X and C)",
+                                             " - Sparen Sie Innere RotorG-codes Für Drehmaschine (X und C)"};
+inline constexpr text_pair outer_lathe_title{" - Save Outer Rotor G-Codes For Lathe (X and C)",
+                                             " - Sparen Sie Äußeres RotorG-codes Für Drehmaschine (X und C)"};
+
+// ---- File headers --------------------------------------------------------------------
+
+// Content lines, in the order of the file kinds.
+inline constexpr text_pair content_lines[] = {
+    {"//This file contains the profile coordinates for the inner//",
+     "//Diese Datei enthält die Profilkoordinaten für den inneren//"},
+    {"//This file contains the offset profile coordinates for the inner//",
+     "//Diese Datei enthält die Ausgleichprofilkoordinaten für den inneren//"},
+    {"//This file contains the X&C G-Code coordinates for the inner//",
+     "//Diese Datei enthält die X&C G-Code Koordinaten für das innere//"},
+    {"//This file contains the profile coordinates for the outer//",
+     "//Diese Datei enthält die Profilkoordinaten für den äußeren//"},
+    {"//This file contains the offset profile coordinates for the outer//",
+     "//Diese Datei enthält die Ausgleichprofilkoordinaten für den äußeren//"},
+    {"//This file contains the G-Code coordinates for the outer//",
+     "//Diese Datei enthält die G-Codekoordinaten für den äußeren//"},
+    {"//This file contains the X&C G-Code coordinates for the outer//",
+     "//Diese Datei enthält die X&C G-Code Koordinaten für den äußeren//"},
+    {"//This file contains the profile coordinates for the inlet//", "//Diese Datei enthält die Profilkoordinaten für die//"},
+    {"//This file contains the pocket milling coordinates for the inlet//",
+     "//Diese Datei enthält die Tasche, Koordinaten für die Einlasshäfen//"},
+    {"//This file contains the G-Code coordinates for the inlet//", "//Diese Datei enthält die G-Codekoordinaten für die//"},
+    {"//This file contains the profile coordinates for the outlet//", "//Diese Datei enthält die Profilkoordinaten für die//"},
+    {"//This file contains the pocket milling coordinates for the outlet//",
+     "//Diese Datei enthält die Tasche, Koordinaten für die Auslaufhäfen//"},
+    {"//This file contains the G-Code coordinates for the outlet//", "//Diese Datei enthält die G-Codekoordinaten für die//"},
+};
+
+inline constexpr text_pair rotor_project{"//rotor of project: ", "//Rotor des Projekts: "};
+inline constexpr text_pair inlet_project{"//ports of project: ", "//Einlasshäfen des Projekts: "};
+inline constexpr text_pair outlet_project{"//ports of project: ", "//Auslaufhäfen des Projekts: "};
+inline constexpr text_pair pocket_project{"//ports of project: ", "//des Projekts zu fräsen: "};
+inline constexpr const char* project_end = ".//";
+
+inline constexpr text_pair lathe_line{"//This file is for use on a LATHE.//",
+                                      "//Diese Datei ist für Gebrauch auf einer DREHMASCHINE.//"};
+// Followed by the cutter radius and ".//".
+inline constexpr text_pair cutter_line{"//The coordinates are for a cutter radius of ",
+                                       "//Die Koordinaten sind für einen Schneiderradius von "};
+
+struct origin_pair {
+    const char* first;
+    const char* second;
+};
+inline constexpr origin_pair origin_e1{"//The origin (datum) for the coordinates is the centre of the//",
+                                       "//inner rotor (centre of drive shaft).//"};
+inline constexpr origin_pair origin_e2{"//The origin (datum) for the coordinates is the centre of the inner//",
+                                       "//rotor (centre of drive shaft).//"};
+inline constexpr origin_pair origin_e3{"//The origin (datum) for the coordinates is the centre of the//",
+                                       "//outer rotor.//"};
+inline constexpr origin_pair origin_g1{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte//",
+                                       "//des inneren Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair origin_g2{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
+                                       "//inneren Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair origin_g3{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des inneren//",
+                                       "//Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair origin_g4{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
+                                       "//äußeren Rotors.//"};
+
+inline constexpr text_pair units_mm{"//The coordinates in this file are in MM.//",
+                                    "//Die Koordinaten in dieser Datei sind in MM.//"};
+inline constexpr text_pair units_inches{"//The coordinates in this file are in INCHES.//",
+                                        "//Die Koordinaten in dieser Datei sind in INCHES.//"};
+
+// Section count: the head, the number, and one of the two tails.
+inline constexpr text_pair sections_head{"//This file contains ", "//Diese Datei enthält "};
+inline constexpr text_pair sections_tail_closed{" sections.//", " Abschnitte.//"};
+inline constexpr text_pair sections_tail_open{" sections.", " Abschnitte."};
+
+} // namespace pellucor::cnc_texts

@@ -1,0 +1,212 @@
+#include "../ports_window/port_window_fixture.h"
+
+#include "cnc/cnc_dialog.h"
+#include "cnc/cnc_texts.h"
+#include "core/line_file.h"
+#include "shell/qt_captions.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace pellucor::test {
+
+namespace {
+class cnc_dialog_test : public port_window_test {
+protected:
+    // Runs `inside` once the dialog that Output Data > CNC Output Files opens
+    // is modal; the menu returns when the dialog has gone.
+    void with_menu_dialog(std::function<void(cnc_dialog&)> inside)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<cnc_dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            reached = true;
+            inside(*d);
+            if (frame->Form3.is_loaded())
+                frame->Form3().cancelbutton->click();
+        });
+        ASSERT_TRUE(frame->mnudatacnc->isEnabled());
+        frame->mnudatacnc->trigger();
+        EXPECT_TRUE(reached);
+        EXPECT_FALSE(frame->Form3.is_loaded());
+    }
+    std::string path(const char* name) const { return (folder / name).string(); }
+    static std::size_t line_count(const std::string& p)
+    {
+        auto lines = read_line_file(p);
+        return lines ? lines->size() : 0;
+    }
+};
+} // namespace
+
+TEST_F(cnc_dialog_test, output_data_opens_it_and_ok_writes_each_ticked_file)
+{
+    calculated();
+    dlg.save_paths = {path("xy.cnc"), path("tool.cnc"), path("lathe.cnc"), path("outer.cnc")};
+    with_menu_dialog([&](cnc_dialog& d) {
+        EXPECT_EQ(d.objectName(), "Form3");
+        EXPECT_EQ(d.windowTitle(), "CNC Output File Type");
+        EXPECT_EQ(d.inner_rot_xc_lathe->text(), "Inner Rotor, X/C G-Codes FOR LATHE");
+        EXPECT_EQ(d.toolunits->text(), "mm");
+        EXPECT_TRUE(d.okbutton->isEnabled());
+        d.inner_rot_xy_checkbox->setChecked(true);
+        d.inner_rot_xy_tool_checkbox->setChecked(true);
+        d.inner_rot_xc_lathe->setChecked(true);
+        d.outer_rot_xc_lathe->setChecked(true);
+        type(d.toolsize, "3");
+        d.machine_res_combo->setCurrentIndex(2);
+        press(d.okbutton);
+    });
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(dlg.save_requests.size(), 4u);
+    EXPECT_EQ(dlg.save_requests[0].filter_index, 2);
+    EXPECT_EQ(ctx.cnc_settings.machine_res_decimals, 4);
+    EXPECT_EQ(ctx.cnc_settings.tool_diameter, 3);
+    EXPECT_EQ(line_count(path("xy.cnc")), 3606u);
+    EXPECT_EQ(line_count(path("tool.cnc")), 3607u);
+    EXPECT_EQ(line_count(path("lathe.cnc")), 3607u);
+    // Seven lobes without fillets.
+    EXPECT_EQ(line_count(path("outer.cnc")), 7u * 302 + 9);
+    auto xy = read_line_file(path("xy.cnc"));
+    ASSERT_TRUE(xy);
+    EXPECT_EQ((*xy)[5].rfind("X", 0), 0u);
+    EXPECT_EQ((*xy)[5].find('E'), std::string::npos);
+}
+
+TEST_F(cnc_dialog_test, german_dialog_and_file)
+{
+    ctx.app_state.ui_language = 2;
+    calculated();
+    apply_german_texts(*frame);
+    frame->Form3.unload();
+    dlg.save_paths = {path("lathe.cnc")};
+    with_menu_dialog([&](cnc_dialog& d) {
+        EXPECT_EQ(d.windowTitle(), "CNC Hat Dateientyp Ausgegeben");
+        EXPECT_EQ(d.cancelbutton->text(), "Heben Sie auf");
+        EXPECT_EQ(d.inner_rot_xy_tool_checkbox->text(), QString::fromUtf8("Innerer Rotor, X/Y Co-ords - für Werkzeuggröße"));
+        EXPECT_EQ(d.inner_rot_xc_lathe->text(), "Inner Rotor, X/C G-Codes FOR LATHE");
+        EXPECT_EQ(d.Label4->text(), "Maschinen BESCHLUSSFASSUNG");
+        EXPECT_EQ(d.Label4->y(), (4560 + 150) / 15);
+        d.inner_rot_xc_lathe->setChecked(true);
+        d.machine_res_combo->setEditText("0,001");
+        press(d.okbutton);
+    });
+    ASSERT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_EQ(dlg.save_requests[0].title, "Pellucor V2021 - Sparen Sie Innere RotorG-codes Für Drehmaschine (X und C)");
+    auto lines = read_line_file(path("lathe.cnc"));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3607u);
+    EXPECT_EQ((*lines)[2], "//Diese Datei ist für Gebrauch auf einer DREHMASCHINE.//");
+    EXPECT_EQ((*lines)[6].substr(0, 4), "G01X");
+    // Three decimals for radius and angle.
+    const std::string& l = (*lines)[6];
+    EXPECT_EQ(l.find('C') - l.find('.'), 4u) << l;
+    EXPECT_EQ(l.size() - l.rfind('.'), 4u) << l;
+}
+
+TEST_F(cnc_dialog_test, a_failed_check_keeps_the_dialog_and_its_texts)
+{
+    calculated();
+    cnc_dialog& d = frame->Form3();
+    press(d.okbutton);
+    EXPECT_EQ(texts(), std::vector<std::string>{cnc_texts::no_resolution.en});
+    d.machine_res_combo->setEditText("0.1");
+    press(d.okbutton);
+    EXPECT_EQ(dlg.messages.size(), 2u);
+    EXPECT_TRUE(frame->Form3.is_loaded());
+
+    d.machine_res_combo->setCurrentIndex(0);
+    d.inner_rot_xy_tool_checkbox->setChecked(true);
+    type(d.toolsize, "25,5");
+    press(d.okbutton);
+    EXPECT_EQ(dlg.last_message(), "This tool diameter is too great for this rotor. Maximum tool size allowed is 20 mm");
+    EXPECT_EQ(d.toolsize->text(), "25.5");
+    EXPECT_TRUE(frame->Form3.is_loaded());
+
+    // A pocket tool above the port fillets: emptied after its message, focused.
+    d.inner_rot_xy_tool_checkbox->setChecked(false);
+    d.inlet_port_xy_tool_checkbox->setChecked(true);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    press(d.okbutton);
+    EXPECT_EQ(dlg.last_message(), "Max tool size to cut the designed port radius is 0mm.\rSelect a suitable tool size");
+    EXPECT_EQ(d.toolsize->text(), "");
+    EXPECT_TRUE(d.toolsize->hasFocus());
+    press(d.cancelbutton);
+    EXPECT_FALSE(frame->Form3.is_loaded());
+}
+
+TEST_F(cnc_dialog_test, groove_box_follows_the_outlet_pocket_and_the_metering_groove)
+{
+    calculated();
+    cnc_dialog& d = frame->Form3();
+    d.outlet_port_xy_tool_checkbox->setChecked(true);
+    EXPECT_FALSE(d.groovetooltext->isEnabled());
+    d.outlet_port_xy_tool_checkbox->setChecked(false);
+    ports->metering_groove->setChecked(true);
+    d.outlet_port_xy_tool_checkbox->setChecked(true);
+    EXPECT_TRUE(d.groovetooltext->isEnabled());
+    EXPECT_TRUE(d.Label5->isEnabled());
+    EXPECT_TRUE(d.toolunits_groove->isEnabled());
+    type(d.groovetooltext, "1");
+    d.outlet_port_xy_tool_checkbox->setChecked(false);
+    EXPECT_FALSE(d.groovetooltext->isEnabled());
+    EXPECT_EQ(d.groovetooltext->text(), "");
+}
+
+TEST_F(cnc_dialog_test, a_file_that_fails_keeps_the_dialog_open_and_the_next_writer_runs)
+{
+    calculated();
+    cnc_dialog& d = frame->Form3();
+    d.inner_rot_xy_checkbox->setChecked(true);
+    d.inner_rot_xc_lathe->setChecked(true);
+    d.machine_res_combo->setCurrentIndex(1);
+    const std::string missing = (folder / "none" / "xy.cnc").string();
+    dlg.save_paths = {missing, path("lathe.cnc")};
+    press(d.okbutton);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_NE(dlg.last_message().find(missing), std::string::npos);
+    EXPECT_EQ(line_count(path("lathe.cnc")), 3607u);
+    EXPECT_TRUE(frame->Form3.is_loaded());
+    EXPECT_TRUE(d.inner_rot_xy_checkbox->isChecked());
+
+    // Cancelled files are the user's choice: the dialog closes.
+    dlg.save_paths = {std::nullopt, std::nullopt};
+    press(d.okbutton);
+    EXPECT_FALSE(frame->Form3.is_loaded());
+}
+
+TEST_F(cnc_dialog_test, opened_again_it_is_empty_in_the_current_units)
+{
+    calculated();
+    cnc_dialog& d = frame->Form3();
+    d.inner_rot_xy_checkbox->setChecked(true);
+    type(d.toolsize, "2");
+    press(d.cancelbutton);
+    EXPECT_EQ(ctx.cnc_settings.tool_diameter, 0);
+    form->dimens2->click();
+    cnc_dialog& again = frame->Form3();
+    EXPECT_FALSE(again.inner_rot_xy_checkbox->isChecked());
+    EXPECT_EQ(again.toolsize->text(), "");
+    EXPECT_EQ(again.toolunits->text(), "Inches");
+    EXPECT_EQ(again.machine_res_combo->currentText(), "");
+}
+
+TEST_F(cnc_dialog_test, design_assist_disables_output_data_until_calculate_profiles)
+{
+    calculated();
+    ASSERT_TRUE(frame->mnudatacnc->isEnabled());
+    ASSERT_TRUE(main_frame::menu_enabled(frame->mnudata));
+    type(form->volumereqd, "20");
+    press(form->Des_assist_check);
+    press(form->designer);
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnudata));
+    press(form->Des_assist_check);
+    press(form->Calc);
+    EXPECT_TRUE(main_frame::menu_enabled(frame->mnudata));
+}
+
+} // namespace pellucor::test
