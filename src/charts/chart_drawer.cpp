@@ -1,5 +1,6 @@
 #include "charts/chart_drawer.h"
 
+#include "charts/efficiency_chart.h"
 #include "charts/flow_chart.h"
 #include "core/number_text.h"
 
@@ -20,6 +21,9 @@ std::unique_ptr<chart_drawer> make_chart_drawer(chart_kind kind)
 {
     switch (kind) {
     case chart_kind::flow: return std::make_unique<flow_chart>();
+    case chart_kind::ve:
+    case chart_kind::mech_effic:
+    case chart_kind::overall_effic: return std::make_unique<efficiency_chart>(kind);
     default: return std::make_unique<empty_chart>();
     }
 }

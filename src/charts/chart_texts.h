@@ -52,4 +52,12 @@ inline constexpr text_pair flow_title_inch{"Pump Flow (USGall/min)", "Pumpen Sie
 inline constexpr text_pair pressure_axis_bar{"Delivery Pressure (bar)", "Lieferungsdruck (bar)"};
 inline constexpr text_pair pressure_axis_psi{"Delivery Pressure (psi)", "Lieferungsdruck (psi)"};
 
+// The efficiency charts: titles by chart and language, and the pressure axis
+// (its psi text writes pressure in lower case; the bar text is the flow
+// chart's pressure_axis_bar).
+inline constexpr text_pair ve_title{"Volumetric Efficiency (%)", "Volumetric Wirkungsgrad (%)"};
+inline constexpr text_pair mech_effic_title{"Mechanical Efficiency (%)", "Mechanischer Wirkungsgrad (%)"};
+inline constexpr text_pair overall_effic_title{"Overall Efficiency (%)", "Gesamtwirkungsgrad (%)"};
+inline constexpr text_pair effic_pressure_axis_psi{"Delivery pressure (psi)", "Lieferungsdruck (psi)"};
+
 } // namespace pellucor::chart_texts
