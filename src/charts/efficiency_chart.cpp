@@ -59,18 +59,7 @@ void efficiency_chart::y_labels(chart_controls& c, const chart_inputs& in, doubl
 
 void efficiency_chart::curves(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass) const
 {
-    const perf_grid& e = in.perf_results.*array_;
-    auto point = [&](int s, int p) {
-        return chart_point{c.x_axis.x1 + (c.x_axis.x2 - c.x_axis.x1) * p / last_point,
-                           c.y_axis.y2 - scale * e[s][p]};
-    };
-    std::vector<std::vector<chart_point>> series(last_point + 1);
-    for (int s = 0; s <= last_point; ++s)
-        for (int p = 0; p <= last_point; ++p)
-            series[s].push_back(point(s, p));
-    // Past the used speeds the grid holds 0: the last joining element ends
-    // at the x axis's start.
-    draw_series_polyline(c, series, point(last_point + 1, 0), pass);
+    draw_grid_curves(c, in.perf_results.*array_, 0.0, scale, pass);
 }
 
 void efficiency_chart::draw(chart_controls& c, const chart_inputs& in)
