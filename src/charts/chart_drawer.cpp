@@ -1,5 +1,6 @@
 #include "charts/chart_drawer.h"
 
+#include "charts/efficiency_chart.h"
 #include "charts/flow_chart.h"
 #include "charts/ripple_chart.h"
 #include "charts/power_chart.h"
@@ -26,6 +27,9 @@ std::unique_ptr<chart_drawer> make_chart_drawer(chart_kind kind)
     case chart_kind::ripple: return std::make_unique<pressure_ripple_chart>();
     case chart_kind::power: return std::make_unique<power_chart>();
     case chart_kind::stress: return std::make_unique<stress_chart>();
+    case chart_kind::ve:
+    case chart_kind::mech_effic:
+    case chart_kind::overall_effic: return std::make_unique<efficiency_chart>(kind);
     default: return std::make_unique<empty_chart>();
     }
 }

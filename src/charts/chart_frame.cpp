@@ -301,3 +301,21 @@ std::string chart_image_path(const std::string& program_folder, const std::strin
 }
 
 } // namespace pellucor
+
+namespace pellucor {
+
+void draw_grid_curves(chart_controls& c, const perf_grid& grid, double base, double scale, chart_pass pass)
+{
+    constexpr int last_point = perf_points_last;
+    auto point = [&](int s, int p) {
+        return chart_point{c.x_axis.x1 + (c.x_axis.x2 - c.x_axis.x1) * p / last_point,
+                           c.y_axis.y2 - scale * (grid[s][p] - base)};
+    };
+    std::vector<std::vector<chart_point>> series(last_point + 1);
+    for (int s = 0; s <= last_point; ++s)
+        for (int p = 0; p <= last_point; ++p)
+            series[s].push_back(point(s, p));
+    draw_series_polyline(c, series, point(last_point + 1, 0), pass);
+}
+
+} // namespace pellucor

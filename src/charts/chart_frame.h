@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/chart_records.h"
+#include "core/perf_records.h"
 #include "core/checked.h"
 #include "core/texts.h"
 
@@ -201,6 +202,12 @@ struct chart_point {
 // series). In the Load elements are created as needed; a Resize moves them.
 void draw_series_polyline(chart_controls& c, const std::vector<std::vector<chart_point>>& series, chart_point end,
                           chart_pass pass);
+
+// The six speeds of a grid result as six series over the six pressures:
+// point (s, p) at the x axis's p-th fifth and `scale` twips per unit above
+// `base`. The last joining element ends at the cell past the used speeds
+// (a 0), at the x axis's start; it is hidden.
+void draw_grid_curves(chart_controls& c, const perf_grid& grid, double base, double scale, chart_pass pass);
 
 // Legend entry k: its label visible with the text, its square in
 // series_colour(k).

@@ -95,5 +95,12 @@ inline constexpr text_pair power_title_inch{"Pump Drive Power (HP)", "Pumpen Sie
 inline constexpr text_pair stress_title{"Hertz (Contact) Stress (MPa)", "Hertz (Kontakt) Spannung (MPa)"};
 inline constexpr text_pair stress_title_inch{"Hertz (Contact) Stress (Ksi)", "Hertz (Kontakt) Spannung (Ksi)"};
 inline constexpr text_pair rotation_axis{"Outer Rotor Rotation (°)", "Aussere Rotor Drehung (°)"};
+// The efficiency charts: titles by chart and language, and the pressure axis
+// (its psi text writes pressure in lower case; the bar text is the flow
+// chart's pressure_axis_bar).
+inline constexpr text_pair ve_title{"Volumetric Efficiency (%)", "Volumetric Wirkungsgrad (%)"};
+inline constexpr text_pair mech_effic_title{"Mechanical Efficiency (%)", "Mechanischer Wirkungsgrad (%)"};
+inline constexpr text_pair overall_effic_title{"Overall Efficiency (%)", "Gesamtwirkungsgrad (%)"};
+inline constexpr text_pair effic_pressure_axis_psi{"Delivery pressure (psi)", "Lieferungsdruck (psi)"};
 
 } // namespace pellucor::chart_texts

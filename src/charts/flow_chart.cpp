@@ -56,18 +56,7 @@ void flow_chart::y_labels(chart_controls& c, const chart_inputs& in, double scal
 
 void flow_chart::curves(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass)
 {
-    const perf_results_record& r = in.perf_results;
-    auto point = [&](int s, int p) {
-        return chart_point{c.x_axis.x1 + (c.x_axis.x2 - c.x_axis.x1) * p / last_point,
-                           c.y_axis.y2 - scale * (r.flow_rate[s][p] - r.flow_min)};
-    };
-    std::vector<std::vector<chart_point>> series(last_point + 1);
-    for (int s = 0; s <= last_point; ++s)
-        for (int p = 0; p <= last_point; ++p)
-            series[s].push_back(point(s, p));
-    // The grid holds 0 beyond its used cells: the last joining element ends
-    // at the x axis's start, at the height of that 0.
-    draw_series_polyline(c, series, point(last_point + 1, 0), pass);
+    draw_grid_curves(c, in.perf_results.flow_rate, in.perf_results.flow_min, scale, pass);
 }
 
 void flow_chart::draw(chart_controls& c, const chart_inputs& in)

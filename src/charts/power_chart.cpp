@@ -65,19 +65,7 @@ void power_chart::y_labels(chart_controls& c, const chart_inputs& in, double sca
 
 void power_chart::curves(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass)
 {
-    const perf_results_record& r = in.perf_results;
-    const double base = power_base(r);
-    auto point = [&](int s, int p) {
-        return chart_point{c.x_axis.x1 + (c.x_axis.x2 - c.x_axis.x1) * p / last_point,
-                           c.y_axis.y2 - scale * (r.drive_power[s][p] - base)};
-    };
-    std::vector<std::vector<chart_point>> series(last_point + 1);
-    for (int s = 0; s <= last_point; ++s)
-        for (int p = 0; p <= last_point; ++p)
-            series[s].push_back(point(s, p));
-    // The last joining element ends at the grid cell past the used speeds
-    // (a 0); it is hidden.
-    draw_series_polyline(c, series, point(last_point + 1, 0), pass);
+    draw_grid_curves(c, in.perf_results.drive_power, power_base(in.perf_results), scale, pass);
 }
 
 void power_chart::draw(chart_controls& c, const chart_inputs& in)

@@ -1,5 +1,7 @@
 #include "design/design_window.h"
 
+#include "core/reentry_guard.h"
+
 #include "core/checked.h"
 #include "core/number_text.h"
 #include "design/calculate_profiles.h"
@@ -669,13 +671,9 @@ void design_window::reset_assist()
 
 void design_window::design_assist()
 {
-    if (busy_)
+    const reentry_guard guard(busy_);
+    if (!guard.entered())
         return;
-    busy_ = true;
-    struct leave_guard {
-        bool& busy;
-        ~leave_guard() { busy = false; }
-    } guard{busy_};
 
     tidy_design_inputs();
     const design_boxes b = read_boxes();

@@ -1,5 +1,7 @@
 #include "performance/perf_window.h"
 
+#include "core/reentry_guard.h"
+
 #include "design/design_window.h"
 #include "charts/chart_choice_window.h"
 #include "performance/calculate_performance.h"
@@ -185,13 +187,9 @@ perf_controls perf_window::model_controls() const
 
 void perf_window::calc_perf_Click()
 {
-    if (busy_)
+    const reentry_guard guard(busy_);
+    if (!guard.entered())
         return;
-    busy_ = true;
-    struct leave_guard {
-        bool& busy;
-        ~leave_guard() { busy = false; }
-    } guard{busy_};
 
     frame_.unload_charts();
     apply_outcome(calculate_performance(frame_.ctx(), model_controls()));

@@ -1,5 +1,7 @@
 #include "ports/port_window.h"
 
+#include "core/reentry_guard.h"
+
 #include "charts/chart_choice_window.h"
 #include "performance/perf_window.h"
 #include "design/design_window.h"
@@ -324,13 +326,9 @@ void port_window::apply(const design_ports_outcome& out)
 
 void port_window::design_ports_Click()
 {
-    if (busy_)
+    const reentry_guard guard(busy_);
+    if (!guard.entered())
         return;
-    busy_ = true;
-    struct leave_guard {
-        bool& busy;
-        ~leave_guard() { busy = false; }
-    } guard{busy_};
 
     port_boxes boxes = read_boxes();
     port_session session;

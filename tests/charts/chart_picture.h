@@ -4,6 +4,7 @@
 #include "charts/chart_window.h"
 #include "platform/qt_picture_box.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pellucor::test {
 
@@ -22,49 +24,46 @@ inline QPoint pixel_of(const chart_window& w, double x, double y)
            QPoint(static_cast<int>(std::floor(x / 15)), static_cast<int>(std::floor(y / 15)));
 }
 
-inline bool colour_near(const QImage& shot, QPoint at, const chart_rgb& c)
+// A pixel of colour c, each channel within `tolerance`, at or next to `at`.
+inline bool colour_near(const QImage& shot, QPoint at, const chart_rgb& c, int tolerance = 0)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const QPoint p = at + QPoint(dx, dy);
-            if (shot.rect().contains(p) && shot.pixelColor(p) == QColor(c.r, c.g, c.b))
+            if (!shot.rect().contains(p))
+                continue;
+            const QColor q = shot.pixelColor(p);
+            if (std::abs(q.red() - c.r) <= tolerance && std::abs(q.green() - c.g) <= tolerance &&
+                std::abs(q.blue() - c.b) <= tolerance)
                 return true;
         }
     return false;
 }
 
-// Pixels from the centre of pixel p to line l of the chart.
-inline double pixels_to_line(const chart_window& w, QPoint p, const chart_line& l)
+// How far, in pixels, a point of the picture lies from a line element.
+inline double pixel_distance(const chart_window& w, QPoint p, const chart_line& l)
 {
-    const QPointF origin = w.Picture1->geometry().topLeft();
-    const QPointF a = origin + QPointF(l.x1 / 15, l.y1 / 15), b = origin + QPointF(l.x2 / 15, l.y2 / 15);
-    const QPointF q = QPointF(p) + QPointF(0.5, 0.5);
-    const QPointF ab = b - a;
+    const QPointF a = pixel_of(w, l.x1, l.y1), b = pixel_of(w, l.x2, l.y2), ab = b - a;
     const double len2 = QPointF::dotProduct(ab, ab);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(q - a, ab) / len2, 0.0, 1.0) : 0;
-    const QPointF d = q - (a + t * ab);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(QPointF(p) - a, ab) / len2, 0.0, 1.0) : 0.0;
+    const QPointF d = a + t * ab - QPointF(p);
     return std::hypot(d.x(), d.y());
 }
 
-// The picture shows the series in their colours at their points, the axes,
-// and every label inside the canvas. A point that a curve of another colour
-// drawn later passes within 3 pixels of is left out: the smoothed lines
-// blend there. Returns the number of points checked.
+// The picture shows the series in their colours at their points (or, where
+// curves cross or run close, in the colour of a series drawn later over
+// them), the axes, and every label inside the canvas. Curves a pixel apart
+// blend at their edges: a colour counts within 32 per channel, which still
+// tells every series colour from the others and from the canvas (they differ
+// by 96 or more in some channel). Returns the number of points checked.
 inline int expect_chart_picture(const chart_window& w, const QImage& shot)
 {
+    constexpr int blend_tolerance = 32;
     const chart_controls& c = w.controls();
     const QRect canvas = w.Picture1->geometry();
     QRect legend;
     if (w.legend_frame)
         legend = w.legend_frame->geometry().translated(canvas.topLeft()).adjusted(-2, -2, 2, 2);
-    auto crowded = [&](std::size_t i, QPoint p) {
-        for (std::size_t j = i + 1; j < c.graph_line.size(); ++j) {
-            const chart_line& later = c.graph_line[j];
-            if (later.visible && !(later.colour == c.graph_line[i].colour) && pixels_to_line(w, p, later) <= 3)
-                return true;
-        }
-        return false;
-    };
     int checked_points = 0;
     for (std::size_t i = 0; i < c.graph_line.size(); ++i) {
         const chart_line& l = c.graph_line[i];
@@ -76,10 +75,22 @@ inline int expect_chart_picture(const chart_window& w, const QImage& shot)
         for (QPoint p : {a, m}) {
             if (legend.contains(p))
                 continue;
-            const bool shown = colour_near(shot, p, l.colour);
-            if (!shown && crowded(i, p))
+            bool seen = colour_near(shot, p, l.colour, blend_tolerance);
+            for (std::size_t k = i + 1; !seen && k < c.graph_line.size(); ++k) {
+                const chart_line& over = c.graph_line[k];
+                seen = over.visible && pixel_distance(w, p, over) <= 3 &&
+                       colour_near(shot, p, over.colour, blend_tolerance);
+            }
+            // Where a curve of another colour drawn later passes within 3
+            // pixels, the smoothed lines may blend past the tolerance.
+            bool crowded = false;
+            for (std::size_t k = i + 1; !seen && !crowded && k < c.graph_line.size(); ++k) {
+                const chart_line& over = c.graph_line[k];
+                crowded = over.visible && !(over.colour == l.colour) && pixel_distance(w, p, over) <= 3;
+            }
+            if (!seen && crowded)
                 continue;
-            EXPECT_TRUE(shown) << "element " << i << " at " << p.x() << "," << p.y();
+            EXPECT_TRUE(seen) << "element " << i << " at " << p.x() << "," << p.y();
             ++checked_points;
         }
     }

@@ -11,12 +11,18 @@
 #include "shell/qt_screen_layout.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
