@@ -1,5 +1,7 @@
 #include "cnc/cnc_file.h"
 
+#include "platform/ask_save_path.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -160,20 +162,16 @@ std::vector<std::string> cnc_header_lines(cnc_file_kind kind, const cnc_file_set
 
 file_request cnc_save_request(const text_pair& title_suffix, int ui_language)
 {
-    file_request r;
-    r.title = T::title_prefix + std::to_string(major_version) + pick(title_suffix, ui_language);
-    r.filter = T::filter;
-    r.filter_index = 2;
-    r.default_ext = T::extension;
-    r.overwrite_prompt = true;
-    return r;
+    return save_request(T::title_prefix + std::to_string(major_version) + pick(title_suffix, ui_language), T::filter,
+                        T::extension);
 }
 
 cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int ui_language, std::string& path_slot,
                                 const std::function<std::vector<std::string>()>& build)
 {
-    const std::optional<std::string> path = dlg.save_file(cnc_save_request(title_suffix, ui_language));
-    if (!path || path->empty())
+    const std::optional<std::string> path = ask_save_path(
+        dlg, T::title_prefix + std::to_string(major_version) + pick(title_suffix, ui_language), T::filter, T::extension);
+    if (!path)
         return cnc_write_status::cancelled;
     path_slot = *path;
     write_result w;

@@ -1,5 +1,7 @@
 #include "dxf/dxf_writers.h"
 
+#include "platform/ask_save_path.h"
+
 #include <functional>
 #include <new>
 #include <string>
@@ -39,14 +41,9 @@ void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std
 
 void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
 {
-    file_request r;
-    r.title = T::title_start + std::to_string(major_version) + w.title_suffix;
-    r.filter = T::filter;
-    r.filter_index = 2;
-    r.default_ext = T::extension;
-    r.overwrite_prompt = true;
-    const std::optional<std::string> chosen = dlg.save_file(r);
-    if (!chosen || chosen->empty())
+    const std::optional<std::string> chosen =
+        ask_save_path(dlg, T::title_start + std::to_string(major_version) + w.title_suffix, T::filter, T::extension);
+    if (!chosen)
         return;
     const std::string& path = *chosen;
     // Both stay in force whatever happens to the file.

@@ -6,7 +6,7 @@
 #include "core/constants.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
-#include "export/ask_save_path.h"
+#include "platform/ask_save_path.h"
 #include "export/export_texts.h"
 
 namespace pellucor {

@@ -10,6 +10,9 @@
 
 namespace pellucor {
 
+// The request of such a dialog.
+file_request save_request(const std::string& title, const std::string& filter, const std::string& default_ext);
+
 // The chosen path, or nothing after Cancel or an empty name.
 std::optional<std::string> ask_save_path(dialogs& dlg, const std::string& title, const std::string& filter,
                                          const std::string& default_ext);
