@@ -3,6 +3,7 @@
 #include "cnc/cnc_texts.h"
 #include "cnc/inner_rotor_files.h"
 #include "cnc/outer_lathe_file.h"
+#include "cnc/outer_rotor_files.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
@@ -163,12 +164,14 @@ cnc_write_status write_cnc_inner_lathe(cnc_job& job)
                           [&] { return inner_lathe_lines(ctx.rotor_profiles, s); });
 }
 
-cnc_write_status write_cnc_outer_lathe(cnc_job& job)
+namespace {
+// The outer rotor's files: the design is read again before the save dialog,
+// so that the records hold it also after Cancel; inputs it cannot be
+// derived from fail the file once it is named.
+cnc_write_status write_outer_rotor_file(cnc_job& job, const text_pair& title, std::string& path_slot,
+                                        const std::function<std::vector<std::string>(const cnc_file_settings&)>& build)
 {
     context& ctx = job.ctx;
-    // The design is read again before the save dialog, so that the records
-    // hold it also after Cancel; inputs it cannot be derived from fail the
-    // file once it is named.
     bool reread = true;
     try {
         reread_design_inputs_converting(ctx, job.neighbours.design);
@@ -176,22 +179,50 @@ cnc_write_status write_cnc_outer_lathe(cnc_job& job)
         reread = false;
     }
     const cnc_file_settings s = cnc_file_settings_of(ctx);
-    return write_cnc_file(job.dlg, T::outer_lathe_title, s.ui_language, ctx.app_state.last_outer_path, [&] {
+    return write_cnc_file(job.dlg, title, s.ui_language, path_slot, [&] {
         if (!reread)
             raise_calc_error(calc_fault::invalid_argument);
-        return outer_lathe_lines(ctx, s);
+        return build(s);
     });
+}
+} // namespace
+
+cnc_write_status write_cnc_outer_xy(cnc_job& job)
+{
+    return write_outer_rotor_file(job, T::outer_xy_title, job.ctx.app_state.last_outer_path,
+                                  [&](const cnc_file_settings& s) { return outer_xy_lines(job.ctx, s); });
+}
+
+cnc_write_status write_cnc_outer_tool(cnc_job& job)
+{
+    // The dialog has refused a negative cutter; 0 cuts along the contour.
+    return write_outer_rotor_file(job, T::outer_tool_title, job.ctx.app_state.last_outer_tool_path,
+                                  [&](const cnc_file_settings& s) {
+                                      const double rt = length_in_mm(s.tool_diameter, s.length_units) / 2;
+                                      return outer_tool_lines(outer_tool_centre_path(job.ctx, rt), s);
+                                  });
+}
+
+cnc_write_status write_cnc_outer_gcode(cnc_job& job)
+{
+    return write_outer_rotor_file(job, T::outer_gcode_title, job.ctx.app_state.last_outer_gcode_path,
+                                  [&](const cnc_file_settings& s) { return outer_gcode_lines(job.ctx, s); });
+}
+
+cnc_write_status write_cnc_outer_lathe(cnc_job& job)
+{
+    return write_outer_rotor_file(job, T::outer_lathe_title, job.ctx.app_state.last_outer_path,
+                                  [&](const cnc_file_settings& s) { return outer_lathe_lines(job.ctx, s); });
 }
 
 namespace {
 using cnc_writer = cnc_write_status (*)(cnc_job&);
 
-// Indexed by cnc_file_kind. The empty entries are the outer-rotor X/Y,
-// tool-offset and G-code writers and the port writers, which this program
-// does not have yet.
+// Indexed by cnc_file_kind. The empty entries are the port writers, which
+// this program does not have yet.
 constexpr cnc_writer writers[cnc_file_kinds] = {
     write_cnc_inner_xy, write_cnc_inner_tool, write_cnc_inner_lathe,
-    nullptr, nullptr, nullptr, write_cnc_outer_lathe,
+    write_cnc_outer_xy, write_cnc_outer_tool, write_cnc_outer_gcode, write_cnc_outer_lathe,
     nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr,
 };

@@ -82,6 +82,9 @@ struct cnc_job {
 cnc_write_status write_cnc_inner_xy(cnc_job& job);
 cnc_write_status write_cnc_inner_tool(cnc_job& job);
 cnc_write_status write_cnc_inner_lathe(cnc_job& job);
+cnc_write_status write_cnc_outer_xy(cnc_job& job);
+cnc_write_status write_cnc_outer_tool(cnc_job& job);
+cnc_write_status write_cnc_outer_gcode(cnc_job& job);
 cnc_write_status write_cnc_outer_lathe(cnc_job& job);
 
 } // namespace pellucor

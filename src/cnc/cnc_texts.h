@@ -75,6 +75,12 @@ inline constexpr text_pair inner_tool_title{" - Save Inner Rotor Profile - With 
                                             " - Sparen Sie Inneres Rotorprofil - Mit Werkzeugausgleich"};
 inline constexpr text_pair inner_lathe_title{" - Save Inner Rotor G-Codes For Lathe (X and C)",
                                              " - Sparen Sie Innere RotorG-codes Für Drehmaschine (X und C)"};
+inline constexpr text_pair outer_xy_title{" - Save Outer Rotor Profile - XY Co-ordinates",
+                                          " - Sparen Sie Äußeres Rotorprofil - XY Koordinaten"};
+inline constexpr text_pair outer_tool_title{" - Save Outer Rotor Profile - With Tool Offset",
+                                            " - Sparen Sie Äußeres Rotorprofil - Mit Werkzeugausgleich"};
+inline constexpr text_pair outer_gcode_title{" - Save Outer Rotor Profile - G Codes",
+                                             " - Sparen Sie Äußeres Rotorprofil - G Codes"};
 inline constexpr text_pair outer_lathe_title{" - Save Outer Rotor G-Codes For Lathe (X and C)",
                                              " - Sparen Sie Äußeres RotorG-codes Für Drehmaschine (X und C)"};
 

@@ -165,8 +165,11 @@ TEST(cnc_writers, order_cancel_and_failure)
     b.ticked.fill(true);
     scripted_dialogs dlg;
     // The third (inner lathe) cancelled; the fourth's folder does not exist.
-    const auto missing = dir / "none" / "outer_lathe.cnc";
-    dlg.save_paths = {(dir / "xy.cnc").string(), (dir / "tool.cnc").string(), std::nullopt, missing.string()};
+    const auto missing = dir / "none" / "outer_xy.cnc";
+    dlg.save_paths = {(dir / "xy.cnc").string(),          (dir / "tool.cnc").string(),
+                      std::nullopt,                       missing.string(),
+                      (dir / "outer_tool.cnc").string(),  (dir / "outer_gcode.cnc").string(),
+                      (dir / "outer_lathe.cnc").string()};
     const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, dlg);
     std::vector<std::string> titles;
     for (const file_request& r : dlg.save_requests)
@@ -175,17 +178,22 @@ TEST(cnc_writers, order_cancel_and_failure)
                           "Pellucor V2021 - Save Inner Rotor Profile - XY Co-ordinates",
                           "Pellucor V2021 - Save Inner Rotor Profile - With Tool Offset",
                           "Pellucor V2021 - Save Inner Rotor G-Codes For Lathe (X and C)",
+                          "Pellucor V2021 - Save Outer Rotor Profile - XY Co-ordinates",
+                          "Pellucor V2021 - Save Outer Rotor Profile - With Tool Offset",
+                          "Pellucor V2021 - Save Outer Rotor Profile - G Codes",
                           "Pellucor V2021 - Save Outer Rotor G-Codes For Lathe (X and C)",
                       }));
-    ASSERT_EQ(out.runs.size(), 4u);
+    ASSERT_EQ(out.runs.size(), 7u);
     EXPECT_EQ(out.runs[2].second, cnc_write_status::cancelled);
     EXPECT_EQ(out.runs[3].second, cnc_write_status::failed);
     EXPECT_TRUE(out.any_failed);
     EXPECT_TRUE(std::filesystem::exists(dir / "xy.cnc"));
     EXPECT_TRUE(std::filesystem::exists(dir / "tool.cnc"));
+    for (const char* name : {"outer_tool.cnc", "outer_gcode.cnc", "outer_lathe.cnc"})
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_NE(dlg.messages[0].text.find(missing.string()), std::string::npos);
-    for (cnc_file_kind k : {cnc_file_kind::outer_xy, cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_gcode})
+    for (cnc_file_kind k : {cnc_file_kind::inlet_xy, cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_gcode})
         EXPECT_FALSE(has_cnc_writer(k));
 }
 

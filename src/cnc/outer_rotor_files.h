@@ -1,0 +1,49 @@
+#pragma once
+// The outer rotor's X/Y point file, its tool-offset file and its G-code
+// file, each built from the design the records hold (read again from the
+// design window by the writer), about the outer rotor's centre. Qt-free.
+#include <string>
+#include <vector>
+
+#include "cnc/cnc_file.h"
+#include "core/context.h"
+#include "design/outer_profile.h"
+
+namespace pellucor {
+
+// The CNC files' sampling of the bore: fillet arcs of 10 steps, every arc
+// from its own start point, about the outer rotor's centre; the cutter
+// centre's path for a tool radius above 0.
+outer_profile_settings cnc_bore_sampling(double tool_radius = 0);
+
+// Header, the first point, every sample of the bore and the first point
+// twice more, each point one line of `line`. Raises calc_error where the
+// arcs cannot be built.
+using bore_line = std::string (*)(double x, double y, const cnc_file_settings& s);
+std::vector<std::string> outer_bore_lines(cnc_file_kind kind, const context& ctx, const cnc_file_settings& s,
+                                          bore_line line);
+
+// The bore as X/Y point lines.
+std::vector<std::string> outer_xy_lines(const context& ctx, const cnc_file_settings& s);
+
+// The cutter centre's path inside the bore, millimetres about the outer
+// rotor's centre. `lobes_meet`: the enlarged lobe arcs of neighbouring
+// lobes cross before a root arc is reached, so the path is the lobe arcs
+// alone from crossing to crossing. The last point repeats the first.
+struct outer_tool_path {
+    std::vector<double> x, y;
+    bool lobes_meet = false;
+};
+// Raises calc_error where the offset arcs cannot be built.
+outer_tool_path outer_tool_centre_path(const context& ctx, double tool_radius);
+
+// Header with the cutter line, then one point line a path point and the
+// first point once more.
+std::vector<std::string> outer_tool_lines(const outer_tool_path& path, const cnc_file_settings& s);
+
+// Header, the origin, one arc move for every arc of the bore, the closing
+// root arc and the return to the origin. Raises calc_error where the arcs
+// cannot be built.
+std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_settings& s);
+
+} // namespace pellucor
