@@ -3,8 +3,10 @@
 #include "cnc/cnc_outputs.h"
 #include "cnc/outer_rotor_files.h"
 #include "core/line_file.h"
+#include "core/constants.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -77,19 +79,71 @@ std::pair<double, double> xy_of(const std::string& line)
     return {std::stod(m[1]), std::stod(m[2])};
 }
 
-// The nearest distance from p to the polyline through the points.
-double distance_to(const std::vector<std::pair<double, double>>& poly, std::pair<double, double> p)
+// One arc move of a G-code file: its centre worked out from the end points
+// and the radius word (the shorter arc, as the R word means).
+struct gcode_arc {
+    double sx, sy, ex, ey, r, cx, cy;
+    bool clockwise;
+};
+
+// The moves of a G-code file after its header; `ok` is false where a line
+// has another form or an arc's chord is longer than its diameter.
+struct gcode_moves {
+    std::vector<gcode_arc> arcs;
+    std::vector<std::string> others;
+    bool ok = true;
+};
+gcode_moves parse_gcode(const std::vector<std::string>& lines, std::size_t header)
 {
-    double best = INFINITY;
-    for (std::size_t k = 0; k + 1 < poly.size(); ++k) {
-        const double ax = poly[k].first, ay = poly[k].second;
-        const double dx = poly[k + 1].first - ax, dy = poly[k + 1].second - ay;
-        const double len2 = dx * dx + dy * dy;
-        double t = len2 > 0 ? ((p.first - ax) * dx + (p.second - ay) * dy) / len2 : 0;
-        t = std::clamp(t, 0.0, 1.0);
-        best = std::min(best, std::hypot(p.first - ax - t * dx, p.second - ay - t * dy));
+    static const std::regex pat(R"(^(G0[123])?X(-?\d+\.\d+)Y(-?\d+\.\d+)(?:R(\d+\.\d+))?$)");
+    gcode_moves out;
+    double px = 0, py = 0;
+    for (std::size_t k = header; k < lines.size(); ++k) {
+        std::smatch m;
+        if (!std::regex_match(lines[k], m, pat)) {
+            out.ok = false;
+            continue;
+        }
+        const double x = std::stod(m[2]), y = std::stod(m[3]);
+        const std::string g = m[1];
+        if (g == "G02" || g == "G03") {
+            if (!m[4].matched) {
+                out.ok = false;
+                continue;
+            }
+            gcode_arc a{px, py, x, y, std::stod(m[4]), 0, 0, g == "G02"};
+            const double mx = (px + x) / 2, my = (py + y) / 2;
+            const double half = std::hypot(x - px, y - py) / 2;
+            if (half > a.r + 1e-9)
+                out.ok = false;
+            const double h = std::sqrt(std::max(0.0, a.r * a.r - half * half));
+            // The centre lies left of the chord for a counter-clockwise short arc.
+            const double ux = -(y - py) / (2 * half), uy = (x - px) / (2 * half);
+            const double side = a.clockwise ? -1 : 1;
+            a.cx = mx + side * h * ux;
+            a.cy = my + side * h * uy;
+            out.arcs.push_back(a);
+        } else {
+            out.others.push_back(lines[k]);
+        }
+        px = x;
+        py = y;
     }
-    return best;
+    return out;
+}
+
+// The nearest distance from p to the arc.
+double distance_to(const gcode_arc& a, double x, double y)
+{
+    const double ts = std::atan2(a.sy - a.cy, a.sx - a.cx);
+    const double te = std::atan2(a.ey - a.cy, a.ex - a.cx);
+    const double tp = std::atan2(y - a.cy, x - a.cx);
+    auto ccw = [](double from, double to) { return std::remainder(to - from - pi_long, 2 * pi_long) + pi_long; };
+    // Whether the point's direction lies within the arc's sweep.
+    const bool within = a.clockwise ? ccw(te, tp) <= ccw(te, ts) : ccw(ts, tp) <= ccw(ts, te);
+    if (within)
+        return std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r);
+    return std::min(std::hypot(x - a.sx, y - a.sy), std::hypot(x - a.ex, y - a.ey));
 }
 } // namespace
 
@@ -203,6 +257,200 @@ TEST(outer_xy_file, a_design_without_arcs_keeps_the_old_file)
     ASSERT_EQ(out.dlg.messages.size(), 1u);
     EXPECT_NE(out.dlg.messages[0].text.find(path.string()), std::string::npos);
     EXPECT_EQ(file_bytes(path), "old\r\n");
+}
+
+TEST(outer_gcode_file, worked_design_lines_and_arc_centres)
+{
+    const auto dir = test_folder("cnc");
+    context ctx = settings(4);
+    const written out = write_one(ctx, cnc_file_kind::outer_gcode, boxes_for(five), dir / "g.cnc");
+    EXPECT_TRUE(out.dlg.messages.empty()) << out.dlg.last_message();
+    EXPECT_EQ(out.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Outer Rotor Profile - G Codes");
+    ASSERT_EQ(out.lines.size(), 4u * 5 + 8);
+    EXPECT_EQ(out.lines[0], "//This file contains the G-Code coordinates for the outer//");
+    EXPECT_EQ(out.lines[4], "//The coordinates in this file are in MM.//");
+    const std::vector<std::string> moves(out.lines.begin() + 5, out.lines.end());
+    const std::vector<std::string> expected = {
+        "X0.0000Y0.0000",
+        "G01X14.4842Y18.5056",
+        "G03X13.3309Y18.5617R1.0000",
+        "G02X0.1254Y22.8524R9.0000",
+        "G03X-0.8406Y23.4850R1.0000",
+        "G03X-13.1240Y19.4938R23.5000",
+        "G03X-13.5338Y18.4143R1.0000",
+        "G02X-21.6952Y7.1811R9.0000",
+        "G03X-22.5953Y6.4578R1.0000",
+        "G03X-22.5953Y-6.4578R23.5000",
+        "G03X-21.6952Y-7.1811R1.0000",
+        "G02X-13.5338Y-18.4143R9.0000",
+        "G03X-13.1240Y-19.4938R1.0000",
+        "G03X-0.8406Y-23.4850R23.5000",
+        "G03X0.1254Y-22.8524R1.0000",
+        "G02X13.3309Y-18.5617R9.0000",
+        "G03X14.4842Y-18.5056R1.0000",
+        "G03X22.0758Y-8.0567R23.5000",
+        "G03X21.7727Y-6.9425R1.0000",
+        "G02X21.7727Y6.9425R9.0000",
+        "G03X22.0758Y8.0567R1.0000",
+        "G03X14.4842Y18.5056R23.5000",
+        "G01X0.0000Y0.0000",
+    };
+    EXPECT_EQ(moves, expected);
+
+    // Every arc's centre is where the design puts it: the lobe centres on
+    // L + Ro, the fillet centres on Rroot - f, the root arcs about the origin.
+    const gcode_moves g = parse_gcode(out.lines, 5);
+    ASSERT_TRUE(g.ok);
+    ASSERT_EQ(g.arcs.size(), 20u);
+    for (const gcode_arc& a : g.arcs) {
+        const double c = std::hypot(a.cx, a.cy);
+        const double expect = a.clockwise ? 27.5 : a.r == 1 ? 22.5 : 0.0;
+        EXPECT_NEAR(c, expect, 0.001) << a.ex << " " << a.ey;
+        EXPECT_NEAR(std::hypot(a.sx - a.cx, a.sy - a.cy), a.r, 0.001);
+        EXPECT_NEAR(std::hypot(a.ex - a.cx, a.ey - a.cy), a.r, 0.001);
+    }
+}
+
+TEST(outer_gcode_file, without_fillets_inches_decimals_and_german)
+{
+    const auto dir = test_folder("cnc");
+    worked_rotor w = five;
+    w.lobes = 3;
+    w.fillet = 0;
+    w.root = 24.5;
+    context plain = settings(4);
+    const written p = write_one(plain, cnc_file_kind::outer_gcode, boxes_for(w), dir / "p.cnc");
+    ASSERT_EQ(p.lines.size(), 14u);
+    EXPECT_EQ(p.lines[6].rfind("G01X", 0), 0u);
+    EXPECT_NE(p.lines[7].find("R9.0000"), std::string::npos);
+    EXPECT_NE(p.lines[8].find("R24.5000"), std::string::npos);
+
+    context in = settings(4, 2, 2);
+    const auto path = dir / "in.cnc";
+    const written i = write_one(in, cnc_file_kind::outer_gcode, boxes_for(five, 2), path);
+    ASSERT_EQ(i.lines.size(), 28u);
+    EXPECT_EQ(i.lines[0], "//Diese Datei enthält die G-Codekoordinaten für den äußeren//");
+    EXPECT_EQ(i.lines[4], "//Die Koordinaten in dieser Datei sind in INCHES.//");
+    EXPECT_EQ(i.lines[6], "G01X0.5702Y0.7286");
+    EXPECT_EQ(i.lines[7], "G03X0.5248Y0.7308R0.0394");
+    EXPECT_EQ(i.lines[8], "G02X0.0049Y0.8997R0.3543");
+    EXPECT_EQ(i.lines.back(), "G01X0.0000Y0.0000");
+    EXPECT_EQ(in.app_state.last_outer_gcode_path, path.string());
+    const python_reading r = read_with_python(path);
+    ASSERT_TRUE(r.ran);
+    EXPECT_TRUE(r.crlf_only);
+    ASSERT_EQ(r.comments.size(), 5u);
+    EXPECT_EQ(r.comments[3], "//äußeren Rotors.//");
+
+    for (int decimals : {2, 6}) {
+        context ctx = settings(decimals);
+        const written d = write_one(ctx, cnc_file_kind::outer_gcode, boxes_for(five), dir / "d.cnc");
+        ASSERT_EQ(d.lines.size(), 28u);
+        EXPECT_EQ(d.lines[5], decimals == 2 ? "X0.00Y0.00" : "X0.000000Y0.000000");
+        if (decimals == 2) {
+            EXPECT_EQ(d.lines[6], "G01X14.48Y18.51");
+            EXPECT_EQ(d.lines[7], "G03X13.33Y18.56R1.00");
+            EXPECT_EQ(d.lines[8], "G02X0.13Y22.85R9.00");
+        }
+        EXPECT_EQ(d.lines.back(), "G01X0.0000Y0.0000");
+    }
+}
+
+TEST(outer_tool_file, cutter_paths_keep_the_tool_radius_from_the_contour)
+{
+    const auto dir = test_folder("cnc");
+    // The contour as the G-code file gives it, with six decimals.
+    context gctx = settings(6);
+    const written contour = write_one(gctx, cnc_file_kind::outer_gcode, boxes_for(seven), dir / "contour.cnc");
+    const gcode_moves g = parse_gcode(contour.lines, 5);
+    ASSERT_TRUE(g.ok);
+    ASSERT_EQ(g.arcs.size(), 4u * 7);
+
+    struct {
+        const char* tool;
+        std::size_t points;
+        bool meet;
+    } cases[] = {
+        {"0", 324 * 7 + 2, false},  {"1", 324 * 7 + 2, false}, {"2", 302 * 7 + 2, false},
+        {"3", 302 * 7 + 2, false},  {"13", 251 * 7 + 2, true},
+    };
+    for (const auto& c : cases) {
+        context ctx = settings(6);
+        ctx.cnc_settings.tool_diameter = text_to_number(c.tool);
+        const auto path = dir / "tool.cnc";
+        const written out = write_one(ctx, cnc_file_kind::outer_tool, boxes_for(seven), path);
+        EXPECT_TRUE(out.dlg.messages.empty()) << out.dlg.last_message();
+        ASSERT_EQ(out.lines.size(), 6 + c.points) << c.tool;
+        EXPECT_EQ(out.lines[0], "//This file contains the offset profile coordinates for the outer//");
+        const double rt = text_to_number(c.tool) / 2;
+        EXPECT_EQ(out.lines[2], "//The coordinates are for a cutter radius of " + plain_number_text(rt, '.') + ".//");
+        EXPECT_EQ(out.lines.back(), out.lines[6]);
+        EXPECT_EQ(ctx.app_state.last_outer_tool_path, path.string());
+        const python_reading r = read_with_python(path);
+        ASSERT_TRUE(r.ran);
+        EXPECT_TRUE(r.crlf_only);
+        ASSERT_EQ(r.points.size(), c.points);
+        double lowest = INFINITY, nearest_tip = INFINITY;
+        for (const auto& [x, y] : r.points) {
+            double d = INFINITY;
+            for (const gcode_arc& a : g.arcs)
+                d = std::min(d, distance_to(a, x, y));
+            lowest = std::min(lowest, d);
+            nearest_tip = std::min(nearest_tip, std::hypot(x, y));
+            // Off the contour by the tool radius, never nearer.
+            if (!c.meet) {
+                ASSERT_NEAR(d, rt, 0.0001) << c.tool << " at " << x << " " << y;
+            }
+        }
+        EXPECT_GE(lowest, rt - 0.0001) << c.tool;
+        // The lobe tips move the tool radius toward the centre.
+        EXPECT_NEAR(nearest_tip, 23 - rt, 0.0001) << c.tool;
+    }
+}
+
+TEST(outer_tool_file, lobes_meet_worked_design)
+{
+    const auto dir = test_folder("cnc");
+    context ctx = settings(4);
+    ctx.cnc_settings.tool_diameter = 13;
+    ctx.app_state.decimal_separator = ',';
+    const written out = write_one(ctx, cnc_file_kind::outer_tool, boxes_for(seven), dir / "meet.cnc");
+    ASSERT_EQ(out.lines.size(), 6u + 1759);
+    EXPECT_EQ(out.lines[2], "//The coordinates are for a cutter radius of 6,5.//");
+    EXPECT_EQ(out.lines[6], "X20.2841Y9.7683");
+    // Every crossing stands on two lines in a row; P0 on the first two and the last two.
+    const auto [ax, ay] = xy_of(out.lines[6 + 251]);
+    const auto [bx, by] = xy_of(out.lines[6 + 252]);
+    EXPECT_NEAR(ax, bx, 0.0002);
+    EXPECT_NEAR(ay, by, 0.0002);
+    EXPECT_NEAR(std::hypot(ax, ay), 22.5137, 0.0002);
+    EXPECT_EQ(out.lines[out.lines.size() - 1], out.lines[6]);
+    const auto [lx, ly] = xy_of(out.lines[out.lines.size() - 2]);
+    EXPECT_NEAR(lx, 20.2841, 0.0002);
+    EXPECT_NEAR(ly, 9.7683, 0.0002);
+}
+
+TEST(outer_tool_file, german_header_and_inches)
+{
+    const auto dir = test_folder("cnc");
+    context mm = settings(4);
+    mm.cnc_settings.tool_diameter = 1;
+    const written metric = write_one(mm, cnc_file_kind::outer_tool, boxes_for(seven), dir / "mm.cnc");
+    context in = settings(4, 2, 2);
+    in.cnc_settings.tool_diameter = 1 / 25.4;
+    const written inches = write_one(in, cnc_file_kind::outer_tool, boxes_for(seven, 2), dir / "in.cnc");
+    ASSERT_EQ(inches.lines.size(), metric.lines.size());
+    EXPECT_EQ(inches.dlg.save_requests.at(0).title,
+              "Pellucor V2021 - Sparen Sie Äußeres Rotorprofil - Mit Werkzeugausgleich");
+    EXPECT_EQ(inches.lines[0], "//Diese Datei enthält die Ausgleichprofilkoordinaten für den äußeren//");
+    EXPECT_EQ(inches.lines[2].rfind("//Die Koordinaten sind für einen Schneiderradius von 0.0196", 0), 0u);
+    EXPECT_EQ(inches.lines[5], "//Die Koordinaten in dieser Datei sind in INCHES.//");
+    for (std::size_t k = 6; k < metric.lines.size(); ++k) {
+        const auto [xm, ym] = xy_of(metric.lines[k]);
+        const auto [xi, yi] = xy_of(inches.lines[k]);
+        ASSERT_NEAR(xi * 25.4, xm, 0.003) << k;
+        ASSERT_NEAR(yi * 25.4, ym, 0.003) << k;
+    }
 }
 
 } // namespace pellucor::test

@@ -76,6 +76,36 @@ TEST_F(cnc_dialog_test, output_data_opens_it_and_ok_writes_each_ticked_file)
     EXPECT_EQ((*xy)[5].find('E'), std::string::npos);
 }
 
+TEST_F(cnc_dialog_test, ok_writes_the_outer_rotor_files_in_their_order)
+{
+    calculated();
+    dlg.save_paths = {path("outer_xy.cnc"), path("outer_tool.cnc"), path("outer_g.cnc")};
+    with_menu_dialog([&](cnc_dialog& d) {
+        d.outer_rot_xy_checkbox->setChecked(true);
+        d.outer_rot_xy_tool_checkbox->setChecked(true);
+        d.outer_rot_gcodes_checkbox->setChecked(true);
+        type(d.toolsize, "3");
+        d.machine_res_combo->setCurrentIndex(2);
+        press(d.okbutton);
+    });
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(dlg.save_requests.size(), 3u);
+    EXPECT_EQ(dlg.save_requests[0].title, "Pellucor V2021 - Save Outer Rotor Profile - XY Co-ordinates");
+    EXPECT_EQ(dlg.save_requests[1].title, "Pellucor V2021 - Save Outer Rotor Profile - With Tool Offset");
+    EXPECT_EQ(dlg.save_requests[2].title, "Pellucor V2021 - Save Outer Rotor Profile - G Codes");
+    // Seven lobes without fillets.
+    EXPECT_EQ(line_count(path("outer_xy.cnc")), 5u + 7 * 302 + 3);
+    EXPECT_EQ(line_count(path("outer_tool.cnc")), 6u + 7 * 302 + 2);
+    EXPECT_EQ(line_count(path("outer_g.cnc")), 2u * 7 + 8);
+    auto g = read_line_file(path("outer_g.cnc"));
+    ASSERT_TRUE(g);
+    EXPECT_EQ((*g)[5], "X0.0000Y0.0000");
+    EXPECT_EQ(g->back(), "G01X0.0000Y0.0000");
+    EXPECT_EQ(ctx.app_state.last_outer_path, path("outer_xy.cnc"));
+    EXPECT_EQ(ctx.app_state.last_outer_tool_path, path("outer_tool.cnc"));
+    EXPECT_EQ(ctx.app_state.last_outer_gcode_path, path("outer_g.cnc"));
+}
+
 TEST_F(cnc_dialog_test, german_dialog_and_file)
 {
     ctx.app_state.ui_language = 2;
