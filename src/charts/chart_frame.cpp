@@ -40,7 +40,7 @@ double legend_square_top(int k) { return k < 3 ? 300 : 600; }
 namespace {
 using namespace chart_texts;
 
-const chart_window_spec specs[chart_kinds] = {
+const chart_window_plan plans[chart_kinds] = {
     {"FLOW_graphview2", chart_kind::flow, flow_caption, 300, pump_speed, true, flow_image, false},
     {"LOAD_graphview2", chart_kind::power, power_caption, 600, pump_speed, false, power_image, false},
     {"HERTZ_graphview2", chart_kind::stress, stress_caption, 900, delivery_pressure, false, stress_image, false,
@@ -55,7 +55,7 @@ const chart_window_spec specs[chart_kinds] = {
      overall_effic_image, false},
 };
 
-const chart_window_spec flow_ripple{"RIPPLE_graphview2", std::nullopt, {nullptr, nullptr}, flow_ripple_top_left,
+const chart_window_plan flow_ripple{"RIPPLE_graphview2", std::nullopt, {nullptr, nullptr}, flow_ripple_top_left,
                                     std::nullopt, false, flow_ripple_image, true, 5880, 360, 240, 405, 280};
 
 chart_label label_at(double left, double top, double width, double height, chart_label::align a, bool bold,
@@ -87,43 +87,43 @@ T& element_of(std::vector<T>& elements, int n, chart_pass pass)
 }
 } // namespace
 
-const chart_window_spec& chart_spec(chart_kind kind) { return specs[static_cast<int>(kind)]; }
+const chart_window_plan& chart_plan(chart_kind kind) { return plans[static_cast<int>(kind)]; }
 
-const chart_window_spec& flow_ripple_spec() { return flow_ripple; }
+const chart_window_plan& flow_ripple_plan() { return flow_ripple; }
 
-chart_controls design_controls(const chart_window_spec& spec)
+chart_controls design_controls(const chart_window_plan& plan)
 {
     chart_controls c;
     c.x_axis = {720, 4680, 7920, 4680, true, chart_axis_colour, 2};
     c.y_axis = {720, 680, 720, 4680, true, chart_axis_colour, 2};
     c.graph_line = {{0, 0, 0, 0, true, chart_design_line_colour, 3}};
-    c.xaxis_marker = {label_at(720, 4700, spec.x_marker_width, 255, chart_label::align::left, false, true)};
-    c.yaxis_marker = {label_at(spec.y_marker_left, 3000, spec.y_marker_width, 255, chart_label::align::right,
+    c.xaxis_marker = {label_at(720, 4700, plan.x_marker_width, 255, chart_label::align::left, false, true)};
+    c.yaxis_marker = {label_at(plan.y_marker_left, 3000, plan.y_marker_width, 255, chart_label::align::right,
                                false, false)};
     c.yaxis_tickmark = {{720, 960, 7920, 960, false, chart_axis_colour, 1}};
     c.graph_title = label_at(0, 120, 8415, 255, chart_label::align::centre, true, true);
     c.xaxis_title = label_at(720, 5040, 7200, 255, chart_label::align::centre, true, true);
-    if (spec.legend_caption) {
+    if (plan.legend_caption) {
         chart_legend g;
-        g.left = spec.legend_left;
-        g.top = spec.legend_top;
-        g.caption = spec.legend_caption->en;
+        g.left = plan.legend_left;
+        g.top = plan.legend_top;
+        g.caption = plan.legend_caption->en;
         g.square_colour.fill(chart_design_line_colour);
         static constexpr double label_left[2][3] = {{250, 945, 1650}, {255, 945, 1650}};
         static constexpr double label_width[3] = {850, 495, 615};
         for (int k = 0; k < 6; ++k)
             g.label[k] = label_at(label_left[k / 3][k % 3], k < 3 ? 240 : 535, label_width[k % 3], k == 0 ? 200 : 195,
                                   chart_label::align::left, false, false);
-        g.sans_serif_labels = spec.sans_serif_legend_labels;
+        g.sans_serif_labels = plan.sans_serif_legend_labels;
         c.legend = g;
     }
     return c;
 }
 
-chart_window_box place_chart_window(const chart_box& stored, const chart_window_spec& spec)
+chart_window_box place_chart_window(const chart_box& stored, const chart_window_plan& plan)
 {
     auto pick_value = [](std::int16_t v, double fallback) { return v != 0 ? static_cast<double>(v) : fallback; };
-    return {pick_value(stored.top, spec.default_top_left), pick_value(stored.left, spec.default_top_left),
+    return {pick_value(stored.top, plan.default_top_left), pick_value(stored.left, plan.default_top_left),
             pick_value(stored.height, chart_default_height), pick_value(stored.width, chart_default_width)};
 }
 
@@ -276,7 +276,7 @@ void drag_step(double x, double y, double start_x, double start_y, double& left,
         top -= drag_step_twips;
 }
 
-std::string chart_image_file_name(const std::string& project_name, const chart_window_spec& spec, int ui_language,
+std::string chart_image_file_name(const std::string& project_name, const chart_window_plan& plan, int ui_language,
                                   const std::string& ripple_text)
 {
     std::string name;
@@ -287,8 +287,8 @@ std::string chart_image_file_name(const std::string& project_name, const chart_w
     }
     if (name == "." || name == "..")
         name.assign(name.size(), '_');
-    name += pick(spec.image_suffix, ui_language);
-    if (spec.joins_ripple_value) {
+    name += pick(plan.image_suffix, ui_language);
+    if (plan.joins_ripple_value) {
         name += ripple_text;
         name += chart_texts::ripple_image_end.en;
     }

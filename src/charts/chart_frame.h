@@ -25,7 +25,7 @@
 // The window (chart_window.h) does the rest: placement, legend caption,
 // Save disabled, open flag, fitting, drawing the controls, popup and drags.
 // A window outside the seven (the flow ripple window) is a chart_window
-// made with flow_ripple_spec() and its drawer; the placeholder windows,
+// made with flow_ripple_plan() and its drawer; the placeholder windows,
 // which have no canvas of their own, can size their chart area with
 // fit_canvas.
 #include <array>
@@ -119,7 +119,7 @@ struct chart_window_box {
 inline constexpr double chart_default_height = 6630, chart_default_width = 8790;
 
 // What the frame differs in between the chart windows.
-struct chart_window_spec {
+struct chart_window_plan {
     const char* object_name;
     // The window's entry in the chart layout and chart_state; none for the
     // flow ripple window, which nothing opens, keeps its own flag and always
@@ -140,9 +140,9 @@ struct chart_window_spec {
     bool sans_serif_legend_labels = false;
 };
 
-// The spec of one of the seven windows, and of the flow ripple window.
-const chart_window_spec& chart_spec(chart_kind kind);
-const chart_window_spec& flow_ripple_spec();
+// The plan of one of the seven windows, and of the flow ripple window.
+const chart_window_plan& chart_plan(chart_kind kind);
+const chart_window_plan& flow_ripple_plan();
 inline constexpr double flow_ripple_design_width = 8670, flow_ripple_design_height = 5865;
 inline constexpr double flow_ripple_top_left = 1200;
 
@@ -150,11 +150,11 @@ inline constexpr double flow_ripple_top_left = 1200;
 // (7920, 4680) and (720, 680) to (720, 4680), graph_line element 0 of width
 // 3 in (128, 128, 255), the value labels' element 0, the titles and (where
 // the window has one) the legend with its six labels, empty.
-chart_controls design_controls(const chart_window_spec& spec);
+chart_controls design_controls(const chart_window_plan& plan);
 
 // First step of the Load: each stored value that is not 0, else the
-// default (the spec's Top = Left, height 6630, width 8790).
-chart_window_box place_chart_window(const chart_box& stored, const chart_window_spec& spec);
+// default (the plan's Top = Left, height 6630, width 8790).
+chart_window_box place_chart_window(const chart_box& stored, const chart_window_plan& plan);
 
 // The fit of the canvas to a window of outer height h and width w: the
 // canvas width is w - 375 or 1.520325 x (h - 735), whichever is smaller,
@@ -221,8 +221,8 @@ inline constexpr double drag_step_twips = 20;
 // The saved image's file name: the project name reduced to one file-name
 // component (separators, NUL and control characters become "_", a name of
 // "." or ".." becomes "_" or "__"), then the window's suffix, in the
-// language given (ripple_text joined where the spec asks for it).
-std::string chart_image_file_name(const std::string& project_name, const chart_window_spec& spec, int ui_language,
+// language given (ripple_text joined where the plan asks for it).
+std::string chart_image_file_name(const std::string& project_name, const chart_window_plan& plan, int ui_language,
                                   const std::string& ripple_text = {});
 // program_folder/images/file_name.
 std::string chart_image_path(const std::string& program_folder, const std::string& file_name);

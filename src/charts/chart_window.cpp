@@ -120,16 +120,16 @@ rgb_image rgb_of(const QImage& image)
 } // namespace
 
 chart_window::chart_window(main_frame& frame, chart_kind kind)
-    : chart_window(frame, chart_spec(kind), make_chart_drawer(kind))
+    : chart_window(frame, chart_plan(kind), make_chart_drawer(kind))
 {
 }
 
-chart_window::chart_window(main_frame& frame, const chart_window_spec& spec, std::unique_ptr<chart_drawer> drawer)
+chart_window::chart_window(main_frame& frame, const chart_window_plan& plan, std::unique_ptr<chart_drawer> drawer)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      frame_(frame), spec_(spec), drawer_(std::move(drawer)), controls_(design_controls(spec))
+      frame_(frame), plan_(plan), drawer_(std::move(drawer)), controls_(design_controls(plan))
 {
-    setObjectName(spec.object_name);
+    setObjectName(plan.object_name);
     setAttribute(Qt::WA_DeleteOnClose);
     use_designed_font(this);
     build();
@@ -139,12 +139,12 @@ chart_window::~chart_window() { open_flag() = false; }
 
 bool& chart_window::open_flag()
 {
-    return spec_.kind ? chart_open_flag(frame_.ctx().chart_state, *spec_.kind) : own_open_;
+    return plan_.kind ? chart_open_flag(frame_.ctx().chart_state, *plan_.kind) : own_open_;
 }
 
 bool chart_window::is_open() const
 {
-    return spec_.kind ? chart_open_flag(frame_.ctx().chart_state, *spec_.kind) : own_open_;
+    return plan_.kind ? chart_open_flag(frame_.ctx().chart_state, *plan_.kind) : own_open_;
 }
 
 chart_inputs chart_window::inputs() const
@@ -198,7 +198,7 @@ void chart_window::build()
     popupprint = item("popupprint", chart_texts::popup_print);
     popupsave = item("popupsave", chart_texts::popup_save);
     popupsave->setEnabled(false);
-    if (spec_.close_item)
+    if (plan_.close_item)
         popupclose = item("popupclose", chart_texts::popup_close);
     connect(popupcopy, &QAction::triggered, this, [this] { copy_chart_image(); });
     connect(popupprint, &QAction::triggered, this, [this] { print_chart(); });
@@ -211,15 +211,15 @@ void chart_window::build()
 void chart_window::on_load()
 {
     chart_window_box b;
-    if (spec_.kind) {
-        b = place_chart_window(frame_.ctx().app_state.chart_layout.charts[static_cast<int>(*spec_.kind)], spec_);
+    if (plan_.kind) {
+        b = place_chart_window(frame_.ctx().app_state.chart_layout.charts[static_cast<int>(*plan_.kind)], plan_);
     } else {
         b = {flow_ripple_top_left, flow_ripple_top_left, flow_ripple_design_height, flow_ripple_design_width};
     }
     set_place(b.top, b.left);
     set_outer_size(b.height, b.width);
-    if (spec_.caption.en)
-        setWindowTitle(QString::fromUtf8(spec_.caption.en));
+    if (plan_.caption.en)
+        setWindowTitle(QString::fromUtf8(plan_.caption.en));
     const int lang = frame_.ctx().app_state.ui_language;
     try {
         drawer_->draw(controls_, inputs());
@@ -227,8 +227,8 @@ void chart_window::on_load()
         // An exception must not leave through Qt's event handling: the
         // window opens with what was drawn.
     }
-    if (controls_.legend && spec_.legend_caption)
-        controls_.legend->caption = pick(*spec_.legend_caption, lang);
+    if (controls_.legend && plan_.legend_caption)
+        controls_.legend->caption = pick(*plan_.legend_caption, lang);
     render();
     popupsave->setEnabled(false);
     open_flag() = true;
@@ -435,7 +435,7 @@ bool chart_window::save_clipboard_as(const std::string& path)
 void chart_window::save_chart_image()
 {
     const context& ctx = frame_.ctx();
-    const std::string name = chart_image_file_name(ctx.app_state.project_name, spec_, ctx.app_state.ui_language,
+    const std::string name = chart_image_file_name(ctx.app_state.project_name, plan_, ctx.app_state.ui_language,
                                                    drawer_->ripple_text(inputs()));
     save_clipboard_as(chart_image_path(ctx.program_folder, name));
 }

@@ -41,11 +41,11 @@ public:
     // One of the seven the chooser opens, with its own chart.
     chart_window(main_frame& frame, chart_kind kind);
     // Any chart window: its frame differences and its chart.
-    chart_window(main_frame& frame, const chart_window_spec& spec, std::unique_ptr<chart_drawer> drawer);
+    chart_window(main_frame& frame, const chart_window_plan& plan, std::unique_ptr<chart_drawer> drawer);
     ~chart_window() override;
     void on_load();
 
-    const chart_window_spec& spec() const { return spec_; }
+    const chart_window_plan& plan() const { return plan_; }
     // The model the window shows.
     const chart_controls& controls() const { return controls_; }
     bool is_open() const;
@@ -101,7 +101,7 @@ private:
     bool save_clipboard_as(const std::string& path);
 
     main_frame& frame_;
-    const chart_window_spec& spec_;
+    const chart_window_plan& plan_;
     std::unique_ptr<chart_drawer> drawer_;
     chart_controls controls_;
     bool own_open_ = false; // the flag of a window outside chart_state

@@ -18,7 +18,7 @@ namespace pellucor {
 namespace {
 using namespace chart_texts;
 
-const placeholder_spec specs[placeholder_kinds] = {
+const placeholder_plan plans[placeholder_kinds] = {
     {"VE_graphview", ve_placeholder_caption, ve_placeholder_label, 960, 1320, 300},
     {"FLOW_graphview", flow_placeholder_caption, flow_placeholder_label, 720, 600, 600},
     {"LOAD_graphview", load_placeholder_caption, load_placeholder_label, 1200, 1320, 600},
@@ -33,15 +33,15 @@ constexpr double design_width = 8670, design_height = 5865;
 constexpr double label_width = 6255, label_height = 2655;
 } // namespace
 
-const placeholder_spec& placeholder_chart_spec(placeholder_kind kind) { return specs[static_cast<int>(kind)]; }
+const placeholder_plan& placeholder_chart_spec(placeholder_kind kind) { return plans[static_cast<int>(kind)]; }
 
 placeholder_chart_window::placeholder_chart_window(main_frame& frame, placeholder_kind kind)
-    : QWidget(nullptr, Qt::Window), frame_(frame), spec_(placeholder_chart_spec(kind))
+    : QWidget(nullptr, Qt::Window), frame_(frame), plan_(placeholder_chart_spec(kind))
 {
-    setObjectName(spec_.object_name);
+    setObjectName(plan_.object_name);
     setAttribute(Qt::WA_DeleteOnClose);
     use_designed_font(this);
-    setWindowTitle(QString::fromUtf8(spec_.caption.en));
+    setWindowTitle(QString::fromUtf8(plan_.caption.en));
     set_twips_left(*this, static_cast<float>(design_left));
     set_twips_top(*this, static_cast<float>(design_top));
     set_twips_width(*this, static_cast<float>(design_width));
@@ -55,8 +55,8 @@ placeholder_chart_window::placeholder_chart_window(main_frame& frame, placeholde
     Label1->setFont(bold);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setText(QString::fromUtf8(spec_.label_text.en));
-    place_twips(Label1, spec_.label_left, spec_.label_top, label_width, label_height);
+    Label1->setText(QString::fromUtf8(plan_.label_text.en));
+    place_twips(Label1, plan_.label_left, plan_.label_top, label_width, label_height);
 
     // Hidden from the menu bar: only the right button opens it.
     graphpopupmenu = new QMenu(this);
@@ -78,8 +78,8 @@ placeholder_chart_window::~placeholder_chart_window() = default;
 
 void placeholder_chart_window::on_load()
 {
-    set_twips_top(*this, static_cast<float>(spec_.top_left));
-    set_twips_left(*this, static_cast<float>(spec_.top_left));
+    set_twips_top(*this, static_cast<float>(plan_.top_left));
+    set_twips_left(*this, static_cast<float>(plan_.top_left));
 }
 
 void placeholder_chart_window::set_chart_control(std::unique_ptr<outside_chart_control> control)

@@ -24,14 +24,14 @@ class main_frame;
 enum class placeholder_kind { ve, flow, load, effic, hertz, ripple, ovreff };
 inline constexpr int placeholder_kinds = 7;
 
-struct placeholder_spec {
+struct placeholder_plan {
     const char* object_name;
     text_pair caption;
     text_pair label_text;
     double label_left, label_top;
     double top_left; // Top = Left set by the Load
 };
-const placeholder_spec& placeholder_chart_spec(placeholder_kind kind);
+const placeholder_plan& placeholder_chart_spec(placeholder_kind kind);
 
 // The members of the outside chart control that the windows use (sizes in
 // twips).
@@ -74,7 +74,7 @@ protected:
 
 private:
     main_frame& frame_;
-    const placeholder_spec& spec_;
+    const placeholder_plan& plan_;
     std::unique_ptr<outside_chart_control> control_;
     bool in_resize_ = false;
 };

@@ -146,7 +146,7 @@ void main_frame::register_windows()
         chart(kind).set_factory([this, kind] { return new chart_window(*this, kind); });
     }
     RIPPLE_graphview2.set_factory(
-        [this] { return new chart_window(*this, flow_ripple_spec(), std::make_unique<flow_ripple_chart>()); });
+        [this] { return new chart_window(*this, flow_ripple_plan(), std::make_unique<flow_ripple_chart>()); });
     Form3.set_factory([this] { return new cnc_dialog(*this); });
     Form4.set_factory([this] { return new package_dialog(*this); });
     Form2.set_factory([this] { return new start_choice_dialog(*this); });

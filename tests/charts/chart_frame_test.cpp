@@ -17,8 +17,8 @@ TEST(place_chart_window, defaults_cascade_and_each_stored_value_counts_alone)
 {
     double expected = 300;
     for (chart_kind k : all_kinds) {
-        const chart_window_box b = place_chart_window({}, chart_spec(k));
-        EXPECT_EQ(b.top, expected) << chart_spec(k).object_name;
+        const chart_window_box b = place_chart_window({}, chart_plan(k));
+        EXPECT_EQ(b.top, expected) << chart_plan(k).object_name;
         EXPECT_EQ(b.left, expected);
         EXPECT_EQ(b.height, 6630);
         EXPECT_EQ(b.width, 8790);
@@ -29,7 +29,7 @@ TEST(place_chart_window, defaults_cascade_and_each_stored_value_counts_alone)
     chart_box stored;
     stored.top = 1000;
     stored.width = 7000;
-    const chart_window_box b = place_chart_window(stored, chart_spec(chart_kind::stress));
+    const chart_window_box b = place_chart_window(stored, chart_plan(chart_kind::stress));
     EXPECT_EQ(b.top, 1000);
     EXPECT_EQ(b.left, 900);
     EXPECT_EQ(b.height, 6630);
@@ -49,7 +49,7 @@ TEST(fit_chart_window, keeps_the_canvas_aspect_and_the_legend_in_its_clamps)
         {6270, 12000, 8415, 5535, 8790, 6270},        // wider only: the width snaps back
     };
     for (const fit_case& f : cases) {
-        chart_controls c = design_controls(chart_spec(chart_kind::flow));
+        chart_controls c = design_controls(chart_plan(chart_kind::flow));
         const auto fit = fit_chart_window(c, f.h, f.w);
         ASSERT_TRUE(fit);
         EXPECT_NEAR(c.picture_width, f.canvas_w, 0.01) << f.h << " x " << f.w;
@@ -63,7 +63,7 @@ TEST(fit_chart_window, keeps_the_canvas_aspect_and_the_legend_in_its_clamps)
     }
 
     // Too small for a canvas: nothing changes.
-    chart_controls small = design_controls(chart_spec(chart_kind::flow));
+    chart_controls small = design_controls(chart_plan(chart_kind::flow));
     EXPECT_FALSE(fit_chart_window(small, 700, 8790));
     EXPECT_FALSE(fit_chart_window(small, 6630, 300));
     EXPECT_EQ(small.picture_width, 8415);
@@ -71,7 +71,7 @@ TEST(fit_chart_window, keeps_the_canvas_aspect_and_the_legend_in_its_clamps)
     // The legend keeps its gaps to the right and bottom edges, no nearer
     // than 3000 to the right: at the default size the designed legend moves
     // in to 5415.
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     fit_chart_window(c, 6630, 8790);
     EXPECT_NEAR(c.legend->left, 5415, 0.01);
     EXPECT_NEAR(c.legend->top, 360, 0.01);
@@ -83,7 +83,7 @@ TEST(fit_chart_window, keeps_the_canvas_aspect_and_the_legend_in_its_clamps)
     EXPECT_EQ(c.legend->top, 100);
     // A legend dragged to the top left corner comes back to 100, 100; on a
     // small canvas the right and bottom clamps win.
-    c = design_controls(chart_spec(chart_kind::flow));
+    c = design_controls(chart_plan(chart_kind::flow));
     c.legend->left = -500;
     c.legend->top = 20;
     fit_chart_window(c, 6630, 8790);
@@ -93,14 +93,14 @@ TEST(fit_chart_window, keeps_the_canvas_aspect_and_the_legend_in_its_clamps)
     EXPECT_NEAR(c.legend->left, c.picture_width - 3000, 1e-9);
     EXPECT_NEAR(c.legend->top, c.picture_height - 2500, 1e-9);
     // No legend frame, no legend steps.
-    chart_controls ripple = design_controls(chart_spec(chart_kind::ripple));
+    chart_controls ripple = design_controls(chart_plan(chart_kind::ripple));
     EXPECT_FALSE(ripple.legend);
     EXPECT_TRUE(fit_chart_window(ripple, 6630, 5000));
 }
 
 TEST(layout_chart_axes, follows_the_canvas)
 {
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     c.picture_width = 4625;
     c.picture_height = 3042;
     layout_chart_axes(c);
@@ -118,7 +118,7 @@ TEST(layout_chart_axes, follows_the_canvas)
     EXPECT_EQ(c.xaxis_title.left, 720);
 
     // At the default size the layout is the design.
-    chart_controls d = design_controls(chart_spec(chart_kind::flow));
+    chart_controls d = design_controls(chart_plan(chart_kind::flow));
     layout_chart_axes(d);
     EXPECT_EQ(d.x_axis.y1, 4680);
     EXPECT_EQ(d.x_axis.x2, 7920);
@@ -127,7 +127,7 @@ TEST(layout_chart_axes, follows_the_canvas)
 
 TEST(chart_frame, value_labels_are_created_by_the_load_and_only_moved_by_a_resize)
 {
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     for (int k = 0; k <= 5; ++k)
         place_x_marker(c, k, k, 5, std::to_string(k), chart_pass::load);
     ASSERT_EQ(c.xaxis_marker.size(), 6u);
@@ -157,16 +157,16 @@ TEST(chart_frame, value_labels_are_created_by_the_load_and_only_moved_by_a_resiz
     EXPECT_THROW(place_y_marker(c, 2, 900, "", chart_pass::resize), calc_error);
     EXPECT_EQ(c.xaxis_marker.size(), 6u);
     // Other windows' label designs.
-    EXPECT_EQ(design_controls(chart_spec(chart_kind::stress)).yaxis_marker[0].left, 95);
-    EXPECT_EQ(design_controls(chart_spec(chart_kind::stress)).yaxis_marker[0].width, 550);
-    EXPECT_EQ(design_controls(chart_spec(chart_kind::stress)).xaxis_marker[0].width, 280);
-    EXPECT_EQ(design_controls(chart_spec(chart_kind::stress)).legend->left, 5640);
-    EXPECT_EQ(design_controls(chart_spec(chart_kind::ripple)).yaxis_marker[0].width, 645);
+    EXPECT_EQ(design_controls(chart_plan(chart_kind::stress)).yaxis_marker[0].left, 95);
+    EXPECT_EQ(design_controls(chart_plan(chart_kind::stress)).yaxis_marker[0].width, 550);
+    EXPECT_EQ(design_controls(chart_plan(chart_kind::stress)).xaxis_marker[0].width, 280);
+    EXPECT_EQ(design_controls(chart_plan(chart_kind::stress)).legend->left, 5640);
+    EXPECT_EQ(design_controls(chart_plan(chart_kind::ripple)).yaxis_marker[0].width, 645);
 }
 
 TEST(draw_series_polyline, one_chain_with_a_hidden_join_per_series)
 {
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     std::vector<std::vector<chart_point>> series(6);
     for (int s = 0; s < 6; ++s)
         for (int p = 0; p < 6; ++p)
@@ -211,13 +211,13 @@ TEST(series_colour, the_six_colours)
         EXPECT_EQ(series_colour(s), expected[s]) << s;
         EXPECT_EQ(series_colour(s + 6), expected[s]);
     }
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     set_legend_entry(c, 4, "4200");
     EXPECT_EQ(c.legend->square_colour[4], expected[4]);
     EXPECT_TRUE(c.legend->label[4].visible);
     EXPECT_EQ(c.legend->label[4].text, "4200");
     EXPECT_FALSE(c.legend->label[3].visible);
-    chart_controls ripple = design_controls(chart_spec(chart_kind::ripple));
+    chart_controls ripple = design_controls(chart_plan(chart_kind::ripple));
     EXPECT_THROW(set_legend_entry(ripple, 0, "x"), calc_error);
 }
 
@@ -249,12 +249,12 @@ TEST(chart_image_file_name, project_name_then_the_windows_suffix)
                         "P. Volumetric Wirkungsgrad.bmp", "P. Mechanischer Wirkungsgrad.bmp",
                         "P. Gesamtwirkungsgrad.bmp"};
     for (int k = 0; k < chart_kinds; ++k) {
-        const chart_window_spec& spec = chart_spec(static_cast<chart_kind>(k));
-        EXPECT_EQ(chart_image_file_name("P", spec, 1, "4.5"), en[k]);
-        EXPECT_EQ(chart_image_file_name("P", spec, 2, "4.5"), de[k]);
+        const chart_window_plan& plan = chart_plan(static_cast<chart_kind>(k));
+        EXPECT_EQ(chart_image_file_name("P", plan, 1, "4.5"), en[k]);
+        EXPECT_EQ(chart_image_file_name("P", plan, 2, "4.5"), de[k]);
     }
-    EXPECT_EQ(chart_image_file_name("P", flow_ripple_spec(), 1), "P. Flow Ripple =  .bmp");
-    EXPECT_EQ(chart_image_file_name("P", flow_ripple_spec(), 2), "P. Fließen Sie kleine Welle =  .bmp");
+    EXPECT_EQ(chart_image_file_name("P", flow_ripple_plan(), 1), "P. Flow Ripple =  .bmp");
+    EXPECT_EQ(chart_image_file_name("P", flow_ripple_plan(), 2), "P. Fließen Sie kleine Welle =  .bmp");
 }
 
 TEST(chart_image_file_name, a_project_name_never_leaves_the_images_folder)
@@ -274,7 +274,7 @@ TEST(chart_image_file_name, a_project_name_never_leaves_the_images_folder)
     };
     const std::filesystem::path images = std::filesystem::path("/prog") / "images";
     for (const name_case& n : cases) {
-        const std::string file = chart_image_file_name(n.project, chart_spec(chart_kind::flow), 1);
+        const std::string file = chart_image_file_name(n.project, chart_plan(chart_kind::flow), 1);
         EXPECT_EQ(file, n.file);
         const std::filesystem::path path(chart_image_path("/prog", file));
         EXPECT_EQ(path.parent_path(), images) << path;

@@ -15,7 +15,7 @@ struct loaded_chart {
     chart_controls c;
     Chart chart;
 
-    loaded_chart(chart_kind kind, int language, int units) : c(design_controls(chart_spec(kind)))
+    loaded_chart(chart_kind kind, int language, int units) : c(design_controls(chart_plan(kind)))
     {
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         ctx.app_state.length_units = static_cast<std::int16_t>(units);

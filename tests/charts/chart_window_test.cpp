@@ -161,7 +161,7 @@ TEST_F(chart_window_test, a_resize_inside_a_resize_does_not_run_again)
 {
     auto drawer = std::make_unique<counting_chart>();
     counting_chart* counts = drawer.get();
-    auto* w = new chart_window(*frame, flow_ripple_spec(), std::move(drawer));
+    auto* w = new chart_window(*frame, flow_ripple_plan(), std::move(drawer));
     w->on_load();
     // Placing the window in the Load finds the flag clear.
     EXPECT_EQ(counts->draws, 1);
@@ -196,7 +196,7 @@ public:
 
 TEST_F(chart_window_test, a_chart_that_fails_still_opens_with_what_it_drew)
 {
-    auto* w = new chart_window(*frame, flow_ripple_spec(), std::make_unique<failing_chart>());
+    auto* w = new chart_window(*frame, flow_ripple_plan(), std::make_unique<failing_chart>());
     w->on_load();
     EXPECT_TRUE(w->is_open());
     EXPECT_FALSE(w->popupsave->isEnabled());

@@ -43,7 +43,7 @@ struct loaded_effic {
     efficiency_chart chart;
 
     explicit loaded_effic(chart_kind k, int language = 1, int units = 1)
-        : kind(k), c(design_controls(chart_spec(k))), chart(k)
+        : kind(k), c(design_controls(chart_plan(k))), chart(k)
     {
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         ctx.app_state.length_units = static_cast<std::int16_t>(units);

@@ -17,7 +17,7 @@ chart_inputs inputs_of(const context& ctx)
 
 struct loaded_flow {
     context ctx;
-    chart_controls c = design_controls(chart_spec(chart_kind::flow));
+    chart_controls c = design_controls(chart_plan(chart_kind::flow));
     flow_chart chart;
 
     loaded_flow(int language = 1, int units = 1)

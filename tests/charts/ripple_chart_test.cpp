@@ -45,7 +45,7 @@ struct loaded {
     chart_controls c;
     Chart chart;
 
-    explicit loaded(const chart_window_spec& spec, int language = 1, int units = 1) : c(design_controls(spec))
+    explicit loaded(const chart_window_plan& plan, int language = 1, int units = 1) : c(design_controls(plan))
     {
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         ctx.app_state.length_units = static_cast<std::int16_t>(units);
@@ -61,7 +61,7 @@ struct loaded {
 
 struct loaded_pressure : loaded<pressure_ripple_chart> {
     explicit loaded_pressure(int language = 1, int units = 1)
-        : loaded(chart_spec(chart_kind::ripple), language, units)
+        : loaded(chart_plan(chart_kind::ripple), language, units)
     {
         fill_ripple_records(ctx);
     }
@@ -114,7 +114,7 @@ TEST(pressure_ripple_chart, marker_values_are_cut_never_rounded)
     // The axis top is cut in the order written, Int(max x 100 / 101300):
     // 29379 Pa is 0.29 bar (max / 101300 x 100 would cut to 0.28).
     r.pressure_trace_max = 29379;
-    EXPECT_EQ(pressure_ripple_axis(design_controls(chart_spec(chart_kind::ripple)), r).top, 0.29);
+    EXPECT_EQ(pressure_ripple_axis(design_controls(chart_plan(chart_kind::ripple)), r).top, 0.29);
 }
 
 TEST(pressure_ripple_chart, resampling_fills_the_buffer_pitch_after_pitch)
@@ -211,7 +211,7 @@ TEST(pressure_ripple_chart, titles_by_language_and_units_set_by_the_load_only)
     EXPECT_EQ(de.c.graph_title.text, "Druck Kleine Welle (bar) @ 500rpm: Kleine Welle = 4.5%");
     // The image name carries the ripple value.
     EXPECT_EQ(de.chart.ripple_text(inputs_of(de.ctx)), "4.5");
-    EXPECT_EQ(chart_image_file_name("P", chart_spec(chart_kind::ripple), 1, de.chart.ripple_text(inputs_of(de.ctx))),
+    EXPECT_EQ(chart_image_file_name("P", chart_plan(chart_kind::ripple), 1, de.chart.ripple_text(inputs_of(de.ctx))),
               "P. Pressure Ripple = 4.5 .bmp");
 }
 
@@ -307,7 +307,7 @@ TEST(flow_ripple_chart, titles_by_language_with_the_empty_ripple_value)
         {3, 2, "Label1", "Label1"},
     };
     for (const title_case& t : cases) {
-        loaded_flow_ripple f(flow_ripple_spec(), t.language, t.units);
+        loaded_flow_ripple f(flow_ripple_plan(), t.language, t.units);
         f.ctx.rotor_design.num_lobes = 7;
         f.ctx.perf_inputs.speeds[0] = 1000;
         f.load();
@@ -315,14 +315,14 @@ TEST(flow_ripple_chart, titles_by_language_with_the_empty_ripple_value)
         EXPECT_EQ(f.c.xaxis_title.text, t.axis);
         EXPECT_EQ(f.chart.ripple_text(inputs_of(f.ctx)), "");
     }
-    EXPECT_EQ(chart_image_file_name("P", flow_ripple_spec(), 2, flow_ripple_chart().ripple_text(
+    EXPECT_EQ(chart_image_file_name("P", flow_ripple_plan(), 2, flow_ripple_chart().ripple_text(
                                                                     inputs_of(context{}))),
               "P. Fließen Sie kleine Welle =  .bmp");
 }
 
 TEST(flow_ripple_chart, the_trace_nothing_fills_is_never_drawn_with_a_zero_span)
 {
-    loaded_flow_ripple f(flow_ripple_spec());
+    loaded_flow_ripple f(flow_ripple_plan());
     f.ctx.rotor_design.num_lobes = 7;
     f.ctx.perf_results.ripple_window_start = 100.25;
     const flow_ripple_axis_values axis = flow_ripple_axis(f.c, flow_trace_values{});
@@ -353,7 +353,7 @@ TEST(flow_ripple_chart, a_filled_trace_draws_its_curve_and_labels)
     v.flow_trace_max = 2;
     v.flow_trace_min = 0;
     v.flow_ripple_percent = "12.5";
-    loaded<flow_ripple_chart> f(flow_ripple_spec());
+    loaded<flow_ripple_chart> f(flow_ripple_plan());
     f.chart = flow_ripple_chart(v);
     f.ctx.rotor_design.num_lobes = 7;
     f.ctx.perf_results.ripple_window_start = 0;
