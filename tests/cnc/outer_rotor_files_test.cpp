@@ -1,4 +1,5 @@
 #include "cnc_fixture.h"
+#include "rs274_reading.h"
 
 #include "cnc/cnc_outputs.h"
 #include "cnc/outer_rotor_files.h"
@@ -450,6 +451,82 @@ TEST(outer_tool_file, german_header_and_inches)
         const auto [xi, yi] = xy_of(inches.lines[k]);
         ASSERT_NEAR(xi * 25.4, xm, 0.003) << k;
         ASSERT_NEAR(yi * 25.4, ym, 0.003) << k;
+    }
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+namespace {
+// The nearest distance from (x, y) to the closed polyline of X/Y lines.
+double distance_to_polyline(const std::vector<std::pair<double, double>>& pts, double x, double y)
+{
+    double best = HUGE_VAL;
+    for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+        const auto [ax, ay] = pts[k];
+        const auto [bx, by] = pts[k + 1];
+        const double dx = bx - ax, dy = by - ay;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - (ax + t * dx), y - (ay + t * dy)));
+    }
+    return best;
+}
+} // namespace
+
+// LinuxCNC's interpreter runs the G-code file without an error; the path it
+// reports is the contour of the X/Y file, arc by arc.
+TEST(outer_gcode_file, runs_through_rs274_on_the_profile)
+{
+    SKIP_WITHOUT_RS274();
+    const auto dir = test_folder("cnc");
+    struct row {
+        worked_rotor w;
+        int units;
+        int language;
+    };
+    worked_rotor plain = five;
+    plain.lobes = 3;
+    plain.fillet = 0;
+    plain.root = 24.5;
+    for (const row& c : {row{five, 1, 1}, row{seven, 2, 2}, row{plain, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.w.lobes << " lobes, units " << c.units);
+        context gctx = settings(4, c.units, c.language);
+        const written g = write_one(gctx, cnc_file_kind::outer_gcode, boxes_for(c.w, c.units), dir / "g.cnc");
+        ASSERT_FALSE(g.lines.empty());
+        const rs274_run run = run_rs274(g.lines, c.units == 2, dir);
+        EXPECT_RS274_CLEAN(run);
+        // Every line after the header is one move, the origin's line a no-op.
+        ASSERT_EQ(run.moves.size(), g.lines.size() - 6);
+        const double k = c.units == 2 ? 25.4 : 1;
+        EXPECT_LT(worst_radius_mismatch(run.moves) * k, 0.002);
+
+        context xctx = settings(6, 1, 1);
+        const written xy = write_one(xctx, cnc_file_kind::outer_xy, boxes_for(c.w), dir / "xy.cnc");
+        std::vector<std::pair<double, double>> contour;
+        for (const std::string& l : xy.lines)
+            if (l.rfind("X", 0) == 0)
+                contour.push_back(xy_of(l));
+        ASSERT_GT(contour.size(), 100u);
+        int arcs = 0;
+        for (std::size_t m = 1; m + 1 < run.moves.size(); ++m) {
+            const rs274_move& mv = run.moves[m];
+            ASSERT_TRUE(mv.arc) << m;
+            ++arcs;
+            const double r = std::hypot(mv.x0 - mv.cx, mv.y0 - mv.cy);
+            const double a0 = std::atan2(mv.y0 - mv.cy, mv.x0 - mv.cx);
+            double sweep = std::atan2(mv.y - mv.cy, mv.x - mv.cx) - a0;
+            if (mv.ccw && sweep < 0)
+                sweep += 2 * pi_long;
+            if (!mv.ccw && sweep > 0)
+                sweep -= 2 * pi_long;
+            for (int s = 0; s <= 8; ++s) {
+                const double t = a0 + sweep * s / 8;
+                const double x = (mv.cx + r * std::cos(t)) * k, y = (mv.cy + r * std::sin(t)) * k;
+                EXPECT_LT(distance_to_polyline(contour, x, y), 0.01) << "move " << m << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(arcs, static_cast<int>(run.moves.size()) - 2);
     }
 }
 
