@@ -149,7 +149,11 @@ void cnc_dialog::set_tool_texts(const cnc_boxes& b)
 cnc_neighbours cnc_dialog::neighbours()
 {
     cnc_neighbours n;
-    n.metering_groove = frame_.portdes().option(port_option::metering_groove) == 1;
+    const port_window& ports = frame_.portdes();
+    n.metering_groove = ports.option(port_option::metering_groove) == 1;
+    n.inlet_double_sided = ports.option(port_option::inlet_double_sided) == 1;
+    n.outlet_double_sided = ports.option(port_option::outlet_double_sided) == 1;
+    n.shadow_ports = ports.option(port_option::shadow_ports) == 1;
     n.design = frame_.Form1().read_boxes();
     return n;
 }

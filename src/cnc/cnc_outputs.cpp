@@ -4,6 +4,8 @@
 #include "cnc/inner_rotor_files.h"
 #include "cnc/outer_lathe_file.h"
 #include "cnc/outer_rotor_files.h"
+#include "cnc/port_pocket_file.h"
+#include "cnc/port_profile_files.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
@@ -89,11 +91,14 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     cnc.tool_diameter = text_to_number(b.toolsize);
     cnc.groove_tool_diameter = text_to_number(b.groovetooltext);
 
-    // Neither a text without a number nor a negative size cuts anything.
+    // Neither a text without a number nor a negative size cuts anything; a
+    // pocket needs a cutter of some size to step its passes by.
     for (cnc_file_kind k : tool_kinds)
         if (b.is_ticked(k) && !usable_tool(b.toolsize))
             return fail(pick(T::no_tool, lang));
-    if (groove && !usable_tool(b.groovetooltext))
+    if ((inlet_pocket || outlet_pocket) && !(cnc.tool_diameter > 0))
+        return fail(pick(T::no_tool, lang));
+    if (groove && !(usable_tool(b.groovetooltext) && cnc.groove_tool_diameter > 0))
         return fail(pick(T::no_groove_tool, lang));
 
     // The size checks in millimetres.
@@ -216,15 +221,49 @@ cnc_write_status write_cnc_outer_lathe(cnc_job& job)
 }
 
 namespace {
+port_file_boxes file_boxes_of(const cnc_neighbours& n, port_side side)
+{
+    return {side == port_side::inlet ? n.inlet_double_sided : n.outlet_double_sided, n.shadow_ports,
+            n.metering_groove};
+}
+
+// The port files take the outlines of the last Design Ports as stored.
+cnc_write_status write_port_xy(cnc_job& job, port_side side)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    return write_cnc_file(job.dlg, side == port_side::inlet ? T::inlet_xy_title : T::outlet_xy_title, s.ui_language,
+                          ctx.app_state.last_outer_tool_path,
+                          [&] { return port_xy_lines(side, ctx.port_design, file_boxes_of(job.neighbours, side), s); });
+}
+} // namespace
+
+cnc_write_status write_cnc_inlet_xy(cnc_job& job) { return write_port_xy(job, port_side::inlet); }
+
+cnc_write_status write_cnc_outlet_xy(cnc_job& job) { return write_port_xy(job, port_side::outlet); }
+
+cnc_write_status write_cnc_inlet_pocket(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    // The path is not kept: no slot of its own.
+    std::string unkept;
+    return write_cnc_file(job.dlg, T::inlet_pocket_title, s.ui_language, unkept, [&] {
+        return inlet_pocket_lines(ctx.port_design, ctx.rotor_design.eccentricity,
+                                  file_boxes_of(job.neighbours, port_side::inlet), s);
+    });
+}
+
+namespace {
 using cnc_writer = cnc_write_status (*)(cnc_job&);
 
-// Indexed by cnc_file_kind. The empty entries are the port writers, which
-// this program does not have yet.
+// Indexed by cnc_file_kind. The empty entries are the port writers this
+// program does not have yet.
 constexpr cnc_writer writers[cnc_file_kinds] = {
     write_cnc_inner_xy, write_cnc_inner_tool, write_cnc_inner_lathe,
     write_cnc_outer_xy, write_cnc_outer_tool, write_cnc_outer_gcode, write_cnc_outer_lathe,
-    nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr,
+    write_cnc_inlet_xy, write_cnc_inlet_pocket, nullptr,
+    write_cnc_outlet_xy, nullptr, nullptr,
 };
 } // namespace
 

@@ -32,7 +32,11 @@ struct cnc_boxes {
 
 // What the checks and the writers read of the other windows.
 struct cnc_neighbours {
-    bool metering_groove = false; // the port design's Metering Groove box
+    // The port design's option boxes, ticked or not as they stand now.
+    bool metering_groove = false;
+    bool inlet_double_sided = false;
+    bool outlet_double_sided = false;
+    bool shadow_ports = false;
     design_boxes design;          // the design window's boxes, read again by some writers
 };
 
@@ -86,5 +90,8 @@ cnc_write_status write_cnc_outer_xy(cnc_job& job);
 cnc_write_status write_cnc_outer_tool(cnc_job& job);
 cnc_write_status write_cnc_outer_gcode(cnc_job& job);
 cnc_write_status write_cnc_outer_lathe(cnc_job& job);
+cnc_write_status write_cnc_inlet_xy(cnc_job& job);
+cnc_write_status write_cnc_inlet_pocket(cnc_job& job);
+cnc_write_status write_cnc_outlet_xy(cnc_job& job);
 
 } // namespace pellucor

@@ -84,6 +84,13 @@ inline constexpr text_pair outer_gcode_title{" - Save Outer Rotor Profile - G Co
 inline constexpr text_pair outer_lathe_title{" - Save Outer Rotor G-Codes For Lathe (X and C)",
                                              " - Sparen Sie Äußeres RotorG-codes Für Drehmaschine (X und C)"};
 
+inline constexpr text_pair inlet_xy_title{" - Save Inlet Port Profile - XY Co-ordinates",
+                                          " - Sparen Sie Einlasshafenprofil - XY Koordinaten"};
+inline constexpr text_pair outlet_xy_title{" - Save Outlet Port Profile - XY Co-ordinates",
+                                           " - Sparen Sie Auslaufhafenprofil - XY Koordinaten"};
+inline constexpr text_pair inlet_pocket_title{" - Save Inlet Port Profile - Pocket Milling",
+                                              " - Sparen Sie Einlasshafenprofil - Tasche Fräsend"};
+
 // ---- File headers --------------------------------------------------------------------
 
 // Content lines, in the order of the file kinds.
@@ -152,5 +159,26 @@ inline constexpr text_pair units_inches{"//The coordinates in this file are in I
 inline constexpr text_pair sections_head{"//This file contains ", "//Diese Datei enthält "};
 inline constexpr text_pair sections_tail_closed{" sections.//", " Abschnitte.//"};
 inline constexpr text_pair sections_tail_open{" sections.", " Abschnitte."};
+
+// ---- Port file sections ----------------------------------------------------------------
+
+// A heading is head, the section's number, ": ", its name and "//".
+inline constexpr text_pair section_head{"//Section ", "//Teilen Sie "};
+inline constexpr const char* section_name_end = "//";
+inline constexpr text_pair inlet_lower_name{"Lower housing Inlet port", "Niedriger bringend Einlass Hafen unter"};
+inline constexpr text_pair inlet_upper_name{"Upper housing Inlet port", "Oberer Gehäuse Einlass Hafen"};
+inline constexpr text_pair inlet_shadow_name{"Upper housing Inlet shadow port", "Oberer Gehäuse Einlass Schatten Hafen"};
+inline constexpr text_pair outlet_lower_name{"Lower housing Outlet port", "Niedriger bringend Auslauf Hafen unter"};
+inline constexpr text_pair outlet_upper_name{"Upper housing Outlet port", "Oberer Gehäuse Auslauf Hafen"};
+inline constexpr text_pair outlet_shadow_name{"Upper housing Outlet shadow port",
+                                              "Oberer Gehäuse Auslauf Schatten Hafen"};
+inline constexpr text_pair groove_name{"Metering groove", "Messenrille"};
+
+inline constexpr text_pair shadow_depth_note{"//Use a tool depth of 10-20% of the main port depth//",
+                                             "//Benutzen Sie eine Werkzeugtiefe von 10-20 % der Haupthafenstiefe//"};
+// Head, the groove depth, tail.
+inline constexpr text_pair groove_depth_head{"//Ensure to change tool if necessary and to change depth to ",
+                                             "//Sichern Sie, Werkzeug falls notwendig zu ändern, und Tiefe zu "};
+inline constexpr text_pair groove_depth_tail{"//", " zu ändern//"};
 
 } // namespace pellucor::cnc_texts

@@ -58,6 +58,9 @@ TEST_F(cnc_checks, tool_texts_for_the_ticked_outputs)
         {cnc_file_kind::inner_tool, ".", false},   {cnc_file_kind::outer_tool, "-0.5", false},
         {cnc_file_kind::inner_tool, "0", true},    {cnc_file_kind::inner_tool, "2.5mm", true},
         {cnc_file_kind::inner_xy, "", true},       {cnc_file_kind::inner_xy, "abc", true},
+        // A pocket cannot step its passes with a cutter of no size; the outer rotor's path can.
+        {cnc_file_kind::inlet_pocket, "0", false}, {cnc_file_kind::outlet_pocket, "0,0", false},
+        {cnc_file_kind::outer_tool, "0", true},    {cnc_file_kind::inlet_pocket, "0.5", true},
     };
     for (const auto& c : cases) {
         b.ticked = {};
@@ -141,8 +144,10 @@ TEST_F(cnc_checks, size_limits_and_their_messages)
     EXPECT_TRUE(check().passed);
     n.metering_groove = true;
     EXPECT_EQ(check().message.value_or(""), cnc_texts::no_groove_tool.en);
-    b.groovetooltext = "x";
-    EXPECT_EQ(check().message.value_or(""), cnc_texts::no_groove_tool.en);
+    for (const char* refused : {"x", "0", "-1"}) {
+        b.groovetooltext = refused;
+        EXPECT_EQ(check().message.value_or(""), cnc_texts::no_groove_tool.en) << refused;
+    }
     b.groovetooltext = "1.5";
     EXPECT_TRUE(check().passed);
     b.groovetooltext = "1.6";
@@ -161,6 +166,7 @@ TEST(cnc_writers, order_cancel_and_failure)
     cnc_neighbours n;
     n.design = calculated_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 4;
+    ctx.cnc_settings.tool_diameter = 1;
     cnc_boxes b;
     b.ticked.fill(true);
     scripted_dialogs dlg;
@@ -169,7 +175,8 @@ TEST(cnc_writers, order_cancel_and_failure)
     dlg.save_paths = {(dir / "xy.cnc").string(),          (dir / "tool.cnc").string(),
                       std::nullopt,                       missing.string(),
                       (dir / "outer_tool.cnc").string(),  (dir / "outer_gcode.cnc").string(),
-                      (dir / "outer_lathe.cnc").string()};
+                      (dir / "outer_lathe.cnc").string(), (dir / "inlet_xy.cnc").string(),
+                      (dir / "inlet_pocket.cnc").string(), (dir / "outlet_xy.cnc").string()};
     const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, dlg);
     std::vector<std::string> titles;
     for (const file_request& r : dlg.save_requests)
@@ -182,18 +189,22 @@ TEST(cnc_writers, order_cancel_and_failure)
                           "Pellucor V2021 - Save Outer Rotor Profile - With Tool Offset",
                           "Pellucor V2021 - Save Outer Rotor Profile - G Codes",
                           "Pellucor V2021 - Save Outer Rotor G-Codes For Lathe (X and C)",
+                          "Pellucor V2021 - Save Inlet Port Profile - XY Co-ordinates",
+                          "Pellucor V2021 - Save Inlet Port Profile - Pocket Milling",
+                          "Pellucor V2021 - Save Outlet Port Profile - XY Co-ordinates",
                       }));
-    ASSERT_EQ(out.runs.size(), 7u);
+    ASSERT_EQ(out.runs.size(), 10u);
     EXPECT_EQ(out.runs[2].second, cnc_write_status::cancelled);
     EXPECT_EQ(out.runs[3].second, cnc_write_status::failed);
     EXPECT_TRUE(out.any_failed);
     EXPECT_TRUE(std::filesystem::exists(dir / "xy.cnc"));
     EXPECT_TRUE(std::filesystem::exists(dir / "tool.cnc"));
-    for (const char* name : {"outer_tool.cnc", "outer_gcode.cnc", "outer_lathe.cnc"})
+    for (const char* name : {"outer_tool.cnc", "outer_gcode.cnc", "outer_lathe.cnc", "inlet_xy.cnc", "inlet_pocket.cnc",
+                             "outlet_xy.cnc"})
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_NE(dlg.messages[0].text.find(missing.string()), std::string::npos);
-    for (cnc_file_kind k : {cnc_file_kind::inlet_xy, cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_gcode})
+    for (cnc_file_kind k : {cnc_file_kind::inlet_gcode, cnc_file_kind::outlet_pocket, cnc_file_kind::outlet_gcode})
         EXPECT_FALSE(has_cnc_writer(k));
 }
 
