@@ -177,6 +177,9 @@ cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int
     write_result w;
     try {
         w = write_line_file(*path, build(), text_encoding::windows1252);
+    } catch (const cnc_file_refused& refused) {
+        dlg.message(pick(*refused.message, ui_language) + cr + *path);
+        return cnc_write_status::failed;
     } catch (const calc_error&) {
         w = {false, {}};
     } catch (const std::bad_alloc&) {

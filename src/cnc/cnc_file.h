@@ -57,11 +57,18 @@ file_request cnc_save_request(const text_pair& title_suffix, int ui_language);
 
 enum class cnc_write_status { written, cancelled, failed };
 
+// Raised by a build that refuses to write its file for a reason the user
+// can mend; write_cnc_file shows the message with the path.
+struct cnc_file_refused {
+    const text_pair* message;
+};
+
 // The frame of a writer: asks for the path (Cancel or an empty name: no
 // file, no message, the slot unchanged), puts it into the slot, builds the
 // lines and writes them in Windows-1252 with CR LF through a temporary file.
 // A build that raises calc_error or a write that fails keeps the old file
-// and shows one message naming the file.
+// and shows one message naming the file; so does a refused build, with its
+// own message.
 cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int ui_language, std::string& path_slot,
                                 const std::function<std::vector<std::string>()>& build);
 

@@ -254,6 +254,18 @@ cnc_write_status write_cnc_inlet_pocket(cnc_job& job)
     });
 }
 
+cnc_write_status write_cnc_outlet_pocket(cnc_job& job)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    std::string unkept;
+    return write_cnc_file(job.dlg, T::outlet_pocket_title, s.ui_language, unkept, [&] {
+        return outlet_pocket_lines(ctx.port_design, ctx.rotor_design.eccentricity,
+                                   file_boxes_of(job.neighbours, port_side::outlet),
+                                   ctx.cnc_settings.groove_tool_diameter, s);
+    });
+}
+
 namespace {
 using cnc_writer = cnc_write_status (*)(cnc_job&);
 
@@ -263,7 +275,7 @@ constexpr cnc_writer writers[cnc_file_kinds] = {
     write_cnc_inner_xy, write_cnc_inner_tool, write_cnc_inner_lathe,
     write_cnc_outer_xy, write_cnc_outer_tool, write_cnc_outer_gcode, write_cnc_outer_lathe,
     write_cnc_inlet_xy, write_cnc_inlet_pocket, nullptr,
-    write_cnc_outlet_xy, nullptr, nullptr,
+    write_cnc_outlet_xy, write_cnc_outlet_pocket, nullptr,
 };
 } // namespace
 

@@ -90,6 +90,8 @@ inline constexpr text_pair outlet_xy_title{" - Save Outlet Port Profile - XY Co-
                                            " - Sparen Sie Auslaufhafenprofil - XY Koordinaten"};
 inline constexpr text_pair inlet_pocket_title{" - Save Inlet Port Profile - Pocket Milling",
                                               " - Sparen Sie Einlasshafenprofil - Tasche Fräsend"};
+inline constexpr text_pair outlet_pocket_title{" - Save Outlet Port Profile - Pocket Milling",
+                                               " - Sparen Sie Auslaufhafenprofil - Tasche Fräsend"};
 
 // ---- File headers --------------------------------------------------------------------
 
@@ -180,5 +182,13 @@ inline constexpr text_pair shadow_depth_note{"//Use a tool depth of 10-20% of th
 inline constexpr text_pair groove_depth_head{"//Ensure to change tool if necessary and to change depth to ",
                                              "//Sichern Sie, Werkzeug falls notwendig zu ändern, und Tiefe zu "};
 inline constexpr text_pair groove_depth_tail{"//", " zu ändern//"};
+// Followed by the groove cutter's radius and "//".
+inline constexpr text_pair groove_cutter_head{"//These coordinates are for a cutter radius of ",
+                                              "//Diese Koordinaten sind für einen Schneiderradius von "};
+inline constexpr text_pair groove_pocket_too_long{
+    "The tool path of the metering groove needs more than 21601 points. Choose a larger metering groove tool; "
+    "the file was not written:",
+    "Die Werkzeugbahn der Messenrille braucht mehr als 21601 Punkte. Wählen Sie ein größeres Rillenwerkzeug; die "
+    "Datei wurde nicht geschrieben:"};
 
 } // namespace pellucor::cnc_texts

@@ -2,6 +2,7 @@
 #include "../performance/perf_fixture.h"
 
 #include "cnc/cnc_outputs.h"
+#include "cnc/cnc_texts.h"
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
 #include "core/line_file.h"
@@ -58,12 +59,6 @@ std::vector<std::string> points_from(const std::vector<std::string>& lines, std:
     for (std::size_t k = first; k < lines.size() && !lines[k].empty() && lines[k].rfind("//", 0) != 0; ++k)
         out.push_back(lines[k]);
     return out;
-}
-
-std::size_t index_of(const std::vector<std::string>& lines, const std::string& line)
-{
-    const auto it = std::find(lines.begin(), lines.end(), line);
-    return it == lines.end() ? lines.size() : static_cast<std::size_t>(it - lines.begin());
 }
 
 std::pair<double, double> point_of(const std::string& line)
@@ -267,11 +262,15 @@ TEST(inlet_pocket, pass_offsets)
         {2, 0.75, {2, 1.625, 1.25, 0.875, 0.75}, 4},
         {1, 1, {1}, 1},
         {1, 1.5, {1.5}, 0},
+        {3, 0.8, {3, 2.6, 2.2, 1.8, 1.4, 1, 0.8}, 6},
     };
     for (const row& r : rows) {
         const pocket_passes p = pocket_pass_offsets(r.rp, r.rt);
-        EXPECT_EQ(p.offsets, r.offsets) << r.rp << " " << r.rt;
+        ASSERT_EQ(p.offsets.size(), r.offsets.size()) << r.rp << " " << r.rt;
+        for (std::size_t k = 0; k < p.offsets.size(); ++k)
+            EXPECT_NEAR(p.offsets[k], r.offsets[k], 1e-12) << r.rp << " " << r.rt << " pass " << k;
         EXPECT_EQ(p.regular, r.regular) << r.rp << " " << r.rt;
+        EXPECT_EQ(p.offsets.back(), r.rt); // the last pass exactly at the tool radius
     }
 }
 
@@ -288,52 +287,64 @@ TEST(inlet_pocket, offset_moves_each_point_left_of_its_chord)
 }
 
 namespace {
-// Python with shapely: every point of the file's first section inside the
-// outline shrunk by the tool radius (less a tolerance), and the largest
-// distance of the outline from the nearest pass point.
+// Python with shapely: every point of the section from line `first` on
+// inside the union of the outlines shrunk by the tool radius (less a
+// tolerance), and the largest distance of the first outline's shrunk
+// contour from the nearest point of the section.
 struct shapely_check {
     bool ran = false;
+    int points = 0;
     int outside = -1;
     double worst_gap = NAN;
 };
-shapely_check check_with_shapely(const std::filesystem::path& file, const xy_outline& outline, double rt,
-                                 double tolerance)
+shapely_check check_with_shapely(const std::filesystem::path& file, std::size_t first,
+                                 const std::vector<xy_outline>& outlines, double rt, double tolerance)
 {
     const auto dir = file.parent_path();
     {
-        std::ofstream o(dir / "outline.txt");
+        std::ofstream o(dir / "outlines.txt");
         o.precision(17);
-        for (std::size_t k = 0; k < outline.x.size(); ++k)
-            o << outline.x[k] << ' ' << outline.y[k] << '\n';
+        for (const xy_outline& outline : outlines) {
+            for (std::size_t k = 0; k < outline.x.size(); ++k)
+                o << outline.x[k] << ' ' << outline.y[k] << '\n';
+            o << "end\n";
+        }
     }
     {
         std::ofstream s(dir / "pocket.py");
         s << R"(import re, sys
 from shapely.geometry import Polygon, Point, MultiPoint
+from shapely.ops import unary_union
 data = open(sys.argv[1], 'rb').read().decode('cp1252').split('\r\n')
 pts = []
-for l in data[8:]:
+for l in data[int(sys.argv[2]):]:
     m = re.match(r'^X(-?\d+\.\d+)Y(-?\d+\.\d+)$', l)
     if not m:
         break
     pts.append((float(m.group(1)), float(m.group(2))))
-outline = Polygon([tuple(map(float, l.split())) for l in open(sys.argv[2])])
-rt, tol = float(sys.argv[3]), float(sys.argv[4])
-inner = outline.buffer(-(rt - tol))
+polys, cur = [], []
+for l in open(sys.argv[3]):
+    if l.strip() == 'end':
+        polys.append(Polygon(cur).buffer(0))
+        cur = []
+    else:
+        cur.append(tuple(map(float, l.split())))
+rt, tol = float(sys.argv[4]), float(sys.argv[5])
+inner = unary_union(polys).buffer(-(rt - tol))
 outside = sum(1 for p in pts if not inner.contains(Point(p)))
 cloud = MultiPoint(pts)
-gap = max(cloud.distance(Point(c)) for c in outline.buffer(-rt).exterior.coords)
-print(outside, gap)
+gap = max(cloud.distance(Point(c)) for c in polys[0].buffer(-rt).exterior.coords)
+print(len(pts), outside, gap)
 )";
     }
     shapely_check r;
-    const std::string cmd = "/usr/bin/python3 '" + (dir / "pocket.py").string() + "' '" + file.string() + "' '" +
-                            (dir / "outline.txt").string() + "' " + std::to_string(rt) + " " +
-                            std::to_string(tolerance);
+    const std::string cmd = "/usr/bin/python3 '" + (dir / "pocket.py").string() + "' '" + file.string() + "' " +
+                            std::to_string(first) + " '" + (dir / "outlines.txt").string() + "' " +
+                            std::to_string(rt) + " " + std::to_string(tolerance);
     std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
     if (!p)
         return r;
-    if (std::fscanf(p.get(), "%d %lf", &r.outside, &r.worst_gap) == 2)
+    if (std::fscanf(p.get(), "%d %d %lf", &r.points, &r.outside, &r.worst_gap) == 3)
         r.ran = true;
     return r;
 }
@@ -388,8 +399,9 @@ TEST(inlet_pocket, worked_design_passes_arcs_and_mirror)
 
     // Shapely: every point stays a tool radius inside the port, and the
     // closing pass reaches the shrunk outline within the resolution.
-    const shapely_check s = check_with_shapely(path, stored_outline(p.inlet_x, p.inlet_y), 0.375, 0.001);
+    const shapely_check s = check_with_shapely(path, 8, {stored_outline(p.inlet_x, p.inlet_y)}, 0.375, 0.001);
     ASSERT_TRUE(s.ran);
+    EXPECT_EQ(s.points, static_cast<int>(lower.size()));
     EXPECT_EQ(s.outside, 0);
     EXPECT_LT(s.worst_gap, 0.05);
 }
@@ -420,6 +432,131 @@ TEST(inlet_pocket, a_tool_larger_than_the_fillet_in_inches)
     const port_run e = write_port_file(none, cnc_file_kind::inlet_pocket, ports_ticked(false, false, false, false), dir / "e.cnc");
     EXPECT_EQ(e.lines.size(), 8u);
     EXPECT_EQ(e.lines.back(), "//Section 1: Lower housing Inlet port//");
+}
+
+TEST(outlet_pocket, chord_offsets_to_the_right)
+{
+    struct row {
+        xy_point to, expected;
+    } rows[] = {
+        {{1, 0}, {4.641e-8, -2}}, {{-1, 0}, {-4.641e-8, 2}}, {{0, 1}, {2, 0}},
+        {{0, -1}, {-2, 0}},       {{0, 0}, {-4.641e-8, 2}},  {{1, 1}, {std::sqrt(2.0), -std::sqrt(2.0)}},
+    };
+    for (const row& r : rows) {
+        const xy_point q = chord_normal_offset({0, 0}, r.to, 2);
+        EXPECT_NEAR(q.x, r.expected.x, 1e-11) << r.to.x << " " << r.to.y;
+        EXPECT_NEAR(q.y, r.expected.y, 1e-12) << r.to.x << " " << r.to.y;
+    }
+}
+
+TEST(outlet_pocket, port_groove_and_upper_housing_sections)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx, true, 7, "2.5"));
+    ctx.cnc_settings.machine_res_decimals = 4;
+    ctx.app_state.project_name = "Worked";
+    ctx.cnc_settings.tool_diameter = 1.6;        // rt 0.8 against the 1 mm fillets
+    ctx.cnc_settings.groove_tool_diameter = 0.8; // r 0.4 against the groove's 1 mm fillets
+    const port_design_record& p = ctx.port_design;
+    ASSERT_EQ(p.groove_fillet_radius, 1);
+    const auto path = dir / "outlet_pocket.cnc";
+    const port_run r = write_port_file(ctx, cnc_file_kind::outlet_pocket, ports_ticked(false, true, true, true), path);
+    EXPECT_TRUE(r.dlg.messages.empty()) << r.dlg.last_message();
+    EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Outlet Port Profile - Pocket Milling");
+    const std::vector<std::string> header(r.lines.begin(), r.lines.begin() + 8);
+    EXPECT_EQ(header, (std::vector<std::string>{
+                          "//This file contains the pocket milling coordinates for the outlet//",
+                          "//ports of project: Worked.//",
+                          "//The coordinates are for a cutter radius of 0.8.//",
+                          "//The origin (datum) for the coordinates is the centre of the inner//",
+                          "//rotor (centre of drive shaft).//",
+                          "//The coordinates in this file are in MM.//",
+                          "//This file contains 3 sections.//",
+                          "//Section 1: Lower housing Outlet port//",
+                      }));
+    // Passes at 1 and the closing one at 0.8, then the fill arcs.
+    const std::size_t chords = static_cast<std::size_t>(p.outlet_last);
+    const std::vector<std::string> lower = points_from(r.lines, 8);
+    ASSERT_GT(lower.size(), 2 * chords);
+    EXPECT_EQ((lower.size() - 2 * chords) % 52, 0u);
+    EXPECT_GT(lower.size() - 2 * chords, 0u);
+
+    const std::size_t g = 8 + lower.size();
+    EXPECT_EQ(r.lines[g], "");
+    EXPECT_EQ(r.lines[g + 1], "");
+    EXPECT_EQ(r.lines[g + 2], "//Section 2: Metering groove//");
+    EXPECT_EQ(r.lines[g + 3], "//These coordinates are for a cutter radius of 0.4//");
+    EXPECT_EQ(r.lines[g + 4], "//Ensure to change tool if necessary and to change depth to 0.5//");
+    const std::vector<std::string> groove = points_from(r.lines, g + 5);
+    // Walks at 1, 0.8, 0.6 and 0.4 (the last exactly the cutter), then arcs.
+    const groove_pocket gp = groove_pocket_path(p, ctx.rotor_design.eccentricity, 0.4);
+    ASSERT_EQ(groove.size(), gp.written.x.size());
+    // Each walk passes over the extension's two corners; the arcs clear the middle.
+    const std::size_t walked = 4 * (static_cast<std::size_t>(p.groove_last) - 2);
+    ASSERT_GT(gp.computed, walked);
+    EXPECT_EQ((gp.computed - walked) % 52, 0u);
+
+    const std::size_t u = g + 5 + groove.size();
+    EXPECT_EQ(r.lines[u + 2], "//Section 3: Upper housing Outlet port//");
+    const std::vector<std::string> upper = points_from(r.lines, u + 3);
+    ASSERT_EQ(upper.size(), lower.size()); // the port, never the groove
+    for (std::size_t k = 0; k < upper.size(); k += 11)
+        EXPECT_EQ(upper[k], mirrored(lower[k]));
+    EXPECT_EQ(r.lines.size(), u + 3 + upper.size());
+
+    // Shapely: the port's points a cutter radius inside the port, the
+    // closing pass on the shrunk outline; the groove's inside the groove
+    // and port together.
+    const xy_outline port = stored_outline(p.outlet_x, p.outlet_y);
+    const shapely_check s1 = check_with_shapely(path, 8, {port}, 0.8, 0.001);
+    ASSERT_TRUE(s1.ran);
+    EXPECT_EQ(s1.points, static_cast<int>(lower.size()));
+    EXPECT_EQ(s1.outside, 0);
+    EXPECT_LT(s1.worst_gap, 0.05);
+    const shapely_check s2 = check_with_shapely(path, g + 5, {groove_outline(p), port}, 0.4, 0.001);
+    ASSERT_TRUE(s2.ran);
+    EXPECT_EQ(s2.points, static_cast<int>(groove.size()));
+    EXPECT_EQ(s2.outside, 0);
+}
+
+TEST(outlet_pocket, german_inches_shadow_and_a_groove_path_too_long)
+{
+    const auto dir = test_folder("cnc");
+    context ctx = worked_ports();
+    ctx.app_state.ui_language = 2;
+    ctx.app_state.length_units = 2;
+    ctx.cnc_settings.tool_diameter = 0.05;
+    ctx.cnc_settings.groove_tool_diameter = 0.02;
+    const port_run r = write_port_file(ctx, cnc_file_kind::outlet_pocket, ports_ticked(false, false, true, false), dir / "d.cnc");
+    EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Sparen Sie Auslaufhafenprofil - Tasche Fräsend");
+    EXPECT_EQ(r.lines[2], "//Die Koordinaten sind für einen Schneiderradius von 0.025.//");
+    EXPECT_EQ(r.lines[3], "//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des inneren//");
+    EXPECT_EQ(r.lines[4], "//Rotors (Mitte von Antriebschaft).//");
+    EXPECT_EQ(r.lines[6], "//Diese Datei enthält 2 Abschnitte.//");
+    const std::vector<std::string> lower = points_from(r.lines, 8);
+    const std::size_t s2 = 8 + lower.size();
+    EXPECT_EQ(r.lines[s2 + 2], "//Teilen Sie 2: Oberer Gehäuse Auslauf Schatten Hafen//");
+    EXPECT_EQ(r.lines[s2 + 3], "//Benutzen Sie eine Werkzeugtiefe von 10-20 % der Haupthafenstiefe//");
+    // Inches: the stored millimetres divided once.
+    const auto [x, y] = point_of(lower[0]);
+    const xy_outline mm = outlet_pocket_path(ctx.port_design, ctx.rotor_design.eccentricity, 0.635);
+    EXPECT_NEAR(x, mm.x[0] / 25.4, 0.00006);
+    EXPECT_NEAR(y, mm.y[0] / 25.4, 0.00006);
+
+    // A groove cutter so small that its passes would pass the limit: a
+    // message with the path, and the old file stays.
+    ctx.app_state.ui_language = 1;
+    ctx.app_state.length_units = 1;
+    ctx.cnc_settings.tool_diameter = 1;
+    ctx.cnc_settings.groove_tool_diameter = 0.002;
+    const auto kept_file = dir / "old.cnc";
+    ASSERT_TRUE(write_line_file(kept_file.string(), {"old"}, text_encoding::windows1252).ok);
+    const port_run t = write_port_file(ctx, cnc_file_kind::outlet_pocket, ports_ticked(false, false, false, true), kept_file);
+    ASSERT_EQ(t.dlg.messages.size(), 1u);
+    EXPECT_EQ(t.dlg.messages[0].text, std::string(cnc_texts::groove_pocket_too_long.en) + "\r" + kept_file.string());
+    EXPECT_EQ(t.lines, (std::vector<std::string>{"old"}));
+    EXPECT_EQ(t.outcome.runs.at(0).second, cnc_write_status::failed);
 }
 
 } // namespace pellucor::test

@@ -47,9 +47,9 @@ inline perf_controls oil_controls()
 }
 
 // The worked design of the profile tests (with `lobes` lobes) calculated,
-// then both ports with 1 mm fillets (and the metering groove when asked)
-// designed.
-inline bool design_with_ports(context& ctx, bool metering_groove = false, int lobes = 7)
+// then both ports with 1 mm fillets (and the metering groove, 1 mm wide
+// unless told, when asked) designed.
+inline bool design_with_ports(context& ctx, bool metering_groove = false, int lobes = 7, const char* groove_width = "1")
 {
     set_design(ctx, lobes);
     ctx.app_state.ui_language = 1;
@@ -61,7 +61,7 @@ inline bool design_with_ports(context& ctx, bool metering_groove = false, int lo
     ctx.program_folder = dir.string();
     port_boxes b;
     b.port_radii = "1";
-    b.groove_width = "1";
+    b.groove_width = groove_width;
     b.groove_length = "8";
     b.groove_depth = "0.5";
     port_session session;
