@@ -193,6 +193,44 @@ std::vector<std::string> inlet_pocket_lines(const port_design_record& p, double 
     return lines;
 }
 
+namespace {
+// An outline index whose offset point on the first walk is kept as an
+// anchor of the fill arcs.
+struct capture {
+    std::int32_t index;
+    xy_point* into;
+};
+
+// One walk of the outlet's rule at offset d: a point for each chord start,
+// kept as the default number text keeps it. With `groove`, a chord of one
+// X writes no point and the walk steps over the extension's two corners.
+// Returns how many points it computed.
+std::size_t pocket_pass_walk(const xy_outline& o, double d, const std::vector<capture>& captures,
+                             const port_design_record* groove, xy_outline& out)
+{
+    std::size_t computed = 0;
+    std::size_t i = 0;
+    while (i + 1 < o.x.size()) {
+        const xy_point q = chord_normal_offset(at(o, i), at(o, i + 1), d);
+        const xy_point stored{kept(q.x), kept(q.y)};
+        ++computed;
+        for (const capture& c : captures)
+            if (static_cast<std::int32_t>(i) == c.index)
+                *c.into = stored;
+        if (!groove) {
+            append(out, stored);
+            ++i;
+            continue;
+        }
+        if (o.x[i + 1] != o.x[i])
+            append(out, stored);
+        // The cutter crosses the extension inside the port, past both of its corners.
+        i += o.x[i + 1] == groove->groove_ext_outer_x ? 3 : 1;
+    }
+    return computed;
+}
+} // namespace
+
 xy_outline outlet_pocket_path(const port_design_record& p, double e, double rt)
 {
     const xy_outline outline = stored_outline(p.outlet_x, p.outlet_y);
@@ -200,23 +238,12 @@ xy_outline outlet_pocket_path(const port_design_record& p, double e, double rt)
     const pocket_passes passes = pocket_pass_offsets(rp, rt);
     xy_outline path;
     fill_arcs f{{}, {}, {}, {}, p.outlet_inner_r + rp, p.outlet_outer_r - rp, 0, e, rt};
+    const std::vector<capture> corners{{p.outlet_fillet_start_si, &f.si},
+                                       {p.outlet_fillet_start_ei, &f.ei},
+                                       {p.outlet_fillet_start_eo, &f.eo},
+                                       {p.outlet_fillet_start_so, &f.so}};
     for (std::size_t k = 0; k < passes.offsets.size(); ++k)
-        for (std::size_t i = 0; i + 1 < outline.x.size(); ++i) {
-            const xy_point q = chord_normal_offset(at(outline, i), at(outline, i + 1), passes.offsets[k]);
-            const xy_point stored{kept(q.x), kept(q.y)};
-            if (k == 0) {
-                const auto index = static_cast<std::int32_t>(i);
-                if (index == p.outlet_fillet_start_si)
-                    f.si = stored;
-                if (index == p.outlet_fillet_start_ei)
-                    f.ei = stored;
-                if (index == p.outlet_fillet_start_eo)
-                    f.eo = stored;
-                if (index == p.outlet_fillet_start_so)
-                    f.so = stored;
-            }
-            append(path, stored);
-        }
+        pocket_pass_walk(outline, passes.offsets[k], k == 0 ? corners : std::vector<capture>{}, nullptr, path);
     append_fill_arcs(path, f, fill_rule::outlet, true);
     return path;
 }
@@ -237,32 +264,20 @@ groove_pocket groove_pocket_path(const port_design_record& p, double e, double r
                 e / 2,
                 e / 2,
                 r * 0.5};
+    const std::vector<capture> far_ends{{p.groove_far_fi_index, &f.ei}, {p.groove_far_fo_index, &f.eo}};
+    auto within_limit = [&] {
+        if (g.computed > groove_pocket_limit)
+            throw cnc_file_refused{&T::groove_pocket_too_long};
+    };
     for (std::size_t k = 0; k < passes.offsets.size(); ++k) {
-        std::size_t i = 0;
-        while (i + 1 < outline.x.size()) {
-            const xy_point q = chord_normal_offset(at(outline, i), at(outline, i + 1), passes.offsets[k]);
-            const xy_point stored{kept(q.x), kept(q.y)};
-            if (++g.computed > groove_pocket_limit)
-                throw cnc_file_refused{&T::groove_pocket_too_long};
-            if (k == 0) {
-                const auto index = static_cast<std::int32_t>(i);
-                if (index == p.groove_far_fi_index)
-                    f.ei = stored;
-                if (index == p.groove_far_fo_index)
-                    f.eo = stored;
-            }
-            // A chord of one X gives no move of its own.
-            if (outline.x[i + 1] != outline.x[i])
-                append(g.written, stored);
-            // The cutter crosses the extension inside the port, past both of its corners.
-            i += outline.x[i + 1] == p.groove_ext_outer_x ? 3 : 1;
-        }
+        g.computed += pocket_pass_walk(outline, passes.offsets[k], k == 0 ? far_ends : std::vector<capture>{}, &p,
+                                       g.written);
+        within_limit();
     }
     const std::size_t before = g.written.x.size();
     append_fill_arcs(g.written, f, fill_rule::groove, true);
     g.computed += g.written.x.size() - before;
-    if (g.computed > groove_pocket_limit)
-        throw cnc_file_refused{&T::groove_pocket_too_long};
+    within_limit();
     return g;
 }
 

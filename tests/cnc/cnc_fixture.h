@@ -3,7 +3,9 @@
 // their files, and python3 as the independent reader of what they wrote.
 #include "../design/design_fixture.h"
 #include "cnc/cnc_file.h"
+#include "cnc/cnc_outputs.h"
 #include "core/context.h"
+#include "core/line_file.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,26 @@ inline cnc_file_settings four_decimals(int language = 1, int units = 1)
     s.length_units = units;
     s.project_name = "Worked";
     return s;
+}
+
+// One file written through the dispatch, as OK runs it with only its box
+// ticked; its lines as read back.
+struct dispatched_file {
+    std::vector<std::string> lines;
+    cnc_writers_outcome outcome;
+    scripted_dialogs dlg;
+};
+inline dispatched_file write_dispatched(context& ctx, cnc_file_kind kind, const cnc_neighbours& n,
+                                        const std::filesystem::path& path)
+{
+    cnc_boxes b;
+    b.ticked[static_cast<int>(kind)] = true;
+    dispatched_file w;
+    w.dlg.save_paths = {path.string()};
+    w.outcome = run_cnc_writers(ctx, b, n, w.dlg);
+    if (auto lines = read_line_file(path.string()))
+        w.lines = *lines;
+    return w;
 }
 
 inline std::filesystem::path test_folder(const char* suite)

@@ -40,25 +40,14 @@ design_boxes boxes_for(const worked_rotor& w, int units = 1)
     return boxes_of(d, box_number_text(w.root * k));
 }
 
-struct written {
-    std::vector<std::string> lines;
-    cnc_writers_outcome outcome;
-    scripted_dialogs dlg;
-};
+using written = dispatched_file;
 
 // One outer-rotor file written through the dispatch, as OK runs it.
 written write_one(context& ctx, cnc_file_kind kind, const design_boxes& boxes, const std::filesystem::path& path)
 {
-    cnc_boxes b;
-    b.ticked[static_cast<int>(kind)] = true;
     cnc_neighbours n;
     n.design = boxes;
-    written w;
-    w.dlg.save_paths = {path.string()};
-    w.outcome = run_cnc_writers(ctx, b, n, w.dlg);
-    if (auto lines = read_line_file(path.string()))
-        w.lines = *lines;
-    return w;
+    return write_dispatched(ctx, kind, n, path);
 }
 
 context settings(int decimals, int units = 1, int language = 1)

@@ -13,23 +13,11 @@
 namespace pellucor::test {
 
 namespace {
-struct port_run {
-    std::vector<std::string> lines;
-    cnc_writers_outcome outcome;
-    scripted_dialogs dlg;
-};
+using port_run = dispatched_file;
 
-// One port file written through the dispatch, as OK runs it.
 port_run write_port_file(context& ctx, cnc_file_kind kind, const cnc_neighbours& n, const std::filesystem::path& path)
 {
-    cnc_boxes b;
-    b.ticked[static_cast<int>(kind)] = true;
-    port_run r;
-    r.dlg.save_paths = {path.string()};
-    r.outcome = run_cnc_writers(ctx, b, n, r.dlg);
-    if (auto lines = read_line_file(path.string()))
-        r.lines = *lines;
-    return r;
+    return write_dispatched(ctx, kind, n, path);
 }
 
 cnc_neighbours ports_ticked(bool inlet_double, bool outlet_double, bool shadow, bool groove)
