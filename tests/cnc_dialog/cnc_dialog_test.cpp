@@ -106,6 +106,40 @@ TEST_F(cnc_dialog_test, ok_writes_the_outer_rotor_files_in_their_order)
     EXPECT_EQ(ctx.app_state.last_outer_gcode_path, path("outer_g.cnc"));
 }
 
+// The port files follow the port design window's boxes as they stand at OK.
+TEST_F(cnc_dialog_test, ok_writes_the_port_files_with_the_sections_the_port_boxes_ask_for)
+{
+    calculated();
+    type(ports->port_radii, "1");
+    design();
+    dlg.messages.clear();
+    ports->outlet_double_sided->setChecked(true);
+    dlg.save_paths = {path("inlet.cnc"), path("pocket.cnc"), path("outlet.cnc")};
+    with_menu_dialog([&](cnc_dialog& d) {
+        d.inlet_port_xy_checkbox->setChecked(true);
+        d.inlet_port_xy_tool_checkbox->setChecked(true);
+        d.outlet_port_xy_checkbox->setChecked(true);
+        type(d.toolsize, "1,5");
+        d.machine_res_combo->setCurrentIndex(2);
+        press(d.okbutton);
+    });
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(dlg.save_requests.size(), 3u);
+    EXPECT_EQ(dlg.save_requests[0].title, "Pellucor V2021 - Save Inlet Port Profile - XY Co-ordinates");
+    EXPECT_EQ(dlg.save_requests[1].title, "Pellucor V2021 - Save Inlet Port Profile - Pocket Milling");
+    EXPECT_EQ(dlg.save_requests[2].title, "Pellucor V2021 - Save Outlet Port Profile - XY Co-ordinates");
+    auto inlet = read_line_file(path("inlet.cnc"));
+    auto pocket = read_line_file(path("pocket.cnc"));
+    auto outlet = read_line_file(path("outlet.cnc"));
+    ASSERT_TRUE(inlet && pocket && outlet);
+    EXPECT_EQ((*inlet)[5], "//This file contains 1 sections.//");
+    EXPECT_EQ(inlet->size(), 7u + static_cast<std::size_t>(ctx.port_design.inlet_last) + 1);
+    EXPECT_EQ((*pocket)[2], "//The coordinates are for a cutter radius of 0.75.//");
+    EXPECT_EQ((*outlet)[5], "//This file contains 2 sections.");
+    EXPECT_EQ(outlet->size(), 7u + 2 * (static_cast<std::size_t>(ctx.port_design.outlet_last) + 1) + 3);
+    EXPECT_EQ(ctx.app_state.last_outer_tool_path, path("outlet.cnc"));
+}
+
 TEST_F(cnc_dialog_test, german_dialog_and_file)
 {
     ctx.app_state.ui_language = 2;
