@@ -13,8 +13,6 @@ namespace pellucor {
 namespace {
 constexpr int lobe_arc_steps = 250;
 
-std::string n(double v, const cnc_file_settings& s) { return format_cnc_coord(v, cnc_quantity::length, s); }
-
 struct xy {
     double x = 0;
     double y = 0;
@@ -136,21 +134,20 @@ std::vector<std::string> outer_tool_lines(const outer_tool_path& path, const cnc
     return lines;
 }
 
-std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_settings& s)
+std::vector<std::string> outer_gcode_moves(const context& ctx, const std::function<std::string(double)>& n)
 {
     const auto& d = ctx.rotor_design;
     const outer_arc_values v = outer_arc_geometry(ctx);
     const double root = d.outer_root_radius;
     const double fillet = d.outer_fillet_radius;
     const bool fillets = fillet != 0;
-    const std::string r_root = "R" + n(root, s);
-    const std::string r_fillet = "R" + n(fillet, s);
-    const std::string r_lobe = "R" + n(d.outer_lobe_radius, s);
-    auto to = [&](const char* g, xy p) { return std::string(g) + "X" + n(p.x, s) + "Y" + n(p.y, s); };
+    const std::string r_root = "R" + n(root);
+    const std::string r_fillet = "R" + n(fillet);
+    const std::string r_lobe = "R" + n(d.outer_lobe_radius);
+    auto to = [&](const char* g, xy p) { return std::string(g) + "X" + n(p.x) + "Y" + n(p.y); };
 
-    std::vector<std::string> lines = cnc_header_lines(cnc_file_kind::outer_gcode, s);
-    lines.reserve(lines.size() + 4 * static_cast<std::size_t>(std::max(d.num_lobes, 0)) + 3);
-    lines.push_back("X" + n(0, s) + "Y" + n(0, s));
+    std::vector<std::string> lines;
+    lines.reserve(4 * static_cast<std::size_t>(std::max(d.num_lobes, 0)) + 2);
     double phi = 0;
     xy first;
     for (std::int32_t i = 0; i < d.num_lobes; ++i) {
@@ -170,6 +167,16 @@ std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_se
     }
     lines.push_back(to("G03", first) + r_root);
     lines.push_back("G01X0.0000Y0.0000");
+    return lines;
+}
+
+std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_settings& s)
+{
+    const auto n = [&](double v) { return format_cnc_coord(v, cnc_quantity::length, s); };
+    std::vector<std::string> lines = cnc_header_lines(cnc_file_kind::outer_gcode, s);
+    lines.push_back("X" + n(0) + "Y" + n(0));
+    const std::vector<std::string> moves = outer_gcode_moves(ctx, n);
+    lines.insert(lines.end(), moves.begin(), moves.end());
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // The outer rotor's X/Y point file, its tool-offset file and its G-code
 // file, each built from the design the records hold (read again from the
 // design window by the writer), about the outer rotor's centre. Qt-free.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,10 @@ std::vector<std::string> outer_tool_lines(const outer_tool_path& path, const cnc
 // root arc and the return to the origin. Raises calc_error where the arcs
 // cannot be built.
 std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_settings& s);
+
+// The moves of that file after its origin line, each number written by `n`:
+// the lead-in, the arcs of every lobe, the closing root arc and the return
+// to "G01X0.0000Y0.0000".
+std::vector<std::string> outer_gcode_moves(const context& ctx, const std::function<std::string(double)>& n);
 
 } // namespace pellucor

@@ -246,4 +246,19 @@ void reread_design_inputs_converting(context& ctx, const design_boxes& b)
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
 }
 
+void reread_design_inputs_as_typed(context& ctx, const design_boxes& b)
+{
+    auto& d = ctx.rotor_design;
+    auto read = [](const std::string& text) { return text_to_number_skipping_blanks(text); };
+    d.num_lobes = round_half_even32(read(b.numlobes));
+    d.eccentricity = read(b.ecc);
+    d.outer_lobe_radius = read(b.radouter);
+    d.rotor_thickness = read(b.thick);
+    d.inner_root_radius = read(b.radinnroot);
+    d.half_tip_clearance = read(b.clearn) / 2;
+    d.outer_fillet_radius = read(b.fillet);
+    d.outer_root_radius = read(b.outer_root);
+    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+}
+
 } // namespace pellucor

@@ -73,4 +73,10 @@ void reread_design_inputs(context& ctx, const design_boxes& boxes);
 // beyond 32 bits or inputs the radii cannot be derived from.
 void reread_design_inputs_converting(context& ctx, const design_boxes& boxes);
 
+// The same boxes read as typed, in the design window's unit (inches stay
+// inches), blanks skipped and a comma ending the number; the shaft, the
+// maximum diameter and the axial clearance are not read. Then the radii with
+// outer_lobe_tip_radius. Raises calc_error as the converting form.
+void reread_design_inputs_as_typed(context& ctx, const design_boxes& boxes);
+
 } // namespace pellucor

@@ -322,6 +322,21 @@ void check_settings(const rotor_design_record& d, const outer_profile_settings& 
 
 } // namespace
 
+std::vector<double> sample_clockwise_arc(double cx, double cy, double radius, double fx, double fy, double tx,
+                                         double ty, int steps)
+{
+    const double a = cw_start(fx - cx, fy - cy);
+    const double b = cw_end(quadrant(fx - cx, fy - cy), tx - cx, ty - cy);
+    std::vector<double> out;
+    out.reserve(2 * static_cast<std::size_t>(steps + 1));
+    for (int j = 0; j <= steps; ++j) {
+        const sine_cosine sc = sin_cos(a - j * ((a - b) / steps));
+        out.push_back(cx + radius * sc.cos);
+        out.push_back(cy + radius * sc.sin);
+    }
+    return out;
+}
+
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings)
 {
     const auto& d = ctx.rotor_design;

@@ -79,6 +79,13 @@ void generate_outer_profile(const rotor_design_record& design, rotor_profiles_re
 // for callers that keep them in storage of their own; writes nothing.
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings);
 
+// Samples 0 to `steps` of a clockwise arc of `radius` about (cx, cy), from
+// the direction of (fx, fy) to that of (tx, ty), by the angle rules of the
+// bore's lobe arcs; interleaved x, y. Raises calc_error for a point on the
+// centre.
+std::vector<double> sample_clockwise_arc(double cx, double cy, double radius, double fx, double fy, double tx,
+                                         double ty, int steps);
+
 // Takes the polar points of inner_x/y and of outer_profile up to
 // outer_profile_last (about the outer rotor's centre at (-eccentricity, 0))
 // and marks them current. generate_outer_profile does it for the profile

@@ -1,0 +1,242 @@
+#include "cnc/legacy_files.h"
+
+#include <cmath>
+
+#include "cnc/cnc_texts.h"
+#include "cnc/outer_lathe_file.h"
+#include "cnc/outer_rotor_files.h"
+#include "core/checked.h"
+#include "core/number_text.h"
+#include "core/sin_cos.h"
+#include "design/calculate_profiles.h"
+#include "design/outer_profile.h"
+
+namespace pellucor {
+
+namespace T = cnc_texts;
+
+namespace {
+constexpr int profile_points = 3600;
+constexpr int lobe_arc_steps = 250;
+
+// Each point's line unless it repeats the line written before it; the
+// closing line always.
+std::vector<std::string> lines_skipping_repeats(const std::vector<double>& x, const std::vector<double>& y,
+                                                char separator)
+{
+    std::vector<std::string> lines;
+    for (int s = 0; s < profile_points; ++s) {
+        std::string line = legacy_xy_line(x[s], y[s], separator);
+        if (lines.empty() || line != lines.back())
+            lines.push_back(std::move(line));
+    }
+    lines.push_back(legacy_xy_line(x[0], y[0], separator));
+    return lines;
+}
+
+// The writers' title endings have no German form.
+constexpr text_pair english_only(const char* text) { return {text, text}; }
+constexpr text_pair inner_title = english_only(" - Save Inner Rotor Profile");
+constexpr text_pair outer_title = english_only(" - Save Outer Rotor Profile");
+constexpr text_pair trochoid_title = english_only(" - Save Trocoidal Curve");
+
+// The design window read as typed into a copy of the records, so that the
+// values in the user's unit never reach the shared design; a design the
+// arcs cannot be built from fails the file once it is named.
+cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dialogs& dlg, std::string& slot,
+                                    const std::function<std::vector<std::string>(context&)>& build)
+{
+    context work = ctx;
+    bool read = true;
+    try {
+        reread_design_inputs_as_typed(work, boxes);
+    } catch (const calc_error&) {
+        read = false;
+    }
+    return write_cnc_file(dlg, outer_title, ctx.app_state.ui_language, slot, [&] {
+        if (!read)
+            raise_calc_error(calc_fault::invalid_argument);
+        return build(work);
+    });
+}
+
+void put_xy(std::vector<std::string>& lines, const std::vector<double>& xy, char separator)
+{
+    for (std::size_t k = 0; k + 1 < xy.size(); k += 2)
+        lines.push_back(legacy_xy_line(xy[k], xy[k + 1], separator));
+}
+} // namespace
+
+std::string legacy_number_text(double v, char separator)
+{
+    std::string text = joined_number_text(v, separator);
+    if (std::floor(v) == v)
+        text += '.';
+    return text;
+}
+
+std::string legacy_xy_line(double x, double y, char separator)
+{
+    return "X" + legacy_number_text(x, separator) + "Y" + legacy_number_text(y, separator);
+}
+
+std::vector<std::string> legacy_inner_xy_lines(const rotor_profiles_record& p, char separator)
+{
+    return lines_skipping_repeats(p.inner_x, p.inner_y, separator);
+}
+
+std::vector<std::string> legacy_trochoid_lines(const rotor_profiles_record& p, char separator)
+{
+    std::vector<std::string> lines;
+    auto line = [&](int s) {
+        return "X" + joined_number_text(p.trochoid_x[s], separator) + "Y" + joined_number_text(p.trochoid_y[s], separator);
+    };
+    for (int s = 0; s < profile_points; ++s)
+        lines.push_back(line(s));
+    lines.push_back(line(0));
+    return lines;
+}
+
+legacy_path legacy_inner_tool_path(const rotor_profiles_record& p, double r)
+{
+    legacy_path path;
+    for (int s = 0; s < profile_points; ++s) {
+        const int next = s + 1 == profile_points ? 0 : s + 1; // the last chord closes the curve
+        const double tx = p.trochoid_x[s], ty = p.trochoid_y[s];
+        const double dx = p.trochoid_x[next] - tx, dy = p.trochoid_y[next] - ty;
+        const double a = dy == 0 ? 1.5707963 : dx == 0 ? 0 : checked_atan(-1 / (dy / dx));
+        // Towards the rotor's centre: the other side when the first lies farther out.
+        double px = tx - r * std::cos(a + 3.1415927), py = ty - r * std::sin(a + 3.1415927);
+        if (std::sqrt(tx * tx + ty * ty) < std::sqrt(px * px + py * py)) {
+            px = tx - r * std::cos(a);
+            py = ty - r * std::sin(a);
+        }
+        path.x.push_back(px);
+        path.y.push_back(py);
+    }
+    return path;
+}
+
+std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char separator)
+{
+    return lines_skipping_repeats(path.x, path.y, separator);
+}
+
+std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separator)
+{
+    std::vector<std::string> lines{"X0.0000Y0.0000"};
+    const std::vector<std::string> moves =
+        outer_gcode_moves(ctx, [&](double v) { return legacy_number_text(v, separator); });
+    lines.insert(lines.end(), moves.begin(), moves.end());
+    return lines;
+}
+
+std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator)
+{
+    const outer_first_point fp = outer_bore_first_point(ctx);
+    const std::vector<double> samples = sample_outer_profile(ctx, cnc_bore_sampling());
+    std::vector<std::string> lines;
+    lines.reserve(samples.size() / 2 + 2);
+    lines.push_back(legacy_xy_line(fp.x, fp.y, separator));
+    put_xy(lines, samples, separator);
+    lines.push_back(lines.front());
+    return lines;
+}
+
+void offset_design_for_tool(context& ctx, double rt)
+{
+    auto& d = ctx.rotor_design;
+    d.outer_lobe_radius += rt;
+    d.outer_root_radius -= rt;
+    d.outer_fillet_radius -= rt;
+    if (d.outer_fillet_radius < 0)
+        d.outer_fillet_radius = 0;
+    ctx.rotor_profiles.outer_lobe_tip_radius -= rt;
+}
+
+legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
+{
+    const auto& d = ctx.rotor_design;
+    const outer_arc_values v = outer_arc_geometry(ctx);
+    legacy_tool_lines out;
+    out.lobes_meet = d.num_lobes * 2 * v.fillet_centre_angle >= 6.2831853;
+    if (!out.lobes_meet) {
+        out.lines = legacy_outer_xy_lines(ctx, separator);
+        return out;
+    }
+    const double dd = v.lobe_centre_radius;
+    const double ro = d.outer_lobe_radius;
+    const double half = 6.2831853 / (2 * d.num_lobes);
+    const double a = dd * std::cos(half);
+    const double s = std::sqrt(dd * dd - a * a);
+    const double t = a - checked_sqrt(ro * ro - s * s);
+    double phi = v.lobe_pitch;
+    double cx = t * std::cos(phi - half), cy = t * std::sin(phi - half);
+    out.lines.push_back(legacy_xy_line(cx, cy, separator));
+    phi = 0;
+    for (std::int32_t k = 0; k < d.num_lobes; ++k) {
+        phi += v.lobe_pitch;
+        const std::vector<double> arc = sample_clockwise_arc(dd * std::cos(phi), dd * std::sin(phi), ro, cx, cy,
+                                                             t * std::cos(phi + half), t * std::sin(phi + half),
+                                                             lobe_arc_steps);
+        put_xy(out.lines, arc, separator);
+        cx = arc[arc.size() - 2];
+        cy = arc.back();
+    }
+    out.lines.push_back(out.lines.front());
+    return out;
+}
+
+cnc_write_status mnucncinner_Click(context& ctx, dialogs& dlg)
+{
+    return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_path,
+                          [&] { return legacy_inner_xy_lines(ctx.rotor_profiles, ctx.app_state.decimal_separator); });
+}
+
+cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg)
+{
+    return write_cnc_file(dlg, trochoid_title, ctx.app_state.ui_language, ctx.app_state.last_trochoid_path,
+                          [&] { return legacy_trochoid_lines(ctx.rotor_profiles, ctx.app_state.decimal_separator); });
+}
+
+cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
+{
+    // The path is worked out before the dialog, in millimetres.
+    const double k = ctx.app_state.length_units == 2 ? 25.4 : 1;
+    const double ro = text_to_number(boxes.radouter) * k;
+    const double d = ctx.cnc_settings.tool_diameter * k;
+    std::optional<legacy_path> path;
+    try {
+        path = legacy_inner_tool_path(ctx.rotor_profiles, ro - d / 2);
+    } catch (const calc_error&) {
+    }
+    return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_tool_path, [&] {
+        if (!path)
+            raise_calc_error(calc_fault::overflow);
+        return legacy_inner_tool_lines(*path, ctx.app_state.decimal_separator);
+    });
+}
+
+cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
+{
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_gcode_path, [&](context& work) {
+        return legacy_outer_gcode_lines(work, ctx.app_state.decimal_separator);
+    });
+}
+
+cnc_write_status mnucncxyouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
+{
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_path, [&](context& work) {
+        return legacy_outer_xy_lines(work, ctx.app_state.decimal_separator);
+    });
+}
+
+cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
+{
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_tool_path, [&](context& work) {
+        offset_design_for_tool(work, ctx.cnc_settings.tool_diameter / 2);
+        return legacy_outer_tool_lines(work, ctx.app_state.decimal_separator).lines;
+    });
+}
+
+} // namespace pellucor

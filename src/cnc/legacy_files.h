@@ -1,0 +1,67 @@
+#pragma once
+// The older family of CNC writers: point files of the inner rotor, its tool
+// path, the trochoid and the outer rotor, the outer rotor's tool path and
+// its G-code file, all without a header and with the default number text (a
+// point after a whole number). The outer rotor's files take the design
+// window's lengths as typed, so they are in the unit the user works in. No
+// menu reaches them. Qt-free.
+#include <string>
+#include <vector>
+
+#include "cnc/cnc_file.h"
+#include "core/context.h"
+#include "design/design_boxes.h"
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+// The default number text with the user's separator, and "." after a whole
+// number: 12., -3., 0., 2.5, 1E-05.
+std::string legacy_number_text(double v, char separator);
+
+// "X12.Y-3.25".
+std::string legacy_xy_line(double x, double y, char separator);
+
+// The lines of each file.
+std::vector<std::string> legacy_inner_xy_lines(const rotor_profiles_record& profiles, char separator);
+std::vector<std::string> legacy_trochoid_lines(const rotor_profiles_record& profiles, char separator);
+
+// The cutter centre's path about the inner rotor: the trochoid moved
+// towards the rotor's centre by `offset` (Ro - d/2, millimetres); 3600
+// points.
+struct legacy_path {
+    std::vector<double> x, y;
+};
+legacy_path legacy_inner_tool_path(const rotor_profiles_record& profiles, double offset);
+std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char separator);
+
+// From the design as the records hold it (read as typed by the writer).
+// Raise calc_error where the arcs cannot be built.
+std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separator);
+std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator);
+
+// The design with every radius moved by the cutter radius rt (lobes
+// larger; root, fillet and tip radius smaller, the fillet not below 0).
+void offset_design_for_tool(context& ctx, double rt);
+
+// The path on the offset design: the contour, or where the enlarged lobe
+// arcs meet, the lobe arcs alone from crossing to crossing.
+struct legacy_tool_lines {
+    std::vector<std::string> lines;
+    bool lobes_meet = false;
+};
+legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator);
+
+// The writers, each with its save dialog and path slot. They work on a copy
+// of the records: the values they read as typed or offset stay their own.
+cnc_write_status mnucncinner_Click(context& ctx, dialogs& dlg);
+cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg);
+cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+cnc_write_status mnucncxyouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+
+// The CNC menu title's handler: nothing.
+inline void mnucnc_Click() {}
+
+} // namespace pellucor

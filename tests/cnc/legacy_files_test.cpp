@@ -1,0 +1,239 @@
+#include "cnc_fixture.h"
+#include "rs274_reading.h"
+
+#include "cnc/cnc_texts.h"
+#include "cnc/legacy_files.h"
+
+#include <cmath>
+#include <regex>
+
+namespace pellucor::test {
+
+namespace {
+struct typed_rotor {
+    int lobes;
+    double ecc, lobe, inner_root, fillet, root;
+};
+constexpr typed_rotor five{5, 2.5, 9, 16, 1, 23.5};
+constexpr typed_rotor three{3, 2.5, 9, 16, 1, 23.5};
+
+// The design window's boxes holding the numbers as typed.
+design_boxes typed(const typed_rotor& w)
+{
+    rotor_design_record d;
+    d.num_lobes = w.lobes;
+    d.eccentricity = w.ecc;
+    d.outer_lobe_radius = w.lobe;
+    d.inner_root_radius = w.inner_root;
+    d.outer_fillet_radius = w.fillet;
+    d.rotor_thickness = 10;
+    d.half_tip_clearance = 0.05;
+    return boxes_of(d, box_number_text(w.root));
+}
+
+std::pair<double, double> legacy_point(const std::string& line)
+{
+    static const std::regex pat(R"(^X(-?[0-9.E+-]+?)\.?Y(-?[0-9.E+-]+?)\.?$)");
+    std::smatch m;
+    if (!std::regex_match(line, m, pat))
+        return {NAN, NAN};
+    return {std::stod(m[1]), std::stod(m[2])};
+}
+
+struct legacy_run {
+    std::vector<std::string> lines;
+    cnc_write_status status;
+    scripted_dialogs dlg;
+};
+
+template <typename Writer>
+legacy_run run_legacy(Writer&& writer, const std::filesystem::path& path)
+{
+    legacy_run r;
+    r.dlg.save_paths = {path.string()};
+    r.status = writer(r.dlg);
+    if (auto lines = read_line_file(path.string()))
+        r.lines = *lines;
+    return r;
+}
+} // namespace
+
+TEST(legacy_cnc, number_text)
+{
+    struct row {
+        double v;
+        char sep;
+        const char* text;
+    } rows[] = {{12, '.', "12."},   {-3, '.', "-3."},    {0, '.', "0."},         {2.5, '.', "2.5"},
+                {2.5, ',', "2,5"},  {12, ',', "12."},    {1e-5, '.', "1E-05"},   {-0.25, '.', "-0.25"},
+                {1.0 / 3, '.', "0.333333333333333"}};
+    for (const row& r : rows)
+        EXPECT_EQ(legacy_number_text(r.v, r.sep), r.text) << r.v;
+    EXPECT_EQ(legacy_xy_line(12, 2.5, ','), "X12.Y2,5");
+}
+
+TEST(legacy_cnc, inner_rotor_and_trochoid_point_files)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    calculated_design(ctx);
+    ctx.app_state.length_units = 2; // still millimetres
+    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncinner_Click(ctx, d); }, dir / "inner.cnc");
+    EXPECT_EQ(r.status, cnc_write_status::written);
+    EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Inner Rotor Profile");
+    EXPECT_EQ(r.dlg.save_requests.at(0).filter_index, 2);
+    EXPECT_EQ(ctx.app_state.last_inner_path, (dir / "inner.cnc").string());
+    ASSERT_EQ(r.lines.size(), 3601u);
+    EXPECT_EQ(r.lines.front(), r.lines.back());
+    const auto [x, y] = legacy_point(r.lines[100]);
+    EXPECT_DOUBLE_EQ(x, std::stod(joined_number_text(ctx.rotor_profiles.inner_x[100], '.')));
+    EXPECT_DOUBLE_EQ(y, std::stod(joined_number_text(ctx.rotor_profiles.inner_y[100], '.')));
+
+    const legacy_run t = run_legacy([&](dialogs& d) { return mnucnctroc_Click(ctx, d); }, dir / "troc.cnc");
+    EXPECT_EQ(t.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Trocoidal Curve");
+    ASSERT_EQ(t.lines.size(), 3601u);
+    EXPECT_EQ(t.lines.front(), t.lines.back());
+    EXPECT_EQ(ctx.app_state.last_trochoid_path, (dir / "troc.cnc").string());
+
+    // Never calculated: the inner file's equal lines collapse, the closing one stays.
+    context none;
+    const legacy_run z = run_legacy([&](dialogs& d) { return mnucncinner_Click(none, d); }, dir / "zero.cnc");
+    EXPECT_EQ(z.lines, (std::vector<std::string>{"X0.Y0.", "X0.Y0."}));
+    const legacy_run zt = run_legacy([&](dialogs& d) { return mnucnctroc_Click(none, d); }, dir / "zt.cnc");
+    ASSERT_EQ(zt.lines.size(), 3601u);
+    EXPECT_EQ(zt.lines[7], "X0Y0");
+}
+
+TEST(legacy_cnc, inner_tool_path_keeps_the_offset_from_the_trochoid)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    const design_boxes boxes = calculated_design(ctx);
+    const rotor_design_record before = ctx.rotor_design;
+    ctx.cnc_settings.tool_diameter = 4;
+    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncinnertooloffset_Click(ctx, boxes, d); },
+                                    dir / "tool.cnc");
+    EXPECT_EQ(ctx.app_state.last_inner_tool_path, (dir / "tool.cnc").string());
+    ASSERT_EQ(r.lines.size(), 3601u);
+    EXPECT_EQ(r.lines.front(), r.lines.back());
+    const double offset = before.outer_lobe_radius - 2;
+    const auto& p = ctx.rotor_profiles;
+    for (int s : {0, 450, 1800, 3599}) {
+        const auto [x, y] = legacy_point(r.lines[s]);
+        EXPECT_NEAR(std::hypot(x - p.trochoid_x[s], y - p.trochoid_y[s]), offset, 1e-9) << s;
+        EXPECT_LT(std::hypot(x, y), std::hypot(p.trochoid_x[s], p.trochoid_y[s])) << s;
+    }
+    // The shared design keeps its own lobe radius.
+    EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, before.outer_lobe_radius);
+
+    // Inches: 0.5 in lobes and a 0.25 in cutter move 9.525 mm.
+    const legacy_path in = legacy_inner_tool_path(p, 0.5 * 25.4 - 0.25 * 25.4 / 2);
+    EXPECT_NEAR(std::hypot(in.x[10] - p.trochoid_x[10], in.y[10] - p.trochoid_y[10]), 9.525, 1e-9);
+}
+
+TEST(legacy_cnc, outer_gcode_runs_through_rs274)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    const legacy_run r =
+        run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, typed(five), d); }, dir / "g.cnc");
+    EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Outer Rotor Profile");
+    EXPECT_EQ(ctx.app_state.last_outer_gcode_path, (dir / "g.cnc").string());
+    ASSERT_EQ(r.lines.size(), 23u);
+    EXPECT_EQ(r.lines.front(), "X0.0000Y0.0000");
+    EXPECT_EQ(r.lines.back(), "G01X0.0000Y0.0000");
+    EXPECT_EQ(r.lines[1].rfind("G01X14.48419", 0), 0u) << r.lines[1];
+    EXPECT_NE(r.lines[2].find("R1."), std::string::npos);
+    EXPECT_NE(r.lines[3].find("R9."), std::string::npos);
+    EXPECT_NE(r.lines[5].find("R23.5"), std::string::npos);
+    SKIP_WITHOUT_RS274();
+    const rs274_run run = run_rs274(r.lines, false, dir);
+    EXPECT_RS274_CLEAN(run);
+    EXPECT_EQ(run.moves.size(), 22u);
+    EXPECT_LT(worst_radius_mismatch(run.moves), 0.001);
+}
+
+TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
+{
+    const auto dir = test_folder("cnc");
+    struct row {
+        typed_rotor w;
+        double tool;
+        std::size_t lines;
+        bool meet;
+    };
+    typed_rotor plain = three;
+    plain.fillet = 0;
+    plain.root = 24.5;
+    const row rows[] = {
+        {three, 0, 324 * 3 + 2, false},  // the contour itself: 974
+        {plain, 0, 302 * 3 + 2, false},  // no fillets: 908
+        {three, 0.5, 324 * 3 + 2, false}, // fillet 1 - 0.25
+        {three, 2, 302 * 3 + 2, false},  // fillet at the cutter radius: none
+        {five, 18, 251 * 5 + 2, true},   // the enlarged lobes meet
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(::testing::Message() << c.w.lobes << " lobes, tool " << c.tool);
+        context ctx;
+        ctx.cnc_settings.tool_diameter = c.tool;
+        const rotor_design_record before = ctx.rotor_design;
+        const legacy_run r = run_legacy(
+            [&](dialogs& d) { return mnucncoutertooloffset_Click(ctx, typed(c.w), d); }, dir / "t.cnc");
+        EXPECT_TRUE(r.dlg.messages.empty()) << r.dlg.last_message();
+        ASSERT_EQ(r.lines.size(), c.lines);
+        EXPECT_EQ(r.lines.front(), r.lines.back());
+        // The first point again as the first arc's start, and the last arc's end.
+        const auto a = legacy_point(r.lines[0]), b = legacy_point(r.lines[1]);
+        const auto y = legacy_point(r.lines[r.lines.size() - 2]);
+        EXPECT_NEAR(a.first, b.first, 1e-5); // the literal constants of the angles
+        EXPECT_NEAR(a.second, b.second, 1e-5);
+        EXPECT_NEAR(a.first, y.first, 1e-5);
+        EXPECT_NEAR(a.second, y.second, 1e-5);
+        EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, before.outer_lobe_radius);
+        EXPECT_EQ(ctx.app_state.last_outer_tool_path, (dir / "t.cnc").string());
+        context probe;
+        reread_design_inputs_as_typed(probe, typed(c.w));
+        offset_design_for_tool(probe, c.tool / 2);
+        EXPECT_EQ(legacy_outer_tool_lines(probe, '.').lobes_meet, c.meet);
+        if (c.tool == 0) {
+            // The tool-less path is the X/Y file.
+            context xctx;
+            const legacy_run x = run_legacy(
+                [&](dialogs& d) { return mnucncxyouter_Click(xctx, typed(c.w), d); }, dir / "x.cnc");
+            EXPECT_EQ(x.lines, r.lines);
+            EXPECT_EQ(xctx.app_state.last_outer_path, (dir / "x.cnc").string());
+        }
+    }
+
+    // The same numbers typed in inches give the same file.
+    context mm, in;
+    in.app_state.length_units = 2;
+    const legacy_run a = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(mm, typed(five), d); }, dir / "a.cnc");
+    const legacy_run b = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(in, typed(five), d); }, dir / "b.cnc");
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_EQ(in.rotor_design.outer_lobe_radius, 0); // nothing of the inch values reaches the shared design
+}
+
+TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    typed_rotor bad = five;
+    bad.root = 1; // no arcs can be built
+    const auto path = dir / "old.cnc";
+    ASSERT_TRUE(write_line_file(path.string(), {"old"}, text_encoding::windows1252).ok);
+    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(bad), d); }, path);
+    EXPECT_EQ(r.status, cnc_write_status::failed);
+    ASSERT_EQ(r.dlg.messages.size(), 1u);
+    EXPECT_EQ(r.dlg.messages[0].text.rfind(cnc_texts::file_not_written.en, 0), 0u);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"old"}));
+
+    // Cancel: no file, the slot keeps its path.
+    ctx.app_state.last_outer_gcode_path = "kept";
+    scripted_dialogs cancel;
+    cancel.save_paths = {std::nullopt};
+    EXPECT_EQ(mnucncouter_Click(ctx, typed(five), cancel), cnc_write_status::cancelled);
+    EXPECT_EQ(ctx.app_state.last_outer_gcode_path, "kept");
+}
+
+} // namespace pellucor::test
