@@ -93,5 +93,7 @@ cnc_write_status write_cnc_outer_lathe(cnc_job& job);
 cnc_write_status write_cnc_inlet_xy(cnc_job& job);
 cnc_write_status write_cnc_inlet_pocket(cnc_job& job);
 cnc_write_status write_cnc_outlet_xy(cnc_job& job);
+cnc_write_status write_cnc_inlet_gcode(cnc_job& job);
+cnc_write_status write_cnc_outlet_gcode(cnc_job& job);
 
 } // namespace pellucor

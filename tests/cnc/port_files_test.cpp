@@ -1,10 +1,7 @@
-#include "cnc_fixture.h"
-#include "../performance/perf_fixture.h"
+#include "port_fixture.h"
 
-#include "cnc/cnc_outputs.h"
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
-#include "core/line_file.h"
 
 #include <cmath>
 #include <regex>
@@ -12,45 +9,6 @@
 namespace pellucor::test {
 
 namespace {
-struct port_run {
-    std::vector<std::string> lines;
-    cnc_writers_outcome outcome;
-    scripted_dialogs dlg;
-};
-
-// One port file written through the dispatch, as OK runs it.
-port_run write_port_file(context& ctx, cnc_file_kind kind, const cnc_neighbours& n, const std::filesystem::path& path)
-{
-    cnc_boxes b;
-    b.ticked[static_cast<int>(kind)] = true;
-    port_run r;
-    r.dlg.save_paths = {path.string()};
-    r.outcome = run_cnc_writers(ctx, b, n, r.dlg);
-    if (auto lines = read_line_file(path.string()))
-        r.lines = *lines;
-    return r;
-}
-
-cnc_neighbours ports_ticked(bool inlet_double, bool outlet_double, bool shadow, bool groove)
-{
-    cnc_neighbours n;
-    n.inlet_double_sided = inlet_double;
-    n.outlet_double_sided = outlet_double;
-    n.shadow_ports = shadow;
-    n.metering_groove = groove;
-    return n;
-}
-
-// The worked rotor set with both ports and the groove designed.
-context worked_ports(int decimals = 4)
-{
-    context ctx;
-    EXPECT_TRUE(design_with_ports(ctx, true));
-    ctx.cnc_settings.machine_res_decimals = static_cast<std::int16_t>(decimals);
-    ctx.app_state.project_name = "Worked";
-    return ctx;
-}
-
 // The point lines from `first` up to the next empty or comment line.
 std::vector<std::string> points_from(const std::vector<std::string>& lines, std::size_t first)
 {
@@ -58,12 +16,6 @@ std::vector<std::string> points_from(const std::vector<std::string>& lines, std:
     for (std::size_t k = first; k < lines.size() && !lines[k].empty() && lines[k].rfind("//", 0) != 0; ++k)
         out.push_back(lines[k]);
     return out;
-}
-
-std::size_t index_of(const std::vector<std::string>& lines, const std::string& line)
-{
-    const auto it = std::find(lines.begin(), lines.end(), line);
-    return it == lines.end() ? lines.size() : static_cast<std::size_t>(it - lines.begin());
 }
 
 std::pair<double, double> point_of(const std::string& line)
