@@ -3,6 +3,7 @@
 
 #include "cnc/port_gcode_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellucor::test {
@@ -241,9 +242,8 @@ TEST(port_gcode_files, sections_by_option_boxes)
             ASSERT_NE(at, f.lines.end());
             EXPECT_EQ(*(at + 1), "//Use port depth of 10-20% of main port//") << what;
         }
-        {
+        if (have_rs274()) {
             SCOPED_TRACE(what);
-            SKIP_WITHOUT_RS274();
             const rs274_run run = run_rs274(f.lines, r.units == 2, dir);
             EXPECT_RS274_CLEAN(run);
             // Each section: the move to the datum (none at the start), to the
@@ -254,6 +254,7 @@ TEST(port_gcode_files, sections_by_option_boxes)
             EXPECT_LT(worst_radius_mismatch(run.moves), 0.0001);
         }
     }
+    SKIP_WITHOUT_RS274(); // says so when the files could not be run
 }
 
 TEST(port_gcode_files, inlet_layout_in_both_languages)
