@@ -4,6 +4,7 @@
 #include "cnc/inner_rotor_files.h"
 #include "cnc/outer_lathe_file.h"
 #include "cnc/outer_rotor_files.h"
+#include "cnc/port_gcode_files.h"
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
 #include "core/checked.h"
@@ -267,6 +268,24 @@ cnc_write_status write_cnc_outlet_pocket(cnc_job& job)
 }
 
 namespace {
+// The G-code files keep no path.
+cnc_write_status write_port_gcode(cnc_job& job, port_side side)
+{
+    context& ctx = job.ctx;
+    const cnc_file_settings s = cnc_file_settings_of(ctx);
+    std::string unkept;
+    return write_cnc_file(job.dlg, side == port_side::inlet ? T::inlet_gcode_title : T::outlet_gcode_title,
+                          s.ui_language, unkept, [&] {
+                              return port_gcode_lines(side, ctx.port_design, file_boxes_of(job.neighbours, side), s);
+                          });
+}
+} // namespace
+
+cnc_write_status write_cnc_inlet_gcode(cnc_job& job) { return write_port_gcode(job, port_side::inlet); }
+
+cnc_write_status write_cnc_outlet_gcode(cnc_job& job) { return write_port_gcode(job, port_side::outlet); }
+
+namespace {
 using cnc_writer = cnc_write_status (*)(cnc_job&);
 
 // Indexed by cnc_file_kind. The empty entries are the port writers this
@@ -274,8 +293,8 @@ using cnc_writer = cnc_write_status (*)(cnc_job&);
 constexpr cnc_writer writers[cnc_file_kinds] = {
     write_cnc_inner_xy, write_cnc_inner_tool, write_cnc_inner_lathe,
     write_cnc_outer_xy, write_cnc_outer_tool, write_cnc_outer_gcode, write_cnc_outer_lathe,
-    write_cnc_inlet_xy, write_cnc_inlet_pocket, nullptr,
-    write_cnc_outlet_xy, write_cnc_outlet_pocket, nullptr,
+    write_cnc_inlet_xy, write_cnc_inlet_pocket, write_cnc_inlet_gcode,
+    write_cnc_outlet_xy, write_cnc_outlet_pocket, write_cnc_outlet_gcode,
 };
 } // namespace
 

@@ -94,5 +94,7 @@ cnc_write_status write_cnc_inlet_xy(cnc_job& job);
 cnc_write_status write_cnc_inlet_pocket(cnc_job& job);
 cnc_write_status write_cnc_outlet_xy(cnc_job& job);
 cnc_write_status write_cnc_outlet_pocket(cnc_job& job);
+cnc_write_status write_cnc_inlet_gcode(cnc_job& job);
+cnc_write_status write_cnc_outlet_gcode(cnc_job& job);
 
 } // namespace pellucor

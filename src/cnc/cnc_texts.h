@@ -191,4 +191,32 @@ inline constexpr text_pair groove_pocket_too_long{
     "Die Werkzeugbahn der Messenrille braucht mehr als 21601 Punkte. Wählen Sie ein größeres Rillenwerkzeug; die "
     "Datei wurde nicht geschrieben:"};
 
+// ---- Port G-code files -------------------------------------------------------------------
+
+inline constexpr text_pair inlet_gcode_title{" - Save Inlet Port Profile - G-Codes",
+                                             " - Sparen Sie Einlasshafenprofil - G-Codes"};
+inline constexpr text_pair outlet_gcode_title{" - Save Outlet Port Profile - G-Codes",
+                                              " - Sparen Sie Auslaufhafenprofil - G-Codes"};
+
+// Section names of the G-code files where they differ from the X/Y files'.
+inline constexpr text_pair gcode_inlet_shadow_name{"Shadow Inlet port", "Shadow Inlet port"};
+inline constexpr text_pair gcode_outlet_shadow_name{"Shadow Outlet port", "Beschatten Sie Auslauf Hafen"};
+inline constexpr text_pair gcode_groove_name{"Metering groove profile", "Messenrillenprofil"};
+inline constexpr text_pair gcode_inlet_depth_note{"//Use port depth of 10-20% of main port//",
+                                                  "//Use port depth of 10-20% of main port//"};
+inline constexpr text_pair gcode_outlet_depth_note{"//Use port depth of 10-20% of main port//",
+                                                   "//Benutzen Sie Hafentiefe von 10-20 % des Haupthafens//"};
+
+// The datum line before each contour.
+inline constexpr const char* gcode_datum = "X0.000Y0.000";
+// The outlet file's German tool comments have a blank before the closing "//".
+inline constexpr text_pair gcode_inlet_tool_down{"//MOVE TOOL DOWN TO CUTTING DEPTH AT THIS POINT!!//",
+                                                 "//BEWEGEN Sie WERKZEUG HINUNTER ZU SCHNEIDEN von TIEFE JETZT!!//"};
+inline constexpr text_pair gcode_inlet_tool_up{"//MOVE TOOL UP OUT OF PORT AT THIS POINT!!//",
+                                               "//BEWEGEN Sie WERKZEUG NACH OBEN AUS HAFEN JETZT!!//"};
+inline constexpr text_pair gcode_outlet_tool_down{"//MOVE TOOL DOWN TO CUTTING DEPTH AT THIS POINT!!//",
+                                                  "//BEWEGEN Sie WERKZEUG HINUNTER ZU SCHNEIDEN von TIEFE JETZT!! //"};
+inline constexpr text_pair gcode_outlet_tool_up{"//MOVE TOOL UP OUT OF PORT AT THIS POINT!!//",
+                                                "//BEWEGEN Sie WERKZEUG NACH OBEN AUS HAFEN JETZT!! //"};
+
 } // namespace pellucor::cnc_texts

@@ -176,8 +176,9 @@ TEST(cnc_writers, order_cancel_and_failure)
                       std::nullopt,                       missing.string(),
                       (dir / "outer_tool.cnc").string(),  (dir / "outer_gcode.cnc").string(),
                       (dir / "outer_lathe.cnc").string(), (dir / "inlet_xy.cnc").string(),
-                      (dir / "inlet_pocket.cnc").string(), (dir / "outlet_xy.cnc").string(),
-                      (dir / "outlet_pocket.cnc").string()};
+                      (dir / "inlet_pocket.cnc").string(), (dir / "inlet_gcode.cnc").string(),
+                      (dir / "outlet_xy.cnc").string(),   (dir / "outlet_pocket.cnc").string(),
+                      (dir / "outlet_gcode.cnc").string()};
     const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, dlg);
     std::vector<std::string> titles;
     for (const file_request& r : dlg.save_requests)
@@ -192,22 +193,24 @@ TEST(cnc_writers, order_cancel_and_failure)
                           "Pellucor V2021 - Save Outer Rotor G-Codes For Lathe (X and C)",
                           "Pellucor V2021 - Save Inlet Port Profile - XY Co-ordinates",
                           "Pellucor V2021 - Save Inlet Port Profile - Pocket Milling",
+                          "Pellucor V2021 - Save Inlet Port Profile - G-Codes",
                           "Pellucor V2021 - Save Outlet Port Profile - XY Co-ordinates",
                           "Pellucor V2021 - Save Outlet Port Profile - Pocket Milling",
+                          "Pellucor V2021 - Save Outlet Port Profile - G-Codes",
                       }));
-    ASSERT_EQ(out.runs.size(), 11u);
+    ASSERT_EQ(out.runs.size(), 13u);
     EXPECT_EQ(out.runs[2].second, cnc_write_status::cancelled);
     EXPECT_EQ(out.runs[3].second, cnc_write_status::failed);
     EXPECT_TRUE(out.any_failed);
     EXPECT_TRUE(std::filesystem::exists(dir / "xy.cnc"));
     EXPECT_TRUE(std::filesystem::exists(dir / "tool.cnc"));
     for (const char* name : {"outer_tool.cnc", "outer_gcode.cnc", "outer_lathe.cnc", "inlet_xy.cnc", "inlet_pocket.cnc",
-                             "outlet_xy.cnc", "outlet_pocket.cnc"})
+                             "inlet_gcode.cnc", "outlet_xy.cnc", "outlet_pocket.cnc", "outlet_gcode.cnc"})
         EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_NE(dlg.messages[0].text.find(missing.string()), std::string::npos);
-    for (cnc_file_kind k : {cnc_file_kind::inlet_gcode, cnc_file_kind::outlet_gcode})
-        EXPECT_FALSE(has_cnc_writer(k));
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        EXPECT_TRUE(has_cnc_writer(static_cast<cnc_file_kind>(k))) << k;
 }
 
 } // namespace pellucor::test

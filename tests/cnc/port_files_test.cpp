@@ -1,11 +1,8 @@
-#include "cnc_fixture.h"
-#include "../performance/perf_fixture.h"
+#include "port_fixture.h"
 
-#include "cnc/cnc_outputs.h"
 #include "cnc/cnc_texts.h"
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
-#include "core/line_file.h"
 
 #include <cmath>
 #include <regex>
@@ -13,33 +10,6 @@
 namespace pellucor::test {
 
 namespace {
-using port_run = dispatched_file;
-
-port_run write_port_file(context& ctx, cnc_file_kind kind, const cnc_neighbours& n, const std::filesystem::path& path)
-{
-    return write_dispatched(ctx, kind, n, path);
-}
-
-cnc_neighbours ports_ticked(bool inlet_double, bool outlet_double, bool shadow, bool groove)
-{
-    cnc_neighbours n;
-    n.inlet_double_sided = inlet_double;
-    n.outlet_double_sided = outlet_double;
-    n.shadow_ports = shadow;
-    n.metering_groove = groove;
-    return n;
-}
-
-// The worked rotor set with both ports and the groove designed.
-context worked_ports(int decimals = 4)
-{
-    context ctx;
-    EXPECT_TRUE(design_with_ports(ctx, true));
-    ctx.cnc_settings.machine_res_decimals = static_cast<std::int16_t>(decimals);
-    ctx.app_state.project_name = "Worked";
-    return ctx;
-}
-
 // The point lines from `first` up to the next empty or comment line.
 std::vector<std::string> points_from(const std::vector<std::string>& lines, std::size_t first)
 {
