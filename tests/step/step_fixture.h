@@ -10,7 +10,9 @@
 
 #include "core/line_file.h"
 #include "step/step_files.h"
+#include "step/step_frame.h"
 #include "step/step_solids.h"
+#include "step/step_texts.h"
 
 #include "../performance/perf_fixture.h"
 
