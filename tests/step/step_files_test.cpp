@@ -217,6 +217,17 @@ TEST(step_refusals, records_no_valid_solid_can_be_written_from)
     EXPECT_EQ(porting_refusal(ctx.port_design, {}), nullptr);
     // The groove box ticked after a Design Ports that did not design it.
     EXPECT_EQ(porting_refusal(ctx.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
+    // A groove designed once, then a Design Ports without the groove box.
+    context grooved;
+    ASSERT_TRUE(design_with_ports(grooved, true));
+    EXPECT_EQ(porting_refusal(grooved.port_design, {false, false, false, true}), nullptr);
+    port_boxes boxes;
+    boxes.port_radii = "1";
+    port_session session;
+    (void)run_port_routines(grooved, boxes, session, false);
+    EXPECT_GT(grooved.port_design.groove_last, 6); // the old groove is still stored
+    EXPECT_EQ(porting_refusal(grooved.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
+
     // A calculation that stops at a check leaves profiles_ready set, and
     // the records half rewritten.
     ctx.rotor_design.eccentricity = 0;
