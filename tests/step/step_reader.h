@@ -20,6 +20,8 @@
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -74,7 +76,15 @@ inline occt_reading read_step_with_occt(const std::filesystem::path& file)
                 ++out.load_failures;
             }
         }
-        reader.TransferRoots();
+        {
+            // The reader says for every shape that the sequence names no
+            // operator; that is what was asked for.
+            Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->ChangePrinters();
+            const Message_SequenceOfPrinters kept = printers;
+            printers.Clear();
+            reader.TransferRoots();
+            printers = kept;
+        }
         const TopoDS_Shape shape = reader.OneShape();
         // The translator leaves the edges of the faces without their curves
         // in the surfaces' parameters (healing would add them): they are
