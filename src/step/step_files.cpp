@@ -22,10 +22,11 @@ bool outline_fits(const std::vector<double>& x, const std::vector<double>& y, st
            count <= static_cast<std::int64_t>(y.size());
 }
 
-// A port outline of last index n (repeating point 0) writes n + 1 points.
+// A port outline of last index n (repeating point 0) has n points and
+// writes n + 1.
 bool port_outline_fits(const std::vector<double>& x, const std::vector<double>& y, std::int32_t last)
 {
-    return outline_fits(x, y, last) && outline_fits(x, y, static_cast<std::int64_t>(last) + 1);
+    return last >= min_outline_points && outline_fits(x, y, static_cast<std::int64_t>(last) + 1);
 }
 
 int inner_point_count(const rotor_profiles_record& p) { return static_cast<int>(p.steps_per_rev); }
@@ -208,7 +209,8 @@ const text_pair* porting_refusal(const port_design_record& pd, const porting_opt
         return r;
     if (const text_pair* r = lower_port_refusal(pd, false))
         return r;
-    if (options.metering_groove && (!pd.groove_designed || !port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last)))
+    const bool groove_written = pd.groove_designed && port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last);
+    if (options.metering_groove && !groove_written)
         return &T::groove_not_designed;
     return nullptr;
 }

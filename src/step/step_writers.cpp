@@ -37,8 +37,9 @@ void write_menu_file(context& ctx, dialogs& dlg, const text_pair* refusal, const
         dlg.message(pick(T::not_written, lang) + cr + path + cr + written.error);
 }
 
-write_result write_gt_file(const context& ctx, const char* file_name, const text_pair* refusal,
-                           const std::string& file_title, const std::string& date_time, const file_builder& build)
+// The stamp's title and date as given; the separator is the user's.
+write_result write_gt_file(const context& ctx, const char* file_name, const text_pair* refusal, step_stamp stamp,
+                           const file_builder& build)
 {
     const int lang = ctx.app_state.ui_language;
     write_result r;
@@ -52,8 +53,8 @@ write_result write_gt_file(const context& ctx, const char* file_name, const text
         return r;
     }
     try {
-        return write_line_file(folder + "/" + file_name,
-                               build({file_title, date_time, ctx.app_state.decimal_separator}));
+        stamp.decimal_separator = ctx.app_state.decimal_separator;
+        return write_line_file(folder + "/" + file_name, build(stamp));
     } catch (const std::bad_alloc&) {
         r.error = pick(T::out_of_memory, lang);
     }
@@ -65,13 +66,17 @@ write_result write_gt_file(const context& ctx, const char* file_name, const text
 void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
     write_menu_file(ctx, dlg, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
-                    [&](const step_stamp& s) { return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s); });
+                    [&](const step_stamp& s) {
+                        return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                    });
 }
 
 void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
     write_menu_file(ctx, dlg, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
-                    [&](const step_stamp& s) { return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s); });
+                    [&](const step_stamp& s) {
+                        return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                    });
 }
 
 void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clock)
@@ -93,32 +98,35 @@ write_result write_gt_step_inner_rotor(const context& ctx, const std::string& fi
                                        const std::string& date_time)
 {
     return write_gt_file(ctx, T::gt_inner_rotor_file, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
-                         file_title, date_time,
-                         [&](const step_stamp& s) { return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s); });
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                         });
 }
 
 write_result write_gt_step_outer_rotor(const context& ctx, const std::string& file_title,
                                        const std::string& date_time)
 {
     return write_gt_file(ctx, T::gt_outer_rotor_file, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
-                         file_title, date_time,
-                         [&](const step_stamp& s) { return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s); });
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                         });
 }
 
 write_result write_gt_step_inlet_port(const context& ctx, const std::string& file_title,
                                       const std::string& date_time, bool inlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(ctx.port_design, true), file_title,
-                         date_time, [&](const step_stamp& s) {
-                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, true, inlet_double_sided, s);
+    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(ctx.port_design, true),
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, true,
+                                                         inlet_double_sided, s);
                          });
 }
 
 write_result write_gt_step_outlet_port(const context& ctx, const std::string& file_title,
                                        const std::string& date_time, bool outlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(ctx.port_design, false), file_title,
-                         date_time, [&](const step_stamp& s) {
+    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(ctx.port_design, false),
+                         {file_title, date_time}, [&](const step_stamp& s) {
                              return lower_port_step_file(ctx.port_design, ctx.rotor_design, false,
                                                          outlet_double_sided, s);
                          });

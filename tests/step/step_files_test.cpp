@@ -211,6 +211,12 @@ TEST(step_refusals, records_no_valid_solid_can_be_written_from)
     EXPECT_EQ(porting_refusal(fresh.port_design, {}), &step_texts::inlet_not_designed);
     EXPECT_EQ(lower_port_refusal(fresh.port_design, false), &step_texts::outlet_not_designed);
 
+    // Six points make the smallest outline of two cubic halves.
+    for (const auto& [last, refused] : {std::pair{5, true}, std::pair{6, false}}) {
+        fresh.port_design.inlet_last = last;
+        EXPECT_EQ(lower_port_refusal(fresh.port_design, true) != nullptr, refused) << last;
+    }
+
     context ctx;
     ASSERT_TRUE(design_with_ports(ctx, false));
     EXPECT_EQ(rotor_assembly_refusal(ctx.design_results, ctx.rotor_profiles), nullptr);
