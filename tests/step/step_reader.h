@@ -79,11 +79,13 @@ inline occt_reading read_step_with_occt(const std::filesystem::path& file)
         {
             // The reader says for every shape that the sequence names no
             // operator; that is what was asked for.
-            Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->ChangePrinters();
-            const Message_SequenceOfPrinters kept = printers;
-            printers.Clear();
+            struct muted {
+                Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->ChangePrinters();
+                const Message_SequenceOfPrinters kept = printers;
+                muted() { printers.Clear(); }
+                ~muted() { printers = kept; }
+            } quiet;
             reader.TransferRoots();
-            printers = kept;
         }
         const TopoDS_Shape shape = reader.OneShape();
         // The translator leaves the edges of the faces without their curves
