@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ inline occt_reading read_step_with_occt(const std::filesystem::path& file)
         // runs the operators its resource file names for the sequence (and
         // default fixes when it names none): a resource of our own names
         // one that does not exist, so none runs.
-        const std::filesystem::path resources = std::filesystem::temp_directory_path() / "pellucor_occt_resources";
+        const std::filesystem::path resources = std::filesystem::temp_directory_path() /
+                                                ("pellucor_occt_resources_" + std::to_string(::getpid()));
         std::filesystem::create_directories(resources);
         {
             std::ofstream rsc(resources / "PellucorNoHealing");
