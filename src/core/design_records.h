@@ -79,6 +79,9 @@ struct design_results_record {
     double min_chamber_angle_inner = 0;
     double min_chamber_angle_outer = 0;
     std::int16_t profiles_ready = 0;
+    // The last Calculate Profiles ran through every stage, and nothing has
+    // replaced its rotor set in the records since (a design assist does).
+    bool profiles_completed = false;
 };
 
 } // namespace pellucor

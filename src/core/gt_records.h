@@ -9,6 +9,9 @@
 namespace pellucor {
 
 struct gt_model_record {
+    // The GT-SUITE export's working folder, without a trailing separator;
+    // empty until an export prepares it.
+    std::string gt_temp_folder;
 };
 
 } // namespace pellucor

@@ -86,6 +86,9 @@ struct port_design_record {
     std::int32_t outlet_last = 0;
     std::int32_t groove_last = 0;
     std::int32_t groove_mouth_last = 0;
+    // The groove outline is the last Design Ports' own (it designs the
+    // groove only when its box is ticked).
+    bool groove_designed = false;
     std::int32_t inlet_fillet_start_si = 0, inlet_fillet_start_ei = 0;
     std::int32_t inlet_fillet_start_eo = 0, inlet_fillet_start_so = 0;
     std::int32_t outlet_fillet_start_si = 0, outlet_fillet_start_ei = 0;

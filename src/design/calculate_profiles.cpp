@@ -124,6 +124,7 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out)
                 out.messages.push_back(m);
         }
         out.completed = true;
+        ctx.design_results.profiles_completed = true;
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
@@ -148,6 +149,9 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
         out.show_design_view = true;
         ctx.design_results.profiles_ready = -1;
     }
+
+    // Until this run reaches its end the records hold no complete rotor set.
+    ctx.design_results.profiles_completed = false;
 
     // Empty trochoid point lists for this run.
     p.steps_per_rev = 3600;

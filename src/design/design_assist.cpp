@@ -82,6 +82,8 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
     rotor_profiles_record& p = ctx.rotor_profiles;
     const bool inch = in.inches;
     const int unit = d.capacity_unit;
+    // The records take the assist's rotor set: no longer the calculated one.
+    ctx.design_results.profiles_completed = false;
     try {
         const std::int32_t n = round_half_even32(in.numlobes);
         double half_c = in.clearn / 2;

@@ -2,6 +2,15 @@
 
 namespace pellucor {
 
+std::optional<std::string> dialogs::chosen(std::optional<std::string> path)
+{
+    if (path && !path->empty()) {
+        const std::size_t slash = path->find_last_of("/\\");
+        last_file_title_ = slash == std::string::npos ? *path : path->substr(slash + 1);
+    }
+    return path;
+}
+
 msg_answer scripted_dialogs::message(const std::string& text, msg_buttons buttons)
 {
     messages.push_back({text, buttons});
@@ -21,7 +30,7 @@ std::optional<std::string> scripted_dialogs::save_file(const file_request& reque
         return std::nullopt;
     auto p = save_paths.front();
     save_paths.pop_front();
-    return p;
+    return chosen(p);
 }
 
 std::optional<std::string> scripted_dialogs::open_file(const file_request& request)
@@ -31,7 +40,7 @@ std::optional<std::string> scripted_dialogs::open_file(const file_request& reque
         return std::nullopt;
     auto p = open_paths.front();
     open_paths.pop_front();
-    return p;
+    return chosen(p);
 }
 
 std::vector<std::string> scripted_dialogs::texts() const

@@ -31,6 +31,17 @@ public:
     // Cancel gives no path.
     virtual std::optional<std::string> save_file(const file_request& request) = 0;
     virtual std::optional<std::string> open_file(const file_request& request) = 0;
+
+    // The name (without its folder) of the file last chosen in a save or
+    // open dialog, kept until the next choice; empty before the first.
+    const std::string& last_file_title() const { return last_file_title_; }
+
+protected:
+    // Implementations pass every dialog's answer through here.
+    std::optional<std::string> chosen(std::optional<std::string> path);
+
+private:
+    std::string last_file_title_;
 };
 
 // Records every text shown and answers as the test tells it.

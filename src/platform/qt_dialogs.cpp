@@ -84,7 +84,7 @@ std::optional<std::string> qt_dialogs::save_file(const file_request& request)
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, true));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;
-    return d->selectedFiles().first().toStdString();
+    return chosen(d->selectedFiles().first().toStdString());
 }
 
 std::optional<std::string> qt_dialogs::open_file(const file_request& request)
@@ -92,7 +92,7 @@ std::optional<std::string> qt_dialogs::open_file(const file_request& request)
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, false));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;
-    return d->selectedFiles().first().toStdString();
+    return chosen(d->selectedFiles().first().toStdString());
 }
 
 bool qt_desktop::open_document(const std::string& path)

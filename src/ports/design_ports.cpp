@@ -38,6 +38,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         }
     } guard{view};
 
+    ctx.port_design.groove_designed = false;
     for (port_box b : all_port_boxes)
         box_text(boxes, b) = commas_to_points(box_text(boxes, b));
     if (metering_groove) {
@@ -54,6 +55,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         return r;
     ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
     r.groove = design_metering_groove(ctx, boxes, session);
+    ctx.port_design.groove_designed = r.groove->completed;
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "cnc/cnc_dialog.h"
 #include "core/texts.h"
 #include "dxf/qt_dxf_menu.h"
+#include "step/qt_step_menu.h"
 #include "export/qt_export_commands.h"
 #include "export/xlsx_spreadsheet.h"
 #include "platform/qt_clipboard_printer.h"
@@ -67,6 +68,7 @@ main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* paren
     wire_help_menu();
     connect_project_commands(*this);
     connect_dxf_menu(*this);
+    connect_step_menu(*this);
 }
 
 void main_frame::install_default_hooks()

@@ -1,0 +1,135 @@
+#include "step/step_writers.h"
+
+#include <new>
+
+#include "core/constants.h"
+#include "platform/ask_save_path.h"
+#include "step/step_texts.h"
+
+namespace pellucor {
+
+namespace {
+
+namespace T = step_texts;
+
+using file_builder = std::function<std::vector<std::string>(const step_stamp&)>;
+
+void write_menu_file(context& ctx, dialogs& dlg, const text_pair* refusal, const step_clock& clock,
+                     const file_builder& build)
+{
+    const int lang = ctx.app_state.ui_language;
+    if (refusal) {
+        dlg.message(pick(*refusal, lang));
+        return;
+    }
+    const std::optional<std::string> chosen = ask_save_path(
+        dlg, T::title_start + std::to_string(major_version) + T::title_end, T::filter, T::extension);
+    if (!chosen)
+        return;
+    const std::string& path = *chosen;
+    write_result written;
+    try {
+        written = write_line_file(path, build({dlg.last_file_title(), clock(), ctx.app_state.decimal_separator}));
+    } catch (const std::bad_alloc&) {
+        written.error = pick(T::out_of_memory, lang);
+    }
+    if (!written.ok)
+        dlg.message(pick(T::not_written, lang) + cr + path + cr + written.error);
+}
+
+// The stamp's title and date as given; the separator is the user's.
+write_result write_gt_file(const context& ctx, const char* file_name, const text_pair* refusal, step_stamp stamp,
+                           const file_builder& build)
+{
+    const int lang = ctx.app_state.ui_language;
+    write_result r;
+    const std::string& folder = ctx.gt_model.gt_temp_folder;
+    if (folder.empty()) {
+        r.error = pick(T::no_working_folder, lang);
+        return r;
+    }
+    if (refusal) {
+        r.error = pick(*refusal, lang);
+        return r;
+    }
+    try {
+        stamp.decimal_separator = ctx.app_state.decimal_separator;
+        return write_line_file(folder + "/" + file_name, build(stamp));
+    } catch (const std::bad_alloc&) {
+        r.error = pick(T::out_of_memory, lang);
+    }
+    return r;
+}
+
+} // namespace
+
+void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
+{
+    write_menu_file(ctx, dlg, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+                    [&](const step_stamp& s) {
+                        return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                    });
+}
+
+void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
+{
+    write_menu_file(ctx, dlg, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+                    [&](const step_stamp& s) {
+                        return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                    });
+}
+
+void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clock)
+{
+    write_menu_file(ctx, dlg, rotor_assembly_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+                    [&](const step_stamp& s) {
+                        return rotor_assembly_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                    });
+}
+
+void write_step_porting(context& ctx, dialogs& dlg, const porting_options& options, const step_clock& clock)
+{
+    write_menu_file(ctx, dlg, porting_refusal(ctx.port_design, options), clock, [&](const step_stamp& s) {
+        return porting_step_file(ctx.port_design, ctx.rotor_design, options, s);
+    });
+}
+
+write_result write_gt_step_inner_rotor(const context& ctx, const std::string& file_title,
+                                       const std::string& date_time)
+{
+    return write_gt_file(ctx, T::gt_inner_rotor_file, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                         });
+}
+
+write_result write_gt_step_outer_rotor(const context& ctx, const std::string& file_title,
+                                       const std::string& date_time)
+{
+    return write_gt_file(ctx, T::gt_outer_rotor_file, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                         });
+}
+
+write_result write_gt_step_inlet_port(const context& ctx, const std::string& file_title,
+                                      const std::string& date_time, bool inlet_double_sided)
+{
+    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(ctx.port_design, true),
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, true,
+                                                         inlet_double_sided, s);
+                         });
+}
+
+write_result write_gt_step_outlet_port(const context& ctx, const std::string& file_title,
+                                       const std::string& date_time, bool outlet_double_sided)
+{
+    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(ctx.port_design, false),
+                         {file_title, date_time}, [&](const step_stamp& s) {
+                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, false,
+                                                         outlet_double_sided, s);
+                         });
+}
+
+} // namespace pellucor

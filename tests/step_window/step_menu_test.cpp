@@ -1,0 +1,115 @@
+#include "../ports_window/port_window_fixture.h"
+
+#include "../step/step_reader.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "core/line_file.h"
+#include "step/step_texts.h"
+
+namespace pellucor::test {
+
+namespace {
+
+class step_menu_test : public port_window_test {
+protected:
+    std::filesystem::path answer(const char* name)
+    {
+        const std::filesystem::path p = folder / name;
+        dlg.save_paths.push_back(p.string());
+        return p;
+    }
+    // The port design with the groove, as the user types it.
+    void design_with_groove()
+    {
+        type(ports->port_radii, "1");
+        ports->metering_groove->setChecked(true);
+        type(ports->groove_length, "10");
+        type(ports->groove_width, "3");
+        type(ports->groove_depth, "2");
+        design();
+    }
+};
+
+} // namespace
+
+TEST_F(step_menu_test, step_files_writes_each_file_through_its_save_dialog)
+{
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnustep));
+    calculated();
+    ASSERT_TRUE(main_frame::menu_enabled(frame->mnustep));
+    design_with_groove();
+    ASSERT_TRUE(texts().empty()) << texts()[0];
+    ports->shadow_ports->setChecked(true);
+
+    struct row {
+        QAction* entry;
+        const char* file;
+        std::size_t solids;
+    };
+    const row rows[] = {
+        {frame->mnustepinner, "inner.stp", 1},
+        {frame->mnustepouter, "outer.stp", 1},
+        {frame->mnustepassy, "assembly.stp", 2},
+        {frame->mnustepports, "ports.stp", 5}, // lower, shadow and groove solids
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.file);
+        dlg.save_requests.clear();
+        const std::filesystem::path p = answer(r.file);
+        EXPECT_TRUE(r.entry->isVisible());
+        EXPECT_TRUE(r.entry->isEnabled());
+        r.entry->trigger();
+        EXPECT_TRUE(texts().empty());
+        ASSERT_EQ(dlg.save_requests.size(), 1u);
+        EXPECT_EQ(dlg.save_requests[0].title, "Pellucor 2021 - Create STEP file");
+        const auto lines = read_line_file(p.string());
+        ASSERT_TRUE(lines);
+        ASSERT_GT(lines->size(), 5u);
+        EXPECT_EQ((*lines)[4], std::string("FILE_NAME ('") + r.file + "',");
+        const occt_reading read = read_step_with_occt(p);
+        ASSERT_EQ(read.solids.size(), r.solids) << read.failure;
+        for (const occt_solid& s : read.solids) {
+            EXPECT_TRUE(s.valid);
+            EXPECT_GT(s.volume, 0);
+        }
+    }
+}
+
+TEST_F(step_menu_test, gt_port_entries_are_hidden_and_disabled)
+{
+    calculated();
+    for (QAction* a : {frame->mnustepports_inlet_GT, frame->mnustepport_outlet_GT}) {
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(frame->mnustepports_inlet_GT->text().toStdString(), "Inlet Porting for &GT");
+    EXPECT_EQ(frame->mnustepport_outlet_GT->text().toStdString(), "Outlet Porting for G&T");
+}
+
+TEST_F(step_menu_test, writers_refuse_what_the_records_cannot_make_a_solid_of)
+{
+    calculated();
+    // No Design Ports yet.
+    answer("ports.stp");
+    frame->mnustepports->trigger();
+    EXPECT_EQ(dlg.last_message(), step_texts::inlet_not_designed.en);
+    EXPECT_TRUE(dlg.save_requests.empty());
+
+    // After a design assist the records hold its rotor set, not the design's.
+    dlg.messages.clear();
+    type(form->volumereqd, "5");
+    type(form->numlobes, "5");
+    type(form->maxdiameter, "100");
+    press(form->Des_assist_check);
+    press(form->designer);
+    ASSERT_TRUE(texts().empty()) << texts()[0];
+    EXPECT_TRUE(main_frame::menu_enabled(frame->mnustep));
+    frame->mnustepinner->trigger();
+    EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.en);
+    EXPECT_TRUE(dlg.save_requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "ports.stp"));
+}
+
+} // namespace pellucor::test
