@@ -9,6 +9,15 @@
 namespace pellucor {
 
 struct gt_model_record {
+    // The private working folder of the last export; the GT STEP writers
+    // write their fixed-name files into it.
+    std::string gt_temp_folder;
+    // The fluid last chosen in the fluid box (empty until one is chosen).
+    std::string gt_fluid_name;
+    // The object library of the version last chosen.
+    std::string gt_library_path;
+    // The slide shown by the information window, 1 to 5; 0 once it closed.
+    std::int16_t gt_slide = 0;
 };
 
 } // namespace pellucor
