@@ -24,7 +24,10 @@ gt_step_writers no_gt_step_writers() { return {no_step_file, no_step_file, no_st
 
 std::string gt_model_base(const std::string& project_name, const std::vector<std::string>& file_names)
 {
+    // The highest number after the name, and whether the plain name is
+    // taken; a number-less suffix ("pumpx") never frees the plain name.
     double k = 0;
+    bool plain_taken = false;
     for (const std::string& name : file_names) {
         if (name.compare(0, project_name.size(), project_name) != 0)
             continue;
@@ -34,15 +37,13 @@ std::string gt_model_base(const std::string& project_name, const std::vector<std
             const double v = text_to_number_skipping_blanks(s.substr(1));
             if (v > k)
                 k = v;
-        } else if (k == 0) {
-            k = -1;
+        } else {
+            plain_taken = true;
         }
     }
-    if (k == 0)
-        return project_name;
-    if (k == -1)
-        return project_name + "-1";
-    return project_name + "-" + box_number_text(k + 1);
+    if (k > 0)
+        return project_name + "-" + box_number_text(k + 1);
+    return plain_taken ? project_name + "-1" : project_name;
 }
 
 bool usable_gt_model_name(const std::string& project_name)
