@@ -387,22 +387,32 @@ gt_lines edit_gerotor_friction(const gt_lines& model, const rotor_design_record&
     return p.copy_rest();
 }
 
+namespace {
+// Copies a map table's opening line and its rows, each row shown to `scan`;
+// the table's closing line stays current.
+void copy_table(line_pass& p, const std::string& table, const std::function<void(const std::string&)>& scan)
+{
+    p.copy_to(whole(blanks(12) + "<" + table + ">"));
+    p.write(p.current());
+    const std::string end = blanks(12) + "</" + table + ">";
+    for (;;) {
+        p.read();
+        if (p.current() == end)
+            return;
+        p.write(p.current());
+        scan(p.current());
+    }
+}
+} // namespace
+
 gt_lines add_gap_parts(const gt_lines& model, long long max_object_id, gt_part_numbers& found)
 {
     found = {};
     line_pass p(model);
-    p.copy_to(whole(blanks(12) + "<part_table>"));
-    p.write(p.current());
-    const std::string end = blanks(12) + "</part_table>";
-    for (;;) {
-        p.read();
-        const std::string& l = p.current();
-        if (l == end)
-            break;
-        p.write(l);
+    copy_table(p, "part_table", [&](const std::string& l) {
         const std::size_t id = l.find("id=\"p");
         if (id == std::string::npos)
-            continue;
+            return;
         const std::string number = digit_run(l, id + 5);
         found.max_part = std::max(found.max_part, id_value(number));
         const std::size_t inlet = l.find("InletVol", id);
@@ -411,7 +421,7 @@ gt_lines add_gap_parts(const gt_lines& model, long long max_object_id, gt_part_n
             found.inlet = number;
         else if (outlet != std::string::npos)
             found.outlet = number;
-    }
+    });
     struct gap {
         long long part, object;
         const char* y;
@@ -425,27 +435,18 @@ gt_lines add_gap_parts(const gt_lines& model, long long max_object_id, gt_part_n
         p.write(blanks(20) + "<value/>");
         p.write(blanks(16) + "</part>");
     }
-    p.write(end);
-    return p.copy_rest_after();
+    return p.copy_rest();
 }
 
 gt_lines add_gap_links(const gt_lines& model, const gt_part_numbers& parts, int num_lobes)
 {
     line_pass p(model);
-    p.copy_to(whole(blanks(12) + "<port_link_table>"));
-    p.write(p.current());
-    const std::string end = blanks(12) + "</port_link_table>";
     long long max_link = 0;
-    for (;;) {
-        p.read();
-        const std::string& l = p.current();
-        if (l == end)
-            break;
-        p.write(l);
+    copy_table(p, "port_link_table", [&](const std::string& l) {
         const std::size_t id = l.find("id=\"l");
         if (id != std::string::npos)
             max_link = std::max(max_link, id_value(digit_run(l, id + 5)));
-    }
+    });
     const std::string upper = whole_text(parts.max_part + 1);
     const std::string lower = whole_text(parts.max_part + 2);
     struct link {
@@ -466,8 +467,7 @@ gt_lines add_gap_links(const gt_lines& model, const gt_part_numbers& parts, int 
         p.write(blanks(16) + "<link end_id=\"" + k.end + "\" id=\"l" + whole_text(k.number) +
                 (k.named_start ? "\" name_start=\"" : "\" name_end=\"") + whole_text(k.port) + "\" points=\"" +
                 k.points + "\" start_id=\"" + k.start + "\" type=\"1\"/>");
-    p.write(end);
-    return p.copy_rest_after();
+    return p.copy_rest();
 }
 
 namespace {
