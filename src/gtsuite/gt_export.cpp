@@ -312,8 +312,9 @@ private:
     static std::vector<std::string> listed_files(const fs::path& folder)
     {
         std::vector<std::string> names;
+        // A link counts as a file, whatever it points to: its name is taken.
         for (const fs::directory_entry& e : fs::directory_iterator(folder))
-            if (!e.is_directory())
+            if (!fs::is_directory(e.symlink_status()))
                 names.push_back(e.path().filename().string());
         return names;
     }

@@ -323,6 +323,36 @@ TEST_F(gt_export_test, worked_design_becomes_a_finished_model_in_gt_files)
     EXPECT_EQ(gt_files(), (std::vector<std::string>{"pump-1.gtm", "pump-1.txt", "pump.gtm", "pump.txt"}));
 }
 
+TEST_F(gt_export_test, only_the_exports_own_files_go_and_links_are_not_followed)
+{
+    // Outside the working folder: a file a link there points at, and a
+    // folder a link in GT_files points at.
+    const fs::path outside = program / "outside";
+    fs::create_directories(outside / "models");
+    std::ofstream(outside / "precious.stp") << "keep me";
+    fs::create_directories(program / gt_files_folder);
+    fs::create_directory_symlink(outside / "models", program / gt_files_folder / "pump.gtm");
+
+    gt_step_writers w = test_step_writers();
+    w.inner_rotor = [&](const context&, const std::string& folder) {
+        fs::create_symlink(outside / "precious.stp", fs::path(folder) / gt_inner_rotor_step);
+        std::ofstream(fs::path(folder) / "notes.txt") << "not the export's";
+        return true;
+    };
+    ASSERT_EQ(run(w).end, gt_export_end::opened);
+    EXPECT_EQ(gt_files(), (std::vector<std::string>{"pump-1.gtm", "pump-1.txt", "pump.gtm"}));
+    EXPECT_TRUE(fs::is_empty(outside / "models"));
+    EXPECT_EQ(file_text(outside / "precious.stp"), "keep me");
+    const fs::path folder = ctx.gt_model.gt_temp_folder;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / gt_inner_rotor_step)));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
+    fs::remove_all(folder);
+}
+
 TEST_F(gt_export_test, refusals_touch_no_folder)
 {
     const struct {
