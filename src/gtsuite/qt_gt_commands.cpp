@@ -65,6 +65,9 @@ std::string text_of(const QLineEdit* b) { return b->text().toStdString(); }
 
 void connect_gt_controls(perf_window& w, main_frame& frame)
 {
+    // A typed text stays a text: only the library's fluids are list items.
+    w.GT_combo->setInsertPolicy(QComboBox::NoInsert);
+    w.GT_fluid->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w.GT_combo, &QComboBox::activated, &w, [&frame] { fill_gt_fluids(frame); });
     QObject::connect(w.GT_fluid, &QComboBox::activated, &w, [&frame] { GT_fluid_Click(frame); });
     QObject::connect(w.GT_Sim_Button, &QPushButton::clicked, &w, [&frame] { GT_Sim_Button_Click(frame); });

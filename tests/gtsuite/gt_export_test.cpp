@@ -228,6 +228,8 @@ long long count_of(const std::string& text, const std::string& piece)
 
 TEST_F(gt_export_test, worked_design_becomes_a_finished_model_in_gt_files)
 {
+    // The model's numbers keep their point under a decimal comma.
+    ctx.app_state.decimal_separator = ',';
     const gt_export_outcome r = run();
     ASSERT_EQ(r.end, gt_export_end::opened) << ::testing::PrintToString(dlg.texts());
     EXPECT_EQ(r.attempts, 1);
@@ -302,6 +304,7 @@ TEST_F(gt_export_test, worked_design_becomes_a_finished_model_in_gt_files)
             << k;
     }
     EXPECT_EQ(count_of(m, "<item parameter=\"Shadow_Port_Enable\" text=\"0\"/>"), 36);
+    EXPECT_EQ(count_of(m, "<item parameter=\"Coefficient_Friction\" text=\"0.1\"/>"), 36);
     EXPECT_TRUE(has("    <run_setup note=\"a,b\" text=\"def\"/>"));
     // Every object, part and link id once.
     for (const char* kind : {"<object id=\"o", " id=\"p", " id=\"l"}) {

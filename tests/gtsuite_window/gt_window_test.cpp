@@ -130,7 +130,17 @@ TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
     EXPECT_FALSE(frame->progressfrm.is_loaded());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
+    // A typed fluid, entered, is no item of the list.
+    dlg.messages.clear();
+    perf->GT_fluid->lineEdit()->selectAll();
+    QTest::keyClicks(perf->GT_fluid->lineEdit(), "SAE 30");
+    QTest::keyClick(perf->GT_fluid->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(perf->GT_fluid->count(), 4);
+    press(perf->GT_Sim_Button);
+    EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+
     // Another version rebuilds the list; the box asks for a fluid again.
+    dlg.messages.clear();
     choose(perf->GT_combo, "GT 2021");
     EXPECT_EQ(perf->GT_fluid->currentText(), gt_texts::fluid_prompt);
     press(perf->GT_Sim_Button);
