@@ -1,6 +1,8 @@
 #include "gtsuite/gt_export.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <filesystem>
 #include <map>
@@ -139,6 +141,16 @@ TEST(gt_slides, five_jpegs_of_the_picture_box_size)
         ASSERT_FALSE(img.isNull()) << path;
         EXPECT_EQ(img.size(), gt_slide_size);
         sizes.insert(static_cast<qint64>(bytes.size()));
+        // ImageMagick reads it too (tools/prepare installs it).
+        const QString identify = QStandardPaths::findExecutable("identify");
+        if (!identify.isEmpty()) {
+            QProcess p;
+            p.start(identify, {"-format", "%m %w %h", QString::fromStdString(path)});
+            ASSERT_TRUE(p.waitForFinished(-1));
+            EXPECT_EQ(p.readAllStandardOutput().toStdString(), "JPEG 644 483") << path;
+        } else {
+            GTEST_SKIP() << "ImageMagick's identify is not installed (tools/prepare installs it)";
+        }
     }
     EXPECT_EQ(sizes.size(), 5u); // five different slides
 }
@@ -418,6 +430,13 @@ TEST_F(gt_export_test, a_conversion_that_writes_nothing_is_tried_five_times)
         EXPECT_EQ(out.end, gt_export_end::diagnostics);
         EXPECT_EQ(out.attempts, 6);
         EXPECT_EQ(runner.conversions, 5);
+        // Every attempt writes the solids again into the same private folder.
+        EXPECT_EQ(step_calls.size(), 20u);
+        step_calls.clear();
+        ASSERT_EQ(runner.journal.size(), 5u);
+        for (const std::string& line : runner.journal)
+            EXPECT_EQ(line, runner.journal.front());
+        runner.journal.clear();
         std::vector<std::string> expected{gt_texts::conversion_problem, gt_texts::ask_installed};
         expected.insert(expected.end(), r.after_questions.begin(), r.after_questions.end());
         EXPECT_EQ(dlg.texts(), expected);
