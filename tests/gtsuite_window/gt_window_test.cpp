@@ -176,6 +176,29 @@ TEST_F(gt_window_test, without_gt_suite_the_export_says_so_in_both_languages)
     }
 }
 
+TEST_F(gt_window_test, without_step_files_the_questions_end_in_the_information_window)
+{
+    calculated_performance();
+    fixture_home();
+    choose(perf->GT_combo, "GT 2021");
+    choose(perf->GT_fluid, "water");
+    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+    ctx.app_state.project_name = "pump";
+    auto runner = std::make_unique<test_gt_runner>();
+    test_gt_runner* r = runner.get();
+    frame->set_gt_suite(std::move(runner));
+    // The program's own STEP writers: none connected, no solid written.
+    dlg.answers = {msg_answer::no};
+    close_information_when_shown();
+    press(perf->GT_Sim_Button);
+    EXPECT_EQ(r->conversions, 5);
+    EXPECT_EQ(texts(), (std::vector<std::string>{gt_texts::conversion_problem, gt_texts::ask_installed}));
+    EXPECT_EQ(information_slides, std::vector<int>{1});
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(fs::exists(folder / gt_files_folder / "pump.gtm"));
+}
+
 TEST_F(gt_window_test, controls_follow_the_results)
 {
     calculated_performance();
