@@ -9,8 +9,8 @@
 namespace pellucor {
 
 struct gt_model_record {
-    // The private working folder of the last export; the GT STEP writers
-    // write their fixed-name files into it.
+    // The GT-SUITE export's working folder, without a trailing separator;
+    // empty until an export prepares it.
     std::string gt_temp_folder;
     // The fluid last chosen in the fluid box (empty until one is chosen).
     std::string gt_fluid_name;
