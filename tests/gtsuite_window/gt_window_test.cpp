@@ -187,7 +187,8 @@ TEST_F(gt_window_test, without_step_files_the_questions_end_in_the_information_w
     auto runner = std::make_unique<test_gt_runner>();
     test_gt_runner* r = runner.get();
     frame->set_gt_suite(std::move(runner));
-    // The program's own STEP writers: none connected, no solid written.
+    // STEP writers that write nothing: the conversion finds no solids.
+    frame->gt_step_files = no_gt_step_writers();
     dlg.answers = {msg_answer::no};
     close_information_when_shown();
     press(perf->GT_Sim_Button);
