@@ -228,8 +228,7 @@ private:
             s_.progress.set_progress(10, "10%", true);
             const gt_step_writers& w = s_.step_writers;
             for (const gt_step_writers::writer* writer : {&w.inner_rotor, &w.outer_rotor, &w.inlet_port, &w.outlet_port})
-                if (*writer)
-                    (*writer)(ctx_, folder_.string());
+                write_step_file(*writer);
             patch_template(base);
             s_.progress.set_progress(25, "25%", true);
             s_.progress.show_progress(std::string(gt_texts::stage_conversion));
@@ -268,6 +267,18 @@ private:
         clear_folder(true);
         out_.end = gt_export_end::opened;
         return true;
+    }
+
+    // A writer that fails ends without a word, whatever it throws; the
+    // conversion then finds its file missing.
+    void write_step_file(const gt_step_writers::writer& writer)
+    {
+        if (!writer)
+            return;
+        try {
+            writer(ctx_, folder_.string());
+        } catch (...) {
+        }
     }
 
     bool failed_attempt()

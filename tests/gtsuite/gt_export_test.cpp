@@ -451,20 +451,26 @@ TEST_F(gt_export_test, a_conversion_that_writes_nothing_is_tried_five_times)
 TEST_F(gt_export_test, failures_after_the_conversion_are_failed_attempts)
 {
     // A converted model without its markers fails the edits at every attempt;
-    // so does a model the converter never writes because no STEP file is.
+    // so does a model the converter never writes because a STEP file is
+    // missing, none written or one writer failed.
     const fs::path broken = program / "broken.gtm";
     write_gt_lines(broken.string(), {"<gtm>", "</gtm>"});
     const struct {
         const char* name;
         std::string model;
         bool no_solids;
-    } rows[] = {{"markers missing", broken.string(), false}, {"no STEP files", gt_data("converted_model.gtm"), true}};
+        bool throws;
+    } rows[] = {{"markers missing", broken.string(), false, false},
+                {"no STEP files", gt_data("converted_model.gtm"), true, false},
+                {"a STEP writer that throws", gt_data("converted_model.gtm"), false, true}};
     for (const auto& r : rows) {
         dlg.messages.clear();
         dlg.answers = {msg_answer::no};
         runner.conversions = 0;
         runner.model_fixture = r.model;
-        const gt_export_outcome out = r.no_solids ? run(no_gt_step_writers()) : run();
+        gt_step_writers throwing = test_step_writers();
+        throwing.outer_rotor = [](const context&, const std::string&) -> bool { throw 42; };
+        const gt_export_outcome out = r.no_solids ? run(no_gt_step_writers()) : r.throws ? run(throwing) : run();
         EXPECT_EQ(out.end, gt_export_end::diagnostics) << r.name;
         EXPECT_EQ(runner.conversions, 5) << r.name;
         EXPECT_EQ(dlg.texts(), (std::vector<std::string>{gt_texts::conversion_problem, gt_texts::ask_installed}))
