@@ -183,9 +183,7 @@ public:
             // The model carries the fluid the box shows, a fluid of the list.
             ctx_.gt_model.gt_fluid_name = c_.fluid_text;
             year_ = *year;
-            if (attempt())
-                return out_;
-            if (done_)
+            if (attempt() == attempt_end::export_ended)
                 return out_;
         }
     }
@@ -212,9 +210,10 @@ private:
         return out_;
     }
 
-    // One attempt: true when the export has ended with the model opened;
-    // done_ when it has ended otherwise.
-    bool attempt()
+    enum class attempt_end { failed, export_ended };
+
+    // One attempt: a failed one is followed by the next.
+    attempt_end attempt()
     {
         std::string base;
         try {
@@ -240,7 +239,7 @@ private:
         s_.wait_cursor(false);
         if (!ran) {
             diagnostics();
-            return false;
+            return attempt_end::export_ended;
         }
         const gt_steps steps = gt_case_steps(c_, ctx_.app_state.length_units);
         std::error_code ec;
@@ -261,12 +260,12 @@ private:
         s_.progress.show_progress(std::string(gt_texts::stage_opening));
         if (!s_.runner.open_model(year_, out_.model_path)) {
             diagnostics();
-            return false;
+            return attempt_end::export_ended;
         }
         s_.progress.close_progress();
         clear_folder(true);
         out_.end = gt_export_end::opened;
-        return true;
+        return attempt_end::export_ended;
     }
 
     // A writer that fails ends without a word, whatever it throws; the
@@ -281,11 +280,11 @@ private:
         }
     }
 
-    bool failed_attempt()
+    attempt_end failed_attempt()
     {
         s_.wait_cursor(false);
         s_.progress.close_progress();
-        return false;
+        return attempt_end::failed;
     }
 
     // The private working folder, made at the first attempt, emptied of
@@ -403,7 +402,6 @@ private:
         clear_folder(true);
         out_.end = gt_export_end::diagnostics;
         out_.model_path.clear();
-        done_ = true;
         return out_;
     }
 
@@ -412,7 +410,6 @@ private:
     gt_export_services& s_;
     gt_export_outcome out_;
     int year_ = 0;
-    bool done_ = false;
     fs::path folder_;
     std::set<std::string> bases_;
 };
