@@ -1,6 +1,7 @@
 // Writes the program's own files into the program folder:
 //   make_assets <program folder> <help text (Markdown)>
-// the help PDF and the four explanation pictures (English and German).
+// the help PDF, the four explanation pictures (English and German) and the
+// five GT-SUITE slides.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 
+#include "gtsuite/qt_gt_pictures.h"
 #include "shell/qt_explain_pictures.h"
 
 namespace {
@@ -67,5 +69,7 @@ int main(int argc, char** argv)
     ok = write_picture(pellucor::port_explanation_picture(1), folder + "port explain - small2.jpg") && ok;
     ok = write_picture(pellucor::port_explanation_picture(2),
                        folder + "port explain - small german2.jpg") && ok;
+    for (int slide = 1; slide <= pellucor::gt_slide_count; ++slide)
+        ok = write_picture(pellucor::gt_slide_picture(slide), folder + pellucor::gt_slide_file(slide)) && ok;
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "core/reentry_guard.h"
 
 #include "design/design_window.h"
+#include "gtsuite/qt_gt_commands.h"
 #include "charts/chart_choice_window.h"
 #include "performance/calculate_performance.h"
 #include "performance/results_window.h"
@@ -145,6 +146,7 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
     GT_Sim_Button->setObjectName("GT_Sim_Button");
     place_twips(GT_Sim_Button, 840, 6940, 1650, 600);
     GT_Sim_Button->setEnabled(false);
+    connect_gt_controls(*this, frame_);
 
     resize(twips_to_px(3315), twips_to_px(7680));
     install_help_key(this, frame_);

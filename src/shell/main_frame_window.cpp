@@ -10,6 +10,8 @@
 #include "step/qt_step_menu.h"
 #include "export/qt_export_commands.h"
 #include "export/xlsx_spreadsheet.h"
+#include "gtsuite/gt_form_window.h"
+#include "gtsuite/qt_gt_runner.h"
 #include "platform/qt_clipboard_printer.h"
 #include "platform/qt_twips.h"
 #include "design/design_window.h"
@@ -87,6 +89,7 @@ main_frame::~main_frame()
     for (int k = 0; k < chart_kinds; ++k)
         chart(static_cast<chart_kind>(k)).unload();
     splashform.unload();
+    GT_form.unload();
     progressfrm.unload();
     port_explain.unload();
     explain.unload();
@@ -125,6 +128,15 @@ spreadsheet& main_frame::excel()
 
 void main_frame::set_excel(std::unique_ptr<spreadsheet> s) { excel_ = std::move(s); }
 
+gt_runner& main_frame::gt_suite()
+{
+    if (!gt_suite_)
+        gt_suite_ = std::make_unique<qt_gt_runner>();
+    return *gt_suite_;
+}
+
+void main_frame::set_gt_suite(std::unique_ptr<gt_runner> r) { gt_suite_ = std::move(r); }
+
 clipboard_service& main_frame::clipboard()
 {
     if (!clipboard_)
@@ -159,6 +171,7 @@ void main_frame::register_windows()
     port_explain.set_factory([this] { return new explain_window(*this, explain_kind::port); }, a);
     progressfrm.set_factory([this] { return new progress_window(*this); });
     splashform.set_factory([this] { return new splash_window(*this); });
+    GT_form.set_factory([this] { return new gt_form_window(*this); });
 }
 
 window_slot<chart_window>& main_frame::chart(chart_kind kind)

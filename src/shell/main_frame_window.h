@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "gtsuite/gt_export.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/qt_window_slot.h"
@@ -41,6 +42,8 @@ class explain_window;
 class progress_window;
 class splash_window;
 class spreadsheet;
+class gt_form_window;
+class gt_runner;
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -218,6 +221,14 @@ public:
     spreadsheet& excel();
     void set_excel(std::unique_ptr<spreadsheet> s);
 
+    // GT-SUITE: the information window, the commands the export runs
+    // (GT-SUITE's launchers unless a test sets another runner) and the STEP
+    // writers it calls (none until they are connected).
+    window_slot<gt_form_window> GT_form;
+    gt_runner& gt_suite();
+    void set_gt_suite(std::unique_ptr<gt_runner> r);
+    gt_step_writers gt_step_files = no_gt_step_writers();
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -234,6 +245,7 @@ private:
     std::unique_ptr<printer_service> printer_;
     std::unique_ptr<clipboard_service> clipboard_;
     std::unique_ptr<spreadsheet> excel_;
+    std::unique_ptr<gt_runner> gt_suite_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()

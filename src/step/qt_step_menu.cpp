@@ -34,6 +34,25 @@ porting_options options_of(port_window& ports)
 void connect_step_menu(main_frame& frame)
 {
     main_frame* f = &frame;
+    // The GT-SUITE export writes its four solids through the same writers.
+    const auto title = [f] { return f->dlg().last_file_title(); };
+    frame.gt_step_files = {
+        [title](const context& c, const std::string&) {
+            return write_gt_step_inner_rotor(c, title(), local_date_time()).ok;
+        },
+        [title](const context& c, const std::string&) {
+            return write_gt_step_outer_rotor(c, title(), local_date_time()).ok;
+        },
+        [f, title](const context& c, const std::string&) {
+            return write_gt_step_inlet_port(c, title(), local_date_time(),
+                                            f->portdes().option(port_option::inlet_double_sided) == 1)
+                .ok;
+        },
+        [f, title](const context& c, const std::string&) {
+            return write_gt_step_outlet_port(c, title(), local_date_time(),
+                                             f->portdes().option(port_option::outlet_double_sided) == 1)
+                .ok;
+        }};
     QObject::connect(frame.mnustepinner, &QAction::triggered, f,
                      [f] { write_step_inner_rotor(f->ctx(), f->dlg(), local_date_time); });
     QObject::connect(frame.mnustepouter, &QAction::triggered, f,

@@ -1,0 +1,424 @@
+#include "gtsuite/gt_export.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "core/line_file.h"
+#include "core/number_text.h"
+#include "gtsuite/gt_fluids.h"
+#include "gtsuite/gt_model_edits.h"
+#include "gtsuite/gt_texts.h"
+
+namespace pellucor {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool no_step_file(const context&, const std::string&) { return false; }
+} // namespace
+
+gt_step_writers no_gt_step_writers() { return {no_step_file, no_step_file, no_step_file, no_step_file}; }
+
+// ---- Names -------------------------------------------------------------------
+
+std::string gt_model_base(const std::string& project_name, const std::vector<std::string>& file_names)
+{
+    // The highest number after the name, and whether the plain name is
+    // taken; a number-less suffix ("pumpx") never frees the plain name.
+    double k = 0;
+    bool plain_taken = false;
+    for (const std::string& name : file_names) {
+        if (name.compare(0, project_name.size(), project_name) != 0)
+            continue;
+        const std::string stem = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+        const std::string s = stem.size() > project_name.size() ? stem.substr(project_name.size()) : std::string();
+        if (!s.empty()) {
+            const double v = text_to_number_skipping_blanks(s.substr(1));
+            if (v > k)
+                k = v;
+        } else {
+            plain_taken = true;
+        }
+    }
+    if (k > 0)
+        return project_name + "-" + box_number_text(k + 1);
+    return plain_taken ? project_name + "-1" : project_name;
+}
+
+bool usable_gt_model_name(const std::string& project_name)
+{
+    return !project_name.empty() && project_name.find_first_of("/\\") == std::string::npos &&
+           project_name.find('\0') == std::string::npos && project_name.find("..") == std::string::npos &&
+           project_name != ".";
+}
+
+bool usable_gt_fluid_name(const std::string& fluid) { return fluid.find_first_of("\"<&") == std::string::npos; }
+
+// ---- Template and profile file -------------------------------------------------
+
+namespace {
+bool has_field(const std::string& line, const std::string& field)
+{
+    for (const std::string& f : line_fields(line))
+        if (f == field)
+            return true;
+    return false;
+}
+} // namespace
+
+std::vector<std::string> patch_gt_template(const std::vector<std::string>& lines, int version_year,
+                                           const std::string& model_base)
+{
+    const std::string version_marker = "JMF    version : 2.1.1e";
+    const std::string profile_marker = "<va a_id=\"986286\" text=\"&lt;OutputProfiles.txt&gt;\" unitID=\"0\"/>";
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    const auto next = [&]() -> const std::string& {
+        if (i >= lines.size())
+            throw gt_attempt_error("a marker line of the template never comes");
+        return lines[i++];
+    };
+    for (;;) {
+        const std::string& l = next();
+        out.push_back(l);
+        if (has_field(l, version_marker))
+            break;
+    }
+    next();
+    out.push_back("--><gem next_obj=\"8010\" product=\"13\" ver=\"" + std::to_string(version_year) + ".0.0\">");
+    for (;;) {
+        std::string l = next();
+        if (has_field(l, profile_marker)) {
+            l.replace(l.find(profile_marker), profile_marker.size(),
+                      "<va a_id=\"986286\" text=\"&lt;" + model_base + ".txt&gt;\" unitID=\"0\"/>");
+            out.push_back(l);
+            break;
+        }
+        out.push_back(l);
+    }
+    while (i < lines.size())
+        out.push_back(lines[i++]);
+    return out;
+}
+
+namespace {
+// The text after a field's first blank up to the next blank.
+std::string second_column(const std::string& field)
+{
+    const std::size_t blank = field.find(' ');
+    if (blank == std::string::npos)
+        return {};
+    const std::size_t end = field.find(' ', blank + 1);
+    return field.substr(blank + 1, end == std::string::npos ? std::string::npos : end - blank - 1);
+}
+
+double volume_value(const std::string& text)
+{
+    const std::optional<double> v = gt_whole_number(text);
+    if (!v)
+        throw gt_attempt_error("a volume of the profile file is no number");
+    return *v;
+}
+} // namespace
+
+gt_volumes read_gt_volumes(const std::string& profile_text)
+{
+    gt_field_reader r(profile_text);
+    r.next();
+    gt_volumes v;
+    v.first = second_column(r.next());
+    v.min = v.first;
+    double min_value = volume_value(v.first);
+    while (!r.at_end()) {
+        const std::string c = second_column(r.next());
+        // An empty line, or a line without a second column, holds no volume.
+        if (c.empty())
+            continue;
+        const double value = volume_value(c);
+        if (min_value > value) {
+            min_value = value;
+            v.min = c;
+        }
+    }
+    return v;
+}
+
+gt_steps gt_case_steps(const gt_export_controls& c, int length_units)
+{
+    const double psi_per_bar = length_units == 2 ? 14.5 : 1;
+    gt_steps s;
+    s.speed_lo = text_to_number_skipping_blanks(c.speed_lo);
+    s.speed_step = (text_to_number_skipping_blanks(c.speed_hi) - s.speed_lo) / 5;
+    const double p_lo = text_to_number_skipping_blanks(c.pressure_lo);
+    const double p_hi = text_to_number_skipping_blanks(c.pressure_hi);
+    s.pressure_lo = length_units == 2 ? p_lo / psi_per_bar : p_lo;
+    s.pressure_step = length_units == 2 ? (p_hi - p_lo) / psi_per_bar / 5 : (p_hi - p_lo) / 5;
+    return s;
+}
+
+// ---- The export -----------------------------------------------------------------
+
+namespace {
+
+class gt_export {
+public:
+    gt_export(context& ctx, const gt_export_controls& c, gt_export_services& s) : ctx_(ctx), c_(c), s_(s) {}
+
+    gt_export_outcome run()
+    {
+        for (;;) {
+            ++out_.attempts;
+            if (out_.attempts > gt_attempts) {
+                s_.dlg.message(gt_texts::conversion_problem, msg_buttons::ok);
+                return diagnostics();
+            }
+            const std::optional<int> year = gt_version_year(c_.version_text);
+            if (!year)
+                return refuse(gt_texts::select_version);
+            if (const char* m = fluid_refusal())
+                return refuse(m);
+            if (!usable_gt_model_name(ctx_.app_state.project_name))
+                return refuse(gt_texts::unusable_project_name);
+            // The model carries the fluid the box shows, a fluid of the list.
+            ctx_.gt_model.gt_fluid_name = c_.fluid_text;
+            year_ = *year;
+            if (attempt() == attempt_end::export_ended)
+                return out_;
+        }
+    }
+
+private:
+    const char* fluid_refusal() const
+    {
+        if (c_.fluid_text == gt_texts::fluid_prompt)
+            return gt_texts::select_fluid;
+        bool listed = false;
+        for (const std::string& f : c_.fluid_items)
+            listed = listed || f == c_.fluid_text;
+        if (!listed)
+            return gt_texts::select_fluid;
+        if (!usable_gt_fluid_name(c_.fluid_text))
+            return gt_texts::unusable_fluid_name;
+        return nullptr;
+    }
+
+    gt_export_outcome refuse(const char* message)
+    {
+        s_.dlg.message(message, msg_buttons::ok);
+        out_.end = gt_export_end::refused;
+        return out_;
+    }
+
+    enum class attempt_end { failed, export_ended };
+
+    // One attempt: a failed one is followed by the next.
+    attempt_end attempt()
+    {
+        std::string base;
+        try {
+            prepare_folder();
+            const fs::path gt_files = fs::path(ctx_.program_folder) / gt_files_folder;
+            fs::create_directories(gt_files);
+            base = gt_model_base(ctx_.app_state.project_name, listed_files(gt_files));
+            bases_.insert(base);
+            s_.wait_cursor(true);
+            s_.progress.show_progress(std::string(gt_texts::stage_step_files));
+            s_.progress.set_progress(10, "10%", true);
+            const gt_step_writers& w = s_.step_writers;
+            for (const gt_step_writers::writer* writer : {&w.inner_rotor, &w.outer_rotor, &w.inlet_port, &w.outlet_port})
+                write_step_file(*writer);
+            patch_template(base);
+            s_.progress.set_progress(25, "25%", true);
+            s_.progress.show_progress(std::string(gt_texts::stage_conversion));
+        } catch (const std::exception&) {
+            return failed_attempt();
+        }
+
+        const bool ran = s_.runner.convert(year_, (folder_ / gt_template_name).string());
+        s_.wait_cursor(false);
+        if (!ran) {
+            diagnostics();
+            return attempt_end::export_ended;
+        }
+        const gt_steps steps = gt_case_steps(c_, ctx_.app_state.length_units);
+        std::error_code ec;
+        const fs::path profile = folder_ / (base + ".txt");
+        if (!fs::is_regular_file(profile, ec))
+            return failed_attempt();
+
+        try {
+            s_.progress.set_progress(75, "75%", true);
+            s_.progress.show_progress(std::string(gt_texts::stage_build));
+            const gt_volumes volumes = read_gt_volumes(read_gt_text(profile.string()));
+            edit_model(steps, volumes);
+            store(base);
+        } catch (const std::exception&) {
+            return failed_attempt();
+        }
+        s_.progress.set_progress(100, "100%", true);
+        s_.progress.show_progress(std::string(gt_texts::stage_opening));
+        if (!s_.runner.open_model(year_, out_.model_path)) {
+            diagnostics();
+            return attempt_end::export_ended;
+        }
+        s_.progress.close_progress();
+        clear_folder(true);
+        out_.end = gt_export_end::opened;
+        return attempt_end::export_ended;
+    }
+
+    // A writer that fails ends without a word, whatever it throws; the
+    // conversion then finds its file missing.
+    void write_step_file(const gt_step_writers::writer& writer)
+    {
+        if (!writer)
+            return;
+        try {
+            writer(ctx_, folder_.string());
+        } catch (...) {
+        }
+    }
+
+    attempt_end failed_attempt()
+    {
+        s_.wait_cursor(false);
+        s_.progress.close_progress();
+        return attempt_end::failed;
+    }
+
+    // The private working folder, made at the first attempt, emptied of
+    // what an earlier attempt left.
+    void prepare_folder()
+    {
+        std::error_code ec;
+        if (folder_.empty() || !fs::is_directory(fs::symlink_status(folder_, ec))) {
+            std::string pattern = (fs::temp_directory_path() / "PLR_GT_temp-XXXXXX").string();
+            if (!mkdtemp(pattern.data()))
+                throw gt_attempt_error("cannot make the working folder");
+            folder_ = pattern;
+        }
+        ctx_.gt_model.gt_temp_folder = folder_.string();
+        clear_folder(false);
+    }
+
+    // Only the export's own files go; a link is removed, never followed.
+    void clear_folder(bool remove_folder)
+    {
+        if (folder_.empty())
+            return;
+        std::error_code ec;
+        std::vector<std::string> names = {gt_inner_rotor_step, gt_outer_rotor_step, gt_inlet_port_step,
+                                          gt_outlet_port_step, gt_template_name,    gt_template_temp_name,
+                                          gt_model_file_name,  gt_model_temp_name};
+        for (const std::string& b : bases_)
+            names.push_back(b + ".txt");
+        for (const std::string& n : names)
+            fs::remove(folder_ / n, ec);
+        if (remove_folder)
+            fs::remove(folder_, ec); // only when nothing else is in it
+    }
+
+    static std::vector<std::string> listed_files(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        // A link counts as a file, whatever it points to: its name is taken.
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            if (!fs::is_directory(e.symlink_status()))
+                names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    void patch_template(const std::string& base)
+    {
+        const fs::path gem = folder_ / gt_template_name;
+        const fs::path temp = folder_ / gt_template_temp_name;
+        fs::copy_file(fs::path(ctx_.program_folder) / gt_template_name, gem, fs::copy_options::overwrite_existing);
+        write_gt_lines(temp.string(), patch_gt_template(read_gt_lines(gem.string()), year_, base));
+        fs::remove(gem);
+        fs::copy_file(temp, gem);
+        fs::remove(temp);
+    }
+
+    void edit_model(const gt_steps& steps, const gt_volumes& volumes)
+    {
+        const std::string f = folder_.string();
+        const rotor_design_record& d = ctx_.rotor_design;
+        const perf_results_record& r = ctx_.perf_results;
+        const long long max_object =
+            find_gt_max_object_id(read_gt_lines((folder_ / gt_model_file_name).string()));
+        gt_model_pass(f, edit_attribute_973742);
+        gt_model_pass(f, add_template_entries);
+        gt_model_pass(f, [&](const gt_lines& m) { return add_gap_objects(m, max_object, d, r); });
+        gt_model_pass(f, edit_gap_object);
+        gt_model_pass(f, add_volume_ports);
+        gt_model_pass(f, [&](const gt_lines& m) { return edit_width_ratio(m, d); });
+        gt_model_pass(f, [&](const gt_lines& m) { return edit_pump_analysis(m, r); });
+        gt_model_pass(f, [&](const gt_lines& m) { return edit_pres_force_area(m, d); });
+        gt_model_pass(f, [&](const gt_lines& m) { return edit_gerotor_friction(m, d, r); });
+        gt_part_numbers parts;
+        gt_model_pass(f, [&](const gt_lines& m) { return add_gap_parts(m, max_object, parts); });
+        gt_model_pass(f, [&](const gt_lines& m) { return add_gap_links(m, parts, d.num_lobes); });
+        gt_model_pass(f, [&](const gt_lines& m) { return add_plot_groups(m, d.num_lobes); });
+        gt_case_values cases;
+        cases.speed_lo = steps.speed_lo;
+        cases.speed_step = steps.speed_step;
+        cases.pressure_lo = steps.pressure_lo;
+        cases.pressure_step = steps.pressure_step;
+        cases.volume_first = volumes.first;
+        cases.volume_min = volumes.min;
+        cases.fluid_name = c_.fluid_text;
+        cases.shadow_ports = c_.shadow_ports;
+        gt_model_pass(f, [&](const gt_lines& m) { return write_parameters_and_cases(m, cases, d, ctx_.perf_inputs); });
+    }
+
+    // The model and its profile file copied into "GT_files".
+    void store(const std::string& base)
+    {
+        const fs::path gt_files = fs::canonical(fs::path(ctx_.program_folder) / gt_files_folder);
+        for (const std::string& name : {base + ".gtm", base + ".txt"}) {
+            const fs::path target = gt_files / name;
+            if (fs::weakly_canonical(target).parent_path() != gt_files)
+                throw gt_attempt_error("the model would leave its folder");
+            const fs::path source = folder_ / (name == base + ".gtm" ? std::string(gt_model_file_name) : name);
+            const write_result w = write_file_atomically(target.string(), read_gt_text(source.string()));
+            if (!w.ok)
+                throw gt_attempt_error("cannot store " + target.string() + ": " + w.error);
+        }
+        out_.model_path = (gt_files / (base + ".gtm")).string();
+    }
+
+    gt_export_outcome diagnostics()
+    {
+        s_.wait_cursor(false);
+        s_.progress.close_progress();
+        if (s_.dlg.message(gt_texts::ask_installed, msg_buttons::yes_no) == msg_answer::no) {
+            s_.show_information();
+        } else if (s_.dlg.message(gt_texts::ask_licence, msg_buttons::yes_no) == msg_answer::yes) {
+            s_.dlg.message(gt_texts::administrator_rights, msg_buttons::ok);
+        } else {
+            s_.dlg.message(gt_texts::ensure_licence, msg_buttons::ok);
+        }
+        clear_folder(true);
+        out_.end = gt_export_end::diagnostics;
+        out_.model_path.clear();
+        return out_;
+    }
+
+    context& ctx_;
+    const gt_export_controls& c_;
+    gt_export_services& s_;
+    gt_export_outcome out_;
+    int year_ = 0;
+    fs::path folder_;
+    std::set<std::string> bases_;
+};
+
+} // namespace
+
+gt_export_outcome build_gt_model(context& ctx, const gt_export_controls& controls, gt_export_services& services)
+{
+    return gt_export(ctx, controls, services).run();
+}
+
+} // namespace pellucor

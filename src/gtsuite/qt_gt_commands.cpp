@@ -1,0 +1,117 @@
+#include "gtsuite/qt_gt_commands.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdlib>
+
+#include "gtsuite/gt_export.h"
+#include "gtsuite/gt_fluids.h"
+#include "gtsuite/gt_form_window.h"
+#include "gtsuite/gt_texts.h"
+#include "performance/perf_window.h"
+#include "ports/port_window.h"
+#include "shell/main_frame_window.h"
+#include "shell/progress_window.h"
+
+namespace pellucor {
+
+namespace {
+
+// progressfrm, its status line set by stage.
+class frame_progress : public progress_display {
+public:
+    explicit frame_progress(main_frame& frame) : frame_(frame) {}
+    void show_progress(const std::optional<std::string>& stage) override
+    {
+        if (!frame_.progressfrm.is_loaded())
+            pellucor::show_progress(frame_);
+        if (stage)
+            set_progress_stage(frame_, *stage);
+    }
+    void set_progress(float value, const std::string& text, bool repaint) override
+    {
+        pellucor::set_progress(frame_, value, text, repaint);
+    }
+    void close_progress() override { pellucor::close_progress(frame_); }
+
+private:
+    main_frame& frame_;
+};
+
+// The hourglass over the program, balanced however the export ends.
+class override_cursor {
+public:
+    void set(bool wait)
+    {
+        if (wait && !on_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else if (!wait && on_)
+            QApplication::restoreOverrideCursor();
+        on_ = wait;
+    }
+    ~override_cursor() { set(false); }
+
+private:
+    bool on_ = false;
+};
+
+std::string text_of(const QComboBox* c) { return c->currentText().toStdString(); }
+std::string text_of(const QLineEdit* b) { return b->text().toStdString(); }
+
+} // namespace
+
+void connect_gt_controls(perf_window& w, main_frame& frame)
+{
+    // A typed text stays a text: only the library's fluids are list items.
+    w.GT_combo->setInsertPolicy(QComboBox::NoInsert);
+    w.GT_fluid->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(w.GT_combo, &QComboBox::activated, &w, [&frame] { fill_gt_fluids(frame); });
+    QObject::connect(w.GT_fluid, &QComboBox::activated, &w, [&frame] { GT_fluid_Click(frame); });
+    QObject::connect(w.GT_Sim_Button, &QPushButton::clicked, &w, [&frame] { GT_Sim_Button_Click(frame); });
+}
+
+void fill_gt_fluids(main_frame& frame)
+{
+    perf_window& w = frame.Perffrm();
+    const gt_fluid_fill r = pellucor::fill_gt_fluids(text_of(w.GT_combo), std::getenv("GTIHOME"));
+    if (r.refill) {
+        w.GT_fluid->clear();
+        for (const std::string& name : r.fluids)
+            w.GT_fluid->addItem(QString::fromStdString(name));
+        w.GT_fluid->setEditText(QString::fromUtf8(gt_texts::fluid_prompt));
+        frame.ctx().gt_model.gt_library_path = r.library_path;
+    }
+    if (r.message)
+        frame.dlg().message(*r.message, msg_buttons::ok);
+    if (r.show_information)
+        show_gt_information(frame);
+}
+
+void GT_fluid_Click(main_frame& frame) { frame.ctx().gt_model.gt_fluid_name = text_of(frame.Perffrm().GT_fluid); }
+
+void GT_Sim_Button_Click(main_frame& frame)
+{
+    perf_window& w = frame.Perffrm();
+    gt_export_controls c;
+    c.version_text = text_of(w.GT_combo);
+    c.fluid_text = text_of(w.GT_fluid);
+    for (int k = 0; k < w.GT_fluid->count(); ++k)
+        c.fluid_items.push_back(w.GT_fluid->itemText(k).toStdString());
+    c.speed_lo = text_of(w.speed_lo);
+    c.speed_hi = text_of(w.speed_hi);
+    c.pressure_lo = text_of(w.pressure_lo);
+    c.pressure_hi = text_of(w.pressure_hi);
+    c.shadow_ports = frame.portdes().option(port_option::shadow_ports) == 1;
+
+    frame_progress progress(frame);
+    override_cursor cursor;
+    gt_export_services s{frame.gt_suite(), frame.dlg(), progress, frame.gt_step_files};
+    s.show_information = [&frame] { show_gt_information(frame); };
+    s.wait_cursor = [&cursor](bool on) { cursor.set(on); };
+    build_gt_model(frame.ctx(), c, s);
+}
+
+} // namespace pellucor

@@ -1,0 +1,285 @@
+#include "../ports_window/port_window_fixture.h"
+#include "../gtsuite/gt_fixture.h"
+
+#include "gtsuite/gt_form_window.h"
+#include "gtsuite/gt_texts.h"
+#include "gtsuite/qt_gt_commands.h"
+#include "gtsuite/qt_gt_pictures.h"
+#include "performance/perf_window.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace pellucor::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class gt_window_test : public port_window_test {
+protected:
+    perf_window* perf = nullptr;
+    bool had_home = false;
+    QByteArray old_home;
+    // What the information window showed each time it was open, as it closed.
+    std::vector<int> information_slides;
+
+    void SetUp() override
+    {
+        had_home = qEnvironmentVariableIsSet("GTIHOME");
+        old_home = qgetenv("GTIHOME");
+        qunsetenv("GTIHOME");
+        port_window_test::SetUp();
+    }
+    void TearDown() override
+    {
+        port_window_test::TearDown();
+        if (had_home)
+            qputenv("GTIHOME", old_home);
+        else
+            qunsetenv("GTIHOME");
+    }
+
+    // The design with ports and the oil calculated: the controls enabled.
+    void calculated_performance(bool shadow_ports = false)
+    {
+        calculated();
+        ports->shadow_ports->setChecked(shadow_ports);
+        design();
+        perf = &frame->Perffrm();
+        const char* oil[][2] = {{"fluid_density", "850"}, {"kin_visc", "32"},       {"vap_press", "2"},
+                                {"bulk_mod_text", "1.5"}, {"young_inner", "200"},  {"young_outer", "200"},
+                                {"poissons_inner", "0.3"}, {"poissons_outer", "0.3"}, {"friction", "0.1"},
+                                {"speed_lo", "1000"},     {"speed_hi", "2000"},    {"pressure_lo", "10"},
+                                {"pressure_hi", "60"}};
+        for (const auto& [name, text] : oil)
+            type(perf->findChild<QLineEdit*>(name), text);
+        press(perf->calc_perf);
+        dlg.messages.clear();
+        ASSERT_TRUE(perf->GT_Sim_Button->isEnabled());
+    }
+    void fixture_home()
+    {
+        const fs::path home = folder / "gt";
+        fs::create_directories(home / "v2021" / "resrc");
+        fs::copy_file(gt_data("gtise2021.gto"), home / "v2021" / "resrc" / "gtise2021.gto",
+                      fs::copy_options::overwrite_existing);
+        qputenv("GTIHOME", QByteArray::fromStdString(home.string()));
+    }
+    // Picks an item as the user does.
+    static void choose(QComboBox* box, const QString& item)
+    {
+        const int k = box->findText(item);
+        ASSERT_GE(k, 0) << item.toStdString();
+        box->setCurrentIndex(k);
+        emit box->activated(k);
+    }
+    // The information window, when it opens modal, is looked at and closed.
+    void close_information_when_shown()
+    {
+        QTimer::singleShot(0, frame.get(), [this] {
+            gt_form_window* w = frame->GT_form.if_loaded();
+            if (!w)
+                return;
+            information_slides.push_back(frame->ctx().gt_model.gt_slide);
+            w->close();
+        });
+    }
+    std::vector<std::string> fluids() const
+    {
+        std::vector<std::string> names;
+        for (int k = 0; k < perf->GT_fluid->count(); ++k)
+            names.push_back(perf->GT_fluid->itemText(k).toStdString());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
+{
+    calculated_performance(true);
+    fixture_home();
+    EXPECT_EQ(perf->GT_combo->currentText(), gt_texts::version_prompt);
+    choose(perf->GT_combo, "GT 2021");
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(fluids(), (std::vector<std::string>{"ATF-Dexron", "brake-fluid", "ISO VG 46", "water"}));
+    EXPECT_EQ(perf->GT_fluid->currentText(), gt_texts::fluid_prompt);
+    EXPECT_EQ(ctx.gt_model.gt_library_path, (folder / "gt/v2021/resrc/gtise2021.gto").string());
+    choose(perf->GT_fluid, "ISO VG 46");
+    EXPECT_EQ(ctx.gt_model.gt_fluid_name, "ISO VG 46");
+
+    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+    ctx.app_state.project_name = "pump";
+    auto runner = std::make_unique<test_gt_runner>();
+    test_gt_runner* r = runner.get();
+    frame->set_gt_suite(std::move(runner));
+    frame->gt_step_files = test_step_writers();
+    press(perf->GT_Sim_Button);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(r->opened.size(), 1u);
+    const fs::path model = folder / gt_files_folder / "pump.gtm";
+    EXPECT_EQ(r->opened[0], fs::canonical(model).string());
+    EXPECT_EQ(xml_problem(model.string()), "");
+    const std::string text = file_text(model);
+    EXPECT_NE(text.find("<item parameter=\"Shadow_Port_Enable\" text=\"1\"/>"), std::string::npos);
+    EXPECT_NE(text.find("<item parameter=\"RPM\" text=\"2000\"/>"), std::string::npos);
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A typed fluid, entered, is no item of the list.
+    dlg.messages.clear();
+    perf->GT_fluid->lineEdit()->selectAll();
+    QTest::keyClicks(perf->GT_fluid->lineEdit(), "SAE 30");
+    QTest::keyClick(perf->GT_fluid->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(perf->GT_fluid->count(), 4);
+    press(perf->GT_Sim_Button);
+    EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+
+    // Another version rebuilds the list; the box asks for a fluid again.
+    dlg.messages.clear();
+    choose(perf->GT_combo, "GT 2021");
+    EXPECT_EQ(perf->GT_fluid->currentText(), gt_texts::fluid_prompt);
+    press(perf->GT_Sim_Button);
+    EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+}
+
+// The program's own STEP writers hand the conversion its four solids.
+TEST_F(gt_window_test, the_programs_step_writers_give_the_conversion_its_solids)
+{
+    calculated_performance(true);
+    fixture_home();
+    choose(perf->GT_combo, "GT 2021");
+    choose(perf->GT_fluid, "water");
+    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+    ctx.app_state.project_name = "pump";
+    auto runner = std::make_unique<test_gt_runner>();
+    test_gt_runner* r = runner.get();
+    frame->set_gt_suite(std::move(runner));
+    press(perf->GT_Sim_Button);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(r->conversions, 1);
+    ASSERT_EQ(r->opened.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder / gt_files_folder / "pump.gtm"));
+}
+
+TEST_F(gt_window_test, without_gt_suite_the_export_says_so_in_both_languages)
+{
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+        calculated_performance();
+        information_slides.clear();
+        close_information_when_shown();
+        choose(perf->GT_combo, "GT 2020");
+        EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::not_installed}) << language;
+        EXPECT_EQ(information_slides, std::vector<int>{1});
+        EXPECT_FALSE(frame->GT_form.is_loaded());
+        EXPECT_EQ(perf->GT_fluid->count(), 0);
+        EXPECT_EQ(perf->GT_fluid->currentText(), gt_texts::fluid_prompt);
+
+        // A typed fluid is no fluid of the (empty) list.
+        dlg.messages.clear();
+        perf->GT_fluid->setEditText("water");
+        press(perf->GT_Sim_Button);
+        EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+
+        // An unknown version leaves the fluid box as it was.
+        dlg.messages.clear();
+        perf->GT_combo->setEditText("GT 2030");
+        emit perf->GT_combo->activated(-1);
+        EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_version});
+        EXPECT_EQ(perf->GT_fluid->currentText(), "water");
+    }
+}
+
+TEST_F(gt_window_test, without_step_files_the_questions_end_in_the_information_window)
+{
+    calculated_performance();
+    fixture_home();
+    choose(perf->GT_combo, "GT 2021");
+    choose(perf->GT_fluid, "water");
+    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+    ctx.app_state.project_name = "pump";
+    auto runner = std::make_unique<test_gt_runner>();
+    test_gt_runner* r = runner.get();
+    frame->set_gt_suite(std::move(runner));
+    // STEP writers that write nothing: the conversion finds no solids.
+    frame->gt_step_files = no_gt_step_writers();
+    dlg.answers = {msg_answer::no};
+    close_information_when_shown();
+    press(perf->GT_Sim_Button);
+    EXPECT_EQ(r->conversions, 5);
+    EXPECT_EQ(texts(), (std::vector<std::string>{gt_texts::conversion_problem, gt_texts::ask_installed}));
+    EXPECT_EQ(information_slides, std::vector<int>{1});
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(fs::exists(folder / gt_files_folder / "pump.gtm"));
+}
+
+TEST_F(gt_window_test, controls_follow_the_results)
+{
+    calculated_performance();
+    // A port option makes the results stale.
+    ports->metering_groove->click();
+    for (QWidget* w : std::initializer_list<QWidget*>{perf->GT_Sim_Button, perf->GT_combo, perf->GT_fluid})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(gt_window_test, information_window_shows_five_slides)
+{
+    // The program folder of the build, with its slides.
+    ctx.program_folder = std::string(TEST_OUTPUT_DIR) + "/../bin";
+    gt_form_window& w = frame->GT_form();
+    EXPECT_EQ(w.objectName(), "GT_form");
+    EXPECT_EQ(w.windowTitle(), gt_texts::info_caption);
+    EXPECT_EQ(w.Picture1->geometry(), QRect(5, 5, 644, 483));
+    EXPECT_EQ(w.cmd_next->geometry(), QRect(528, 496, 113, 33));
+    EXPECT_TRUE(w.cmd_next->font().bold());
+    EXPECT_EQ(ctx.gt_model.gt_slide, 1);
+    for (int slide = 1; slide <= 5; ++slide) {
+        const QImage shown = w.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage file = QImage(QString::fromStdString(ctx.program_folder + "/" + gt_slide_file(slide)))
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(file.isNull()) << slide;
+        EXPECT_EQ(shown, file) << slide;
+        EXPECT_EQ(ctx.gt_model.gt_slide, slide);
+        EXPECT_EQ(w.cmd_next->text(), slide == 5 ? gt_texts::info_close : gt_texts::info_next) << slide;
+        if (slide < 5)
+            press(w.cmd_next);
+    }
+    w.show();
+    press(w.cmd_next);
+    EXPECT_EQ(ctx.gt_model.gt_slide, 0);
+    EXPECT_FALSE(w.isVisible());
+    frame->GT_form.unload();
+
+    // Closed at slide 3 with its close box, it opens at slide 1 again.
+    gt_form_window& again = frame->GT_form();
+    press(again.cmd_next);
+    press(again.cmd_next);
+    again.close();
+    frame->GT_form.unload();
+    EXPECT_EQ(ctx.gt_model.gt_slide, 3);
+    gt_form_window& fresh = frame->GT_form();
+    EXPECT_EQ(ctx.gt_model.gt_slide, 1);
+    EXPECT_EQ(fresh.cmd_next->text(), gt_texts::info_next);
+
+    // F1 opens the help file and goes no further.
+    const std::size_t opened = desk.opened.size();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    EXPECT_TRUE(QApplication::sendEvent(fresh.cmd_next, &f1));
+    ASSERT_EQ(desk.opened.size(), opened + 1);
+    EXPECT_NE(desk.opened.back().find("PLR_V2021_Help_EN.pdf"), std::string::npos);
+}
+
+TEST_F(gt_window_test, missing_slide_files_are_drawn)
+{
+    gt_form_window& w = frame->GT_form();
+    EXPECT_EQ(w.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              gt_slide_picture(1).convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace pellucor::test
