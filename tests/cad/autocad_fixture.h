@@ -1,0 +1,67 @@
+#pragma once
+// The worked design with its ports, and an AutoCAD run on it against the
+// program's kernel back end (or a failing one), recording what the user saw.
+#include <memory>
+#include <string>
+
+#include "cad/autocad/autocad_builders.h"
+#include "core/number_text.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+
+#include "../performance/perf_fixture.h"
+#include "step_reader.h"
+
+namespace pellucor::test {
+
+struct autocad_bench {
+    context ctx;
+    scripted_dialogs dlg;
+    recording_desktop desk;
+    recording_progress progress;
+    std::unique_ptr<autocad::kernel_application> acad;
+    int focused = 0, shown = 0;
+
+    // The worked design (with `fillet`), its ports, and a fresh drawing
+    // whose files go into a folder of the test's own.
+    explicit autocad_bench(const std::string& name, double fillet = 1, bool groove = false,
+                           cad::failure_plan plan = {})
+    {
+        set_design(ctx, 7, fillet);
+        ready = design_with_ports(ctx, groove);
+        if (fillet != 1) {
+            set_design(ctx, 7, fillet);
+            ready = ready && run_chain(ctx).completed;
+        }
+        folder = fresh_folder(name).string();
+        acad = std::make_unique<autocad::kernel_application>(desk, folder, std::move(plan));
+    }
+
+    autocad_run run(const port_options& options = {})
+    {
+        design_boxes b = boxes_of(ctx.rotor_design);
+        // Calculate Profiles writes the settled outer root back into its box.
+        b.outer_root = box_number_text(ctx.rotor_design.outer_root_radius);
+        autocad_run r{ctx, *acad, progress, dlg, b, options};
+        r.focus_design_window = [this] { ++focused; };
+        r.show_design_window = [this] { ++shown; };
+        return r;
+    }
+
+    const cad::model& drawing() const { return acad->drawing(); }
+
+    bool ready = false;
+    std::string folder;
+};
+
+// The members of the journal lines, in order (the word before the first blank).
+inline std::vector<std::string> journal_members(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        out.push_back(l.substr(0, l.find(' ')));
+    return out;
+}
+
+} // namespace pellucor::test
