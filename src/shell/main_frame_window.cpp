@@ -1,6 +1,8 @@
 #include "shell/main_frame_window.h"
 
+#include "cad/autocad/autocad_app.h"
 #include "cad/package_dialog.h"
+#include "cad/qt_solid_model_menu.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
 #include "charts/ripple_chart.h"
@@ -20,6 +22,7 @@
 #include "shell/licence_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/project_paths.h"
 #include "shell/qt_captions.h"
 #include "shell/qt_report.h"
 #include "shell/qt_screen_layout.h"
@@ -122,6 +125,16 @@ spreadsheet& main_frame::excel()
 }
 
 void main_frame::set_excel(std::unique_ptr<spreadsheet> s) { excel_ = std::move(s); }
+
+autocad::kernel_application& main_frame::autocad()
+{
+    if (!autocad_)
+        autocad_ = std::make_unique<autocad::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *autocad_;
+}
+
+void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
 
 clipboard_service& main_frame::clipboard()
 {
@@ -311,6 +324,7 @@ void main_frame::wire_help_menu()
     connect(mnudatacnc, &QAction::triggered, this, [this] { show_cnc_dialog(*this); });
     connect(mnudataperf, &QAction::triggered, this, [this] { write_perf_data_files(*this); });
     connect(mnumodelpackage, &QAction::triggered, this, [this] { show_package_chooser(*this); });
+    wire_solid_model_menu(*this);
 }
 
 void main_frame::show_main_window()

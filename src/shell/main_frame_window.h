@@ -41,6 +41,9 @@ class explain_window;
 class progress_window;
 class splash_window;
 class spreadsheet;
+namespace autocad {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -218,6 +221,12 @@ public:
     spreadsheet& excel();
     void set_excel(std::unique_ptr<spreadsheet> s);
 
+    // The AutoCAD that the Solid Model builders drive: the program's own
+    // kernel drawing, whose files go into the projects folder's cad/ folder,
+    // unless a test sets another.
+    autocad::kernel_application& autocad();
+    void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -234,6 +243,7 @@ private:
     std::unique_ptr<printer_service> printer_;
     std::unique_ptr<clipboard_service> clipboard_;
     std::unique_ptr<spreadsheet> excel_;
+    std::unique_ptr<autocad::kernel_application> autocad_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
