@@ -25,13 +25,15 @@ struct autocad_bench {
 
     // The worked design (with `fillet`), its ports, and a fresh drawing
     // whose files go into a folder of the test's own.
+    // A coarser drawing resolution keeps the inner profile (and its STEP
+    // file) small where the test is not about it.
     explicit autocad_bench(const std::string& name, double fillet = 1, bool groove = false,
-                           cad::failure_plan plan = {})
+                           cad::failure_plan plan = {}, int resolution = 1)
     {
-        set_design(ctx, 7, fillet);
         ready = design_with_ports(ctx, groove);
-        if (fillet != 1) {
+        if (fillet != 1 || resolution != 1) {
             set_design(ctx, 7, fillet);
+            ctx.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
             ready = ready && run_chain(ctx).completed;
         }
         folder = fresh_folder(name).string();
