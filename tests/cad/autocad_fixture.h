@@ -1,7 +1,9 @@
 #pragma once
 // The worked design with its ports, and an AutoCAD run on it against the
 // program's kernel back end (or a failing one), recording what the user saw.
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 
 #include "cad/autocad/autocad_builders.h"
@@ -30,12 +32,23 @@ struct autocad_bench {
     explicit autocad_bench(const std::string& name, double fillet = 1, bool groove = false,
                            cad::failure_plan plan = {}, int resolution = 1)
     {
-        ready = design_with_ports(ctx, groove);
-        if (fillet != 1 || resolution != 1) {
-            set_design(ctx, 7, fillet);
-            ctx.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
-            ready = ready && run_chain(ctx).completed;
+        // The design is worked once per kind and copied: the port design's
+        // searches take seconds.
+        static std::map<std::tuple<double, bool, int>, std::pair<context, bool>> worked;
+        auto key = std::make_tuple(fillet, groove, resolution);
+        auto it = worked.find(key);
+        if (it == worked.end()) {
+            context c;
+            bool ok = design_with_ports(c, groove);
+            if (fillet != 1 || resolution != 1) {
+                set_design(c, 7, fillet);
+                c.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
+                ok = ok && run_chain(c).completed;
+            }
+            it = worked.emplace(key, std::make_pair(std::move(c), ok)).first;
         }
+        ctx = it->second.first;
+        ready = it->second.second;
         folder = fresh_folder(name).string();
         acad = std::make_unique<autocad::kernel_application>(desk, folder, std::move(plan));
     }
