@@ -85,4 +85,53 @@ TEST(autocad_outer_rotor, ring_has_the_outer_profile_bore_with_and_without_fille
     }
 }
 
+TEST(autocad_outer_rotor, journal_follows_the_cylinders_and_booleans_in_order)
+{
+    autocad_bench b("outer_rotor_journal", 1, false, {}, 10);
+    ASSERT_TRUE(b.ready);
+    autocad_run run = b.run();
+    ASSERT_EQ(autocad_draw_outer_rotor(run), autocad_end::built);
+    std::vector<std::string> calls;
+    for (const std::string& l : b.acad->journal()) {
+        const std::string member = l.substr(0, l.find(' '));
+        if (member == "AddCylinder" || member == "SliceSolid" || member == "ArrayPolar")
+            calls.push_back(member + l.substr(l.rfind(" -> ")));
+        else if (member == "Boolean" || member == "Select" || member == "SelectionSets.Add")
+            calls.push_back(l.substr(0, l.find(" -> ")));
+    }
+    // 1 lobe, 2 root, 3 and 4 fillets, 5 band, 6 tip; 7 the other corner half;
+    // 8 and 9 new lobe and root; 10 to 15 the copies; 16 ring, 17 root.
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "AddCylinder -> 1", "AddCylinder -> 2", "AddCylinder -> 3", "AddCylinder -> 4",
+                         "AddCylinder -> 5", "AddCylinder -> 6", "Boolean 2 2 3", "Boolean 2 2 6", "Boolean 5 2 1",
+                         "Boolean 5 1 2", "Boolean 5 2 4", "SliceSolid -> 7", "AddCylinder -> 8",
+                         "AddCylinder -> 9", "Boolean 8 1 9", "Boolean 8 0 7", "Boolean 8 0 5",
+                         "ArrayPolar -> [10 11 12 13 14 15]", "SelectionSets.Add 0", "Select 5",
+                         "AddCylinder -> 16", "AddCylinder -> 17", "Boolean 16 2 17", "Boolean 16 0 8",
+                         "Boolean 16 0 10", "Boolean 16 0 11", "Boolean 16 0 12", "Boolean 16 0 13",
+                         "Boolean 16 0 14", "Boolean 16 0 15"}));
+    // Every cylinder stands on z = 0 with its centre given at mid-height.
+    EXPECT_EQ(b.acad->journal()[5], "AddCylinder (21, 0, 5) 6 10 -> 1");
+}
+
+TEST(autocad_inner_rotor, inch_mode_draws_in_inches_and_keeps_the_solid)
+{
+    autocad_bench b("inner_rotor_inch", 1, false, {}, 10);
+    ASSERT_TRUE(b.ready);
+    b.ctx.app_state.length_units = 2;
+    b.acad->set_drawing_units(2);
+    autocad_run run = b.run();
+    ASSERT_EQ(autocad_draw_inner_rotor(run), autocad_end::built);
+    const std::vector<double>& inch = b.ctx.cad_state.cad_inner_points_inch;
+    ASSERT_EQ(inch.size(), static_cast<std::size_t>(b.ctx.rotor_profiles.plot_last) + 1);
+    EXPECT_EQ(inch[0], b.ctx.rotor_profiles.plot_points[0] / 25.4);
+    bool height = false;
+    for (const std::string& l : b.acad->journal())
+        height = height || l.rfind("AddExtrudedSolid 2 0.39370078740157483 0 ->", 0) == 0;
+    EXPECT_TRUE(height);
+    // Drawn in inches, kept in millimetres: the same solid as in millimetres.
+    const double expected = shoelace_area(plot_outline(b.ctx)) * 10;
+    EXPECT_NEAR(b.drawing().volume(b.drawing().solids().at(0)), expected, expected * 1e-3);
+}
+
 } // namespace pellucor::test
