@@ -61,6 +61,27 @@ bool profiles_ready(autocad_run& run)
     return false;
 }
 
+// The profiles check, then the progress window at 10.
+bool start_builder(autocad_run& run)
+{
+    if (!profiles_ready(run))
+        return false;
+    run.progress.show_progress(std::nullopt);
+    set_progress(run, 10);
+    return true;
+}
+
+// The end of the trochoid and the outer rotor: failures ignored, the
+// viewport zoomed, then the application, the last progress step.
+autocad_end zoom_and_close(autocad_run& run, autocad::object viewport)
+{
+    ignoring_failures([&] { run.acad.viewport_ZoomExtents(viewport); });
+    ignoring_failures([&] { run.acad.ZoomExtents(); });
+    set_progress(run, 100);
+    run.progress.close_progress();
+    return autocad_end::built;
+}
+
 // connect_cad_app, steps 1 to 3: attach, else start; failures ignored.
 void connect_cad_app(autocad::application& acad)
 {
@@ -135,10 +156,8 @@ autocad_outer_values read_outer_values(const design_boxes& boxes)
 
 autocad_end autocad_draw_trochoid(autocad_run& run)
 {
-    if (!profiles_ready(run))
+    if (!start_builder(run))
         return autocad_end::no_profiles;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
     connect_cad_app(run.acad);
     object viewport = 0;
     const bool drawn = attempt([&] {
@@ -160,19 +179,13 @@ autocad_end autocad_draw_trochoid(autocad_run& run)
         licence_failure(run);
         return autocad_end::package_missing;
     }
-    ignoring_failures([&] { run.acad.viewport_ZoomExtents(viewport); });
-    ignoring_failures([&] { run.acad.ZoomExtents(); });
-    set_progress(run, 100);
-    run.progress.close_progress();
-    return autocad_end::built;
+    return zoom_and_close(run, viewport);
 }
 
 autocad_end autocad_draw_inner_rotor(autocad_run& run)
 {
-    if (!profiles_ready(run))
+    if (!start_builder(run))
         return autocad_end::no_profiles;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
     connect_cad_app(run.acad);
     session s;
     object polyline = 0;
@@ -306,6 +319,29 @@ void inner_solid(autocad_run& run, const session& s, object polyline, double T)
     run.acad.AddExtrudedSolid(s.model_space, regions.at(0), T, 0);
 }
 
+// The assembly's outer rotor and inner polyline, both on the outer rotor's
+// error path: its message, and the build goes on. The polyline, or 0 when it
+// could not be made (there is then no inner rotor to build).
+object rotor_stage(autocad_run& run, const session& s, const autocad_outer_values& v, outer_kind kind,
+                   autocad_end& end)
+{
+    auto outer_error = [&] {
+        run.focus_design_window();
+        show(run, autocad_texts::outer_rotor_error);
+        end = autocad_end::outer_rotor_error;
+    };
+    if (!attempt([&] { build_outer_rotor(run, s, v, kind); }))
+        outer_error();
+    if (kind == outer_kind::assembly)
+        set_progress(run, 75);
+    object polyline = 0;
+    if (!attempt([&] { polyline = inner_polyline(run, s); })) {
+        outer_error();
+        polyline = 0;
+    }
+    return polyline;
+}
+
 // Connection and the boxes: the licence path when this fails.
 bool connect_and_read(autocad_run& run, session& s, autocad_outer_values& v, bool assembly, int progress_after_visible)
 {
@@ -322,10 +358,8 @@ bool connect_and_read(autocad_run& run, session& s, autocad_outer_values& v, boo
 
 autocad_end autocad_draw_outer_rotor(autocad_run& run)
 {
-    if (!profiles_ready(run))
+    if (!start_builder(run))
         return autocad_end::no_profiles;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
     session s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, false, 50)) {
@@ -343,19 +377,13 @@ autocad_end autocad_draw_outer_rotor(autocad_run& run)
         run.progress.close_progress();
         return autocad_end::outer_rotor_error;
     }
-    ignoring_failures([&] { run.acad.viewport_ZoomExtents(viewport); });
-    ignoring_failures([&] { run.acad.ZoomExtents(); });
-    set_progress(run, 100);
-    run.progress.close_progress();
-    return autocad_end::built;
+    return zoom_and_close(run, viewport);
 }
 
 autocad_end autocad_draw_assembly(autocad_run& run)
 {
-    if (!profiles_ready(run))
+    if (!start_builder(run))
         return autocad_end::no_profiles;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
     session s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 50)) {
@@ -363,19 +391,8 @@ autocad_end autocad_draw_assembly(autocad_run& run)
         return autocad_end::package_missing;
     }
     autocad_end end = autocad_end::built;
-    auto outer_error = [&] {
-        run.focus_design_window();
-        show(run, autocad_texts::outer_rotor_error);
-        end = autocad_end::outer_rotor_error;
-    };
-    if (!attempt([&] { build_outer_rotor(run, s, v, outer_kind::assembly); }))
-        outer_error();
-    set_progress(run, 75);
-    object polyline = 0;
-    if (!attempt([&] { polyline = inner_polyline(run, s); })) {
-        // Without its polyline there is no inner rotor to build.
-        outer_error();
-    } else {
+    const object polyline = rotor_stage(run, s, v, outer_kind::assembly, end);
+    if (polyline != 0) {
         const bool solid = attempt([&] {
             inner_solid(run, s, polyline, v.T);
             set_progress(run, 85);
@@ -463,10 +480,8 @@ port_working port_values(double T, double a, const port_options& o)
 
 autocad_end autocad_draw_porting(autocad_run& run)
 {
-    if (!profiles_ready(run))
+    if (!start_builder(run))
         return autocad_end::no_profiles;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
     const double T = text_to_number_skipping_blanks(run.boxes.thick);
     const double a = text_to_number_skipping_blanks(run.boxes.axial_clear);
     const port_options& o = run.options;
@@ -533,17 +548,8 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
         return autocad_end::package_missing;
     }
     autocad_end end = autocad_end::built;
-    auto outer_error = [&] {
-        run.focus_design_window();
-        show(run, autocad_texts::outer_rotor_error);
-        end = autocad_end::outer_rotor_error;
-    };
-    if (!attempt([&] { build_outer_rotor(run, s, v, outer_kind::assembly_and_ports); }))
-        outer_error();
-    object polyline = 0;
-    const bool have_polyline = attempt([&] { polyline = inner_polyline(run, s); });
-    if (!have_polyline)
-        outer_error();
+    const object polyline = rotor_stage(run, s, v, outer_kind::assembly_and_ports, end);
+    const bool have_polyline = polyline != 0;
     const bool built = attempt([&] {
         autocad::application& acad = run.acad;
         if (have_polyline)
