@@ -2,6 +2,7 @@
 
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
+#include "platform/qt_window_font.h"
 
 namespace pellucor {
 
@@ -21,6 +22,7 @@ QRadioButton* option(QWidget* p, const char* name, const char* caption, int l, i
 package_dialog::package_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
 {
     setObjectName("Form4");
+    use_designed_font(this);
     setWindowTitle("Modelling Package Select");
     setFixedSize(4560 / 15, 2790 / 15);
     Label1 = new QLabel("Select the Modelling Package you are using", this);

@@ -13,27 +13,6 @@ namespace pellucor {
 
 namespace {
 
-// The frame's progress window (progressfrm).
-class frame_progress : public progress_display {
-public:
-    explicit frame_progress(main_frame& frame) : frame_(frame) {}
-    void show_progress(const std::optional<std::string>& stage) override
-    {
-        if (stage)
-            pellucor::show_progress(frame_, *stage);
-        else
-            pellucor::show_progress(frame_);
-    }
-    void set_progress(float value, const std::string& text, bool repaint) override
-    {
-        pellucor::set_progress(frame_, value, text, repaint);
-    }
-    void close_progress() override { pellucor::close_progress(frame_); }
-
-private:
-    main_frame& frame_;
-};
-
 perf_data data_of(main_frame& frame)
 {
     const context& ctx = frame.ctx();

@@ -20,27 +20,6 @@ namespace pellucor {
 
 namespace {
 
-// progressfrm, its status line set by stage.
-class frame_progress : public progress_display {
-public:
-    explicit frame_progress(main_frame& frame) : frame_(frame) {}
-    void show_progress(const std::optional<std::string>& stage) override
-    {
-        if (!frame_.progressfrm.is_loaded())
-            pellucor::show_progress(frame_);
-        if (stage)
-            set_progress_stage(frame_, *stage);
-    }
-    void set_progress(float value, const std::string& text, bool repaint) override
-    {
-        pellucor::set_progress(frame_, value, text, repaint);
-    }
-    void close_progress() override { pellucor::close_progress(frame_); }
-
-private:
-    main_frame& frame_;
-};
-
 // The hourglass over the program, balanced however the export ends.
 class override_cursor {
 public:

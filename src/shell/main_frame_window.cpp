@@ -1,6 +1,8 @@
 #include "shell/main_frame_window.h"
 
+#include "cad/autocad/autocad_app.h"
 #include "cad/package_dialog.h"
+#include "cad/qt_solid_model_menu.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
 #include "charts/ripple_chart.h"
@@ -23,6 +25,7 @@
 #include "shell/licence_dialog.h"
 #include "shell/progress_window.h"
 #include "shell/project_name_dialog.h"
+#include "shell/project_paths.h"
 #include "shell/qt_captions.h"
 #include "shell/qt_report.h"
 #include "shell/qt_screen_layout.h"
@@ -136,6 +139,16 @@ gt_runner& main_frame::gt_suite()
 }
 
 void main_frame::set_gt_suite(std::unique_ptr<gt_runner> r) { gt_suite_ = std::move(r); }
+
+autocad::kernel_application& main_frame::autocad()
+{
+    if (!autocad_)
+        autocad_ = std::make_unique<autocad::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *autocad_;
+}
+
+void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
 
 clipboard_service& main_frame::clipboard()
 {
@@ -326,6 +339,7 @@ void main_frame::wire_help_menu()
     connect(mnudatacnc, &QAction::triggered, this, [this] { show_cnc_dialog(*this); });
     connect(mnudataperf, &QAction::triggered, this, [this] { write_perf_data_files(*this); });
     connect(mnumodelpackage, &QAction::triggered, this, [this] { show_package_chooser(*this); });
+    wire_solid_model_menu(*this);
 }
 
 void main_frame::show_main_window()

@@ -44,6 +44,9 @@ class splash_window;
 class spreadsheet;
 class gt_form_window;
 class gt_runner;
+namespace autocad {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -228,6 +231,11 @@ public:
     gt_runner& gt_suite();
     void set_gt_suite(std::unique_ptr<gt_runner> r);
     gt_step_writers gt_step_files = no_gt_step_writers();
+    // The AutoCAD that the Solid Model builders drive: the program's own
+    // kernel drawing, whose files go into the projects folder's cad/ folder,
+    // unless a test sets another.
+    autocad::kernel_application& autocad();
+    void set_autocad(std::unique_ptr<autocad::kernel_application> a);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -246,6 +254,7 @@ private:
     std::unique_ptr<clipboard_service> clipboard_;
     std::unique_ptr<spreadsheet> excel_;
     std::unique_ptr<gt_runner> gt_suite_;
+    std::unique_ptr<autocad::kernel_application> autocad_;
     bool main_loaded_ = false;
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()

@@ -118,4 +118,19 @@ void set_progress_stage(main_frame& frame, const std::string& stage)
 
 void close_progress(main_frame& frame) { frame.progressfrm.unload(); }
 
+void frame_progress::show_progress(const std::optional<std::string>& stage)
+{
+    if (stage)
+        pellucor::show_progress(frame_, *stage);
+    else
+        pellucor::show_progress(frame_);
+}
+
+void frame_progress::set_progress(float value, const std::string& text, bool repaint)
+{
+    pellucor::set_progress(frame_, value, text, repaint);
+}
+
+void frame_progress::close_progress() { pellucor::close_progress(frame_); }
+
 } // namespace pellucor

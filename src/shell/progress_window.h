@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/progress.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -54,5 +56,17 @@ void set_progress_percent(main_frame& frame, int percent, bool repaint = false);
 void set_progress_stage(main_frame& frame, const std::string& stage);
 // Unloads the window; nothing when it is not loaded.
 void close_progress(main_frame& frame);
+
+// The progress interface of the Qt-free builders and exports, on progressfrm.
+class frame_progress : public progress_display {
+public:
+    explicit frame_progress(main_frame& frame) : frame_(frame) {}
+    void show_progress(const std::optional<std::string>& stage) override;
+    void set_progress(float value, const std::string& text, bool repaint) override;
+    void close_progress() override;
+
+private:
+    main_frame& frame_;
+};
 
 } // namespace pellucor

@@ -1,0 +1,59 @@
+#pragma once
+// The AutoCAD builders of the Solid Model menu: the trochoid, the inner
+// rotor, the outer rotor from cylinders, the rotor assembly, the porting and
+// the assembly with porting, each step by step in AutoCAD's members. Qt-free.
+#include <functional>
+
+#include "cad/autocad/autocad_app.h"
+#include "core/context.h"
+#include "design/design_boxes.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+
+namespace pellucor {
+
+// The four option boxes of the port design window.
+struct port_options {
+    bool inlet_double_sided = false;
+    bool outlet_double_sided = false;
+    bool shadow_ports = false;
+    bool metering_groove = false;
+};
+
+// What a builder reads and where it reports.
+struct autocad_run {
+    context& ctx;
+    autocad::application& acad;
+    progress_display& progress;
+    dialogs& dlg;
+    design_boxes boxes;   // the design window's texts, as typed
+    port_options options; // the port design window's boxes
+    // The design window takes the focus; is shown.
+    std::function<void()> focus_design_window = [] {};
+    std::function<void()> show_design_window = [] {};
+};
+
+// How a run ended (the builders' callers use nothing of it; tests do).
+enum class autocad_end {
+    built,
+    no_profiles,       // no completed Calculate Profiles: nothing touched
+    package_missing,   // the licence message
+    outer_rotor_error, // the outer rotor's message (the assembly goes on)
+    profile_warning    // the profile warning
+};
+
+autocad_end autocad_draw_trochoid(autocad_run& run);
+autocad_end autocad_draw_inner_rotor(autocad_run& run);
+autocad_end autocad_draw_outer_rotor(autocad_run& run);
+autocad_end autocad_draw_assembly(autocad_run& run);
+autocad_end autocad_draw_porting(autocad_run& run);
+autocad_end autocad_draw_assembly_and_ports(autocad_run& run);
+
+// The working values of the outer rotor, from the design boxes as typed.
+struct autocad_outer_values {
+    int N = 0;
+    double e = 0, Ro = 0, T = 0, Rr = 0, Dmax = 0, f = 0, a = 0, Rroot = 0;
+};
+autocad_outer_values read_outer_values(const design_boxes& boxes);
+
+} // namespace pellucor

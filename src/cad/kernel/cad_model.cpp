@@ -1,0 +1,633 @@
+#include "cad/kernel/cad_model.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <STEPControl_Controller.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <Standard_Failure.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gce_MakeCirc.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace pellucor::cad {
+
+namespace {
+
+// Points closer than this are one point; Booleans glue within it.
+constexpr double point_tolerance = 1e-7;
+constexpr double fuzzy_value = 1e-5;
+
+gp_Pnt to_pnt(const point& p) { return gp_Pnt(p.x, p.y, p.z); }
+
+bool same_point(const point& a, const point& b)
+{
+    return std::abs(a.x - b.x) <= point_tolerance && std::abs(a.y - b.y) <= point_tolerance &&
+           std::abs(a.z - b.z) <= point_tolerance;
+}
+
+gp_Dir to_dir(const point& n)
+{
+    const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(len > 0) || !std::isfinite(len))
+        throw failure("a direction of zero length");
+    return gp_Dir(n.x / len, n.y / len, n.z / len);
+}
+
+// Drops consecutive duplicates; reports whether the end came back to the start.
+std::vector<point> distinct_points(const std::vector<point>& points, bool& ends_meet)
+{
+    std::vector<point> out;
+    for (const point& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            throw failure("a point that is not a number");
+        if (out.empty() || !same_point(out.back(), p))
+            out.push_back(p);
+    }
+    ends_meet = out.size() > 2 && same_point(out.front(), out.back());
+    if (ends_meet)
+        out.pop_back();
+    return out;
+}
+
+void check_builder(bool done, const char* what)
+{
+    if (!done)
+        throw failure(what);
+}
+
+TopoDS_Shape transformed(const TopoDS_Shape& shape, const gp_Trsf& trsf)
+{
+    BRepBuilderAPI_Transform t(shape, trsf, true);
+    check_builder(t.IsDone(), "a transformation failed");
+    return t.Shape();
+}
+
+// Plane faces keep the 2D curves of their edges: without them every later
+// pass (Booleans, the STEP writer) projects each edge again for each use,
+// which is quadratic in the edges of a face.
+TopoDS_Shape with_plane_curves(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
+        TopTools_ListOfShape edges;
+        for (TopExp_Explorer ed(ex.Current(), TopAbs_EDGE); ed.More(); ed.Next())
+            edges.Append(ed.Current());
+        BRepLib::BuildPCurveForEdgesOnPlane(edges, TopoDS::Face(ex.Current()));
+    }
+    return shape;
+}
+
+} // namespace
+
+struct model::impl {
+    struct entity {
+        entity_kind kind;
+        TopoDS_Shape shape;
+        std::vector<point> loop; // a curve's points (for containment of profiles)
+        point normal{0, 0, 1};   // a region's sweep direction
+    };
+    std::map<handle, entity> entities;
+    handle next = 1;
+
+    handle add(entity e)
+    {
+        entities.emplace(next, std::move(e));
+        return next++;
+    }
+    entity& get(handle h)
+    {
+        auto it = entities.find(h);
+        if (it == entities.end())
+            throw failure("no such entity");
+        return it->second;
+    }
+    entity& get(handle h, entity_kind k)
+    {
+        entity& e = get(h);
+        if (e.kind != k)
+            throw failure("an entity of the wrong kind");
+        return e;
+    }
+};
+
+// Every OpenCASCADE exception becomes the kernel's failure.
+template <class F>
+auto guarded(F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Standard_Failure& e) {
+        throw failure(std::string("kernel: ") + (e.GetMessageString() ? e.GetMessageString() : "failure"));
+    }
+}
+
+model::model() : impl_(std::make_unique<impl>()) {}
+model::~model() = default;
+
+handle model::add_polyline(const std::vector<point>& points, bool closed)
+{
+    return guarded([&] {
+        bool ends_meet = false;
+        std::vector<point> pts = distinct_points(points, ends_meet);
+        if (pts.size() < 2)
+            throw failure("a polyline needs two distinct points");
+        BRepBuilderAPI_MakePolygon poly;
+        for (const point& p : pts)
+            poly.Add(to_pnt(p));
+        const bool close = (closed || ends_meet) && pts.size() > 2;
+        if (close)
+            poly.Close();
+        check_builder(poly.IsDone(), "a polyline could not be made");
+        return impl_->add({entity_kind::curve, poly.Wire(), pts, {0, 0, 1}});
+    });
+}
+
+handle model::add_spline(const std::vector<point>& points, bool closed)
+{
+    return guarded([&] {
+        bool ends_meet = false;
+        std::vector<point> pts = distinct_points(points, ends_meet);
+        if (pts.size() < 2)
+            throw failure("a spline needs two distinct points");
+        const bool periodic = (closed || ends_meet) && pts.size() > 2;
+        Handle(TColgp_HArray1OfPnt) arr = new TColgp_HArray1OfPnt(1, static_cast<int>(pts.size()));
+        for (std::size_t i = 0; i < pts.size(); ++i)
+            arr->SetValue(static_cast<int>(i) + 1, to_pnt(pts[i]));
+        GeomAPI_Interpolate interp(arr, periodic, point_tolerance);
+        interp.Perform();
+        check_builder(interp.IsDone(), "a spline could not be interpolated");
+        BRepBuilderAPI_MakeEdge edge(interp.Curve());
+        check_builder(edge.IsDone(), "a spline edge could not be made");
+        BRepBuilderAPI_MakeWire wire(edge.Edge());
+        check_builder(wire.IsDone(), "a spline wire could not be made");
+        return impl_->add({entity_kind::curve, wire.Wire(), pts, {0, 0, 1}});
+    });
+}
+
+handle model::add_circle(const point& centre, double radius, const point& normal)
+{
+    return guarded([&] {
+        if (!(radius > 0))
+            throw failure("a circle needs a radius above 0");
+        const gp_Ax2 axis(to_pnt(centre), to_dir(normal));
+        gce_MakeCirc circ(axis, radius);
+        check_builder(circ.IsDone(), "a circle could not be made");
+        BRepBuilderAPI_MakeEdge edge(circ.Value());
+        BRepBuilderAPI_MakeWire wire(edge.Edge());
+        check_builder(wire.IsDone(), "a circle wire could not be made");
+        std::vector<point> loop;
+        const gp_Dir xd = axis.XDirection(), yd = axis.YDirection();
+        for (int i = 0; i < 64; ++i) {
+            const double a = 2 * M_PI * i / 64;
+            const gp_Pnt p = axis.Location().Translated(gp_Vec(xd) * (radius * std::cos(a)) +
+                                                        gp_Vec(yd) * (radius * std::sin(a)));
+            loop.push_back({p.X(), p.Y(), p.Z()});
+        }
+        return impl_->add({entity_kind::curve, wire.Wire(), loop, normal});
+    });
+}
+
+handle model::add_line(const point& from, const point& to) { return add_polyline({from, to}, false); }
+
+void model::close_curve(handle curve)
+{
+    guarded([&] {
+        impl::entity& e = impl_->get(curve, entity_kind::curve);
+        TopoDS_Wire w = TopoDS::Wire(e.shape);
+        if (BRep_Tool::IsClosed(w) || e.loop.size() < 3)
+            return;
+        BRepBuilderAPI_MakePolygon poly;
+        for (const point& p : e.loop)
+            poly.Add(to_pnt(p));
+        poly.Close();
+        check_builder(poly.IsDone(), "a polyline could not be closed");
+        e.shape = poly.Wire();
+    });
+}
+
+namespace {
+
+// The plane of a loop (Newell's normal), turned to the positive side so that
+// a plane z = c sweeps toward +z.
+point loop_normal(const std::vector<point>& loop)
+{
+    point n;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const point& a = loop[i];
+        const point& b = loop[(i + 1) % loop.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    const double ax = std::abs(n.x), ay = std::abs(n.y), az = std::abs(n.z);
+    const double lead = (az >= ax && az >= ay) ? n.z : (ay >= ax ? n.y : n.x);
+    if (lead < 0)
+        n = {-n.x, -n.y, -n.z};
+    return n;
+}
+
+// Whether p lies inside the loop, both projected on the plane across `normal`.
+bool inside(const point& p, const std::vector<point>& loop, const point& normal)
+{
+    auto uv = [&](const point& q) {
+        const double ax = std::abs(normal.x), ay = std::abs(normal.y), az = std::abs(normal.z);
+        if (az >= ax && az >= ay)
+            return std::pair{q.x, q.y};
+        if (ay >= ax)
+            return std::pair{q.z, q.x};
+        return std::pair{q.y, q.z};
+    };
+    const auto [px, py] = uv(p);
+    bool in = false;
+    for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+        const auto [xi, yi] = uv(loop[i]);
+        const auto [xj, yj] = uv(loop[j]);
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+            in = !in;
+    }
+    return in;
+}
+
+TopoDS_Face face_of(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>& holes)
+{
+    if (!BRep_Tool::IsClosed(outer))
+        throw failure("a region needs a closed curve");
+    BRepBuilderAPI_MakeFace mf(outer, true);
+    check_builder(mf.IsDone(), "a region could not be made: the curve is not plane");
+    for (const TopoDS_Wire& h : holes) {
+        if (!BRep_Tool::IsClosed(h))
+            throw failure("a region needs closed curves");
+        mf.Add(h);
+    }
+    check_builder(mf.IsDone(), "a region could not be made");
+    TopoDS_Face face = mf.Face();
+    if (!holes.empty()) {
+        ShapeFix_Face fix(face);
+        fix.FixOrientation();
+        fix.Perform();
+        face = fix.Face();
+    }
+    with_plane_curves(face);
+    BRepCheck_Analyzer check(face);
+    if (!check.IsValid())
+        throw failure("a region could not be made: its boundary crosses itself");
+    return face;
+}
+
+} // namespace
+
+handle model::add_region(handle curve) { return add_profile({curve}).front(); }
+
+std::vector<handle> model::add_profile(const std::vector<handle>& curves)
+{
+    return guarded([&] {
+        if (curves.empty())
+            throw failure("a profile needs curves");
+        std::vector<const impl::entity*> loops;
+        for (handle c : curves)
+            loops.push_back(&impl_->get(c, entity_kind::curve));
+        const std::size_t n = loops.size();
+        // depth: how many other loops hold this one; parent: the innermost of them.
+        std::vector<std::vector<std::size_t>> holders(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const point normal = loop_normal(loops[i]->loop);
+            for (std::size_t j = 0; j < n; ++j)
+                if (i != j && loops[j]->loop.size() > 2 && inside(loops[i]->loop.front(), loops[j]->loop, normal))
+                    holders[i].push_back(j);
+        }
+        std::vector<int> depth(n, 0), parent(n, -1);
+        for (std::size_t i = 0; i < n; ++i) {
+            depth[i] = static_cast<int>(holders[i].size());
+            for (std::size_t j : holders[i])
+                if (parent[i] < 0 || holders[j].size() > holders[static_cast<std::size_t>(parent[i])].size())
+                    parent[i] = static_cast<int>(j);
+        }
+        std::vector<handle> out;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (depth[i] % 2 != 0)
+                continue;
+            std::vector<TopoDS_Wire> holes;
+            for (std::size_t j = 0; j < n; ++j)
+                if (depth[j] == depth[i] + 1 && parent[j] == static_cast<int>(i))
+                    holes.push_back(TopoDS::Wire(loops[j]->shape));
+            const TopoDS_Face face = face_of(TopoDS::Wire(loops[i]->shape), holes);
+            out.push_back(impl_->add({entity_kind::region, face, loops[i]->loop, loop_normal(loops[i]->loop)}));
+        }
+        return out;
+    });
+}
+
+handle model::extrude(handle region, double depth, double start_offset)
+{
+    return guarded([&] {
+        impl::entity& e = impl_->get(region, entity_kind::region);
+        if (!std::isfinite(depth) || depth == 0 || !std::isfinite(start_offset))
+            throw failure("an extrusion needs a depth other than 0");
+        const gp_Vec dir(to_dir(e.normal));
+        TopoDS_Shape base = e.shape;
+        if (start_offset != 0) {
+            gp_Trsf t;
+            t.SetTranslation(dir * start_offset);
+            base = transformed(base, t);
+        }
+        BRepPrimAPI_MakePrism prism(base, dir * depth);
+        check_builder(prism.IsDone(), "an extrusion failed");
+        return impl_->add({entity_kind::solid, with_plane_curves(prism.Shape()), {}, e.normal});
+    });
+}
+
+handle model::add_cylinder(const point& base_centre, double radius, double height)
+{
+    return guarded([&] {
+        if (!(radius > 0) || !(height > 0) || !std::isfinite(radius) || !std::isfinite(height))
+            throw failure("a cylinder needs a radius and a height above 0");
+        BRepPrimAPI_MakeCylinder cyl(gp_Ax2(to_pnt(base_centre), gp::DZ()), radius, height);
+        cyl.Build();
+        check_builder(cyl.IsDone(), "a cylinder failed");
+        return impl_->add({entity_kind::solid, cyl.Shape(), {}, {0, 0, 1}});
+    });
+}
+
+namespace {
+
+TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    TopTools_ListOfShape args, tools;
+    args.Append(a);
+    tools.Append(b);
+    auto run = [&](BRepAlgoAPI_BooleanOperation& algo) {
+        algo.SetArguments(args);
+        algo.SetTools(tools);
+        algo.SetFuzzyValue(fuzzy_value);
+        algo.SetRunParallel(false);
+        algo.Build();
+        if (!algo.IsDone() || algo.HasErrors())
+            throw failure("a Boolean operation failed");
+        ShapeUpgrade_UnifySameDomain unify(algo.Shape(), true, true, false);
+        unify.Build();
+        return with_plane_curves(unify.Shape());
+    };
+    TopoDS_Shape result;
+    if (op == boolean_op::unite) {
+        BRepAlgoAPI_Fuse algo;
+        result = run(algo);
+    } else if (op == boolean_op::intersect) {
+        BRepAlgoAPI_Common algo;
+        result = run(algo);
+    } else {
+        BRepAlgoAPI_Cut algo;
+        result = run(algo);
+    }
+    if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result).IsValid())
+        throw failure("a Boolean operation gave an invalid solid");
+    return result;
+}
+
+bool has_solid(const TopoDS_Shape& s) { return !s.IsNull() && TopExp_Explorer(s, TopAbs_SOLID).More(); }
+
+} // namespace
+
+void model::combine(boolean_op op, handle target, handle tool)
+{
+    guarded([&] {
+        if (target == tool)
+            throw failure("a Boolean operation needs two solids");
+        impl::entity& a = impl_->get(target, entity_kind::solid);
+        impl::entity& b = impl_->get(tool, entity_kind::solid);
+        a.shape = boolean(op, a.shape, b.shape);
+        impl_->entities.erase(tool);
+    });
+}
+
+handle model::slice(handle solid, const point& on_plane, const point& normal)
+{
+    return guarded([&] {
+        impl::entity& e = impl_->get(solid, entity_kind::solid);
+        const gp_Dir n = to_dir(normal);
+        const gp_Pln plane(to_pnt(on_plane), n);
+        BRepBuilderAPI_MakeFace face(plane);
+        check_builder(face.IsDone(), "a slicing plane could not be made");
+        const gp_Pnt p = to_pnt(on_plane);
+        BRepPrimAPI_MakeHalfSpace keep(face.Face(), p.Translated(gp_Vec(n)));
+        BRepPrimAPI_MakeHalfSpace other(face.Face(), p.Translated(-gp_Vec(n)));
+        const TopoDS_Shape kept = boolean(boolean_op::intersect, e.shape, keep.Solid());
+        const TopoDS_Shape cut = boolean(boolean_op::intersect, e.shape, other.Solid());
+        e.shape = kept;
+        if (!has_solid(cut))
+            return handle{0};
+        return impl_->add({entity_kind::solid, cut, {}, e.normal});
+    });
+}
+
+std::vector<handle> model::polar_copies(handle entity, int count, double step, const point& centre)
+{
+    return guarded([&] {
+        const impl::entity source = impl_->get(entity);
+        if (count < 0 || !std::isfinite(step))
+            throw failure("a polar array needs a count and an angle");
+        std::vector<handle> out;
+        for (int k = 1; k <= count; ++k) {
+            gp_Trsf t;
+            t.SetRotation(gp_Ax1(to_pnt(centre), gp::DZ()), step * k);
+            impl::entity copy = source;
+            copy.shape = transformed(source.shape, t);
+            out.push_back(impl_->add(std::move(copy)));
+        }
+        return out;
+    });
+}
+
+handle model::mirror(handle entity, const point& on_plane, const point& normal)
+{
+    return guarded([&] {
+        const impl::entity source = impl_->get(entity);
+        gp_Trsf t;
+        t.SetMirror(gp_Ax2(to_pnt(on_plane), to_dir(normal)));
+        impl::entity copy = source;
+        copy.shape = transformed(source.shape, t);
+        return impl_->add(std::move(copy));
+    });
+}
+
+void model::move(handle entity, const point& delta)
+{
+    guarded([&] {
+        impl::entity& e = impl_->get(entity);
+        gp_Trsf t;
+        t.SetTranslation(gp_Vec(delta.x, delta.y, delta.z));
+        e.shape = transformed(e.shape, t);
+        for (point& p : e.loop)
+            p = {p.x + delta.x, p.y + delta.y, p.z + delta.z};
+    });
+}
+
+void model::erase(handle entity)
+{
+    impl_->get(entity);
+    impl_->entities.erase(entity);
+}
+
+bool model::exists(handle entity) const { return impl_->entities.count(entity) != 0; }
+
+entity_kind model::kind(handle entity) const { return impl_->get(entity).kind; }
+
+std::vector<handle> model::select_all() const
+{
+    std::vector<handle> out;
+    for (const auto& [h, e] : impl_->entities)
+        out.push_back(h);
+    return out;
+}
+
+std::vector<handle> model::solids() const
+{
+    std::vector<handle> out;
+    for (const auto& [h, e] : impl_->entities)
+        if (e.kind == entity_kind::solid)
+            out.push_back(h);
+    return out;
+}
+
+double model::volume(handle solid) const
+{
+    return guarded([&] {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(impl_->get(solid, entity_kind::solid).shape, props);
+        return props.Mass();
+    });
+}
+
+bool model::valid_closed(handle solid) const
+{
+    return guarded([&] {
+        const TopoDS_Shape& s = impl_->get(solid, entity_kind::solid).shape;
+        if (!has_solid(s) || !BRepCheck_Analyzer(s).IsValid())
+            return false;
+        for (TopExp_Explorer ex(s, TopAbs_SHELL); ex.More(); ex.Next())
+            if (BRepCheck_Shell(TopoDS::Shell(ex.Current())).Closed() != BRepCheck_NoError)
+                return false;
+        return true;
+    });
+}
+
+int model::pieces(handle solid) const
+{
+    int n = 0;
+    for (TopExp_Explorer ex(impl_->get(solid, entity_kind::solid).shape, TopAbs_SOLID); ex.More(); ex.Next())
+        ++n;
+    return n;
+}
+
+std::pair<double, double> model::z_range(handle entity) const
+{
+    return guarded([&] {
+        Bnd_Box box;
+        BRepBndLib::AddOptimal(impl_->get(entity).shape, box, false, false);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        return std::pair{z0, z1};
+    });
+}
+
+void model::write_step(const std::string& path) const
+{
+    guarded([&] {
+        TopoDS_Compound all;
+        BRep_Builder b;
+        b.MakeCompound(all);
+        for (const auto& [h, e] : impl_->entities)
+            b.Add(all, e.shape);
+        // Interface_Static is process-wide: set it at every write.
+        STEPControl_Controller::Init();
+        Interface_Static::SetCVal("write.step.schema", "AP203");
+        Interface_Static::SetCVal("write.step.unit", "MM");
+        STEPControl_Writer writer;
+        if (writer.Transfer(all, STEPControl_AsIs) != IFSelect_RetDone)
+            throw failure("the STEP file could not be made");
+        const std::string tmp = path + ".tmp";
+        if (writer.Write(tmp.c_str()) != IFSelect_RetDone) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            throw failure("the STEP file could not be written: " + path);
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, path, ec);
+        if (ec)
+            throw failure("the STEP file could not be written: " + path);
+    });
+}
+
+void journal::admit(const std::string& member)
+{
+    ++calls_;
+    if (plan_.not_installed)
+        throw failure("the package is not installed");
+    if (plan_.at_call > 0 && calls_ == plan_.at_call)
+        throw failure("call " + std::to_string(calls_) + " (" + member + ") failed");
+    if (!member_failed_ && !plan_.at_member.empty() && member == plan_.at_member) {
+        member_failed_ = true;
+        throw failure(member + " failed");
+    }
+}
+
+std::string journal_number(double x)
+{
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
+    return std::string(buf, r.ptr);
+}
+
+void write_text_file(const std::string& path, const std::string& text)
+{
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush())
+            throw failure("the file could not be written: " + path);
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec)
+        throw failure("the file could not be written: " + path);
+}
+
+} // namespace pellucor::cad

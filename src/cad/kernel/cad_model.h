@@ -1,0 +1,129 @@
+#pragma once
+// The solid kernel that the CAD-package stand-ins share: one document in
+// millimetres holding curves, regions and solids by handle, backed by
+// OpenCASCADE (kept out of this header). Every failure it cannot mend is a
+// cad::failure, which the package facades turn into the package's own
+// failure. Qt-free.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pellucor::cad {
+
+// 0 is no entity.
+using handle = int;
+
+struct point {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+enum class entity_kind { curve, region, solid };
+enum class boolean_op { unite, intersect, subtract };
+
+// A call the package refused or the kernel could not do.
+class failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class model {
+public:
+    model();
+    ~model();
+    model(const model&) = delete;
+    model& operator=(const model&) = delete;
+
+    // Curves. Consecutive coincident points are dropped; a curve whose end
+    // lies on its start is closed.
+    handle add_polyline(const std::vector<point>& points, bool closed);
+    handle add_spline(const std::vector<point>& points, bool closed);
+    handle add_circle(const point& centre, double radius, const point& normal = {0, 0, 1});
+    handle add_line(const point& from, const point& to);
+    void close_curve(handle curve);
+
+    // One region bounded by one closed plane curve.
+    handle add_region(handle curve);
+    // A profile: each outermost closed curve becomes a region, the curves
+    // directly inside it its holes (nested again: a region of its own).
+    std::vector<handle> add_profile(const std::vector<handle>& curves);
+
+    // A region swept along its plane's normal (+z for a plane z = c):
+    // from start_offset to start_offset + depth, depth signed.
+    handle extrude(handle region, double depth, double start_offset = 0);
+    // A cylinder along +z from the centre of its base.
+    handle add_cylinder(const point& base_centre, double radius, double height);
+
+    // The result stays in target; the tool is used up (erased).
+    void combine(boolean_op op, handle target, handle tool);
+    // The solid keeps the part on the side the normal points to; the part
+    // on the other side is returned as a new solid (0 when there is none).
+    handle slice(handle solid, const point& on_plane, const point& normal);
+    // `count` new copies turned about the z axis through centre by
+    // step, 2·step, ... count·step (radians, counter-clockwise).
+    std::vector<handle> polar_copies(handle entity, int count, double step, const point& centre);
+    // A new mirrored copy in the plane through on_plane with that normal.
+    handle mirror(handle entity, const point& on_plane, const point& normal);
+    void move(handle entity, const point& delta);
+    void erase(handle entity);
+
+    bool exists(handle entity) const;
+    entity_kind kind(handle entity) const;
+    // Every entity, in the order made.
+    std::vector<handle> select_all() const;
+    std::vector<handle> solids() const;
+
+    // Proofs.
+    double volume(handle solid) const;
+    // BRepCheck finds no fault and every shell is closed.
+    bool valid_closed(handle solid) const;
+    // The number of separate solid pieces of one entity.
+    int pieces(handle solid) const;
+    std::pair<double, double> z_range(handle entity) const;
+
+    // Every entity as STEP AP203 in millimetres, written beside the target
+    // and renamed over it.
+    void write_step(const std::string& path) const;
+
+private:
+    struct impl;
+    std::unique_ptr<impl> impl_;
+};
+
+// A failure plan of a stand-in back end: the package is not installed, the
+// n-th call (from 1) fails, or the first call of a named member fails.
+struct failure_plan {
+    bool not_installed = false;
+    int at_call = 0;
+    std::string at_member;
+};
+
+// The journal of a back end, one line per call, and the failure plan it
+// checks each call against.
+class journal {
+public:
+    explicit journal(failure_plan plan = {}) : plan_(std::move(plan)) {}
+    // Counts the call and throws failure when the plan says so.
+    void admit(const std::string& member);
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    const std::vector<std::string>& lines() const { return lines_; }
+    const failure_plan& plan() const { return plan_; }
+    int calls() const { return calls_; }
+
+private:
+    failure_plan plan_;
+    int calls_ = 0;
+    bool member_failed_ = false;
+    std::vector<std::string> lines_;
+};
+
+// A number of a journal line (%.17g).
+std::string journal_number(double x);
+
+// Writes text to path through a temporary file in the same folder.
+void write_text_file(const std::string& path, const std::string& text);
+
+} // namespace pellucor::cad

@@ -1,0 +1,79 @@
+#include "cad/qt_solid_model_menu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "cad/autocad/autocad_builders.h"
+#include "cad/package_dialog.h"
+#include "design/design_window.h"
+#include "ports/port_window.h"
+#include "shell/main_frame_window.h"
+#include "shell/progress_window.h"
+
+namespace pellucor {
+
+namespace {
+
+port_options ticked_options(port_window& w)
+{
+    return {w.inlet_double_sided->isChecked(), w.outlet_double_sided->isChecked(), w.shadow_ports->isChecked(),
+            w.metering_groove->isChecked()};
+}
+
+void run_autocad(main_frame& frame, solid_model_entry entry)
+{
+    autocad::kernel_application& acad = frame.autocad();
+    // The drawing is in the unit of the design inputs.
+    acad.set_drawing_units(frame.ctx().app_state.length_units);
+    frame_progress progress(frame);
+    const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
+    autocad_run run{frame.ctx(), acad, progress, frame.dlg(), frame.Form1().read_boxes(),
+                    ports ? ticked_options(frame.portdes()) : port_options{}};
+    run.focus_design_window = [&frame] {
+        if (QMdiSubWindow* sub = frame.Form1.frame())
+            frame.mdi_area()->setActiveSubWindow(sub);
+        frame.Form1().setFocus();
+    };
+    run.show_design_window = [&frame] {
+        frame.Form1().show();
+        if (QMdiSubWindow* sub = frame.Form1.frame()) {
+            sub->show();
+            frame.mdi_area()->setActiveSubWindow(sub);
+        }
+    };
+    switch (entry) {
+    case solid_model_entry::trochoid: autocad_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: autocad_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: autocad_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: autocad_draw_assembly(run); break;
+    case solid_model_entry::porting: autocad_draw_porting(run); break;
+    case solid_model_entry::assembly_and_ports: autocad_draw_assembly_and_ports(run); break;
+    }
+}
+
+} // namespace
+
+void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
+{
+    const std::optional<std::string> package =
+        dispatch_package(entry, frame.ctx().app_state.cad_package, [&frame] { show_package_chooser(frame); });
+    // Only AutoCAD is stood in for so far; the other packages' entries build
+    // nothing yet, as Creo Direct's never does.
+    if (package == "acad")
+        run_autocad(frame, entry);
+}
+
+void wire_solid_model_menu(main_frame& frame)
+{
+    const std::pair<QAction*, solid_model_entry> entries[] = {
+        {frame.mnumodeltroc, solid_model_entry::trochoid},   {frame.mnumodelinner, solid_model_entry::inner_rotor},
+        {frame.mnumodelouter, solid_model_entry::outer_rotor}, {frame.mnumodelassy, solid_model_entry::assembly},
+        {frame.mnumodelporting, solid_model_entry::porting}};
+    for (const auto& [action, entry] : entries)
+        QObject::connect(action, &QAction::triggered, &frame,
+                         [&frame, entry = entry] { run_solid_model_entry(frame, entry); });
+}
+
+} // namespace pellucor

@@ -1,0 +1,82 @@
+#pragma once
+// The worked design with its ports, and an AutoCAD run on it against the
+// program's kernel back end (or a failing one), recording what the user saw.
+#include <map>
+#include <memory>
+#include <tuple>
+#include <string>
+
+#include "cad/autocad/autocad_builders.h"
+#include "core/number_text.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+
+#include "../performance/perf_fixture.h"
+#include "step_reader.h"
+
+namespace pellucor::test {
+
+struct autocad_bench {
+    context ctx;
+    scripted_dialogs dlg;
+    recording_desktop desk;
+    recording_progress progress;
+    std::unique_ptr<autocad::kernel_application> acad;
+    int focused = 0, shown = 0;
+
+    // The worked design (with `fillet`), its ports, and a fresh drawing
+    // whose files go into a folder of the test's own.
+    // A coarser drawing resolution keeps the inner profile (and its STEP
+    // file) small where the test is not about it.
+    explicit autocad_bench(const std::string& name, double fillet = 1, bool groove = false,
+                           cad::failure_plan plan = {}, int resolution = 1)
+    {
+        // The design is worked once per kind and copied: the port design's
+        // searches take seconds.
+        static std::map<std::tuple<double, bool, int>, std::pair<context, bool>> worked;
+        auto key = std::make_tuple(fillet, groove, resolution);
+        auto it = worked.find(key);
+        if (it == worked.end()) {
+            context c;
+            bool ok = design_with_ports(c, groove);
+            if (fillet != 1 || resolution != 1) {
+                set_design(c, 7, fillet);
+                c.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
+                ok = ok && run_chain(c).completed;
+            }
+            it = worked.emplace(key, std::make_pair(std::move(c), ok)).first;
+        }
+        ctx = it->second.first;
+        ready = it->second.second;
+        folder = fresh_folder(name).string();
+        acad = std::make_unique<autocad::kernel_application>(desk, folder, std::move(plan));
+    }
+
+    autocad_run run(const port_options& options = {})
+    {
+        design_boxes b = boxes_of(ctx.rotor_design);
+        // Calculate Profiles writes the settled outer root back into its box.
+        b.outer_root = box_number_text(ctx.rotor_design.outer_root_radius);
+        autocad_run r{ctx, *acad, progress, dlg, b, options};
+        r.focus_design_window = [this] { ++focused; };
+        r.show_design_window = [this] { ++shown; };
+        return r;
+    }
+
+    const cad::model& drawing() const { return acad->drawing(); }
+
+    bool ready = false;
+    std::string folder;
+};
+
+// The members of the journal lines, in order (the word before the first blank).
+inline std::vector<std::string> journal_members(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        out.push_back(l.substr(0, l.find(' ')));
+    return out;
+}
+
+} // namespace pellucor::test

@@ -1,0 +1,171 @@
+#include "cad/kernel/cad_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "step_reader.h"
+
+namespace pellucor::test {
+
+using cad::point;
+
+namespace {
+
+// A wavy closed outline of n points about the origin (radius 20 +- 3).
+std::vector<double> wavy_outline(int n)
+{
+    std::vector<double> xy;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        const double r = 20 + 3 * std::sin(7 * a);
+        xy.push_back(r * std::cos(a));
+        xy.push_back(r * std::sin(a));
+    }
+    return xy;
+}
+
+std::vector<point> points_of(const std::vector<double>& xy, double z = 0)
+{
+    std::vector<point> p;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
+        p.push_back({xy[i], xy[i + 1], z});
+    return p;
+}
+
+} // namespace
+
+TEST(cad_model, disc_minus_outline_is_one_valid_solid_and_reads_back)
+{
+    const double radius = 40, thickness = 10;
+    const std::vector<double> outline = wavy_outline(3000);
+    const double expected = (M_PI * radius * radius - shoelace_area(outline)) * thickness;
+
+    cad::model m;
+    const cad::handle disc_curve = m.add_circle({0, 0, 0}, radius);
+    const cad::handle hole_curve = m.add_polyline(points_of(outline), true);
+    const std::vector<cad::handle> regions = m.add_profile({hole_curve, disc_curve});
+    ASSERT_EQ(regions.size(), 1u);
+    const cad::handle ring = m.extrude(regions[0], thickness);
+    EXPECT_TRUE(m.valid_closed(ring));
+    EXPECT_EQ(m.pieces(ring), 1);
+    EXPECT_NEAR(m.volume(ring), expected, expected * 1e-3);
+    EXPECT_NEAR(m.z_range(ring).first, 0, 1e-6);
+    EXPECT_NEAR(m.z_range(ring).second, thickness, 1e-6);
+
+    const auto dir = fresh_folder("disc_minus_outline");
+    const std::string path = (dir / "ring.step").string();
+    m.write_step(path);
+    const step_contents back = read_step_file(path);
+    ASSERT_TRUE(back.read);
+    ASSERT_EQ(back.solid_volumes.size(), 1u);
+    EXPECT_NEAR(back.solid_volumes[0], expected, expected * 1e-3);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(cad_model, disc_minus_extruded_outline_by_boolean)
+{
+    const double radius = 40, thickness = 10;
+    const std::vector<double> outline = wavy_outline(300);
+    const double expected = (M_PI * radius * radius - shoelace_area(outline)) * thickness;
+    cad::model m;
+    const cad::handle disc = m.add_cylinder({100, 0, 0}, radius, thickness);
+    const cad::handle bore_curve = m.add_polyline(points_of(outline), true);
+    m.move(bore_curve, {100, 0, 0});
+    const cad::handle bore = m.extrude(m.add_region(bore_curve), thickness);
+    m.combine(cad::boolean_op::subtract, disc, bore);
+    EXPECT_FALSE(m.exists(bore));
+    EXPECT_TRUE(m.valid_closed(disc));
+    EXPECT_EQ(m.pieces(disc), 1);
+    EXPECT_NEAR(m.volume(disc), expected, expected * 1e-3);
+}
+
+TEST(cad_model, extrusion_depth_and_offset_are_signed_along_the_plane_normal)
+{
+    cad::model m;
+    const std::vector<point> square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    struct { double depth, offset, z0, z1; } cases[] = {{5, 0, 0, 5}, {-5, 0, -5, 0}, {2, 3, 3, 5}, {-2, -1, -3, -1}};
+    for (const auto& c : cases) {
+        // The winding of the curve does not change the side.
+        for (bool reversed : {false, true}) {
+            std::vector<point> pts = square;
+            if (reversed)
+                std::reverse(pts.begin(), pts.end());
+            const cad::handle s = m.extrude(m.add_region(m.add_polyline(pts, true)), c.depth, c.offset);
+            EXPECT_NEAR(m.z_range(s).first, c.z0, 1e-6) << c.depth << " " << c.offset;
+            EXPECT_NEAR(m.z_range(s).second, c.z1, 1e-6) << c.depth << " " << c.offset;
+            EXPECT_NEAR(m.volume(s), 100 * std::abs(c.depth), 1e-6);
+        }
+    }
+}
+
+TEST(cad_model, slice_polar_copies_mirror_and_erase)
+{
+    cad::model m;
+    const cad::handle c = m.add_cylinder({0, 0, 0}, 5, 2);
+    const cad::handle half = m.slice(c, {0, 0, 0}, {0, 1, 0});
+    ASSERT_NE(half, 0);
+    EXPECT_NEAR(m.volume(c), M_PI * 25, 1e-6);
+    EXPECT_NEAR(m.volume(half), M_PI * 25, 1e-6);
+    m.combine(cad::boolean_op::unite, c, half);
+    EXPECT_NEAR(m.volume(c), M_PI * 50, 1e-6);
+    EXPECT_TRUE(m.valid_closed(c));
+
+    const cad::handle lobe = m.add_cylinder({10, 0, 0}, 1, 2);
+    const std::vector<cad::handle> copies = m.polar_copies(lobe, 5, 2 * M_PI / 6, {0, 0, 0});
+    ASSERT_EQ(copies.size(), 5u);
+    for (cad::handle h : copies)
+        m.combine(cad::boolean_op::unite, lobe, h);
+    EXPECT_EQ(m.pieces(lobe), 6);
+    EXPECT_NEAR(m.volume(lobe), 6 * M_PI * 2, 1e-6);
+
+    const cad::handle image = m.mirror(lobe, {0, 0, 5}, {0, 0, 1});
+    EXPECT_NEAR(m.z_range(image).first, 8, 1e-6);
+    EXPECT_NEAR(m.z_range(image).second, 10, 1e-6);
+    EXPECT_NEAR(m.z_range(lobe).second, 2, 1e-6);
+    m.erase(image);
+    EXPECT_EQ(m.select_all(), (std::vector<cad::handle>{c, lobe}));
+}
+
+TEST(cad_model, impossible_requests_are_failures_not_crashes)
+{
+    cad::model m;
+    const cad::handle open = m.add_polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, false);
+    const cad::handle bow_tie = m.add_polyline({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}, true);
+    const cad::handle solid = m.add_cylinder({0, 0, 0}, 1, 1);
+    EXPECT_THROW(m.add_region(open), cad::failure);
+    EXPECT_THROW(m.add_region(bow_tie), cad::failure);
+    EXPECT_THROW(m.add_region(solid), cad::failure);
+    EXPECT_THROW(m.add_cylinder({0, 0, 0}, 0, 1), cad::failure);
+    EXPECT_THROW(m.add_polyline({{1, 1, 0}, {1, 1, 0}}, false), cad::failure);
+    EXPECT_THROW(m.add_polyline({{NAN, 1, 0}, {1, 1, 0}}, false), cad::failure);
+    EXPECT_THROW(m.combine(cad::boolean_op::unite, solid, solid), cad::failure);
+    EXPECT_THROW(m.combine(cad::boolean_op::unite, solid, 99), cad::failure);
+    EXPECT_THROW(m.write_step("/nonexistent-folder/x.step"), cad::failure);
+    // Coincident spline points are dropped, not thrown on.
+    EXPECT_NO_THROW(m.add_spline({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 1, 0}}, false));
+}
+
+TEST(cad_model, journal_plan_fails_the_named_call)
+{
+    struct { cad::failure_plan plan; int fails_at; } cases[] = {
+        {{true, 0, ""}, 1}, {{false, 3, ""}, 3}, {{false, 0, "Boolean"}, 2}, {{false, 0, ""}, 0}};
+    const char* members[] = {"Visible", "Boolean", "Boolean", "Erase"};
+    for (const auto& c : cases) {
+        cad::journal j(c.plan);
+        int failed = 0;
+        for (int i = 0; i < 4; ++i) {
+            try {
+                j.admit(members[i]);
+            } catch (const cad::failure&) {
+                if (!failed)
+                    failed = i + 1;
+            }
+        }
+        EXPECT_EQ(failed, c.fails_at);
+    }
+    EXPECT_EQ(cad::journal_number(0.1), "0.10000000000000001");
+    EXPECT_EQ(cad::journal_number(-2), "-2");
+}
+
+} // namespace pellucor::test

@@ -1,0 +1,172 @@
+#include "cad/autocad/autocad_app.h"
+#include "cad/package_dialog.h"
+#include "cad/solid_model_dispatch.h"
+#include "design/design_window.h"
+#include "shell/main_frame_window.h"
+#include "shell/progress_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "../support/typing.h"
+#include "step_reader.h"
+
+namespace pellucor::test {
+
+TEST(solid_model_dispatch, asks_for_a_package_then_picks_the_entrys_builder)
+{
+    using e = solid_model_entry;
+    struct {
+        const char* code;
+        e entry;
+        const char* chosen; // what the dialog leaves (nullptr: not shown)
+        int asked;
+        std::optional<std::string> builder;
+    } cases[] = {
+        {"acad", e::inner_rotor, nullptr, 0, "acad"},
+        {"SE", e::porting, nullptr, 0, "SE"},
+        {"invent", e::trochoid, nullptr, 0, "invent"},
+        {"invent", e::assembly_and_ports, nullptr, 0, std::nullopt},
+        {"CAT", e::assembly_and_ports, nullptr, 0, "CAT"},
+        {"CREO", e::inner_rotor, nullptr, 0, "CREO"},
+        {"CREO", e::outer_rotor, nullptr, 0, std::nullopt},
+        {"ACAD", e::assembly, nullptr, 0, std::nullopt},
+        // No package yet: the dialog, and its choice runs at once.
+        {"", e::inner_rotor, "acad", 1, "acad"},
+        {"r14", e::outer_rotor, "SW", 1, "SW"},
+        {"2000", e::assembly, "CAT", 1, "CAT"},
+        // Closed with its close box: asked once per empty test that still holds.
+        {"", e::porting, "", 1, std::nullopt},
+        {"r14", e::porting, "r14", 1, std::nullopt},
+        {"", e::porting, "r14", 2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::string code = c.code;
+        int asked = 0;
+        const auto builder = dispatch_package(c.entry, code, [&] {
+            ++asked;
+            if (c.chosen)
+                code = c.chosen;
+        });
+        EXPECT_EQ(builder, c.builder) << c.code << " " << static_cast<int>(c.entry);
+        EXPECT_EQ(asked, c.asked) << c.code << " " << static_cast<int>(c.entry);
+    }
+}
+
+class solid_model_menu_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ctx.program_folder = dir.string();
+        frame = std::make_unique<main_frame>(ctx, dlg, desk);
+    }
+    void calculate()
+    {
+        design_window& w = frame->Form1();
+        type_n7(w, "1");
+        QTest::mouseClick(w.Calc, Qt::LeftButton);
+        ASSERT_EQ(ctx.design_results.profiles_ready, -1) << dlg.last_message();
+        // Its notes on the settled outer root are not the builders'.
+        dlg.messages.clear();
+    }
+    // Answers Form4 when it shows: a package option, or the close box.
+    void answer_package(QRadioButton* package_dialog::*option)
+    {
+        QTimer::singleShot(0, frame.get(), [this, option] {
+            package_dialog* d = frame->Form4.if_loaded();
+            ASSERT_NE(d, nullptr);
+            if (option) {
+                (d->*option)->setChecked(true);
+                d->Command1->click();
+            } else {
+                d->reject();
+            }
+        });
+    }
+
+    context ctx;
+    scripted_dialogs dlg;
+    recording_desktop desk;
+    std::unique_ptr<main_frame> frame;
+    std::filesystem::path dir;
+};
+
+TEST_F(solid_model_menu_test, first_use_asks_for_the_package_and_builds_in_autocad)
+{
+    EXPECT_FALSE(main_frame::menu_enabled(frame->mnumodel));
+    calculate();
+    EXPECT_TRUE(main_frame::menu_enabled(frame->mnumodel));
+    EXPECT_FALSE(frame->mnumodelporting->isEnabled());
+
+    ctx.app_state.cad_package = "";
+    answer_package(&package_dialog::Option1);
+    frame->mnumodelouter->trigger();
+    EXPECT_EQ(ctx.app_state.cad_package, "acad");
+    EXPECT_FALSE(frame->Form4.is_loaded());
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+
+    // The drawing's file in the projects folder's cad/ folder, opened.
+    ASSERT_EQ(desk.opened.size(), 1u);
+    const std::filesystem::path step = desk.opened[0];
+    EXPECT_EQ(step, dir / "projects" / "cad" / "autocad_Drawing1_1.step");
+    const step_contents back = read_step_file(step.string());
+    ASSERT_TRUE(back.read);
+    EXPECT_EQ(back.solid_volumes.size(), 1u);
+
+    // The trochoid adds its curve to the same drawing, written again.
+    frame->mnumodeltroc->trigger();
+    ASSERT_EQ(desk.opened.size(), 2u);
+    EXPECT_EQ(std::filesystem::path(desk.opened[1]).filename(), "autocad_Drawing1_2.step");
+    EXPECT_EQ(read_step_file(desk.opened[1]).solid_volumes.size(), 1u);
+}
+
+TEST_F(solid_model_menu_test, closing_the_dialog_or_another_package_builds_nothing)
+{
+    calculate();
+    ctx.app_state.cad_package = "r14";
+    answer_package(nullptr);
+    frame->mnumodelassy->trigger();
+    EXPECT_EQ(ctx.app_state.cad_package, "r14");
+
+    answer_package(&package_dialog::Option2);
+    frame->mnumodelpackage->trigger();
+    EXPECT_EQ(ctx.app_state.cad_package, "invent");
+    frame->mnumodelouter->trigger();
+
+    ctx.app_state.cad_package = "ACAD";
+    frame->mnumodeltroc->trigger();
+    EXPECT_TRUE(desk.opened.empty());
+    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_FALSE(frame->autocad().drawing().exists(1));
+}
+
+TEST_F(solid_model_menu_test, package_dialog_is_laid_out_and_takes_f1)
+{
+    package_dialog& d = frame->Form4();
+    EXPECT_EQ(d.windowTitle(), "Modelling Package Select");
+    EXPECT_EQ(d.size(), QSize(4560 / 15, 2790 / 15));
+    EXPECT_FALSE(d.Option6->isVisibleTo(&d));
+    for (QRadioButton* o : {d.Option1, d.Option2, d.Option3, d.Option4, d.Option5, d.Option6})
+        EXPECT_TRUE(o->font().bold());
+    EXPECT_EQ(d.Option5->text(), "Catia V5");
+    EXPECT_EQ(d.Command1->text(), "&OK");
+    frame->apply_german_texts();
+    EXPECT_EQ(frame->Form4().windowTitle(), "Entwerfenpaket Wählen Sie Aus");
+    EXPECT_EQ(frame->Form4().Label1->text(), "Wählen Sie das Entwerfende Paket aus, das Sie benutzen");
+    EXPECT_EQ(frame->mnumodelassy->text(), "Zeichnen Sie Rotorversammlung");
+
+    frame->Form4().Option4->setFocus();
+    QTest::keyClick(frame->Form4().Option4, Qt::Key_F1);
+    ASSERT_EQ(desk.opened.size(), 1u);
+    EXPECT_NE(desk.opened[0].find("PLR_V2021_Help_EN.pdf"), std::string::npos);
+    EXPECT_FALSE(frame->Form4().Option4->isChecked());
+}
+
+} // namespace pellucor::test
