@@ -228,14 +228,35 @@ port_file_boxes file_boxes_of(const cnc_neighbours& n, port_side side)
             n.metering_groove};
 }
 
-// The port files take the outlines of the last Design Ports as stored.
-cnc_write_status write_port_xy(cnc_job& job, port_side side)
+// The port files take the outlines of the last Design Ports as stored and
+// the port boxes as they stand; a null slot keeps no path.
+cnc_write_status write_port_file(
+    cnc_job& job, port_side side, const text_pair& title, std::string* slot,
+    const std::function<std::vector<std::string>(const context&, const port_file_boxes&, const cnc_file_settings&)>&
+        build)
 {
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
-    return write_cnc_file(job.dlg, side == port_side::inlet ? T::inlet_xy_title : T::outlet_xy_title, s.ui_language,
-                          ctx.app_state.last_outer_tool_path,
-                          [&] { return port_xy_lines(side, ctx.port_design, file_boxes_of(job.neighbours, side), s); });
+    std::string unkept;
+    return write_cnc_file(job.dlg, title, s.ui_language, slot ? *slot : unkept,
+                          [&] { return build(ctx, file_boxes_of(job.neighbours, side), s); });
+}
+
+cnc_write_status write_port_xy(cnc_job& job, port_side side)
+{
+    return write_port_file(job, side, side == port_side::inlet ? T::inlet_xy_title : T::outlet_xy_title,
+                           &job.ctx.app_state.last_outer_tool_path,
+                           [side](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return port_xy_lines(side, c.port_design, b, s);
+                           });
+}
+
+cnc_write_status write_port_gcode(cnc_job& job, port_side side)
+{
+    return write_port_file(job, side, side == port_side::inlet ? T::inlet_gcode_title : T::outlet_gcode_title,
+                           nullptr, [side](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return port_gcode_lines(side, c.port_design, b, s);
+                           });
 }
 } // namespace
 
@@ -245,41 +266,20 @@ cnc_write_status write_cnc_outlet_xy(cnc_job& job) { return write_port_xy(job, p
 
 cnc_write_status write_cnc_inlet_pocket(cnc_job& job)
 {
-    context& ctx = job.ctx;
-    const cnc_file_settings s = cnc_file_settings_of(ctx);
-    // The path is not kept: no slot of its own.
-    std::string unkept;
-    return write_cnc_file(job.dlg, T::inlet_pocket_title, s.ui_language, unkept, [&] {
-        return inlet_pocket_lines(ctx.port_design, ctx.rotor_design.eccentricity,
-                                  file_boxes_of(job.neighbours, port_side::inlet), s);
-    });
+    return write_port_file(job, port_side::inlet, T::inlet_pocket_title, nullptr,
+                           [](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return inlet_pocket_lines(c.port_design, c.rotor_design.eccentricity, b, s);
+                           });
 }
 
 cnc_write_status write_cnc_outlet_pocket(cnc_job& job)
 {
-    context& ctx = job.ctx;
-    const cnc_file_settings s = cnc_file_settings_of(ctx);
-    std::string unkept;
-    return write_cnc_file(job.dlg, T::outlet_pocket_title, s.ui_language, unkept, [&] {
-        return outlet_pocket_lines(ctx.port_design, ctx.rotor_design.eccentricity,
-                                   file_boxes_of(job.neighbours, port_side::outlet),
-                                   ctx.cnc_settings.groove_tool_diameter, s);
-    });
+    return write_port_file(job, port_side::outlet, T::outlet_pocket_title, nullptr,
+                           [](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return outlet_pocket_lines(c.port_design, c.rotor_design.eccentricity, b,
+                                                          c.cnc_settings.groove_tool_diameter, s);
+                           });
 }
-
-namespace {
-// The G-code files keep no path.
-cnc_write_status write_port_gcode(cnc_job& job, port_side side)
-{
-    context& ctx = job.ctx;
-    const cnc_file_settings s = cnc_file_settings_of(ctx);
-    std::string unkept;
-    return write_cnc_file(job.dlg, side == port_side::inlet ? T::inlet_gcode_title : T::outlet_gcode_title,
-                          s.ui_language, unkept, [&] {
-                              return port_gcode_lines(side, ctx.port_design, file_boxes_of(job.neighbours, side), s);
-                          });
-}
-} // namespace
 
 cnc_write_status write_cnc_inlet_gcode(cnc_job& job) { return write_port_gcode(job, port_side::inlet); }
 

@@ -167,9 +167,7 @@ legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
     const double dd = v.lobe_centre_radius;
     const double ro = d.outer_lobe_radius;
     const double half = 6.2831853 / (2 * d.num_lobes);
-    const double a = dd * std::cos(half);
-    const double s = std::sqrt(dd * dd - a * a);
-    const double t = a - checked_sqrt(ro * ro - s * s);
+    const double t = lobe_crossing_radius(dd, ro, d.num_lobes);
     double phi = v.lobe_pitch;
     double cx = t * std::cos(phi - half), cy = t * std::sin(phi - half);
     out.lines.push_back(legacy_xy_line(cx, cy, separator));

@@ -56,6 +56,14 @@ std::vector<std::string> outer_xy_lines(const context& ctx, const cnc_file_setti
     return outer_bore_lines(cnc_file_kind::outer_xy, ctx, s, cnc_xy_line);
 }
 
+double lobe_crossing_radius(double centre_radius, double lobe_radius, std::int32_t lobes)
+{
+    const double h = two_pi / (2.0 * lobes);
+    const double c = centre_radius * std::cos(h);
+    const double side = std::sqrt(std::max(0.0, centre_radius * centre_radius - c * c));
+    return c - checked_sqrt(lobe_radius * lobe_radius - side * side);
+}
+
 outer_tool_path outer_tool_centre_path(const context& ctx, double rt)
 {
     const auto& d = ctx.rotor_design;
@@ -94,11 +102,8 @@ outer_tool_path outer_tool_centre_path(const context& ctx, double rt)
         return path;
     }
 
-    // Where neighbouring offset lobe circles cross, on the half-pitch line nearer the centre.
     const double h = two_pi / (2.0 * lobes);
-    const double c = dd * std::cos(h);
-    const double side = std::sqrt(std::max(0.0, dd * dd - c * c));
-    const double crossing = c - checked_sqrt(ro * ro - side * side);
+    const double crossing = lobe_crossing_radius(dd, ro, lobes);
     const std::size_t count = static_cast<std::size_t>(lobe_arc_steps + 1) * static_cast<std::size_t>(lobes) + 2;
     path.x.reserve(count);
     path.y.reserve(count);

@@ -35,6 +35,11 @@ struct outer_tool_path {
     std::vector<double> x, y;
     bool lobes_meet = false;
 };
+// Where neighbouring lobe circles of this radius, centred on centre_radius,
+// cross: the distance from the rotor's centre on the half-pitch line nearer
+// it. Raises calc_error where they do not cross.
+double lobe_crossing_radius(double centre_radius, double lobe_radius, std::int32_t lobes);
+
 // Raises calc_error where the offset arcs cannot be built.
 outer_tool_path outer_tool_centre_path(const context& ctx, double tool_radius);
 
