@@ -214,6 +214,45 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
     EXPECT_EQ(in.rotor_design.outer_lobe_radius, 0); // nothing of the inch values reaches the shared design
 }
 
+// Python reads the headerless point files: CR LF only, every line X and Y
+// with numbers it parses ("12." and "1E-05" alike).
+TEST(legacy_cnc, point_files_read_back_by_python)
+{
+    const auto dir = test_folder("cnc");
+    context ctx;
+    const auto path = dir / "x.cnc";
+    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(three), d); }, path);
+    ASSERT_EQ(r.lines.size(), 974u);
+    {
+        std::ofstream s(dir / "read.py");
+        s << R"(import sys
+data = open(sys.argv[1], 'rb').read()
+ok = data.endswith(b'\r\n') and data.count(b'\n') == data.count(b'\r\n') == data.count(b'\r')
+lines = data.decode('cp1252', errors='strict').split('\r\n')[:-1]
+pts = []
+for l in lines:
+    assert l.startswith('X') and 'Y' in l, l
+    x, y = l[1:].split('Y')
+    pts.append((float(x), float(y)))
+print(len(pts), 'crlf' if ok else 'bad', repr(pts[0][0]), repr(pts[-1][1]))
+)";
+    }
+    const std::string cmd = "/usr/bin/python3 '" + (dir / "read.py").string() + "' '" + path.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+    ASSERT_TRUE(p);
+    char buf[256] = {};
+    ASSERT_NE(std::fgets(buf, sizeof buf, p.get()), nullptr);
+    std::istringstream in(buf);
+    std::size_t count = 0;
+    std::string crlf;
+    double x0 = 0, y_last = 0;
+    in >> count >> crlf >> x0 >> y_last;
+    EXPECT_EQ(count, 974u);
+    EXPECT_EQ(crlf, "crlf");
+    EXPECT_DOUBLE_EQ(x0, legacy_point(r.lines.front()).first);
+    EXPECT_DOUBLE_EQ(y_last, legacy_point(r.lines.back()).second);
+}
+
 TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
 {
     const auto dir = test_folder("cnc");
