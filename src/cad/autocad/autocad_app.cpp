@@ -1,5 +1,7 @@
 #include "cad/autocad/autocad_app.h"
 
+#include "cad/cad_document_file.h"
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -160,22 +162,8 @@ void kernel_application::ZoomExtents()
         // Where AutoCAD shows the drawing: the STEP file and the journal.
         write_failure_.clear();
         try {
-            std::filesystem::create_directories(folder_);
-            std::string base;
-            for (int n = 1;; ++n) {
-                base = (std::filesystem::path(folder_) / ("autocad_" + std::string(document_name) + "_" +
-                                                          std::to_string(n)))
-                           .string();
-                if (!std::filesystem::exists(base + ".step"))
-                    break;
-            }
-            s_->drawing.write_step(base + ".step");
-            std::string text;
-            for (const std::string& line : s_->log.lines())
-                text += line + "\n";
-            cad::write_text_file(base + ".journal.txt", text);
-            files_.push_back(base + ".step");
-            desk_.open_document(base + ".step");
+            files_.push_back(cad::publish_document(s_->drawing, s_->log.lines(), folder_,
+                                                   "autocad_" + std::string(document_name), desk_));
         } catch (const std::exception& e) {
             write_failure_ = e.what();
         }

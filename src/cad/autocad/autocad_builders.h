@@ -5,20 +5,13 @@
 #include <functional>
 
 #include "cad/autocad/autocad_app.h"
+#include "cad/port_options.h"
 #include "core/context.h"
 #include "design/design_boxes.h"
 #include "platform/dialogs.h"
 #include "platform/progress.h"
 
 namespace pellucor {
-
-// The four option boxes of the port design window.
-struct port_options {
-    bool inlet_double_sided = false;
-    bool outlet_double_sided = false;
-    bool shadow_ports = false;
-    bool metering_groove = false;
-};
 
 // What a builder reads and where it reports.
 struct autocad_run {
