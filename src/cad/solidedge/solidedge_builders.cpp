@@ -73,6 +73,32 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
     return solidedge_end::package_failure;
 }
 
+// A builder's run: the profiles check, then the body under the failure
+// handler (with the progress window from 10 to 100 where it has one); the
+// program lets go of Solid Edge however it ends.
+template <class F>
+solidedge_end run_builder(solidedge_run& run, bool with_progress, F&& body)
+{
+    if (!profiles_ready(run))
+        return solidedge_end::no_profiles;
+    releasing guard{run.se};
+    if (with_progress)
+        show_progress(run);
+    return handled(run, with_progress, [&] {
+        body(run.se);
+        if (with_progress) {
+            set_progress(run, 100);
+            run.progress.close_progress();
+        }
+    });
+}
+
+void start_application(solidedge::application& se)
+{
+    se.se_set_property_59(true);
+    se.se_set_application_flag(false);
+}
+
 // Takes the running Solid Edge, else starts one; failures are the next call's.
 void se_connect(solidedge::application& se)
 {
@@ -80,10 +106,10 @@ void se_connect(solidedge::application& se)
         se.create_object(solidedge_texts::prog_id);
 }
 
-void start_application(solidedge::application& se)
+void connect_and_start(solidedge::application& se)
 {
-    se.se_set_property_59(true);
-    se.se_set_application_flag(false);
+    se_connect(se);
+    start_application(se);
 }
 
 object new_part(solidedge::application& se, object documents)
@@ -185,6 +211,29 @@ std::int32_t thin_groove(const port_design_record& p, std::vector<double>& list)
     return static_cast<std::int32_t>((w + 2) / 2);
 }
 
+
+// The outer rotor's features: the disc of the maximum diameter about the
+// outer rotor's centre sketched and closed, the bore's spline drawn and
+// closed, the disc extruded by the thickness and the bore cut through it;
+// the model collection.
+object ring_features(solidedge_run& run, object part, object disc_plane, object bore_curves,
+                     const profile_array& bore, std::int32_t bore_count)
+{
+    solidedge::application& se = run.se;
+    const rotor_design_record& d = run.ctx.rotor_design;
+    const profile_array disc = new_profile(se, part, disc_plane);
+    se.se_add_circle(se.se_circles(disc[0]), -d.eccentricity / 1000, 0, d.max_outer_diameter / 2000);
+    se.se_end_profile(disc[0], end_mode);
+    draw_spline(se, bore_curves, bore_count, run.lists.outer);
+    se.se_end_profile(bore[0], end_mode);
+    set_progress(run, 90);
+    const double depth = d.rotor_thickness / 1000;
+    const object models = se.se_models(part);
+    const object body = se.se_add_extrusion(models, 1, disc, side_2, depth, solidedge::arguments::named);
+    se.se_add_cut(se.se_model_cuts(body), 1, bore, side_2, depth, solidedge::arguments::named);
+    return models;
+}
+
 } // namespace
 
 std::int32_t solidedge_outer_profile(context& ctx)
@@ -218,16 +267,10 @@ std::int32_t solidedge_outer_profile(context& ctx)
 
 solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    show_progress(run);
-    return handled(run, true, [&] {
-        solidedge::application& se = run.se;
+    return run_builder(run, true, [&](solidedge::application& se) {
         const std::int32_t count = thin_inner(run, inner_step(run), 0.009, drop_test::strict);
         set_progress(run, 30);
-        se_connect(se);
-        start_application(se);
+        connect_and_start(se);
         set_progress(run, 60);
         const object part = new_part(se, se.se_documents());
         set_progress(run, 70);
@@ -239,21 +282,13 @@ solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
         const double depth = run.ctx.rotor_design.rotor_thickness / 1000;
         set_progress(run, 85);
         se.se_add_extrusion(se.se_models(part), 1, profile, side_2, depth);
-        set_progress(run, 100);
-        run.progress.close_progress();
     });
 }
 
 solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    show_progress(run);
-    return handled(run, true, [&] {
-        solidedge::application& se = run.se;
-        se_connect(se);
-        start_application(se);
+    return run_builder(run, true, [&](solidedge::application& se) {
+        connect_and_start(se);
         set_progress(run, 50);
         const object part = new_part(se, se.se_documents());
         const object plane = first_reference_plane(se, part);
@@ -279,27 +314,18 @@ solidedge_end solidedge_draw_trochoid(solidedge_run& run)
                 tolerance += 0.001;
             }
         }
-        set_progress(run, 100);
-        run.progress.close_progress();
     });
 }
 
 solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    show_progress(run);
-    return handled(run, true, [&] {
-        solidedge::application& se = run.se;
-        se_connect(se);
-        start_application(se);
+    return run_builder(run, true, [&](solidedge::application& se) {
+        connect_and_start(se);
         const object part = new_part(se, se.se_documents());
         const object outline_plane = first_reference_plane(se, part);
         const object disc_plane = first_reference_plane(se, part);
         set_progress(run, 50);
         reread_design_inputs_converting(run.ctx, run.boxes);
-        const rotor_design_record& d = run.ctx.rotor_design;
         const std::int32_t last = solidedge_outer_profile(run.ctx);
         set_progress(run, 60);
         const std::int32_t count = thin_outer(run, last);
@@ -309,32 +335,15 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
         const object curves = se.se_bspline_curves(outline[0]);
         // From here a failure is reported as before: nothing is passed off as built.
         set_progress(run, 80);
-        const profile_array disc = new_profile(se, part, disc_plane);
-        se.se_add_circle(se.se_circles(disc[0]), -d.eccentricity / 1000, 0, d.max_outer_diameter / 2000);
-        se.se_end_profile(disc[0], end_mode);
-        draw_spline(se, curves, count, run.lists.outer);
-        se.se_end_profile(outline[0], end_mode);
-        set_progress(run, 90);
-        const double depth = d.rotor_thickness / 1000;
-        const object body = se.se_add_extrusion(se.se_models(part), 1, disc, side_2, depth, solidedge::arguments::named);
-        se.se_add_cut(se.se_model_cuts(body), 1, outline, side_2, depth, solidedge::arguments::named);
-        set_progress(run, 100);
-        run.progress.close_progress();
+        ring_features(run, part, disc_plane, curves, outline, count);
     });
 }
 
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    show_progress(run);
-    return handled(run, true, [&] {
-        solidedge::application& se = run.se;
+    return run_builder(run, true, [&](solidedge::application& se) {
         reread_design_inputs_converting(run.ctx, run.boxes);
-        const rotor_design_record& d = run.ctx.rotor_design;
-        se_connect(se);
-        start_application(se);
+        connect_and_start(se);
         set_progress(run, 50);
         const std::int32_t inner_count = thin_inner(run, inner_step(run), 0.009, drop_test::inclusive);
         set_progress(run, 60);
@@ -352,19 +361,8 @@ solidedge_end solidedge_draw_assembly(solidedge_run& run)
         se.se_set_application_flag(true);
         const object outer_curves = se.se_bspline_curves(outer[0]);
         set_progress(run, 80);
-        const profile_array disc = new_profile(se, part, plane);
-        se.se_add_circle(se.se_circles(disc[0]), -d.eccentricity / 1000, 0, d.max_outer_diameter / 2000);
-        se.se_end_profile(disc[0], end_mode);
-        draw_spline(se, outer_curves, outer_count, run.lists.outer);
-        se.se_end_profile(outer[0], end_mode);
-        set_progress(run, 90);
-        const double depth = d.rotor_thickness / 1000;
-        const object models = se.se_models(part);
-        const object ring = se.se_add_extrusion(models, 1, disc, side_2, depth, solidedge::arguments::named);
-        se.se_add_cut(se.se_model_cuts(ring), 1, outer, side_2, depth, solidedge::arguments::named);
-        se.se_add_extrusion(models, 1, inner, side_2, depth);
-        set_progress(run, 100);
-        run.progress.close_progress();
+        const object models = ring_features(run, part, plane, outer_curves, outer, outer_count);
+        se.se_add_extrusion(models, 1, inner, side_2, run.ctx.rotor_design.rotor_thickness / 1000);
     });
 }
 
@@ -383,12 +381,7 @@ struct port_sketch {
 
 solidedge_end solidedge_draw_porting(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    show_progress(run);
-    return handled(run, true, [&] {
-        solidedge::application& se = run.se;
+    return run_builder(run, true, [&](solidedge::application& se) {
         const port_design_record& p = run.ctx.port_design;
         const port_options& o = run.options;
         double& T = run.ctx.rotor_design.rotor_thickness;
@@ -403,8 +396,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
         if (o.metering_groove)
             groove.count = thin_groove(p, lists.groove);
         set_progress(run, 40);
-        se_connect(se);
-        start_application(se);
+        connect_and_start(se);
         set_progress(run, 70);
         const object part = new_part(se, se.se_documents());
         const object planes = se.se_reference_planes(part);
@@ -453,18 +445,12 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
             se.se_end_profile(profile[0], end_mode);
             se.se_add_extrusion(models, 1, profile, side_2, copy.depth);
         }
-        set_progress(run, 100);
-        run.progress.close_progress();
     });
 }
 
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
-    if (!profiles_ready(run))
-        return solidedge_end::no_profiles;
-    releasing guard{run.se};
-    return handled(run, false, [&] {
-        solidedge::application& se = run.se;
+    return run_builder(run, false, [&](solidedge::application& se) {
         reread_design_inputs_converting(run.ctx, run.boxes);
         const rotor_design_record& d = run.ctx.rotor_design;
         const double depth = d.rotor_thickness / 1000;
