@@ -201,6 +201,22 @@ TEST(solidedge_trochoid, one_spline_failure_retries_with_a_larger_tolerance)
     EXPECT_EQ(b.desk.opened.size(), 1u);
 }
 
+TEST(solidedge_trochoid, a_failed_end_keeps_the_first_spline_beside_the_retried_one)
+{
+    solidedge_bench b("trochoid_end_retry", 1, false, failing("se_end_profile"), 10);
+    solidedge_run run = b.se_run();
+    ASSERT_EQ(solidedge_draw_trochoid(run), solidedge_end::built);
+    const std::vector<spline_call> calls = spline_calls(b.se->journal());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].failed);
+    EXPECT_FALSE(calls[1].failed);
+    // Nothing of the failed attempt is taken back: both curves stay.
+    std::size_t curves = 0;
+    for (cad::handle h : b.part().select_all())
+        curves += b.part().kind(h) == cad::entity_kind::curve;
+    EXPECT_EQ(curves, 2u);
+}
+
 TEST(solidedge_trochoid, a_spline_that_keeps_failing_stops_at_the_last_retry)
 {
     for (int language : {1, 2}) {
