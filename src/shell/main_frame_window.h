@@ -47,6 +47,9 @@ class gt_runner;
 namespace autocad {
 class kernel_application;
 }
+namespace solidworks {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -236,6 +239,11 @@ public:
     // unless a test sets another.
     autocad::kernel_application& autocad();
     void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+    // The SolidWorks that the Solid Model builders drive: the program's own
+    // kernel parts, whose files go into the projects folder's cad/ folder,
+    // unless a test sets another.
+    solidworks::kernel_application& solidworks();
+    void set_solidworks(std::unique_ptr<solidworks::kernel_application> s);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -259,6 +267,7 @@ private:
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
+    std::unique_ptr<solidworks::kernel_application> solidworks_;
 };
 
 } // namespace pellucor

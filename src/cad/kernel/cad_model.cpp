@@ -595,6 +595,16 @@ void model::write_step(const std::string& path) const
     });
 }
 
+point model::centre(handle solid) const
+{
+    return guarded([&] {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(impl_->get(solid, entity_kind::solid).shape, props);
+        const gp_Pnt c = props.CentreOfMass();
+        return point{c.X(), c.Y(), c.Z()};
+    });
+}
+
 void journal::admit(const std::string& member)
 {
     ++calls_;

@@ -88,6 +88,9 @@ public:
     // and renamed over it.
     void write_step(const std::string& path) const;
 
+    // The centre of mass of a solid.
+    point centre(handle solid) const;
+
 private:
     struct impl;
     std::unique_ptr<impl> impl_;
