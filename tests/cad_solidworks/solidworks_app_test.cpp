@@ -150,7 +150,7 @@ TEST(solidworks_app, extrusions_go_up_down_and_from_an_offset)
         EXPECT_NE(f, 0);
         EXPECT_NEAR(p.z_of_last_solid().first, c.z0, 1e-6) << p.sw.journal().back();
         EXPECT_NEAR(p.z_of_last_solid().second, c.z1, 1e-6) << p.sw.journal().back();
-        EXPECT_NEAR(p.sw.part(0).volume(p.sw.part(0).solids().back()), disc_area(5) * 5, 1e-3);
+        EXPECT_NEAR(p.sw.part(0).mass_of(p.sw.part(0).solids().back()).volume, disc_area(5) * 5, 1e-3);
     }
     ASSERT_EQ(p.disc(5), s_ok);
     object f = 0;
@@ -169,14 +169,14 @@ TEST(solidworks_app, a_circle_round_a_spline_makes_a_ring_and_the_sketch_goes_in
     ASSERT_EQ(m.select_all().size(), 1u);
     const cad::handle ring = m.solids().at(0);
     EXPECT_TRUE(m.valid_closed(ring));
-    EXPECT_NEAR(m.volume(ring), (disc_area(20) - disc_area(5)) * 10, 1e-2);
+    EXPECT_NEAR(m.mass_of(ring).volume, (disc_area(20) - disc_area(5)) * 10, 1e-2);
 
     // A last point within SolidWorks' tolerance of the first closes the spline.
     const std::vector<double> circle = circle_points(0.005, 10);
     ASSERT_NE(circle[1], circle[circle.size() - 2]);
     ASSERT_EQ(p.sw.sw_create_spline(p.document, circle, o), s_ok);
     ASSERT_EQ(p.extrude(vb_true, vb_false, vb_false, 0.001), s_ok);
-    EXPECT_NEAR(m.volume(m.solids().back()), disc_area(5), 1e-3);
+    EXPECT_NEAR(m.mass_of(m.solids().back()).volume, disc_area(5), 1e-3);
 }
 
 TEST(solidworks_app, a_running_solidworks_is_attached_and_each_part_is_shown_when_let_go)

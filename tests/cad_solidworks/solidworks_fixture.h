@@ -71,7 +71,9 @@ inline std::vector<read_solid> read_step_solids(const std::string& path)
             s.closed = s.closed && BRep_Tool::IsClosed(sh.Current());
         s.closed = s.closed && shells > 0;
         GProp_GProps props;
-        BRepGProp::VolumeProperties(ex.Current(), props, 1e-7);
+        // Adaptive over the spans: the plain integration is far off on the
+        // side face of an extruded spline through hundreds of points.
+        BRepGProp::VolumePropertiesGK(ex.Current(), props, 1e-6, false, true, true);
         s.volume = props.Mass();
         s.cx = props.CentreOfMass().X();
         s.cy = props.CentreOfMass().Y();

@@ -595,13 +595,13 @@ void model::write_step(const std::string& path) const
     });
 }
 
-point model::centre(handle solid) const
+model::mass model::mass_of(handle solid) const
 {
     return guarded([&] {
         GProp_GProps props;
-        BRepGProp::VolumeProperties(impl_->get(solid, entity_kind::solid).shape, props);
+        BRepGProp::VolumePropertiesGK(impl_->get(solid, entity_kind::solid).shape, props, 1e-6, false, true, true);
         const gp_Pnt c = props.CentreOfMass();
-        return point{c.X(), c.Y(), c.Z()};
+        return mass{props.Mass(), {c.X(), c.Y(), c.Z()}};
     });
 }
 
