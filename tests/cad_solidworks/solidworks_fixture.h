@@ -70,17 +70,18 @@ inline std::vector<read_solid> read_step_solids(const std::string& path)
         for (TopExp_Explorer sh(ex.Current(), TopAbs_SHELL); sh.More(); sh.Next(), ++shells)
             s.closed = s.closed && BRep_Tool::IsClosed(sh.Current());
         s.closed = s.closed && shells > 0;
-        GProp_GProps props;
-        // Adaptive over the spans: the plain integration is far off on the
-        // side face of an extruded spline through hundreds of points.
-        BRepGProp::VolumePropertiesGK(ex.Current(), props, 1e-6, false, true, true);
-        s.volume = props.Mass();
-        s.cx = props.CentreOfMass().X();
-        s.cy = props.CentreOfMass().Y();
         Bnd_Box box;
         BRepBndLib::AddOptimal(ex.Current(), box, false, false);
         double x0, y0, x1, y1;
         box.Get(x0, y0, s.z0, x1, y1, s.z1);
+        // Adaptive over the spans, about the solid's middle: the plain
+        // integration is far off on the side face of an extruded spline
+        // through hundreds of points.
+        GProp_GProps props(gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (s.z0 + s.z1) / 2));
+        BRepGProp::VolumePropertiesGK(ex.Current(), props, 1e-5, false, true, true);
+        s.volume = props.Mass();
+        s.cx = props.CentreOfMass().X();
+        s.cy = props.CentreOfMass().Y();
         out.push_back(s);
     }
     return out;
