@@ -115,9 +115,9 @@ TEST(solidworks_failures, a_refused_call_ends_the_run_and_keeps_what_was_built)
 
 TEST(solidworks_failures, inputs_without_an_outer_rotor_fail_after_the_new_part)
 {
-    // A fillet too large for the cosine rule still samples, but its
-    // profile crosses itself: SolidWorks refuses the extrusion and the
-    // sketch (the spline and the circle) stays.
+    // A fillet of 9 mm still samples, but its profile crosses itself:
+    // SolidWorks refuses the extrusion and the sketch (the spline and the
+    // circle) stays.
     struct {
         const char* numlobes;
         const char* fillet;
