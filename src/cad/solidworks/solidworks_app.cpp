@@ -121,6 +121,19 @@ struct kernel_application::state {
         }
     }
 
+    // One object of the application's own, made at its first request.
+    hresult application_object(const char* member, const char* where, kind k, const char* interface_id,
+                               object& held, object& out)
+    {
+        out = 0;
+        return call(member, where, "", [&] {
+            if (!held)
+                held = add(k);
+            out = held;
+            return std::to_string(out) + " " + interface_id;
+        });
+    }
+
     // The sketch since the last feature made into solids from `offset` to
     // `offset + depth` along z (millimetres, signed).
     object feature(part_state& p, int part, double depth, double offset)
@@ -209,24 +222,14 @@ hresult kernel_application::sw_new_part(object& part)
 
 hresult kernel_application::sw_get_utility(object& utility)
 {
-    utility = 0;
-    return s_->call("sw_get_utility", "application#141", "", [&] {
-        if (!s_->utility)
-            s_->utility = s_->add(kind::utility);
-        utility = s_->utility;
-        return std::to_string(utility) + " " + iid::utility;
-    });
+    return s_->application_object("sw_get_utility", "application#141", kind::utility, iid::utility, s_->utility,
+                                   utility);
 }
 
 hresult kernel_application::sw_get_aux_object(object& aux)
 {
-    aux = 0;
-    return s_->call("sw_get_aux_object", "application#18", "", [&] {
-        if (!s_->aux)
-            s_->aux = s_->add(kind::aux_object);
-        aux = s_->aux;
-        return std::to_string(aux) + " " + iid::aux_object;
-    });
+    return s_->application_object("sw_get_aux_object", "application#18", kind::aux_object, iid::aux_object, s_->aux,
+                                   aux);
 }
 
 hresult kernel_application::sw_get_document(object& document)
