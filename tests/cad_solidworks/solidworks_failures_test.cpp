@@ -153,3 +153,30 @@ TEST(solidworks_failures, a_port_outline_of_one_point_is_refused_by_solidworks)
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+TEST(solidworks_failures, profile_arrays_shorter_than_their_bounds_fail_after_the_attach)
+{
+    struct {
+        builder build;
+        std::function<void(context&)> shorten;
+    } cases[] = {
+        {solidworks_draw_inner_rotor, [](context& c) { c.rotor_profiles.plot_points.resize(100); }},
+        {solidworks_draw_assembly, [](context& c) { c.rotor_profiles.plot_points.clear(); }},
+        {solidworks_draw_trochoid, [](context& c) { c.rotor_profiles.trochoid_points.resize(7201); }},
+    };
+    for (const auto& c : cases) {
+        solidworks_bench b("sw_short_arrays", 1, false, {}, 10);
+        ASSERT_TRUE(b.base.ready);
+        c.shorten(b.ctx());
+        solidworks_run run = b.run();
+        EXPECT_EQ(c.build(run), solidworks_end::failed);
+        EXPECT_EQ(b.base.dlg.last_message(), licence_en);
+        EXPECT_EQ(b.base.progress.calls.back(), "close");
+        EXPECT_EQ(b.sw->parts(), 1);
+        EXPECT_EQ(spline_point_counts(b.sw->journal()).size(), 0u);
+    }
+}
+
+} // namespace pellucor::test
