@@ -8,6 +8,7 @@
 #include "cad/autocad/autocad_builders.h"
 #include "cad/package_dialog.h"
 #include "cad/solidedge/solidedge_builders.h"
+#include "cad/solidworks/solidworks_builders.h"
 #include "design/design_window.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
@@ -70,6 +71,22 @@ void run_solidedge(main_frame& frame, solid_model_entry entry)
     }
 }
 
+void run_solidworks(main_frame& frame, solid_model_entry entry)
+{
+    frame_progress progress(frame);
+    const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
+    solidworks_run run{frame.ctx(), frame.solidworks(), progress, frame.dlg(), frame.Form1().read_boxes(),
+                       ports ? ticked_options(frame.portdes()) : port_options{}};
+    switch (entry) {
+    case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: solidworks_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: solidworks_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: solidworks_draw_assembly(run); break;
+    case solid_model_entry::porting: solidworks_draw_porting(run); break;
+    case solid_model_entry::assembly_and_ports: solidworks_draw_assembly_and_ports(run); break;
+    }
+}
+
 } // namespace
 
 void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
@@ -82,6 +99,8 @@ void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
         run_autocad(frame, entry);
     else if (package == "SE")
         run_solidedge(frame, entry);
+    else if (package == "SW")
+        run_solidworks(frame, entry);
 }
 
 void wire_solid_model_menu(main_frame& frame)

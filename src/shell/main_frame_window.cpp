@@ -1,6 +1,7 @@
 #include "shell/main_frame_window.h"
 
 #include "cad/autocad/autocad_app.h"
+#include "cad/solidworks/solidworks_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
 #include "cad/solidedge/solidedge_app.h"
@@ -160,6 +161,16 @@ solidedge::kernel_application& main_frame::solidedge()
 }
 
 void main_frame::set_solidedge(std::unique_ptr<solidedge::kernel_application> a) { solidedge_ = std::move(a); }
+
+solidworks::kernel_application& main_frame::solidworks()
+{
+    if (!solidworks_)
+        solidworks_ = std::make_unique<solidworks::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *solidworks_;
+}
+
+void main_frame::set_solidworks(std::unique_ptr<solidworks::kernel_application> s) { solidworks_ = std::move(s); }
 
 clipboard_service& main_frame::clipboard()
 {

@@ -50,6 +50,9 @@ class kernel_application;
 namespace solidedge {
 class kernel_application;
 }
+namespace solidworks {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -244,6 +247,11 @@ public:
     // folder, unless a test sets another.
     solidedge::kernel_application& solidedge();
     void set_solidedge(std::unique_ptr<solidedge::kernel_application> a);
+    // The SolidWorks that the Solid Model builders drive: the program's own
+    // kernel parts, whose files go into the projects folder's cad/ folder,
+    // unless a test sets another.
+    solidworks::kernel_application& solidworks();
+    void set_solidworks(std::unique_ptr<solidworks::kernel_application> s);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -268,6 +276,7 @@ private:
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
     std::unique_ptr<solidedge::kernel_application> solidedge_;
+    std::unique_ptr<solidworks::kernel_application> solidworks_;
 };
 
 } // namespace pellucor

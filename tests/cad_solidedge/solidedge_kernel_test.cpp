@@ -6,7 +6,7 @@
 
 namespace pellucor::test {
 
-TEST(cad_model_fine_volume, a_prism_on_an_unevenly_sampled_spline_has_its_area_times_height)
+TEST(cad_model_mass_of, a_prism_on_an_unevenly_sampled_spline_has_its_area_times_height)
 {
     // An ellipse through 400 points, dense and sparse by turns, as the
     // thinned outlines are.
@@ -19,7 +19,7 @@ TEST(cad_model_fine_volume, a_prism_on_an_unevenly_sampled_spline_has_its_area_t
     cad::model m;
     const cad::handle prism = m.extrude(m.add_region(m.add_spline(points, false)), 10);
     const double expected = M_PI * 25 * 15 * 10;
-    EXPECT_NEAR(m.fine_volume(prism), expected, expected * 1e-5);
+    EXPECT_NEAR(m.mass_of(prism).volume, expected, expected * 1e-5);
 }
 
 } // namespace pellucor::test

@@ -22,7 +22,7 @@ double area_of(const std::vector<double>& x, const std::vector<double>& y, std::
 void expect_solid(const cad::model& m, cad::handle s, double volume, double z0, double z1, double tolerance = 1e-3)
 {
     EXPECT_TRUE(m.valid_closed(s));
-    EXPECT_NEAR(m.fine_volume(s), volume, volume * tolerance);
+    EXPECT_NEAR(m.mass_of(s).volume, volume, volume * tolerance);
     EXPECT_NEAR(m.z_range(s).first, z0, 1e-6);
     EXPECT_NEAR(m.z_range(s).second, z1, 1e-6);
 }
@@ -105,7 +105,7 @@ TEST(solidedge_hexagon_sample, extrudes_the_hexagon_into_the_active_parts_first_
     solidedge_run run = b.se_run();
     ASSERT_EQ(solidedge_draw_inner_rotor(run), solidedge_end::built);
     const cad::handle rotor = b.part().solids().at(0);
-    const double before = b.part().fine_volume(rotor);
+    const double before = b.part().mass_of(rotor).volume;
     const std::size_t lines = b.se->journal().size();
     ASSERT_EQ(solidedge_hexagon_sample(*b.se, b.dlg), solidedge_end::built);
     EXPECT_TRUE(b.dlg.messages.empty());
@@ -117,7 +117,7 @@ TEST(solidedge_hexagon_sample, extrudes_the_hexagon_into_the_active_parts_first_
     ASSERT_EQ(b.part().solids().size(), 1u);
     EXPECT_TRUE(b.part().valid_closed(rotor));
     EXPECT_EQ(b.part().pieces(rotor), 2);
-    EXPECT_NEAR(b.part().fine_volume(rotor), before + hexagon, (before + hexagon) * 1e-6);
+    EXPECT_NEAR(b.part().mass_of(rotor).volume, before + hexagon, (before + hexagon) * 1e-6);
     EXPECT_NEAR(b.part().z_range(rotor).second, 38.1, 1e-6);
 
     std::vector<std::string> calls(b.se->journal().begin() + static_cast<std::ptrdiff_t>(lines), b.se->journal().end());

@@ -59,7 +59,7 @@ void expect_bodies(const cad::model& m, const std::vector<body>& expected, doubl
         const double volume = e.area * (e.z1 - e.z0);
         EXPECT_TRUE(m.valid_closed(solids[i]));
         EXPECT_EQ(m.pieces(solids[i]), 1);
-        EXPECT_NEAR(m.fine_volume(solids[i]), volume, volume * (e.area < 20 ? groove_tolerance : 1e-3));
+        EXPECT_NEAR(m.mass_of(solids[i]).volume, volume, volume * (e.area < 20 ? groove_tolerance : 1e-3));
         EXPECT_NEAR(m.z_range(solids[i]).first, e.z0, 1e-6);
         EXPECT_NEAR(m.z_range(solids[i]).second, e.z1, 1e-6);
     }
@@ -148,7 +148,7 @@ TEST(solidedge_porting, groove_follows_the_outlet_and_everything_reads_back)
     const std::vector<double> back = step_solid_volumes(b.se->files().at(0));
     std::vector<double> volumes;
     for (cad::handle s : b.part().solids())
-        volumes.push_back(b.part().fine_volume(s));
+        volumes.push_back(b.part().mass_of(s).volume);
     std::sort(volumes.begin(), volumes.end());
     ASSERT_EQ(back.size(), volumes.size());
     for (std::size_t i = 0; i < volumes.size(); ++i)

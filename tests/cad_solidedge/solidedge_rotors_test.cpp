@@ -33,7 +33,7 @@ void expect_solid(const cad::model& m, cad::handle s, double volume, double z0, 
 {
     EXPECT_TRUE(m.valid_closed(s));
     EXPECT_EQ(m.pieces(s), 1);
-    EXPECT_NEAR(m.fine_volume(s), volume, volume * 1e-3);
+    EXPECT_NEAR(m.mass_of(s).volume, volume, volume * 1e-3);
     EXPECT_NEAR(m.z_range(s).first, z0, 1e-6);
     EXPECT_NEAR(m.z_range(s).second, z1, 1e-6);
 }
@@ -42,7 +42,7 @@ std::vector<double> sorted_volumes(const cad::model& m)
 {
     std::vector<double> v;
     for (cad::handle s : m.solids())
-        v.push_back(m.fine_volume(s));
+        v.push_back(m.mass_of(s).volume);
     std::sort(v.begin(), v.end());
     return v;
 }
@@ -250,7 +250,7 @@ TEST(solidedge_outer_rotor, inch_entries_give_the_same_ring)
     solidedge_run run = b.se_run();
     run.boxes = boxes_of(inch, box_number_text(b.ctx.rotor_design.outer_root_radius / 25.4));
     ASSERT_EQ(solidedge_draw_outer_rotor(run), solidedge_end::built) << b.se->journal().back();
-    EXPECT_NEAR(b.part().fine_volume(b.part().solids().at(0)), ring, ring * 1e-3);
+    EXPECT_NEAR(b.part().mass_of(b.part().solids().at(0)).volume, ring, ring * 1e-3);
     EXPECT_NEAR(b.ctx.rotor_design.max_outer_diameter, 60, 1e-9);
     EXPECT_NEAR(b.ctx.rotor_design.eccentricity, 2, 1e-9);
 }

@@ -88,10 +88,14 @@ public:
     // and renamed over it.
     void write_step(const std::string& path) const;
 
-    // The volume by adaptive integration over each span of the faces: exact
-    // also for solids bounded by B-spline faces, which volume() misjudges by
-    // whole per cent.
-    double fine_volume(handle solid) const;
+    // A solid's volume and centre of mass by adaptive integration over the
+    // spans of its faces: volume() is far off for solids bounded by long
+    // B-spline surfaces (an extruded spline through hundreds of points).
+    struct mass {
+        double volume = 0;
+        point centre;
+    };
+    mass mass_of(handle solid) const;
 
 private:
     struct impl;
