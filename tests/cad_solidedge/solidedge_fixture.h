@@ -2,14 +2,6 @@
 // The worked design with its ports (from the AutoCAD fixture, which also
 // stands ready for comparisons), and a Solid Edge run on it against the
 // program's kernel back end, recording what the user saw.
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <STEPControl_Controller.hxx>
-#include <STEPControl_Reader.hxx>
-#include <TopExp_Explorer.hxx>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,24 +33,12 @@ struct solidedge_bench : autocad_bench {
     const cad::model& part(std::size_t index = 0) const { return se->document(index); }
 };
 
-// The solids of a STEP file read back by OpenCASCADE's reader, their
-// volumes (sorted) by the adaptive integration that B-spline faces need.
-// The reader runs its own sequence (the writer's, which the other reader
-// leaves set process-wide, turns faces and gives volumes of -1/3).
+// The volumes (sorted) of the solids of a STEP file as OpenCASCADE reads it.
 inline std::vector<double> step_solid_volumes(const std::string& path)
 {
     std::vector<double> out;
-    STEPControl_Controller::Init();
-    Interface_Static::SetCVal("read.step.sequence", "FromSTEP");
-    STEPControl_Reader reader;
-    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-        return out;
-    reader.TransferRoots();
-    for (TopExp_Explorer ex(reader.OneShape(), TopAbs_SOLID); ex.More(); ex.Next()) {
-        GProp_GProps props;
-        BRepGProp::VolumePropertiesGK(ex.Current(), props, 1e-7, false, true);
-        out.push_back(props.Mass());
-    }
+    for (const read_solid& s : read_step_solids(path))
+        out.push_back(s.volume);
     std::sort(out.begin(), out.end());
     return out;
 }
