@@ -1,6 +1,7 @@
 #include "shell/main_frame_window.h"
 
 #include "cad/autocad/autocad_app.h"
+#include "cad/inventor/inventor_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
 #include "charts/chart_choice_window.h"
@@ -149,6 +150,16 @@ autocad::kernel_application& main_frame::autocad()
 }
 
 void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
+
+inventor::kernel_application& main_frame::inventor()
+{
+    if (!inventor_)
+        inventor_ = std::make_unique<inventor::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *inventor_;
+}
+
+void main_frame::set_inventor(std::unique_ptr<inventor::kernel_application> a) { inventor_ = std::move(a); }
 
 clipboard_service& main_frame::clipboard()
 {

@@ -47,6 +47,9 @@ class gt_runner;
 namespace autocad {
 class kernel_application;
 }
+namespace inventor {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -236,6 +239,9 @@ public:
     // unless a test sets another.
     autocad::kernel_application& autocad();
     void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+    // The Inventor of the Solid Model builders, made like autocad().
+    inventor::kernel_application& inventor();
+    void set_inventor(std::unique_ptr<inventor::kernel_application> a);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -259,6 +265,7 @@ private:
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
+    std::unique_ptr<inventor::kernel_application> inventor_;
 };
 
 } // namespace pellucor
