@@ -16,7 +16,7 @@ struct sketch_bench {
     object document = 0, definition = 0, factory = 0, sketch = 0, points = 0, lines = 0;
 
     explicit sketch_bench(const std::string& name, double offset_cm = 0)
-        : inv(desk, fresh_folder(name).string())
+        : inv(desk, fresh_folder("inventor_" + name).string())
     {
         inv.create_object();
         document = inv.Documents_Add(inventor::part_document, inv.GetTemplateFile(inventor::part_document), true);

@@ -24,9 +24,10 @@ struct inventor_bench {
     // With other than 7 lobes the rotor set alone is worked again (its ports
     // stay those of the 7 lobes): a smaller outer profile keeps the
     // Booleans and STEP files of tests that are not about it quick.
+    // Its files go into a folder of its own beside the other packages' tests.
     explicit inventor_bench(const std::string& name, double fillet = 1, bool groove = false,
                             cad::failure_plan plan = {}, int resolution = 1, int lobes = 7)
-        : base(name, fillet, groove, {}, resolution)
+        : base("inventor_" + name, fillet, groove, {}, resolution)
     {
         if (lobes != 7) {
             set_design(base.ctx, lobes, fillet);
