@@ -167,12 +167,12 @@ TEST(inventor_failures, what_was_made_before_a_failure_stays_in_the_part)
 TEST(inventor_failures, coarseness_that_overfills_or_takes_no_points)
 {
     // Coarseness 0.5 takes 7199 points, whose 3601st line overfills the
-    // 3600-line table; 0 would step for ever and takes none.
+    // 3600-line table; below it the points would never end and none is taken.
     struct {
         const char* coarseness;
         int stage;
         int points, lines;
-    } cases[] = {{"0.5", 3, 7199, 3601}, {"0", 2, 0, 0}, {"-1", 2, 0, 0}};
+    } cases[] = {{"0.5", 3, 7199, 3601}, {"0.4", 2, 0, 0}, {"0", 2, 0, 0}, {"-1", 2, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coarseness);
         inventor_bench b("coarseness", 1, false, {}, 10);

@@ -288,8 +288,10 @@ inventor_result inventor_draw_trochoid(inventor_run& run)
 
         b.stage = 2;
         // Every c-th epitrochoid point: indices i = 0, 2c, 4c, … up to 7198.
+        // A step below one index would take points for ever (or without end
+        // in number); Calculate Profiles leaves a coarseness of at least 0.5.
         const double step = 2 * c;
-        if (!(step > 0))
+        if (!(step >= 1))
             throw cad::failure("the coarseness takes no points");
         outline curve;
         curve.of = 7200;
