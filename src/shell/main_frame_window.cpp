@@ -4,6 +4,7 @@
 #include "cad/inventor/inventor_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
+#include "cad/solidedge/solidedge_app.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
 #include "charts/ripple_chart.h"
@@ -150,6 +151,16 @@ autocad::kernel_application& main_frame::autocad()
 }
 
 void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
+
+solidedge::kernel_application& main_frame::solidedge()
+{
+    if (!solidedge_)
+        solidedge_ = std::make_unique<solidedge::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *solidedge_;
+}
+
+void main_frame::set_solidedge(std::unique_ptr<solidedge::kernel_application> a) { solidedge_ = std::move(a); }
 
 inventor::kernel_application& main_frame::inventor()
 {

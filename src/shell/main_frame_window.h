@@ -47,6 +47,9 @@ class gt_runner;
 namespace autocad {
 class kernel_application;
 }
+namespace solidedge {
+class kernel_application;
+}
 namespace inventor {
 class kernel_application;
 }
@@ -239,6 +242,11 @@ public:
     // unless a test sets another.
     autocad::kernel_application& autocad();
     void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+    // The Solid Edge that the Solid Model builders drive: the program's own
+    // kernel part documents, whose files go into the projects folder's cad/
+    // folder, unless a test sets another.
+    solidedge::kernel_application& solidedge();
+    void set_solidedge(std::unique_ptr<solidedge::kernel_application> a);
     // The Inventor of the Solid Model builders, made like autocad().
     inventor::kernel_application& inventor();
     void set_inventor(std::unique_ptr<inventor::kernel_application> a);
@@ -265,6 +273,7 @@ private:
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
+    std::unique_ptr<solidedge::kernel_application> solidedge_;
     std::unique_ptr<inventor::kernel_application> inventor_;
 };
 

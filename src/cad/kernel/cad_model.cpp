@@ -595,6 +595,15 @@ void model::write_step(const std::string& path) const
     });
 }
 
+double model::fine_volume(handle solid) const
+{
+    return guarded([&] {
+        GProp_GProps props;
+        BRepGProp::VolumePropertiesGK(impl_->get(solid, entity_kind::solid).shape, props, 1e-7, false, true);
+        return props.Mass();
+    });
+}
+
 void journal::admit(const std::string& member)
 {
     ++calls_;

@@ -88,6 +88,11 @@ public:
     // and renamed over it.
     void write_step(const std::string& path) const;
 
+    // The volume by adaptive integration over each span of the faces: exact
+    // also for solids bounded by B-spline faces, which volume() misjudges by
+    // whole per cent.
+    double fine_volume(handle solid) const;
+
 private:
     struct impl;
     std::unique_ptr<impl> impl_;
