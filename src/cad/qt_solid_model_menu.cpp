@@ -93,8 +93,8 @@ void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
 {
     const std::optional<std::string> package =
         dispatch_package(entry, frame.ctx().app_state.cad_package, [&frame] { show_package_chooser(frame); });
-    // Only AutoCAD is stood in for so far; the other packages' entries build
-    // nothing yet, as Creo Direct's never does.
+    // The packages not stood in for yet build nothing, as Creo Direct never
+    // does.
     if (package == "acad")
         run_autocad(frame, entry);
     else if (package == "SE")
