@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "cad/autocad/autocad_builders.h"
+#include "cad/inventor/inventor_builders.h"
 #include "cad/package_dialog.h"
 #include "cad/solidedge/solidedge_builders.h"
 #include "cad/solidworks/solidworks_builders.h"
@@ -87,20 +88,38 @@ void run_solidworks(main_frame& frame, solid_model_entry entry)
     }
 }
 
+void run_inventor(main_frame& frame, solid_model_entry entry)
+{
+    frame_progress progress(frame);
+    const bool ports = entry == solid_model_entry::porting;
+    inventor_run run{frame.ctx(), frame.inventor(), progress, frame.dlg(), frame.Form1().read_boxes().coarseness,
+                     ports ? ticked_options(frame.portdes()) : port_options{}};
+    switch (entry) {
+    case solid_model_entry::trochoid: inventor_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: inventor_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: inventor_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: inventor_draw_assembly(run); break;
+    case solid_model_entry::porting: inventor_draw_porting(run); break;
+    case solid_model_entry::assembly_and_ports: break;
+    }
+}
+
 } // namespace
 
 void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
 {
     const std::optional<std::string> package =
         dispatch_package(entry, frame.ctx().app_state.cad_package, [&frame] { show_package_chooser(frame); });
-    // Only AutoCAD is stood in for so far; the other packages' entries build
-    // nothing yet, as Creo Direct's never does.
+    // The packages not stood in for yet build nothing, as Creo Direct never
+    // does.
     if (package == "acad")
         run_autocad(frame, entry);
     else if (package == "SE")
         run_solidedge(frame, entry);
     else if (package == "SW")
         run_solidworks(frame, entry);
+    else if (package == "invent")
+        run_inventor(frame, entry);
 }
 
 void wire_solid_model_menu(main_frame& frame)

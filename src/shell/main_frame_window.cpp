@@ -2,6 +2,7 @@
 
 #include "cad/autocad/autocad_app.h"
 #include "cad/solidworks/solidworks_app.h"
+#include "cad/inventor/inventor_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
 #include "cad/solidedge/solidedge_app.h"
@@ -171,6 +172,16 @@ solidworks::kernel_application& main_frame::solidworks()
 }
 
 void main_frame::set_solidworks(std::unique_ptr<solidworks::kernel_application> s) { solidworks_ = std::move(s); }
+
+inventor::kernel_application& main_frame::inventor()
+{
+    if (!inventor_)
+        inventor_ = std::make_unique<inventor::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *inventor_;
+}
+
+void main_frame::set_inventor(std::unique_ptr<inventor::kernel_application> a) { inventor_ = std::move(a); }
 
 clipboard_service& main_frame::clipboard()
 {

@@ -53,6 +53,9 @@ class kernel_application;
 namespace solidworks {
 class kernel_application;
 }
+namespace inventor {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -252,6 +255,9 @@ public:
     // unless a test sets another.
     solidworks::kernel_application& solidworks();
     void set_solidworks(std::unique_ptr<solidworks::kernel_application> s);
+    // The Inventor of the Solid Model builders, made like autocad().
+    inventor::kernel_application& inventor();
+    void set_inventor(std::unique_ptr<inventor::kernel_application> a);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -277,6 +283,7 @@ private:
     bool dxf_held_ = false;
     std::unique_ptr<solidedge::kernel_application> solidedge_;
     std::unique_ptr<solidworks::kernel_application> solidworks_;
+    std::unique_ptr<inventor::kernel_application> inventor_;
 };
 
 } // namespace pellucor

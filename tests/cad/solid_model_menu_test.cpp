@@ -138,11 +138,14 @@ TEST_F(solid_model_menu_test, closing_the_dialog_or_another_package_builds_nothi
     answer_package(&package_dialog::Option2);
     frame->mnumodelpackage->trigger();
     EXPECT_EQ(ctx.app_state.cad_package, "invent");
-    frame->mnumodelouter->trigger();
+    // Inventor's builder, not AutoCAD's.
+    frame->mnumodeltroc->trigger();
+    ASSERT_EQ(desk.opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(desk.opened[0]).filename(), "inventor_Part1_1.step");
 
     ctx.app_state.cad_package = "ACAD";
     frame->mnumodeltroc->trigger();
-    EXPECT_TRUE(desk.opened.empty());
+    EXPECT_EQ(desk.opened.size(), 1u);
     EXPECT_TRUE(dlg.messages.empty());
     EXPECT_FALSE(frame->autocad().drawing().exists(1));
 }

@@ -63,14 +63,16 @@ struct read_solid {
 
 // The solids of a STEP file, read with the reader's standard shape healing:
 // unhealed, it reads the side face of an extruded closed spline (a seam on
-// a surface of linear extrusion) as invalid with a wrong volume.
-inline std::vector<read_solid> read_step_solids(const std::string& path)
+// a surface of linear extrusion) as invalid with a wrong volume. Solids of
+// plane faces with thousands of edges are read unhealed (healed = false):
+// the healing's wire pass is cubic in the edges of a face.
+inline std::vector<read_solid> read_step_solids(const std::string& path, bool healed = true)
 {
     std::vector<read_solid> out;
     STEPControl_Controller::Init();
     // Process-wide settings that other readers change.
     Interface_Static::SetCVal("read.step.resource.name", "STEP");
-    Interface_Static::SetCVal("read.step.sequence", "FromSTEP");
+    Interface_Static::SetCVal("read.step.sequence", healed ? "FromSTEP" : "ToSTEP");
     STEPControl_Reader reader;
     if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
         return out;

@@ -1,0 +1,40 @@
+#pragma once
+// The Inventor builders of the Solid Model menu: the trochoid, the inner
+// rotor, the outer rotor, the rotor assembly and the porting, each a new
+// part built step by step in Inventor's members, with the stage number that
+// a failure reports. Qt-free.
+#include <string>
+
+#include "cad/inventor/inventor_app.h"
+#include "cad/port_options.h"
+#include "core/context.h"
+#include "platform/dialogs.h"
+#include "platform/progress.h"
+
+namespace pellucor {
+
+// What a builder reads and where it reports.
+struct inventor_run {
+    context& ctx;
+    inventor::application& inv;
+    progress_display& progress;
+    dialogs& dlg;
+    std::string coarseness; // the design window's coarseness box, as typed
+    port_options options;   // the port design window's boxes
+};
+
+// How a run ended, and the stage it had reached (the builders' callers use
+// nothing of it; tests do).
+enum class inventor_end { built, no_profiles, failed };
+struct inventor_result {
+    inventor_end end = inventor_end::built;
+    int stage = 0;
+};
+
+inventor_result inventor_draw_trochoid(inventor_run& run);
+inventor_result inventor_draw_inner_rotor(inventor_run& run);
+inventor_result inventor_draw_outer_rotor(inventor_run& run);
+inventor_result inventor_draw_assembly(inventor_run& run);
+inventor_result inventor_draw_porting(inventor_run& run);
+
+} // namespace pellucor
