@@ -1,6 +1,7 @@
 #include "shell/main_frame_window.h"
 
 #include "cad/autocad/autocad_app.h"
+#include "cad/catia/catia_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
 #include "charts/chart_choice_window.h"
@@ -149,6 +150,16 @@ autocad::kernel_application& main_frame::autocad()
 }
 
 void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
+
+catia::kernel_application& main_frame::catia()
+{
+    if (!catia_)
+        catia_ = std::make_unique<catia::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *catia_;
+}
+
+void main_frame::set_catia(std::unique_ptr<catia::kernel_application> c) { catia_ = std::move(c); }
 
 clipboard_service& main_frame::clipboard()
 {

@@ -47,6 +47,9 @@ class gt_runner;
 namespace autocad {
 class kernel_application;
 }
+namespace catia {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -236,6 +239,9 @@ public:
     // unless a test sets another.
     autocad::kernel_application& autocad();
     void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+    // The CATIA V5 of the Solid Model builders, made like autocad().
+    catia::kernel_application& catia();
+    void set_catia(std::unique_ptr<catia::kernel_application> c);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -259,6 +265,7 @@ private:
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
+    std::unique_ptr<catia::kernel_application> catia_;
 };
 
 } // namespace pellucor
