@@ -288,7 +288,8 @@ TEST(catia_outer_rotor, inch_boxes_go_as_typed_and_records_stay_unchanged)
 
 TEST(catia_assembly, both_rotors_in_one_body_and_the_records_unchanged)
 {
-    catia_bench b("assembly", 1, false, {}, 10);
+    // The full inner profile: 3601 points.
+    catia_bench b("assembly", 1, false, {}, 1);
     ASSERT_TRUE(b.ready);
     const std::vector<double> profile = b.ctx.rotor_profiles.outer_profile;
     const std::vector<double> outer_x = b.ctx.rotor_profiles.outer_x;
@@ -311,7 +312,7 @@ TEST(catia_assembly, both_rotors_in_one_body_and_the_records_unchanged)
                                         "CreateControlPoint x1766", "CreateClosedCircle", "InWorkObject",
                                         "UpdateObject", "ShapeFactory", "AddNewPad", "UpdateObject", "CreateSpline",
                                         "InWorkObject", "UpdateObject", "ShapeFactory", "AddNewPocket", "Update",
-                                        "Sketches.Add", "OpenEdition", "CreateControlPoint x361", "CreateSpline",
+                                        "Sketches.Add", "OpenEdition", "CreateControlPoint x3601", "CreateSpline",
                                         "InWorkObject", "UpdateObject", "AddNewPad", "UpdateObject", "release"}));
     // One shape factory for both pads; the pocket asks for it again.
     EXPECT_EQ(count_of(b.cat->journal(), "ShapeFactory"), 2u);

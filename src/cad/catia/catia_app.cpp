@@ -2,6 +2,7 @@
 
 #include "cad/cad_document_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -13,9 +14,12 @@ std::string num(double x) { return cad::journal_number(x); }
 
 std::string id(object o) { return std::to_string(o); }
 
-// A spline is kept as edges of a few points each, so that the solids made
-// from it measure true.
-constexpr int spline_points_per_edge = 32;
+// A spline is kept as some sixteen edges or more, of 32 points at the most,
+// so that the solids made from it measure true.
+int spline_points_per_edge(std::size_t points)
+{
+    return static_cast<int>(std::clamp<std::size_t>(points / 16, 1, 32));
+}
 
 // CATIA's resolution: points closer than this are one point (mm).
 constexpr double resolution = 0.001;
@@ -301,7 +305,8 @@ object kernel_application::CreateSpline(object factory, const std::vector<object
                     }
                     document_state& d = s_->doc_of(f);
                     catia_object c{kind::curve, f.doc, f.z, f.owner};
-                    c.curve = d.model->add_split_spline(spline_points(points), false, spline_points_per_edge);
+                    const std::vector<cad::point> kept = spline_points(points);
+                    c.curve = d.model->add_split_spline(kept, false, spline_points_per_edge(kept.size()));
                     d.sketch_curves[f.owner].push_back(c.curve);
                     const object o = s_->add(c);
                     s_->log.add(head + " -> " + id(o));
