@@ -8,6 +8,8 @@
 #include "cad/autocad/autocad_builders.h"
 #include "cad/catia/catia_builders.h"
 #include "cad/package_dialog.h"
+#include "cad/solidedge/solidedge_builders.h"
+#include "cad/solidworks/solidworks_builders.h"
 #include "design/design_window.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
@@ -54,6 +56,38 @@ void run_autocad(main_frame& frame, solid_model_entry entry)
     }
 }
 
+void run_solidedge(main_frame& frame, solid_model_entry entry)
+{
+    frame_progress progress(frame);
+    const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
+    solidedge_run run{frame.ctx(), frame.solidedge(), progress, frame.dlg(), frame.Form1().read_boxes(),
+                      ports ? ticked_options(frame.portdes()) : port_options{}};
+    switch (entry) {
+    case solid_model_entry::trochoid: solidedge_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: solidedge_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: solidedge_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: solidedge_draw_assembly(run); break;
+    case solid_model_entry::porting: solidedge_draw_porting(run); break;
+    case solid_model_entry::assembly_and_ports: solidedge_draw_assembly_and_ports(run); break;
+    }
+}
+
+void run_solidworks(main_frame& frame, solid_model_entry entry)
+{
+    frame_progress progress(frame);
+    const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
+    solidworks_run run{frame.ctx(), frame.solidworks(), progress, frame.dlg(), frame.Form1().read_boxes(),
+                       ports ? ticked_options(frame.portdes()) : port_options{}};
+    switch (entry) {
+    case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: solidworks_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: solidworks_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: solidworks_draw_assembly(run); break;
+    case solid_model_entry::porting: solidworks_draw_porting(run); break;
+    case solid_model_entry::assembly_and_ports: solidworks_draw_assembly_and_ports(run); break;
+    }
+}
+
 void run_catia(main_frame& frame, solid_model_entry entry)
 {
     catia::kernel_application& cat = frame.catia();
@@ -82,6 +116,10 @@ void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
     // Packages not stood in for build nothing yet, as Creo Direct's never does.
     if (package == "acad")
         run_autocad(frame, entry);
+    else if (package == "SE")
+        run_solidedge(frame, entry);
+    else if (package == "SW")
+        run_solidworks(frame, entry);
     else if (package == "CAT")
         run_catia(frame, entry);
 }

@@ -64,6 +64,15 @@ inline constexpr text_pair tool_too_large_tail{"mm.\rSelect a suitable tool size
 inline constexpr text_pair file_not_written{"The CNC file could not be written:",
                                             "Die CNC-Datei konnte nicht geschrieben werden:"};
 
+// The outer tool path drawn in AutoCAD: a design box the regional settings
+// cannot read (followed by its text in quotes); AutoCAD failing once the
+// file is complete (followed by a line break and the reason).
+inline constexpr text_pair legacy_box_not_a_number{"A value in the design window is not a number: ",
+                                                   "Ein Wert im Konstruktionsfenster ist keine Zahl: "};
+inline constexpr text_pair legacy_path_not_drawn{
+    "The CNC file was written, but the tool path could not be drawn in AutoCAD:",
+    "Die CNC-Datei wurde geschrieben, aber die Werkzeugbahn konnte nicht in AutoCAD gezeichnet werden:"};
+
 // ---- Save dialogs -------------------------------------------------------------------
 
 inline constexpr const char* title_prefix = "Pellucor V";

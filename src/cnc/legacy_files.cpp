@@ -10,6 +10,7 @@
 #include "core/sin_cos.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
+#include "design/rotor_geometry.h"
 
 namespace pellucor {
 
@@ -131,15 +132,24 @@ std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separ
     return lines;
 }
 
-std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator)
+std::vector<double> legacy_outer_xy_points(const context& ctx)
 {
     const outer_first_point fp = outer_bore_first_point(ctx);
     const std::vector<double> samples = sample_outer_profile(ctx, cnc_bore_sampling());
+    std::vector<double> xy;
+    xy.reserve(samples.size() + 4);
+    xy.push_back(fp.x);
+    xy.push_back(fp.y);
+    xy.insert(xy.end(), samples.begin(), samples.end());
+    xy.push_back(fp.x);
+    xy.push_back(fp.y);
+    return xy;
+}
+
+std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator)
+{
     std::vector<std::string> lines;
-    lines.reserve(samples.size() / 2 + 2);
-    lines.push_back(legacy_xy_line(fp.x, fp.y, separator));
-    put_xy(lines, samples, separator);
-    lines.push_back(lines.front());
+    put_xy(lines, legacy_outer_xy_points(ctx), separator);
     return lines;
 }
 
@@ -154,14 +164,14 @@ void offset_design_for_tool(context& ctx, double rt)
     ctx.rotor_profiles.outer_lobe_tip_radius -= rt;
 }
 
-legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
+legacy_tool_path legacy_outer_tool_path(const context& ctx)
 {
     const auto& d = ctx.rotor_design;
     const outer_arc_values v = outer_arc_geometry(ctx);
-    legacy_tool_lines out;
+    legacy_tool_path out;
     out.lobes_meet = d.num_lobes * 2 * v.fillet_centre_angle >= 6.2831853;
     if (!out.lobes_meet) {
-        out.lines = legacy_outer_xy_lines(ctx, separator);
+        out.xy = legacy_outer_xy_points(ctx);
         return out;
     }
     const double dd = v.lobe_centre_radius;
@@ -170,18 +180,28 @@ legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
     const double t = lobe_crossing_radius(dd, ro, d.num_lobes);
     double phi = v.lobe_pitch;
     double cx = t * std::cos(phi - half), cy = t * std::sin(phi - half);
-    out.lines.push_back(legacy_xy_line(cx, cy, separator));
+    out.xy = {cx, cy};
     phi = 0;
     for (std::int32_t k = 0; k < d.num_lobes; ++k) {
         phi += v.lobe_pitch;
         const std::vector<double> arc = sample_clockwise_arc(dd * std::cos(phi), dd * std::sin(phi), ro, cx, cy,
                                                              t * std::cos(phi + half), t * std::sin(phi + half),
                                                              lobe_arc_steps);
-        put_xy(out.lines, arc, separator);
+        out.xy.insert(out.xy.end(), arc.begin(), arc.end());
         cx = arc[arc.size() - 2];
         cy = arc.back();
     }
-    out.lines.push_back(out.lines.front());
+    out.xy.push_back(out.xy[0]);
+    out.xy.push_back(out.xy[1]);
+    return out;
+}
+
+legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
+{
+    const legacy_tool_path path = legacy_outer_tool_path(ctx);
+    legacy_tool_lines out;
+    out.lobes_meet = path.lobes_meet;
+    put_xy(out.lines, path.xy, separator);
     return out;
 }
 
@@ -235,6 +255,81 @@ cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& b
         offset_design_for_tool(work, ctx.cnc_settings.tool_diameter / 2);
         return legacy_outer_tool_lines(work, ctx.app_state.decimal_separator).lines;
     });
+}
+
+namespace {
+// The boxes of the AutoCAD variant: the lobe count and six lengths as whole
+// regional numbers, the outer root by the leading number as elsewhere.
+// Nothing when a box is not a number (its text kept for the message).
+bool read_regional_design(context& work, const design_boxes& b, std::string& bad_text)
+{
+    const char separator = work.app_state.decimal_separator;
+    auto read = [&](const std::string& text, double& to) {
+        const std::optional<double> v = regional_to_number(text, separator);
+        if (!v)
+            bad_text = text;
+        to = v.value_or(0);
+        return v.has_value();
+    };
+    auto& d = work.rotor_design;
+    double lobes = 0, clearance = 0;
+    if (!read(b.numlobes, lobes) || !read(b.ecc, d.eccentricity) || !read(b.radouter, d.outer_lobe_radius) ||
+        !read(b.thick, d.rotor_thickness) || !read(b.radinnroot, d.inner_root_radius) || !read(b.clearn, clearance) ||
+        !read(b.fillet, d.outer_fillet_radius))
+        return false;
+    d.num_lobes = round_half_even32(lobes);
+    d.half_tip_clearance = clearance / 2;
+    d.outer_root_radius = text_to_number_skipping_blanks(b.outer_root);
+    return true;
+}
+} // namespace
+
+cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& boxes, dialogs& dlg,
+                                           autocad::application& acad)
+{
+    const int language = ctx.app_state.ui_language;
+    context work = ctx;
+    std::string bad_text;
+    if (!read_regional_design(work, boxes, bad_text)) {
+        dlg.message(pick(T::legacy_box_not_a_number, language) + "\"" + bad_text + "\"");
+        return cnc_write_status::failed;
+    }
+    bool derived = true;
+    try {
+        derive_rotor_geometry(work, derive_form::outer_lobe_tip);
+    } catch (const calc_error&) {
+        derived = false;
+    }
+    std::vector<double> vertices;
+    const cnc_write_status status =
+        write_cnc_file(dlg, outer_title, language, ctx.app_state.last_outer_path, [&] {
+            if (!derived)
+                raise_calc_error(calc_fault::invalid_argument);
+            offset_design_for_tool(work, ctx.cnc_settings.tool_diameter / 2);
+            const legacy_tool_path path = legacy_outer_tool_path(work);
+            vertices = path.xy;
+            // The contour's closing line is the file's alone; where the lobe
+            // arcs meet, the polyline ends on its first point too.
+            if (!path.lobes_meet)
+                vertices.resize(vertices.size() - 2);
+            std::vector<std::string> lines;
+            put_xy(lines, path.xy, ctx.app_state.decimal_separator);
+            return lines;
+        });
+    if (status != cnc_write_status::written)
+        return status;
+    try {
+        if (!acad.create_object())
+            throw cad::failure("AutoCAD could not be started");
+        acad.set_Visible(true);
+        const autocad::object document = acad.ActiveDocument();
+        const autocad::object model_space = acad.ModelSpace(document);
+        acad.AddLightWeightPolyline(model_space, vertices);
+        acad.viewport_ZoomExtents(acad.ActiveViewport(document));
+    } catch (const cad::failure& e) {
+        dlg.message(pick(T::legacy_path_not_drawn, language) + cr + e.what());
+    }
+    return status;
 }
 
 } // namespace pellucor

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/autocad/autocad_app.h"
 #include "cnc/cnc_file.h"
 #include "core/context.h"
 #include "design/design_boxes.h"
@@ -39,6 +40,9 @@ std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char s
 // Raise calc_error where the arcs cannot be built.
 std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separator);
 std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator);
+// The points of the X/Y file's lines, interleaved x, y: the first point, the
+// contour, the first point again.
+std::vector<double> legacy_outer_xy_points(const context& ctx);
 
 // The design with every radius moved by the cutter radius rt (lobes
 // larger; root, fillet and tip radius smaller, the fillet not below 0).
@@ -46,6 +50,11 @@ void offset_design_for_tool(context& ctx, double rt);
 
 // The path on the offset design: the contour, or where the enlarged lobe
 // arcs meet, the lobe arcs alone from crossing to crossing.
+struct legacy_tool_path {
+    std::vector<double> xy; // every line's point in file order, the closing one included
+    bool lobes_meet = false;
+};
+legacy_tool_path legacy_outer_tool_path(const context& ctx);
 struct legacy_tool_lines {
     std::vector<std::string> lines;
     bool lobes_meet = false;
@@ -60,6 +69,15 @@ cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& b
 cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
 cnc_write_status mnucncxyouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
 cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+
+// The outer rotor's tool-path file as mnucncoutertooloffset_Click writes it,
+// the lobe count and six lengths read under the user's regional settings,
+// kept in last_outer_path; then the path drawn in a new AutoCAD session as
+// one open lightweight polyline, zoomed to. A box that is not a number ends
+// it with a message before the dialog; a failure of AutoCAD is shown after
+// the file is complete.
+cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& boxes, dialogs& dlg,
+                                           autocad::application& acad);
 
 // The CNC menu title's handler: nothing.
 inline void mnucnc_Click() {}

@@ -73,6 +73,52 @@ double text_to_number_skipping_blanks(std::string_view text)
     return text_to_number(s);
 }
 
+std::optional<double> regional_to_number(std::string_view text, char decimal_separator)
+{
+    const char grouping = decimal_separator == ',' ? '.' : ',';
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    std::string plain; // with a point as the separator, for from_chars
+    std::size_t i = b;
+    if (i < e && (text[i] == '+' || text[i] == '-'))
+        plain += text[i++];
+    int digits = 0;
+    for (; i < e && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == grouping); ++i)
+        if (text[i] != grouping) {
+            plain += text[i];
+            ++digits;
+        }
+    if (i < e && text[i] == decimal_separator) {
+        plain += '.';
+        for (++i; i < e && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits)
+            plain += text[i];
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < e && (text[i] == 'E' || text[i] == 'e')) {
+        plain += 'e';
+        ++i;
+        if (i < e && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        const std::size_t first = i;
+        for (; i < e && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+            plain += text[i];
+        if (i == first)
+            return std::nullopt;
+    }
+    if (i != e)
+        return std::nullopt;
+    double v = 0;
+    const char* start = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const auto [end, ec] = std::from_chars(start, plain.data() + plain.size(), v);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 std::string commas_to_points(std::string_view text)
 {
     std::string s(text);

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers to text and back, independent of the C locale.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ double text_to_number(std::string_view text);
 // As text_to_number, but blanks, tabs and line feeds anywhere in the text
 // are skipped first ("1 2" gives 12); a comma still ends the number.
 double text_to_number_skipping_blanks(std::string_view text);
+
+// A whole text read as a number under the user's regional settings: the
+// decimal separator given, the other of point and comma a grouping
+// separator skipped before it; blanks around the number allowed. Nothing
+// when the text is not a number as a whole ("", "2,5x", "1,2,3" with a
+// comma separator).
+std::optional<double> regional_to_number(std::string_view text, char decimal_separator);
 
 // Every comma replaced by a point: how input boxes are read.
 std::string commas_to_points(std::string_view text);

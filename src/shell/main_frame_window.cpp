@@ -1,9 +1,11 @@
 #include "shell/main_frame_window.h"
 
 #include "cad/autocad/autocad_app.h"
+#include "cad/solidworks/solidworks_app.h"
 #include "cad/catia/catia_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
+#include "cad/solidedge/solidedge_app.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
 #include "charts/ripple_chart.h"
@@ -150,6 +152,26 @@ autocad::kernel_application& main_frame::autocad()
 }
 
 void main_frame::set_autocad(std::unique_ptr<autocad::kernel_application> a) { autocad_ = std::move(a); }
+
+solidedge::kernel_application& main_frame::solidedge()
+{
+    if (!solidedge_)
+        solidedge_ = std::make_unique<solidedge::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *solidedge_;
+}
+
+void main_frame::set_solidedge(std::unique_ptr<solidedge::kernel_application> a) { solidedge_ = std::move(a); }
+
+solidworks::kernel_application& main_frame::solidworks()
+{
+    if (!solidworks_)
+        solidworks_ = std::make_unique<solidworks::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *solidworks_;
+}
+
+void main_frame::set_solidworks(std::unique_ptr<solidworks::kernel_application> s) { solidworks_ = std::move(s); }
 
 catia::kernel_application& main_frame::catia()
 {

@@ -47,6 +47,12 @@ class gt_runner;
 namespace autocad {
 class kernel_application;
 }
+namespace solidedge {
+class kernel_application;
+}
+namespace solidworks {
+class kernel_application;
+}
 namespace catia {
 class kernel_application;
 }
@@ -239,6 +245,16 @@ public:
     // unless a test sets another.
     autocad::kernel_application& autocad();
     void set_autocad(std::unique_ptr<autocad::kernel_application> a);
+    // The Solid Edge that the Solid Model builders drive: the program's own
+    // kernel part documents, whose files go into the projects folder's cad/
+    // folder, unless a test sets another.
+    solidedge::kernel_application& solidedge();
+    void set_solidedge(std::unique_ptr<solidedge::kernel_application> a);
+    // The SolidWorks that the Solid Model builders drive: the program's own
+    // kernel parts, whose files go into the projects folder's cad/ folder,
+    // unless a test sets another.
+    solidworks::kernel_application& solidworks();
+    void set_solidworks(std::unique_ptr<solidworks::kernel_application> s);
     // The CATIA V5 of the Solid Model builders, made like autocad().
     catia::kernel_application& catia();
     void set_catia(std::unique_ptr<catia::kernel_application> c);
@@ -265,6 +281,8 @@ private:
     bool starting_up_ = false;
     QRect normal_box_; // before the last maximise()
     bool dxf_held_ = false;
+    std::unique_ptr<solidedge::kernel_application> solidedge_;
+    std::unique_ptr<solidworks::kernel_application> solidworks_;
     std::unique_ptr<catia::kernel_application> catia_;
 };
 

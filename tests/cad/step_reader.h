@@ -3,13 +3,18 @@
 // kernel writes: the solids of a file with their volumes. The reader's shape
 // healing is turned off (its wire self-intersection pass is cubic in the
 // edges of a face), so the solids are read as written, unrepaired.
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <algorithm>
@@ -44,6 +49,55 @@ inline step_contents read_step_file(const std::string& path)
     for (TopExp_Explorer ex(shape, TopAbs_WIRE); ex.More(); ex.Next())
         ++out.wires;
     std::sort(out.solid_volumes.begin(), out.solid_volumes.end());
+    return out;
+}
+
+// A solid of a STEP file as OpenCASCADE reads it.
+struct read_solid {
+    bool valid = false;  // BRepCheck_Analyzer
+    bool closed = false; // every shell closed
+    double volume = 0;
+    double cx = 0, cy = 0; // centre of mass
+    double z0 = 0, z1 = 0;
+};
+
+// The solids of a STEP file, read with the reader's standard shape healing:
+// unhealed, it reads the side face of an extruded closed spline (a seam on
+// a surface of linear extrusion) as invalid with a wrong volume.
+inline std::vector<read_solid> read_step_solids(const std::string& path)
+{
+    std::vector<read_solid> out;
+    STEPControl_Controller::Init();
+    // Process-wide settings that other readers change.
+    Interface_Static::SetCVal("read.step.resource.name", "STEP");
+    Interface_Static::SetCVal("read.step.sequence", "FromSTEP");
+    STEPControl_Reader reader;
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+        return out;
+    reader.TransferRoots();
+    const TopoDS_Shape shape = reader.OneShape();
+    for (TopExp_Explorer ex(shape, TopAbs_SOLID); ex.More(); ex.Next()) {
+        read_solid s;
+        s.valid = BRepCheck_Analyzer(ex.Current()).IsValid();
+        int shells = 0;
+        s.closed = true;
+        for (TopExp_Explorer sh(ex.Current(), TopAbs_SHELL); sh.More(); sh.Next(), ++shells)
+            s.closed = s.closed && BRep_Tool::IsClosed(sh.Current());
+        s.closed = s.closed && shells > 0;
+        Bnd_Box box;
+        BRepBndLib::AddOptimal(ex.Current(), box, false, false);
+        double x0, y0, x1, y1;
+        box.Get(x0, y0, s.z0, x1, y1, s.z1);
+        // Adaptive over the spans, about the solid's middle: the plain
+        // integration is far off on the side face of an extruded spline
+        // through hundreds of points.
+        GProp_GProps props(gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (s.z0 + s.z1) / 2));
+        BRepGProp::VolumePropertiesGK(ex.Current(), props, 1e-5, false, true, true);
+        s.volume = props.Mass();
+        s.cx = props.CentreOfMass().X();
+        s.cy = props.CentreOfMass().Y();
+        out.push_back(s);
+    }
     return out;
 }
 

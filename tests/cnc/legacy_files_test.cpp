@@ -3,6 +3,10 @@
 
 #include "cnc/cnc_texts.h"
 #include "cnc/legacy_files.h"
+#include "core/constants.h"
+#include "platform/desktop.h"
+
+#include "../cad/step_reader.h"
 
 #include <cmath>
 #include <regex>
@@ -273,6 +277,212 @@ TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
     cancel.save_paths = {std::nullopt};
     EXPECT_EQ(mnucncouter_Click(ctx, typed(five), cancel), cnc_write_status::cancelled);
     EXPECT_EQ(ctx.app_state.last_outer_gcode_path, "kept");
+}
+
+namespace {
+// The program's AutoCAD, keeping the vertex lists it was handed.
+class recording_acad : public autocad::kernel_application {
+public:
+    recording_acad(desktop& desk, const std::string& folder, cad::failure_plan plan = {})
+        : kernel_application(desk, folder, std::move(plan))
+    {
+    }
+    std::vector<std::vector<double>> polylines;
+    autocad::object AddLightWeightPolyline(autocad::object model_space, const std::vector<double>& vertices) override
+    {
+        polylines.push_back(vertices);
+        return kernel_application::AddLightWeightPolyline(model_space, vertices);
+    }
+};
+
+std::vector<std::string> members(const std::vector<std::string>& journal)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : journal)
+        out.push_back(l.substr(0, l.find(' ')));
+    return out;
+}
+
+struct acad_run {
+    legacy_run file;
+    std::unique_ptr<recording_acad> acad;
+};
+
+acad_run run_acad(context& ctx, const design_boxes& boxes, const std::filesystem::path& path,
+                  recording_desktop& desk, cad::failure_plan plan = {})
+{
+    acad_run r;
+    r.acad = std::make_unique<recording_acad>(desk, (path.parent_path() / "cad").string(), std::move(plan));
+    r.file = run_legacy([&](dialogs& d) { return write_cnc_outer_tool_acad(ctx, boxes, d, *r.acad); }, path);
+    return r;
+}
+} // namespace
+
+// The tool path's file as the plain tool-offset writer gives it, and the
+// same points at full precision as one open polyline in AutoCAD.
+TEST(legacy_cnc_acad, the_polyline_holds_the_files_points)
+{
+    const auto dir = test_folder("cnc_acad");
+    typed_rotor plain = three;
+    plain.fillet = 0;
+    plain.root = 24.5;
+    struct row {
+        typed_rotor w;
+        double tool;
+        std::size_t vertices;
+        bool meet;
+    };
+    const row rows[] = {
+        {three, 0.5, 324 * 3 + 1, false}, // fillet arcs left after the offset
+        {plain, 0, 302 * 3 + 1, false},   // typed without fillets
+        {three, 2, 302 * 3 + 1, false},   // the fillet taken up by the cutter
+        {five, 18, 251 * 5 + 2, true},    // the enlarged lobes meet: the closing point too
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(::testing::Message() << c.w.lobes << " lobes, tool " << c.tool);
+        context ctx, plain_ctx;
+        ctx.cnc_settings.tool_diameter = plain_ctx.cnc_settings.tool_diameter = c.tool;
+        ctx.app_state.last_outer_tool_path = "kept";
+        recording_desktop desk;
+        const acad_run r = run_acad(ctx, typed(c.w), dir / "a.cnc", desk);
+        EXPECT_EQ(r.file.status, cnc_write_status::written);
+        EXPECT_TRUE(r.file.dlg.messages.empty()) << r.file.dlg.last_message();
+        EXPECT_EQ(r.file.dlg.save_requests.at(0).title, "Pellucor V" + std::to_string(major_version) +
+                                                             " - Save Outer Rotor Profile");
+        EXPECT_EQ(ctx.app_state.last_outer_path, (dir / "a.cnc").string());
+        EXPECT_EQ(ctx.app_state.last_outer_tool_path, "kept");
+
+        const legacy_run p = run_legacy(
+            [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, typed(c.w), d); }, dir / "p.cnc");
+        EXPECT_EQ(r.file.lines, p.lines);
+
+        ASSERT_EQ(r.acad->polylines.size(), 1u);
+        const std::vector<double>& v = r.acad->polylines[0];
+        ASSERT_EQ(v.size(), 2 * c.vertices);
+        ASSERT_EQ(r.file.lines.size(), c.vertices + (c.meet ? 0 : 1));
+        for (std::size_t k = 0; k < c.vertices; ++k) {
+            const auto [x, y] = legacy_point(r.file.lines[k]);
+            ASSERT_NEAR(v[2 * k], x, 1e-12 + 1e-13 * std::abs(x)) << k;
+            ASSERT_NEAR(v[2 * k + 1], y, 1e-12 + 1e-13 * std::abs(y)) << k;
+        }
+        if (c.meet) {
+            EXPECT_EQ(v[0], v[v.size() - 2]);
+            EXPECT_EQ(v[1], v.back());
+        }
+        EXPECT_EQ(members(r.acad->journal()),
+                  (std::vector<std::string>{"CreateObject", "Visible", "ActiveDocument", "ModelSpace",
+                                            "AddLightWeightPolyline", "ActiveViewport", "Viewport.ZoomExtents"}));
+        // Zoomed to, the drawing is shown: its STEP file holds the path.
+        ASSERT_EQ(desk.opened.size(), 1u);
+        const step_contents back = read_step_file(desk.opened[0]);
+        EXPECT_TRUE(back.read);
+        EXPECT_TRUE(back.solid_volumes.empty());
+    }
+}
+
+TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
+{
+    const auto dir = test_folder("cnc_acad");
+    context ctx;
+    recording_desktop desk;
+    recording_acad acad(desk, (dir / "cad").string());
+    for (int run = 0; run < 2; ++run) {
+        scripted_dialogs dlg;
+        dlg.save_paths = {(dir / "twice.cnc").string()};
+        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, typed(three), dlg, acad), cnc_write_status::written);
+    }
+    ASSERT_EQ(acad.polylines.size(), 2u);
+    EXPECT_EQ(acad.polylines[0], acad.polylines[1]);
+    EXPECT_EQ(acad.drawing().select_all().size(), 2u);
+    EXPECT_EQ(desk.opened.size(), 2u);
+}
+
+// Under a comma separator: the lobe count rounds a half to even, lengths
+// read "2,5" as 2.5 and the point as grouping; the outer root keeps the
+// leading-number rule, where a comma ends the number.
+TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
+{
+    const auto dir = test_folder("cnc_acad");
+    typed_rotor four = three;
+    four.lobes = 4;
+    four.root = 24;
+    design_boxes b = typed(four);
+    b.numlobes = "4,5";
+    b.ecc = "2,5";
+    b.radouter = "0.9,0"; // 9
+    b.outer_root = "24,5";
+    b.clearn = "0,1";
+    context ctx, plain_ctx;
+    ctx.app_state.decimal_separator = plain_ctx.app_state.decimal_separator = ',';
+    recording_desktop desk;
+    const acad_run r = run_acad(ctx, b, dir / "regional.cnc", desk);
+    const legacy_run p = run_legacy(
+        [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, typed(four), d); }, dir / "points.cnc");
+    EXPECT_EQ(r.file.status, cnc_write_status::written);
+    ASSERT_EQ(p.lines.size(), 324u * 4 + 2);
+    EXPECT_EQ(r.file.lines, p.lines);
+    EXPECT_NE(r.file.lines[1].find(','), std::string::npos);
+}
+
+TEST(legacy_cnc_acad, failures_before_and_after_the_file)
+{
+    const auto dir = test_folder("cnc_acad");
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        {
+            // A box that is not a number: the message before any dialog.
+            context ctx;
+            ctx.app_state.ui_language = language;
+            design_boxes b = typed(three);
+            b.fillet = "1x";
+            recording_desktop desk;
+            const acad_run r = run_acad(ctx, b, dir / "nan.cnc", desk);
+            EXPECT_EQ(r.file.status, cnc_write_status::failed);
+            EXPECT_TRUE(r.file.dlg.save_requests.empty());
+            EXPECT_EQ(r.file.dlg.last_message(),
+                      std::string(language == 2 ? cnc_texts::legacy_box_not_a_number.de
+                                                : cnc_texts::legacy_box_not_a_number.en) +
+                          "\"1x\"");
+            EXPECT_TRUE(r.acad->journal().empty());
+            EXPECT_FALSE(std::filesystem::exists(dir / "nan.cnc"));
+        }
+        for (const char* member : {"CreateObject", "ActiveDocument", "AddLightWeightPolyline"}) {
+            // AutoCAD failing: the file is complete, the message says so.
+            SCOPED_TRACE(member);
+            context ctx;
+            ctx.app_state.ui_language = language;
+            recording_desktop desk;
+            const acad_run r = run_acad(ctx, typed(three), dir / "no_acad.cnc", desk, {false, 0, member});
+            EXPECT_EQ(r.file.status, cnc_write_status::written);
+            EXPECT_EQ(r.file.lines.size(), 974u);
+            ASSERT_EQ(r.file.dlg.messages.size(), 1u);
+            EXPECT_EQ(r.file.dlg.last_message().rfind(language == 2 ? cnc_texts::legacy_path_not_drawn.de
+                                                                    : cnc_texts::legacy_path_not_drawn.en,
+                                                      0),
+                      0u);
+            EXPECT_TRUE(desk.opened.empty());
+        }
+    }
+    {
+        // The file cannot be written: its message, and AutoCAD is not contacted.
+        context ctx;
+        recording_desktop desk;
+        const acad_run r = run_acad(ctx, typed(three), dir / "missing" / "x.cnc", desk);
+        EXPECT_EQ(r.file.status, cnc_write_status::failed);
+        EXPECT_EQ(r.file.dlg.last_message().rfind(cnc_texts::file_not_written.en, 0), 0u);
+        EXPECT_TRUE(r.acad->journal().empty());
+    }
+    {
+        // Cancel: no file, no AutoCAD, the slot unchanged.
+        context ctx;
+        ctx.app_state.last_outer_path = "kept";
+        recording_desktop desk;
+        recording_acad acad(desk, (dir / "cad").string());
+        scripted_dialogs cancel;
+        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, typed(three), cancel, acad), cnc_write_status::cancelled);
+        EXPECT_EQ(ctx.app_state.last_outer_path, "kept");
+        EXPECT_TRUE(acad.journal().empty());
+    }
 }
 
 } // namespace pellucor::test

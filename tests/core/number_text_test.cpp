@@ -25,6 +25,18 @@ TEST(text_to_number, huge_exponents_stay_finite)
     EXPECT_EQ(text_to_number("1e-999"), 0.0);
 }
 
+TEST(regional_to_number, reads_the_whole_text_under_the_user_separator)
+{
+    struct { const char* text; char separator; std::optional<double> value; } cases[] = {
+        {"2,5", ',', 2.5},  {"2.5", ',', 25},    {"1.234,5", ',', 1234.5}, {" -0,5 ", ',', -0.5},
+        {"2.5", '.', 2.5},  {"2,5", '.', 25},    {"1e3", '.', 1000},       {",5", ',', 0.5},
+        {"", ',', {}},      {"abc", '.', {}},    {"2,5mm", ',', {}},       {"1,2,3", ',', {}},
+        {"-", '.', {}},     {"5e", '.', {}},     {"1e999", '.', {}},       {"+3", '.', 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(regional_to_number(c.text, c.separator), c.value) << '"' << c.text << "\" " << c.separator;
+}
+
 TEST(number_to_text, blank_no_leading_zero_and_fifteen_digits)
 {
     struct { double value; const char* text; } cases[] = {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace pellucor::autocad {
 
@@ -45,6 +46,7 @@ struct kernel_application::state {
     bool connected = false; // this application object holds it
     std::map<std::string, object> set_names;
     std::map<object, std::vector<object>> sets;
+    std::size_t shown_lines = 0; // the journal's length when the drawing was last shown
 };
 
 kernel_application::kernel_application(desktop& desk, std::string cad_folder, cad::failure_plan plan)
@@ -151,6 +153,7 @@ void kernel_application::viewport_ZoomExtents(object viewport)
         if (viewport != viewport_object)
             throw cad::failure("no such viewport");
         s_->log.add(head);
+        show_drawing();
         return 0;
     });
 }
@@ -159,16 +162,33 @@ void kernel_application::ZoomExtents()
 {
     call(s_->log, s_->connected, "ZoomExtents", "", [&](const std::string& head) {
         s_->log.add(head);
-        // Where AutoCAD shows the drawing: the STEP file and the journal.
-        write_failure_.clear();
-        try {
-            files_.push_back(cad::publish_document(s_->drawing, s_->log.lines(), folder_,
-                                                   "autocad_" + std::string(document_name), desk_));
-        } catch (const std::exception& e) {
-            write_failure_ = e.what();
-        }
+        show_drawing();
         return 0;
     });
+}
+
+void kernel_application::show_drawing()
+{
+    // Where AutoCAD shows the drawing: the STEP file and the journal, once
+    // for each change, whichever zoom comes first.
+    static const std::set<std::string> views{"GetObject",      "CreateObject",         "Visible",
+                                             "ActiveDocument", "ModelSpace",           "ActiveViewport",
+                                             "ZoomExtents",    "Viewport.ZoomExtents", "SelectionSets.Add",
+                                             "Select",         "Item"};
+    const std::vector<std::string>& lines = s_->log.lines();
+    bool changed = false;
+    for (std::size_t i = s_->shown_lines; i < lines.size() && !changed; ++i)
+        changed = !views.contains(lines[i].substr(0, lines[i].find(' ')));
+    s_->shown_lines = lines.size();
+    if (!changed)
+        return;
+    write_failure_.clear();
+    try {
+        files_.push_back(
+            cad::publish_document(s_->drawing, lines, folder_, "autocad_" + std::string(document_name), desk_));
+    } catch (const std::exception& e) {
+        write_failure_ = e.what();
+    }
 }
 
 object kernel_application::SelectionSets_Add(object document, const std::string& name)

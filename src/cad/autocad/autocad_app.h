@@ -1,10 +1,10 @@
 #pragma once
 // AutoCAD as the builders drive it: the members they call, by AutoCAD's
 // names and argument orders, in the units of the drawing. The program's back
-// end builds the drawing for real in the solid kernel; each finished drawing
-// (the application's ZoomExtents, where AutoCAD would show it) is written as
-// a STEP file with its journal beside it and opened with the desktop's
-// default program. Qt-free.
+// end builds the drawing for real in the solid kernel; the first zoom after
+// a change (of the application or a viewport, where AutoCAD would show the
+// drawing) writes it as a STEP file with its journal beside it and opens it
+// with the desktop's default program. Qt-free.
 #include <array>
 #include <memory>
 #include <string>
@@ -111,6 +111,8 @@ public:
     void Erase(object entity) override;
 
 private:
+    void show_drawing();
+
     struct state;
     std::unique_ptr<state> s_;
     desktop& desk_;

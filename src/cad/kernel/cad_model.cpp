@@ -596,6 +596,23 @@ void model::write_step(const std::string& path) const
     });
 }
 
+model::mass model::mass_of(handle solid) const
+{
+    return guarded([&] {
+        const TopoDS_Shape& shape = impl_->get(solid, entity_kind::solid).shape;
+        // Integrated about the middle of the solid: about a far origin the
+        // adaptive rule converges slowly through cancellation.
+        Bnd_Box box;
+        BRepBndLib::Add(shape, box, false);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        GProp_GProps props(gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2));
+        BRepGProp::VolumePropertiesGK(shape, props, 1e-5, false, true, true);
+        const gp_Pnt c = props.CentreOfMass();
+        return mass{props.Mass(), {c.X(), c.Y(), c.Z()}};
+    });
+}
+
 handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
 {
     const handle h = add_spline(points, closed);

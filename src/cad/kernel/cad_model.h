@@ -88,6 +88,15 @@ public:
     // and renamed over it.
     void write_step(const std::string& path) const;
 
+    // A solid's volume and centre of mass by adaptive integration over the
+    // spans of its faces: volume() is far off for solids bounded by long
+    // B-spline surfaces (an extruded spline through hundreds of points).
+    struct mass {
+        double volume = 0;
+        point centre;
+    };
+    mass mass_of(handle solid) const;
+
     // The curve of add_spline as a chain of edges, each over at most
     // points_per_edge of the points: OpenCASCADE's measures (volume, area)
     // lose accuracy on a face bounded by one long spline edge.
