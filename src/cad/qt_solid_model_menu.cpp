@@ -7,6 +7,7 @@
 
 #include "cad/autocad/autocad_builders.h"
 #include "cad/inventor/inventor_builders.h"
+#include "cad/catia/catia_builders.h"
 #include "cad/package_dialog.h"
 #include "cad/solidedge/solidedge_builders.h"
 #include "cad/solidworks/solidworks_builders.h"
@@ -104,14 +105,32 @@ void run_inventor(main_frame& frame, solid_model_entry entry)
     }
 }
 
+void run_catia(main_frame& frame, solid_model_entry entry)
+{
+    catia::kernel_application& cat = frame.catia();
+    // The documents are in the unit of the design inputs.
+    cat.set_document_units(frame.ctx().app_state.length_units);
+    frame_progress progress(frame);
+    catia_run run{frame.ctx(), cat, progress, frame.dlg(), frame.Form1().read_boxes(),
+                  entry == solid_model_entry::porting ? ticked_options(frame.portdes()) : port_options{}};
+    switch (entry) {
+    case solid_model_entry::trochoid: catia_draw_trochoid(run); break;
+    case solid_model_entry::inner_rotor: catia_draw_inner_rotor(run); break;
+    case solid_model_entry::outer_rotor: catia_draw_outer_rotor(run); break;
+    case solid_model_entry::assembly: catia_draw_assembly(run); break;
+    case solid_model_entry::porting: catia_draw_porting(run); break;
+    // Its builder has an empty body.
+    case solid_model_entry::assembly_and_ports: break;
+    }
+}
+
 } // namespace
 
 void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
 {
     const std::optional<std::string> package =
         dispatch_package(entry, frame.ctx().app_state.cad_package, [&frame] { show_package_chooser(frame); });
-    // The packages not stood in for yet build nothing, as Creo Direct never
-    // does.
+    // Creo Direct is not stood in for: its builder never builds anything.
     if (package == "acad")
         run_autocad(frame, entry);
     else if (package == "SE")
@@ -120,6 +139,8 @@ void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
         run_solidworks(frame, entry);
     else if (package == "invent")
         run_inventor(frame, entry);
+    else if (package == "CAT")
+        run_catia(frame, entry);
 }
 
 void wire_solid_model_menu(main_frame& frame)

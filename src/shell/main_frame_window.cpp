@@ -3,6 +3,7 @@
 #include "cad/autocad/autocad_app.h"
 #include "cad/solidworks/solidworks_app.h"
 #include "cad/inventor/inventor_app.h"
+#include "cad/catia/catia_app.h"
 #include "cad/package_dialog.h"
 #include "cad/qt_solid_model_menu.h"
 #include "cad/solidedge/solidedge_app.h"
@@ -182,6 +183,16 @@ inventor::kernel_application& main_frame::inventor()
 }
 
 void main_frame::set_inventor(std::unique_ptr<inventor::kernel_application> a) { inventor_ = std::move(a); }
+
+catia::kernel_application& main_frame::catia()
+{
+    if (!catia_)
+        catia_ = std::make_unique<catia::kernel_application>(
+            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+    return *catia_;
+}
+
+void main_frame::set_catia(std::unique_ptr<catia::kernel_application> c) { catia_ = std::move(c); }
 
 clipboard_service& main_frame::clipboard()
 {

@@ -56,6 +56,9 @@ class kernel_application;
 namespace inventor {
 class kernel_application;
 }
+namespace catia {
+class kernel_application;
+}
 
 class main_frame : public QMainWindow {
     Q_OBJECT
@@ -258,6 +261,9 @@ public:
     // The Inventor of the Solid Model builders, made like autocad().
     inventor::kernel_application& inventor();
     void set_inventor(std::unique_ptr<inventor::kernel_application> a);
+    // The CATIA V5 of the Solid Model builders, made like autocad().
+    catia::kernel_application& catia();
+    void set_catia(std::unique_ptr<catia::kernel_application> c);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -284,6 +290,7 @@ private:
     std::unique_ptr<solidedge::kernel_application> solidedge_;
     std::unique_ptr<solidworks::kernel_application> solidworks_;
     std::unique_ptr<inventor::kernel_application> inventor_;
+    std::unique_ptr<catia::kernel_application> catia_;
 };
 
 } // namespace pellucor

@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -610,6 +611,52 @@ model::mass model::mass_of(handle solid) const
         const gp_Pnt c = props.CentreOfMass();
         return mass{props.Mass(), {c.X(), c.Y(), c.Z()}};
     });
+}
+
+handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
+{
+    const handle h = add_spline(points, closed);
+    guarded([&] {
+        if (points_per_edge < 1)
+            throw failure("an edge needs a point");
+        impl::entity& e = impl_->get(h);
+        TopExp_Explorer ex(e.shape, TopAbs_EDGE);
+        double first = 0, last = 0;
+        const Handle(Geom_BSplineCurve) curve =
+            Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(TopoDS::Edge(ex.Current()), first, last));
+        if (curve.IsNull())
+            throw failure("a spline without its curve");
+        // Break points at every points_per_edge-th knot (the knots lie on the points).
+        std::vector<double> at;
+        const int k0 = curve->FirstUKnotIndex(), k1 = curve->LastUKnotIndex();
+        for (int k = k0; k < k1; k += points_per_edge)
+            at.push_back(curve->Knot(k));
+        at.push_back(curve->Knot(k1));
+        if (at.size() <= 2)
+            return;
+        const bool ring = BRep_Tool::IsClosed(TopoDS::Wire(e.shape));
+        BRepBuilderAPI_MakeWire wire;
+        TopoDS_Vertex start, previous;
+        for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+            // Each edge on a segment of its own: a trimmed whole curve would
+            // carry every pole into each edge (and the STEP file).
+            Handle(Geom_BSplineCurve) piece = Handle(Geom_BSplineCurve)::DownCast(curve->Copy());
+            piece->Segment(at[i], at[i + 1]);
+            const TopoDS_Vertex from =
+                i == 0 ? BRepBuilderAPI_MakeVertex(piece->StartPoint()).Vertex() : previous;
+            const TopoDS_Vertex to = i + 2 == at.size() && ring ? start
+                                                                 : BRepBuilderAPI_MakeVertex(piece->EndPoint()).Vertex();
+            BRepBuilderAPI_MakeEdge edge(piece, from, to);
+            check_builder(edge.IsDone(), "a spline edge could not be made");
+            if (i == 0)
+                start = from;
+            previous = to;
+            wire.Add(edge.Edge());
+            check_builder(wire.IsDone(), "a spline wire could not be made");
+        }
+        e.shape = wire.Wire();
+    });
+    return h;
 }
 
 void journal::admit(const std::string& member)

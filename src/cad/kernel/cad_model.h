@@ -97,6 +97,11 @@ public:
     };
     mass mass_of(handle solid) const;
 
+    // The curve of add_spline as a chain of edges, each over at most
+    // points_per_edge of the points: OpenCASCADE's measures (volume, area)
+    // lose accuracy on a face bounded by one long spline edge.
+    handle add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge);
+
 private:
     struct impl;
     std::unique_ptr<impl> impl_;
