@@ -79,4 +79,11 @@ inline std::vector<std::string> journal_members(const std::vector<std::string>& 
     return out;
 }
 
+// The inner-rotor outline of the last calculation: the plot points.
+inline std::vector<double> plot_outline(const context& ctx)
+{
+    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
+    return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
+}
+
 } // namespace pellucor::test

@@ -8,12 +8,6 @@ namespace pellucor::test {
 
 namespace {
 
-std::vector<double> plot_outline(const context& ctx)
-{
-    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
-    return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
-}
-
 std::vector<double> outer_outline(const context& ctx)
 {
     const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.outer_profile_last) + 1;

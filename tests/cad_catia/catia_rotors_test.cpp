@@ -9,12 +9,6 @@ namespace pellucor::test {
 
 namespace {
 
-std::vector<double> plot_outline(const context& ctx)
-{
-    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
-    return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
-}
-
 double inner_volume(const context& ctx) { return shoelace_area(plot_outline(ctx)) * ctx.rotor_design.rotor_thickness; }
 
 // The ring from Calculate Profiles' own sampling of the bore.

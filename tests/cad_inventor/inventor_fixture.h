@@ -6,6 +6,8 @@
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -9,11 +9,6 @@ namespace pellucor::test {
 
 namespace {
 
-std::vector<double> plot_outline(const context& ctx)
-{
-    return first_values(ctx.rotor_profiles.plot_points, static_cast<std::size_t>(ctx.rotor_profiles.plot_last) + 1);
-}
-
 std::vector<double> outer_outline(const context& ctx)
 {
     return first_values(ctx.rotor_profiles.outer_profile,

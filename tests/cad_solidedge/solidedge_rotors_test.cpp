@@ -10,12 +10,6 @@ namespace pellucor::test {
 
 namespace {
 
-std::vector<double> plot_outline(const context& ctx)
-{
-    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
-    return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
-}
-
 // The bore as Calculate Profiles sampled it (read before a builder refills it).
 double bore_area(const context& ctx)
 {

@@ -169,8 +169,7 @@ TEST(solidworks_assembly_and_ports, one_part_holds_the_rotors_the_ports_and_the_
     context& ctx = b.ctx();
     const double T = ctx.rotor_design.rotor_thickness, a = ctx.rotor_design.axial_clearance;
     const double e = ctx.rotor_design.eccentricity, rd = ctx.rotor_design.max_outer_diameter / 2;
-    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
-    const double inner = shoelace_area({ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n});
+    const double inner = shoelace_area(plot_outline(ctx));
     const auto m = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.outer_profile_last) + 1;
     const double bore =
         shoelace_area({ctx.rotor_profiles.outer_profile.begin(), ctx.rotor_profiles.outer_profile.begin() + m});

@@ -8,12 +8,6 @@ namespace pellucor::test {
 
 namespace {
 
-std::vector<double> plot_outline(const context& ctx)
-{
-    const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
-    return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
-}
-
 // The ring of the last Calculate Profiles: disc minus its outer profile.
 double ring_volume(const context& ctx)
 {
