@@ -63,52 +63,24 @@ cad::handle kernel_application::entity_of(object o) const { return o > 0 ? o : 0
 
 namespace {
 
-// One call: admitted by the plan, journalled with its result or failure.
+// One call, its head the member and its arguments.
 template <class F>
 auto call(cad::journal& log, bool connected, const std::string& member, const std::string& args, F&& body)
 {
     const std::string head = member + (args.empty() ? "" : " " + args);
-    try {
-        log.admit(member);
-        if (!connected)
-            throw cad::failure("AutoCAD is not connected");
-        return body(head);
-    } catch (const cad::failure& e) {
-        log.add(head + " -> failed: " + e.what());
-        throw;
-    }
+    return cad::journalled_call(log, connected, "AutoCAD", member, head, [&] { return body(head); });
 }
 
 } // namespace
 
 bool kernel_application::get_running_object()
 {
-    try {
-        s_->log.admit("GetObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("GetObject autocad.application -> failed: ") + e.what());
-        return false;
-    }
-    if (!s_->running) {
-        s_->log.add("GetObject autocad.application -> failed: AutoCAD is not running");
-        return false;
-    }
-    s_->connected = true;
-    s_->log.add("GetObject autocad.application -> application");
-    return true;
+    return cad::attach_package(s_->log, s_->running, s_->connected, "autocad.application", "AutoCAD");
 }
 
 bool kernel_application::create_object()
 {
-    try {
-        s_->log.admit("CreateObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("CreateObject autocad.application -> failed: ") + e.what());
-        return false;
-    }
-    s_->running = s_->connected = true;
-    s_->log.add("CreateObject autocad.application -> application");
-    return true;
+    return cad::start_package(s_->log, s_->running, s_->connected, "autocad.application");
 }
 
 void kernel_application::set_Visible(bool visible)

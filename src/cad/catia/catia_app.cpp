@@ -123,52 +123,24 @@ std::vector<cad::handle> kernel_application::body_solids(int document) const
 
 namespace {
 
-// One call: admitted by the plan, journalled with its result or failure.
+// One call, its head the member and its arguments.
 template <class F>
 auto call(cad::journal& log, bool connected, const std::string& member, const std::string& args, F&& body)
 {
     const std::string head = member + (args.empty() ? "" : " " + args);
-    try {
-        log.admit(member);
-        if (!connected)
-            throw cad::failure("CATIA V5 is not connected");
-        return body(head);
-    } catch (const cad::failure& e) {
-        log.add(head + " -> failed: " + e.what());
-        throw;
-    }
+    return cad::journalled_call(log, connected, "CATIA V5", member, head, [&] { return body(head); });
 }
 
 } // namespace
 
 bool kernel_application::GetObject()
 {
-    try {
-        s_->log.admit("GetObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("GetObject catia.application -> failed: ") + e.what());
-        return false;
-    }
-    if (!s_->running) {
-        s_->log.add("GetObject catia.application -> failed: CATIA V5 is not running");
-        return false;
-    }
-    s_->connected = true;
-    s_->log.add("GetObject catia.application -> application");
-    return true;
+    return cad::attach_package(s_->log, s_->running, s_->connected, "catia.application", "CATIA V5");
 }
 
 bool kernel_application::CreateObject()
 {
-    try {
-        s_->log.admit("CreateObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("CreateObject catia.application -> failed: ") + e.what());
-        return false;
-    }
-    s_->running = s_->connected = true;
-    s_->log.add("CreateObject catia.application -> application");
-    return true;
+    return cad::start_package(s_->log, s_->running, s_->connected, "catia.application");
 }
 
 void kernel_application::set_Visible(bool visible)

@@ -186,15 +186,7 @@ struct kernel_application::state {
     auto call(const std::string& member, const std::string& args, F&& body)
     {
         const std::string head = member + (args.empty() ? "" : " " + args);
-        try {
-            log.admit(member);
-            if (!connected)
-                throw cad::failure("Inventor is not connected");
-            return body(head);
-        } catch (const cad::failure& e) {
-            log.add(head + " -> failed: " + e.what());
-            throw;
-        }
+        return cad::journalled_call(log, connected, "Inventor", member, head, [&] { return body(head); });
     }
     // A call whose result is a new object.
     object make(const std::string& member, const std::string& args, const std::function<node()>& body)
@@ -249,32 +241,12 @@ std::vector<kernel_application::sketch_facts> kernel_application::sketches_of(in
 
 bool kernel_application::get_running_object()
 {
-    try {
-        s_->log.admit("GetObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("GetObject inventor.application -> failed: ") + e.what());
-        return false;
-    }
-    if (!s_->running) {
-        s_->log.add("GetObject inventor.application -> failed: Inventor is not running");
-        return false;
-    }
-    s_->connected = true;
-    s_->log.add("GetObject inventor.application -> application");
-    return true;
+    return cad::attach_package(s_->log, s_->running, s_->connected, "inventor.application", "Inventor");
 }
 
 bool kernel_application::create_object()
 {
-    try {
-        s_->log.admit("CreateObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("CreateObject inventor.application -> failed: ") + e.what());
-        return false;
-    }
-    s_->running = s_->connected = true;
-    s_->log.add("CreateObject inventor.application -> application");
-    return true;
+    return cad::start_package(s_->log, s_->running, s_->connected, "inventor.application");
 }
 
 bool kernel_application::supports(object o, const std::string& interface_id)

@@ -672,6 +672,38 @@ void journal::admit(const std::string& member)
     }
 }
 
+bool attach_package(journal& log, bool running, bool& connected, const std::string& prog_id,
+                    const std::string& package, const std::string& result)
+{
+    const std::string head = "GetObject " + prog_id;
+    try {
+        log.admit("GetObject");
+        if (!running)
+            throw failure(package + " is not running");
+    } catch (const failure& e) {
+        log.add(head + " -> failed: " + e.what());
+        return false;
+    }
+    connected = true;
+    log.add(head + " -> " + result);
+    return true;
+}
+
+bool start_package(journal& log, bool& running, bool& connected, const std::string& prog_id,
+                   const std::string& result)
+{
+    const std::string head = "CreateObject " + prog_id;
+    try {
+        log.admit("CreateObject");
+    } catch (const failure& e) {
+        log.add(head + " -> failed: " + e.what());
+        return false;
+    }
+    running = connected = true;
+    log.add(head + " -> " + result);
+    return true;
+}
+
 std::string journal_number(double x)
 {
     char buf[40];

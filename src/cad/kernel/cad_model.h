@@ -134,6 +134,32 @@ private:
     std::vector<std::string> lines_;
 };
 
+// GetObject of prog_id ("autocad.application"): attach to the package when
+// it runs; journalled "GetObject <prog_id> -> <result>", or "-> failed:"
+// with the plan's reason or "<package> is not running", then false.
+bool attach_package(journal& log, bool running, bool& connected, const std::string& prog_id,
+                    const std::string& package, const std::string& result = "application");
+// CreateObject of prog_id: start the package (refused only by the plan).
+bool start_package(journal& log, bool& running, bool& connected, const std::string& prog_id,
+                   const std::string& result = "application");
+
+// One call of a package: admitted by the plan, refused while the package
+// is not connected, journalled "<head> -> failed: <reason>" when it fails.
+template <class F>
+auto journalled_call(journal& log, bool connected, const std::string& package, const std::string& member,
+                     const std::string& head, F&& body)
+{
+    try {
+        log.admit(member);
+        if (!connected)
+            throw failure(package + " is not connected");
+        return body();
+    } catch (const failure& e) {
+        log.add(head + " -> failed: " + e.what());
+        throw;
+    }
+}
+
 // A number of a journal line (%.17g).
 std::string journal_number(double x);
 

@@ -172,32 +172,12 @@ const cad::model& kernel_application::part(int index) const
 
 bool kernel_application::get_active_object()
 {
-    try {
-        s_->log.admit("GetObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("GetObject ") + prog_id + " -> failed: " + e.what());
-        return false;
-    }
-    if (!s_->running) {
-        s_->log.add(std::string("GetObject ") + prog_id + " -> failed: SolidWorks is not running");
-        return false;
-    }
-    s_->connected = true;
-    s_->log.add(std::string("GetObject ") + prog_id + " -> application " + iid::application);
-    return true;
+    return cad::attach_package(s_->log, s_->running, s_->connected, prog_id, "SolidWorks", std::string("application ") + iid::application);
 }
 
 bool kernel_application::create_object()
 {
-    try {
-        s_->log.admit("CreateObject");
-    } catch (const cad::failure& e) {
-        s_->log.add(std::string("CreateObject ") + prog_id + " -> failed: " + e.what());
-        return false;
-    }
-    s_->running = s_->connected = true;
-    s_->log.add(std::string("CreateObject ") + prog_id + " -> application " + iid::application);
-    return true;
+    return cad::start_package(s_->log, s_->running, s_->connected, prog_id, std::string("application ") + iid::application);
 }
 
 hresult kernel_application::sw_set_visible(vbool visible)
