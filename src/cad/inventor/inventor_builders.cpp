@@ -140,6 +140,21 @@ public:
         inv_.set_second_unit_setting(units, inventor::second_unit_value);
     }
 
+    // The start of the rotor and trochoid parts: Inventor shown, stage 1 at
+    // 20 %, a new part with one sketch on the XY plane, updates deferred.
+    object open_part_sketch()
+    {
+        make_visible();
+        stage = 1;
+        set_progress(20);
+        new_part();
+        const object sketch = add_xy_sketch();
+        take_factory();
+        defer_updates(sketch, true);
+        set_units();
+        return sketch;
+    }
+
     object add_xy_sketch()
     {
         const object planes = take(inv_.work_planes(definition_), iid::work_planes);
@@ -276,14 +291,7 @@ inventor_result inventor_draw_trochoid(inventor_run& run)
     b.show_progress(10);
     b.attach();
     return b.guarded([&] {
-        b.make_visible();
-        b.stage = 1;
-        b.set_progress(20);
-        b.new_part();
-        const object sketch = b.add_xy_sketch();
-        b.take_factory();
-        b.defer_updates(sketch, true);
-        b.set_units();
+        const object sketch = b.open_part_sketch();
         const object points = b.points_of(sketch);
 
         b.stage = 2;
@@ -324,14 +332,7 @@ inventor_result inventor_draw_inner_rotor(inventor_run& run)
     b.show_progress(10);
     b.attach();
     return b.guarded([&] {
-        b.make_visible();
-        b.stage = 1;
-        b.set_progress(20);
-        b.new_part();
-        const object sketch = b.add_xy_sketch();
-        b.take_factory();
-        b.defer_updates(sketch, true);
-        b.set_units();
+        const object sketch = b.open_part_sketch();
         const object points = b.points_of(sketch);
 
         b.stage = 2;
@@ -364,14 +365,7 @@ inventor_result inventor_draw_outer_rotor(inventor_run& run)
     b.show_progress(10);
     b.attach();
     return b.guarded([&] {
-        b.make_visible();
-        b.stage = 1;
-        b.set_progress(20);
-        b.new_part();
-        const object outline_sketch = b.add_xy_sketch();
-        b.take_factory();
-        b.defer_updates(outline_sketch, true);
-        b.set_units();
+        const object outline_sketch = b.open_part_sketch();
 
         b.stage = 2;
         const object disc_sketch = b.add_xy_sketch();
