@@ -1,6 +1,10 @@
 #pragma once
 // The worked design with its ports, and an AutoCAD run on it against the
 // program's kernel back end (or a failing one), recording what the user saw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -84,6 +88,56 @@ inline std::vector<double> plot_outline(const context& ctx)
 {
     const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.plot_last) + 1;
     return {ctx.rotor_profiles.plot_points.begin(), ctx.rotor_profiles.plot_points.begin() + n};
+}
+
+// A solid's volume and z range, with the volume's relative tolerance.
+struct solid_fact {
+    double volume, z0, z1;
+    double tolerance = 1e-3;
+};
+
+// The solids of a model, each valid and closed (and one piece where asked),
+// by z0 and then volume.
+inline std::vector<solid_fact> solid_facts(const cad::model& m, bool one_piece_each = false)
+{
+    std::vector<solid_fact> out;
+    for (cad::handle s : m.solids()) {
+        EXPECT_TRUE(m.valid_closed(s)) << s;
+        if (one_piece_each) {
+            EXPECT_EQ(m.pieces(s), 1) << s;
+        }
+        out.push_back({m.volume(s), m.z_range(s).first, m.z_range(s).second});
+    }
+    std::sort(out.begin(), out.end(), [](const solid_fact& a, const solid_fact& b) {
+        return a.z0 != b.z0 ? a.z0 < b.z0 : a.volume < b.volume;
+    });
+    return out;
+}
+
+inline void expect_facts(std::vector<solid_fact> got, std::vector<solid_fact> want)
+{
+    auto order = [](const solid_fact& a, const solid_fact& b) {
+        return std::abs(a.z0 - b.z0) > 1e-6 ? a.z0 < b.z0 : a.volume < b.volume;
+    };
+    std::sort(got.begin(), got.end(), order);
+    std::sort(want.begin(), want.end(), order);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].volume, want[i].volume, want[i].volume * want[i].tolerance) << i;
+        EXPECT_NEAR(got[i].z0, want[i].z0, 1e-6) << i;
+        EXPECT_NEAR(got[i].z1, want[i].z1, 1e-6) << i;
+    }
+}
+
+// The shoelace area of outline points 0 to last.
+inline double outline_area(const std::vector<double>& x, const std::vector<double>& y, std::int32_t last)
+{
+    std::vector<double> xy;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        xy.push_back(x[static_cast<std::size_t>(i)]);
+        xy.push_back(y[static_cast<std::size_t>(i)]);
+    }
+    return shoelace_area(xy);
 }
 
 } // namespace pellucor::test

@@ -9,48 +9,6 @@ namespace pellucor::test {
 
 namespace {
 
-struct solid_fact {
-    double volume, z0, z1;
-};
-
-std::vector<solid_fact> solid_facts(const cad::model& m)
-{
-    std::vector<solid_fact> out;
-    for (cad::handle s : m.solids()) {
-        EXPECT_TRUE(m.valid_closed(s)) << s;
-        out.push_back({m.volume(s), m.z_range(s).first, m.z_range(s).second});
-    }
-    std::sort(out.begin(), out.end(), [](const solid_fact& a, const solid_fact& b) {
-        return a.z0 != b.z0 ? a.z0 < b.z0 : a.volume < b.volume;
-    });
-    return out;
-}
-
-void expect_facts(std::vector<solid_fact> got, std::vector<solid_fact> want)
-{
-    auto order = [](const solid_fact& a, const solid_fact& b) {
-        return std::abs(a.z0 - b.z0) > 1e-6 ? a.z0 < b.z0 : a.volume < b.volume;
-    };
-    std::sort(got.begin(), got.end(), order);
-    std::sort(want.begin(), want.end(), order);
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_NEAR(got[i].volume, want[i].volume, want[i].volume * 1e-3) << i;
-        EXPECT_NEAR(got[i].z0, want[i].z0, 1e-6) << i;
-        EXPECT_NEAR(got[i].z1, want[i].z1, 1e-6) << i;
-    }
-}
-
-double outline_area(const std::vector<double>& x, const std::vector<double>& y, std::int32_t last)
-{
-    std::vector<double> xy;
-    for (std::int32_t i = 0; i <= last; ++i) {
-        xy.push_back(x[static_cast<std::size_t>(i)]);
-        xy.push_back(y[static_cast<std::size_t>(i)]);
-    }
-    return shoelace_area(xy);
-}
-
 std::size_t count_kind(const cad::model& m, cad::entity_kind k)
 {
     std::size_t n = 0;

@@ -11,24 +11,19 @@
 #include <gtest/gtest.h>
 
 #include "../cad/step_reader.h"
-#include "../support/typing.h"
+#include "../cad/frame_fixture.h"
 
 namespace pellucor::test {
 
 TEST(catia_menu, solid_model_entries_build_in_catia_through_the_main_frame)
 {
-    const std::filesystem::path dir = fresh_folder("catia_menu");
-    context ctx;
-    ctx.program_folder = dir.string();
-    scripted_dialogs dlg;
-    recording_desktop desk;
-    main_frame frame(ctx, dlg, desk);
-    design_window& w = frame.Form1();
-    type_n7(w, "1");
-    w.coarseness->setText("10");
-    QTest::mouseClick(w.Calc, Qt::LeftButton);
-    ASSERT_TRUE(ctx.design_results.profiles_completed) << dlg.last_message();
-    dlg.messages.clear();
+    calculated_frame f("catia_menu", "10");
+    ASSERT_TRUE(f.calculated) << f.calc_message;
+    const std::filesystem::path& dir = f.dir;
+    context& ctx = f.ctx;
+    scripted_dialogs& dlg = f.dlg;
+    recording_desktop& desk = f.desk;
+    main_frame& frame = f.frame;
 
     ctx.app_state.cad_package = "CAT";
     frame.mnumodelinner->trigger();

@@ -9,47 +9,6 @@ namespace pellucor::test {
 
 namespace {
 
-struct solid_fact {
-    double volume, z0, z1;
-    double tolerance = 1e-3; // relative, of the volume
-};
-
-std::vector<solid_fact> solid_facts(const cad::model& m)
-{
-    std::vector<solid_fact> out;
-    for (cad::handle s : m.solids()) {
-        EXPECT_TRUE(m.valid_closed(s)) << s;
-        EXPECT_EQ(m.pieces(s), 1) << s;
-        out.push_back({m.volume(s), m.z_range(s).first, m.z_range(s).second});
-    }
-    return out;
-}
-
-void expect_facts(std::vector<solid_fact> got, std::vector<solid_fact> want)
-{
-    auto order = [](const solid_fact& a, const solid_fact& b) {
-        return std::abs(a.z0 - b.z0) > 1e-6 ? a.z0 < b.z0 : a.volume < b.volume;
-    };
-    std::sort(got.begin(), got.end(), order);
-    std::sort(want.begin(), want.end(), order);
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_NEAR(got[i].volume, want[i].volume, want[i].volume * want[i].tolerance) << i;
-        EXPECT_NEAR(got[i].z0, want[i].z0, 1e-6) << i;
-        EXPECT_NEAR(got[i].z1, want[i].z1, 1e-6) << i;
-    }
-}
-
-double outline_area(const std::vector<double>& x, const std::vector<double>& y, std::int32_t last)
-{
-    std::vector<double> xy;
-    for (std::int32_t i = 0; i <= last; ++i) {
-        xy.push_back(x[static_cast<std::size_t>(i)]);
-        xy.push_back(y[static_cast<std::size_t>(i)]);
-    }
-    return shoelace_area(xy);
-}
-
 std::vector<std::string> lines_of(const std::vector<std::string>& journal, const std::string& member)
 {
     std::vector<std::string> out;
@@ -94,7 +53,7 @@ TEST(catia_porting, each_option_set_puts_the_ports_on_both_faces_as_the_table_sa
         // points: the spline through them bulges by some per cent.
         if (c.o.metering_groove)
             want.push_back({outline_area(p.groove_x, p.groove_y, p.groove_last) * g, -g, 0, 0.1});
-        expect_facts(solid_facts(b.part()), want);
+        expect_facts(solid_facts(b.part(), true), want);
 
         // A plane of its own for each far side, reversed at minus the
         // thickness and clearance from the XY plane (object 3).

@@ -9,26 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/typing.h"
+#include "../cad/frame_fixture.h"
 #include "inventor_fixture.h"
 
 namespace pellucor::test {
 
 TEST(inventor_menu, draw_inner_rotor_builds_the_part_in_inventor_and_opens_its_file)
 {
-    const auto dir = fresh_folder("inventor_menu");
-    context ctx;
-    ctx.program_folder = dir.string();
-    scripted_dialogs dlg;
-    recording_desktop desk;
-    main_frame frame(ctx, dlg, desk);
-    design_window& w = frame.Form1();
-    type_n7(w, "1");
-    // A coarser drawing keeps the inner profile small.
-    w.coarseness->setText("10");
-    QTest::mouseClick(w.Calc, Qt::LeftButton);
-    ASSERT_TRUE(ctx.design_results.profiles_completed) << dlg.last_message();
-    dlg.messages.clear();
+    calculated_frame f("inventor_menu", "10");
+    ASSERT_TRUE(f.calculated) << f.calc_message;
+    const std::filesystem::path& dir = f.dir;
+    context& ctx = f.ctx;
+    scripted_dialogs& dlg = f.dlg;
+    recording_desktop& desk = f.desk;
+    main_frame& frame = f.frame;
 
     // First use: Inventor chosen in the dialog, built in the same click.
     ctx.app_state.cad_package = "";

@@ -10,25 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "../cad/step_reader.h"
-#include "../support/typing.h"
+#include "../cad/frame_fixture.h"
 
 namespace pellucor::test {
 
 TEST(solidedge_menu, entries_build_in_solid_edge_and_open_each_part)
 {
-    const std::filesystem::path dir = fresh_folder("solidedge_menu");
-    context ctx;
-    ctx.program_folder = dir.string();
-    scripted_dialogs dlg;
-    recording_desktop desk;
-    main_frame frame(ctx, dlg, desk);
-    design_window& w = frame.Form1();
-    type_n7(w, "1");
-    // A coarser drawing keeps the inner profile small.
-    w.coarseness->setText("10");
-    QTest::mouseClick(w.Calc, Qt::LeftButton);
-    ASSERT_TRUE(ctx.design_results.profiles_completed) << dlg.last_message();
-    dlg.messages.clear();
+    calculated_frame f("solidedge_menu", "10");
+    ASSERT_TRUE(f.calculated) << f.calc_message;
+    const std::filesystem::path& dir = f.dir;
+    context& ctx = f.ctx;
+    scripted_dialogs& dlg = f.dlg;
+    recording_desktop& desk = f.desk;
+    main_frame& frame = f.frame;
 
     ctx.app_state.cad_package = "SE";
     frame.mnumodelinner->trigger();

@@ -9,24 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/typing.h"
+#include "../cad/frame_fixture.h"
 #include "solidworks_fixture.h"
 
 namespace pellucor::test {
 
 TEST(solidworks_menu, solid_model_entries_build_in_solidworks_and_show_each_part)
 {
-    const std::filesystem::path dir = fresh_folder("sw_menu");
-    context ctx;
-    ctx.program_folder = dir.string();
-    scripted_dialogs dlg;
-    recording_desktop desk;
-    main_frame frame(ctx, dlg, desk);
-    design_window& w = frame.Form1();
-    type_n7(w, "1");
-    QTest::mouseClick(w.Calc, Qt::LeftButton);
-    ASSERT_TRUE(ctx.design_results.profiles_completed) << dlg.last_message();
-    dlg.messages.clear();
+    calculated_frame f("sw_menu");
+    ASSERT_TRUE(f.calculated) << f.calc_message;
+    const std::filesystem::path& dir = f.dir;
+    context& ctx = f.ctx;
+    scripted_dialogs& dlg = f.dlg;
+    recording_desktop& desk = f.desk;
+    main_frame& frame = f.frame;
 
     ctx.app_state.cad_package = "SW";
     frame.mnumodelinner->trigger();
