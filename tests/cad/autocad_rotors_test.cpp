@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include "autocad_fixture.h"
 
@@ -53,7 +55,23 @@ TEST(autocad_inner_rotor, solid_is_the_plot_outline_extruded_and_written)
 
     ASSERT_EQ(b.desk.opened.size(), 1u);
     EXPECT_EQ(b.desk.opened[0], b.folder + "/autocad_Drawing1_1.step");
-    EXPECT_TRUE(std::filesystem::exists(b.folder + "/autocad_Drawing1_1.journal.txt"));
+    // The journal beside it, read by python3 as strict UTF-8 with LF lines:
+    // the calls up to the zoom that showed the drawing.
+    {
+        const std::string cmd = "/usr/bin/python3 -c \"import sys\n"
+                                "t = open(sys.argv[1], 'rb').read().decode('utf-8', errors='strict')\n"
+                                "assert t.endswith('\\n') and '\\r' not in t\n"
+                                "ls = t.split('\\n')[:-1]\n"
+                                "print(len(ls), ls[-1].split(' ')[0])\" '" +
+                                b.folder + "/autocad_Drawing1_1.journal.txt'";
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        int count = 0;
+        char last[64] = {};
+        ASSERT_EQ(std::fscanf(p.get(), "%d %63s", &count, last), 2);
+        EXPECT_EQ(count, 11); // through ZoomExtents
+        EXPECT_STREQ(last, "ZoomExtents");
+    }
     const step_contents back = read_step_file(b.desk.opened[0]);
     ASSERT_TRUE(back.read);
     ASSERT_EQ(back.solid_volumes.size(), 1u);
