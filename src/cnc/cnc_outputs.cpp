@@ -180,7 +180,7 @@ cnc_write_status write_outer_rotor_file(cnc_job& job, const text_pair& title, st
     context& ctx = job.ctx;
     bool reread = true;
     try {
-        reread_design_inputs_converting(ctx, job.neighbours.design);
+        reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, job.neighbours.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
     } catch (const calc_error&) {
         reread = false;
     }

@@ -50,7 +50,7 @@ cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dia
     context work = ctx;
     bool read = true;
     try {
-        reread_design_inputs_as_typed(work, boxes);
+        reread_design_inputs(work.rotor_design, work.rotor_profiles, boxes, false, reread_form::as_typed);
     } catch (const calc_error&) {
         read = false;
     }

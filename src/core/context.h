@@ -1,6 +1,8 @@
 #pragma once
 // Everything a run shares: one instance of each record. app/main.cpp makes
 // one context and hands it to the windows; each test makes its own.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/records.h"
@@ -20,6 +22,14 @@ struct context {
     app_state_record app_state;
     cad_state_record cad_state;
     gt_model_record gt_model;
+
+    // The design of the last completed Calculate Profiles for the project on
+    // screen; empty before one, after Open, New, Clear Design, the design
+    // assist and a calculation that stopped. Read it through
+    // calculated_design(); shared so that work running beside the window
+    // keeps the design it started from.
+    std::shared_ptr<const calculated_design_record> calculated;
+    std::uint64_t calculations_completed = 0;
 
     // The folder of the executable: settings, layout, projects and assets.
     std::string program_folder = ".";

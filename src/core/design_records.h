@@ -79,9 +79,18 @@ struct design_results_record {
     double min_chamber_angle_inner = 0;
     double min_chamber_angle_outer = 0;
     std::int16_t profiles_ready = 0;
-    // The last Calculate Profiles ran through every stage, and nothing has
-    // replaced its rotor set in the records since (a design assist does).
-    bool profiles_completed = false;
+};
+
+// The rotor set as the last Calculate Profiles that ran to its end left it.
+// Every output is made from this copy, never from the live records, which
+// the design window's rules, Design Ports and the assist go on writing.
+struct calculated_design_record {
+    rotor_design_record design;
+    rotor_profiles_record profiles;
+    design_results_record results;
+    // Counts the completed calculations of a run: results made from one
+    // (the performance grid) name the one they were made from.
+    std::uint64_t serial = 0;
 };
 
 } // namespace pellucor

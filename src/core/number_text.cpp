@@ -64,14 +64,16 @@ double text_to_number(std::string_view text)
     return value;
 }
 
-double text_to_number_skipping_blanks(std::string_view text)
+std::string without_blanks(std::string_view text)
 {
     std::string s;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n')
             s += c;
-    return text_to_number(s);
+    return s;
 }
+
+double text_to_number_skipping_blanks(std::string_view text) { return text_to_number(without_blanks(text)); }
 
 std::optional<double> regional_to_number(std::string_view text, char decimal_separator)
 {

@@ -19,6 +19,8 @@ double text_to_number(std::string_view text);
 // As text_to_number, but blanks, tabs and line feeds anywhere in the text
 // are skipped first ("1 2" gives 12); a comma still ends the number.
 double text_to_number_skipping_blanks(std::string_view text);
+// The text with its blanks, tabs and line feeds taken out.
+std::string without_blanks(std::string_view text);
 
 // A whole text read as a number under the user's regional settings: the
 // decimal separator given, the other of point and comma a grouping

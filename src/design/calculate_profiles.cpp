@@ -1,5 +1,6 @@
 #include "design/calculate_profiles.h"
 
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
@@ -124,7 +125,7 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out)
                 out.messages.push_back(m);
         }
         out.completed = true;
-        ctx.design_results.profiles_completed = true;
+        take_calculated_design(ctx);
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
@@ -151,7 +152,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     }
 
     // Until this run reaches its end the records hold no complete rotor set.
-    ctx.design_results.profiles_completed = false;
+    end_calculated_design(ctx);
 
     // Empty trochoid point lists for this run.
     p.steps_per_rev = 3600;
@@ -223,46 +224,49 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     return out;
 }
 
+void reread_design_inputs(rotor_design_record& d, rotor_profiles_record& p, const design_boxes& b, bool inches,
+                          reread_form form)
+{
+    if (form == reread_form::design_ports) {
+        design_boxes read = b;
+        read.inches = inches;
+        store_common_inputs(d, read, [](const std::string& text) { return box_to_number(text); });
+        derive_rotor_geometry(d, p, derive_form::outer_lobe_tip);
+        return;
+    }
+    const bool typed = form == reread_form::as_typed;
+    auto number = [typed](const std::string& text) {
+        return typed ? box_to_number(without_blanks(text)) : box_to_number(text);
+    };
+    const bool convert = inches && !typed;
+    const double length = convert ? mm_per_inch : 1.0;
+    d.num_lobes = round_half_even32(number(b.numlobes));
+    d.eccentricity = number(b.ecc) * length;
+    d.outer_lobe_radius = number(b.radouter) * length;
+    d.rotor_thickness = number(b.thick) * length;
+    d.inner_root_radius = number(b.radinnroot) * length;
+    d.half_tip_clearance = convert ? number(b.clearn) * half_mm_per_inch : number(b.clearn) / 2;
+    d.outer_fillet_radius = number(b.fillet) * length;
+    d.outer_root_radius = number(b.outer_root) * length;
+    if (convert) {
+        d.shaft_diameter = number(b.shaftdiameter) * mm_per_inch;
+        d.max_outer_diameter = number(b.maxdiameter) * mm_per_inch;
+        d.axial_clearance = number(b.axial_clear) * mm_per_inch;
+    }
+    derive_rotor_geometry(d, p, derive_form::outer_lobe_tip);
+}
+
 void reread_design_inputs(context& ctx, const design_boxes& b)
 {
-    store_common_inputs(ctx.rotor_design, b, [](const std::string& text) { return box_to_number(text); });
-    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, b, b.inches, reread_form::design_ports);
 }
 
-void reread_design_inputs_converting(context& ctx, const design_boxes& b)
+design_copy reread_design_copy(const calculated_design_record& calculated, const design_boxes& b, bool inches,
+                               reread_form form)
 {
-    auto& d = ctx.rotor_design;
-    const bool inches = ctx.app_state.length_units == 2;
-    const double length = inches ? mm_per_inch : 1.0;
-    d.num_lobes = round_half_even32(text_to_number(b.numlobes));
-    d.eccentricity = text_to_number(b.ecc) * length;
-    d.outer_lobe_radius = text_to_number(b.radouter) * length;
-    d.rotor_thickness = text_to_number(b.thick) * length;
-    d.inner_root_radius = text_to_number(b.radinnroot) * length;
-    d.half_tip_clearance = inches ? text_to_number(b.clearn) * half_mm_per_inch : text_to_number(b.clearn) / 2;
-    d.outer_fillet_radius = text_to_number(b.fillet) * length;
-    d.outer_root_radius = text_to_number(b.outer_root) * length;
-    if (inches) {
-        d.shaft_diameter = text_to_number(b.shaftdiameter) * mm_per_inch;
-        d.max_outer_diameter = text_to_number(b.maxdiameter) * mm_per_inch;
-        d.axial_clearance = text_to_number(b.axial_clear) * mm_per_inch;
-    }
-    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
-}
-
-void reread_design_inputs_as_typed(context& ctx, const design_boxes& b)
-{
-    auto& d = ctx.rotor_design;
-    auto read = [](const std::string& text) { return text_to_number_skipping_blanks(text); };
-    d.num_lobes = round_half_even32(read(b.numlobes));
-    d.eccentricity = read(b.ecc);
-    d.outer_lobe_radius = read(b.radouter);
-    d.rotor_thickness = read(b.thick);
-    d.inner_root_radius = read(b.radinnroot);
-    d.half_tip_clearance = read(b.clearn) / 2;
-    d.outer_fillet_radius = read(b.fillet);
-    d.outer_root_radius = read(b.outer_root);
-    derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
+    design_copy copy{calculated.design, calculated.profiles};
+    reread_design_inputs(copy.design, copy.profiles, b, inches, form);
+    return copy;
 }
 
 } // namespace pellucor

@@ -55,28 +55,42 @@ struct profile_outcome {
 // which sets it back to 0 after a Design Ports run in the tail.
 profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn);
 
-// What Design Ports reads again before each port: the lobes, the
-// eccentricity, the tip clearance, the radii, the thickness, the shaft, the
-// maximum diameter, the axial clearance, the drawing resolution and the
-// minimum material (commas read as points, inch lengths converted), then the
-// radii with outer_lobe_tip_radius. The fillet, the radial clearance and the
-// outer root keep what the last Calculate Profiles stored. Raises calc_error
-// for inputs the radii cannot be derived from.
+// Which boxes a re-read of the design window takes.
+enum class reread_form {
+    // Design Ports: the lobes, the eccentricity, the tip clearance, the
+    // radii, the thickness, the shaft, the maximum diameter, the axial
+    // clearance, the drawing resolution and the minimum material. The
+    // fillet, the radial clearance and the outer root keep theirs.
+    design_ports,
+    // The outputs that rebuild the outer rotor: the lobes, the eccentricity,
+    // the radii, the thickness, the fillet, the outer root and the tip
+    // clearance; in inches also the shaft, the maximum diameter and the
+    // axial clearance.
+    outer_rotor,
+    // The outer rotor's boxes left in the window's unit, blanks inside a
+    // number skipped (the older CNC files).
+    as_typed,
+};
+
+// The one re-read of the design window: every box by its leading number
+// with commas read as points; inch lengths converted to millimetres (not
+// as_typed); then the radii with outer_lobe_tip_radius. No checks; raises
+// calc_error for a lobe count beyond 32 bits or inputs the radii cannot be
+// derived from.
+void reread_design_inputs(rotor_design_record& design, rotor_profiles_record& profiles, const design_boxes& boxes,
+                          bool inches, reread_form form);
+
+// Design Ports' re-read, into the shared records (inches as the boxes say).
 void reread_design_inputs(context& ctx, const design_boxes& boxes);
 
-// What the outputs that rebuild the outer rotor read again: the lobes, the
-// eccentricity, the radii, the thickness, the fillet, the outer root and the
-// tip clearance, each by its leading number (a comma ends it); in inches
-// (length_units 2) converted to millimetres and also the shaft, the maximum
-// diameter and the axial clearance. Then the radii with
-// outer_lobe_tip_radius. No checks; raises calc_error for a lobe count
-// beyond 32 bits or inputs the radii cannot be derived from.
-void reread_design_inputs_converting(context& ctx, const design_boxes& boxes);
-
-// The same boxes read as typed, in the design window's unit (inches stay
-// inches), blanks skipped and a comma ending the number; the shaft, the
-// maximum diameter and the axial clearance are not read. Then the radii with
-// outer_lobe_tip_radius. Raises calc_error as the converting form.
-void reread_design_inputs_as_typed(context& ctx, const design_boxes& boxes);
+// What an output that re-reads the design window is made from: the
+// calculated design with the boxes read into it. The shared records and the
+// calculated design stay as they are.
+struct design_copy {
+    rotor_design_record design;
+    rotor_profiles_record profiles;
+};
+design_copy reread_design_copy(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
+                               reread_form form);
 
 } // namespace pellucor

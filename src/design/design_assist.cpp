@@ -1,5 +1,6 @@
 #include "design/design_assist.h"
 
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "design/rotor_geometry.h"
@@ -83,7 +84,7 @@ assist_result run_design_assist(context& ctx, const assist_request& in)
     const bool inch = in.inches;
     const int unit = d.capacity_unit;
     // The records take the assist's rotor set: no longer the calculated one.
-    ctx.design_results.profiles_completed = false;
+    end_calculated_design(ctx);
     try {
         const std::int32_t n = round_half_even32(in.numlobes);
         double half_c = in.clearn / 2;

@@ -1,7 +1,7 @@
 #include "design/design_window.h"
 
+#include "core/calculated_design.h"
 #include "core/reentry_guard.h"
-
 #include "core/checked.h"
 #include "core/number_text.h"
 #include "design/calculate_profiles.h"
@@ -603,6 +603,8 @@ void design_window::cleardesign_Click()
                                .radouter = "0", .fillet = "", .axial_clear = "0", .radial_clear = "0",
                                .outer_root = "", .coarseness = "1"};
     write_boxes(cleared);
+    // The drawn rotor set stays, but nothing is made from it any more.
+    end_calculated_design(frame_.ctx());
 
     frame_.portdes().clear_inputs();
     frame_.Perffrm().clear_ranges();

@@ -177,30 +177,34 @@ check_outcome check_outer_root_material(const context& ctx)
     return {};
 }
 
-outer_arc_values outer_arc_geometry(const context& ctx)
+outer_arc_values outer_arc_geometry(const rotor_design_record& d, const rotor_profiles_record& p)
 {
-    const auto& d = ctx.rotor_design;
     const double ro = d.outer_lobe_radius;
-    return arc_values(d.num_lobes, ro, ro + ctx.rotor_profiles.outer_lobe_tip_radius, d.outer_root_radius,
-                      d.outer_fillet_radius);
+    return arc_values(d.num_lobes, ro, ro + p.outer_lobe_tip_radius, d.outer_root_radius, d.outer_fillet_radius);
 }
+
+outer_arc_values outer_arc_geometry(const context& ctx) { return outer_arc_geometry(ctx.rotor_design, ctx.rotor_profiles); }
 
 check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values)
 {
-    const auto& d = ctx.rotor_design;
-    const int lang = ctx.app_state.ui_language;
+    return outer_arc_geometry(ctx.rotor_design, ctx.rotor_profiles, ctx.app_state.ui_language, values);
+}
+
+check_outcome outer_arc_geometry(const rotor_design_record& d, const rotor_profiles_record& p, int lang,
+                                 outer_arc_values& values)
+{
     // A fillet as large as the root radius leaves no room for its centre.
     if (d.outer_root_radius - d.outer_fillet_radius == 0)
         return fail(design_texts::fillet_too_large, lang);
     const double ro = d.outer_lobe_radius;
-    const double dd = ro + ctx.rotor_profiles.outer_lobe_tip_radius;
+    const double dd = ro + p.outer_lobe_tip_radius;
     const double rf = d.outer_root_radius - d.outer_fillet_radius;
     const double c = checked_div(dd * dd + rf * rf - (ro + d.outer_fillet_radius) * (ro + d.outer_fillet_radius),
                                  2 * rf * dd);
     const double alpha = arc_cosine(c);
     if (auto size = check_fillet_size(alpha, d.num_lobes, lang); !size.ok)
         return size;
-    values = outer_arc_geometry(ctx);
+    values = outer_arc_geometry(d, p);
     return {};
 }
 
@@ -339,13 +343,18 @@ std::vector<double> sample_clockwise_arc(double cx, double cy, double radius, do
 
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings)
 {
-    const auto& d = ctx.rotor_design;
+    return sample_outer_profile(ctx.rotor_design, ctx.rotor_profiles, settings);
+}
+
+std::vector<double> sample_outer_profile(const rotor_design_record& d, const rotor_profiles_record& p,
+                                         const outer_profile_settings& settings)
+{
     check_settings(d, settings);
     const double e = d.eccentricity;
     std::vector<double> out;
     out.reserve(2 * static_cast<std::size_t>(outer_profile_samples(
                         d.num_lobes, has_fillets(d, settings), settings.fillet_steps, settings.repeat_arc_starts)));
-    sample_chain(d, ctx.rotor_profiles, settings, [&](point q, int, bool) {
+    sample_chain(d, p, settings, [&](point q, int, bool) {
         out.push_back(settings.outer_centred ? q.x : q.x - e);
         out.push_back(q.y);
     });

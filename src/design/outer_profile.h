@@ -42,11 +42,14 @@ struct outer_arc_values {
 
 // Reads N, Ro, outer_lobe_tip_radius, outer_root_radius, outer_fillet_radius;
 // raises calc_error where the arcs cannot be built. No fillet-size check.
+outer_arc_values outer_arc_geometry(const rotor_design_record& design, const rotor_profiles_record& profiles);
 outer_arc_values outer_arc_geometry(const context& ctx);
 
 // The form of the profile calculation: checks the fillet size as soon as
 // alpha is known and fails with its message (also when the fillet is as large
 // as the root radius); raises calc_error from the arccosine on.
+check_outcome outer_arc_geometry(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                 int ui_language, outer_arc_values& values);
 check_outcome outer_arc_geometry(const context& ctx, outer_arc_values& values);
 
 // Fails with its message when alpha exceeds half the lobe pitch.
@@ -77,6 +80,8 @@ void generate_outer_profile(const rotor_design_record& design, rotor_profiles_re
 
 // The same samples, interleaved x, y ((x - e, y) unless outer_centred),
 // for callers that keep them in storage of their own; writes nothing.
+std::vector<double> sample_outer_profile(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                         const outer_profile_settings& settings);
 std::vector<double> sample_outer_profile(const context& ctx, const outer_profile_settings& settings);
 
 // Samples 0 to `steps` of a clockwise arc of `radius` about (cx, cy), from

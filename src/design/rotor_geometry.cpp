@@ -33,8 +33,11 @@ check_outcome check_num_lobes_limit(const context& ctx, const std::string& numlo
 
 void derive_rotor_geometry(context& ctx, derive_form form)
 {
-    const auto& d = ctx.rotor_design;
-    auto& p = ctx.rotor_profiles;
+    derive_rotor_geometry(ctx.rotor_design, ctx.rotor_profiles, form);
+}
+
+void derive_rotor_geometry(const rotor_design_record& d, rotor_profiles_record& p, derive_form form)
+{
     const double n = d.num_lobes;
     const double sum = d.outer_lobe_radius + d.inner_root_radius + d.eccentricity;
     const double base = checked_div(sum, checked_div(1, n - 1) + 1);

@@ -33,6 +33,7 @@ enum class derive_form {
 // rolling_circle_radius and the fields of the chosen form. Raises calc_error
 // for N < 2 or e = 0 (which the input checks exclude).
 void derive_rotor_geometry(context& ctx, derive_form form = derive_form::generating_radius);
+void derive_rotor_geometry(const rotor_design_record& design, rotor_profiles_record& profiles, derive_form form);
 
 // The bound the outer lobe radius must stay under; 0 when the radicand is negative.
 double undercut_limit(std::int32_t num_lobes, double generating_radius, double trochoid_ratio);

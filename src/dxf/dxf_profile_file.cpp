@@ -84,13 +84,12 @@ std::vector<dxf_vertex> inner_rotor_vertices(const rotor_profiles_record& profil
     return out;
 }
 
-std::vector<dxf_vertex> outer_rotor_vertices(const context& ctx)
+std::vector<dxf_vertex> outer_rotor_vertices(const rotor_design_record& d, const rotor_profiles_record& profiles)
 {
-    const rotor_design_record& d = ctx.rotor_design;
     // The lobe counter of the walk is 16 bits wide.
     if (d.num_lobes > 32768)
         raise_calc_error(calc_fault::overflow);
-    const outer_arc_values arcs = outer_arc_geometry(ctx);
+    const outer_arc_values arcs = outer_arc_geometry(d, profiles);
     // The first lobe's side-1 root tangent point, placed as the sampler
     // places it.
     const sine_cosine fp = sin_cos(arcs.lobe_pitch - arcs.fillet_centre_angle);
@@ -101,7 +100,7 @@ std::vector<dxf_vertex> outer_rotor_vertices(const context& ctx)
     settings.outer_centred = true;
     settings.repeat_arc_starts = true;
     settings.design_arrays = false;
-    const std::vector<double> samples = sample_outer_profile(ctx, settings);
+    const std::vector<double> samples = sample_outer_profile(d, profiles, settings);
 
     std::vector<dxf_vertex> out;
     out.reserve(samples.size() / 2 + 2);

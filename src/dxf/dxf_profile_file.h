@@ -35,7 +35,7 @@ std::vector<dxf_vertex> inner_rotor_vertices(const rotor_profiles_record& profil
 // every arc from its own start point, between the first point twice.
 // Reads N, Ro, outer_lobe_tip_radius, the root and fillet radii; raises
 // calc_error where the arcs cannot be built or placed.
-std::vector<dxf_vertex> outer_rotor_vertices(const context& ctx);
+std::vector<dxf_vertex> outer_rotor_vertices(const rotor_design_record& design, const rotor_profiles_record& profiles);
 
 // Highest index a walk along a port or groove outline reads.
 inline constexpr int dxf_walk_last = 21600;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
+#include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
 #include "dxf/dxf_profile_file.h"
@@ -30,8 +32,9 @@ struct dxf_writer {
     const char* title_suffix;
     std::string app_state_record::*path_slot; // nullptr: the path is kept nowhere
     bool sets_port_resolution;
-    // The vertices in millimetres; throws drawing_failure.
-    std::function<std::vector<dxf_vertex>(const context&)> vertices;
+    // The vertices in millimetres, from the calculated design and the
+    // shared records; throws drawing_failure.
+    std::function<std::vector<dxf_vertex>(const calculated_design_record&, const context&)> vertices;
 };
 
 void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std::string& reason)
@@ -41,6 +44,11 @@ void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std
 
 void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
 {
+    const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
+    if (!calculated) {
+        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+        return;
+    }
     const std::optional<std::string> chosen =
         ask_save_path(dlg, T::title_start + std::to_string(major_version) + w.title_suffix, T::filter, T::extension);
     if (!chosen)
@@ -55,7 +63,7 @@ void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
     const int lang = ctx.app_state.ui_language;
     write_result written;
     try {
-        written = write_line_file(path, dxf_profile_lines(w.vertices(ctx), ctx.app_state.length_units == 2),
+        written = write_line_file(path, dxf_profile_lines(w.vertices(*calculated, ctx), ctx.app_state.length_units == 2),
                                   text_encoding::windows1252);
     } catch (const drawing_failure& f) {
         tell_failure(ctx, dlg, path, pick(f.reason, lang));
@@ -80,23 +88,32 @@ std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices)
 void write_inner_rotor_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::inner_rotor_title, &app_state_record::last_inner_path, false,
-                                 [](const context& c) { return inner_rotor_vertices(c.rotor_profiles); }});
+                                 [](const calculated_design_record& c, const context&) {
+                                     return inner_rotor_vertices(c.profiles);
+                                 }});
 }
 
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes)
 {
-    // The radii and the arcs are formed before the dialog: inputs they
-    // cannot be formed from end the writer there.
+    // The radii and the arcs are formed before the dialog, from the design
+    // window read into a copy of the calculated design: inputs they cannot
+    // be formed from end the writer there.
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (!calculated) {
+        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+        return;
+    }
+    std::optional<design_copy> copy;
     try {
-        reread_design_inputs_converting(ctx, boxes);
-        outer_arc_geometry(ctx);
+        copy = reread_design_copy(*calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
+        outer_arc_geometry(copy->design, copy->profiles);
     } catch (const calc_error&) {
         return;
     }
     write_profile_dxf(ctx, dlg, {T::outer_rotor_title, &app_state_record::last_outer_path, false,
-                                 [](const context& c) {
+                                 [&copy](const calculated_design_record&, const context&) {
                                      try {
-                                         return outer_rotor_vertices(c);
+                                         return outer_rotor_vertices(copy->design, copy->profiles);
                                      } catch (const calc_error&) {
                                          throw drawing_failure{T::outer_rotor_impossible};
                                      }
@@ -106,7 +123,7 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
 void write_inlet_port_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::inlet_port_title, &app_state_record::last_inner_path, true,
-                                 [](const context& c) {
+                                 [](const calculated_design_record&, const context& c) {
                                      return walked(port_outline_vertices(c.port_design.inlet_x, c.port_design.inlet_y));
                                  }});
 }
@@ -114,7 +131,7 @@ void write_inlet_port_dxf(context& ctx, dialogs& dlg)
 void write_outlet_port_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::outlet_port_title, &app_state_record::last_outer_path, true,
-                                 [](const context& c) {
+                                 [](const calculated_design_record&, const context& c) {
                                      return walked(
                                          port_outline_vertices(c.port_design.outlet_x, c.port_design.outlet_y));
                                  }});
@@ -123,7 +140,9 @@ void write_outlet_port_dxf(context& ctx, dialogs& dlg)
 void write_metering_groove_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::metering_groove_title, nullptr, true,
-                                 [](const context& c) { return walked(groove_outline_vertices(c.port_design)); }});
+                                 [](const calculated_design_record&, const context& c) {
+                                     return walked(groove_outline_vertices(c.port_design));
+                                 }});
 }
 
 std::optional<bool> metering_groove_entry_enabled(std::int16_t groove_box_value)

@@ -1,5 +1,6 @@
 #include "shell/qt_project_commands.h"
 
+#include "core/calculated_design.h"
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
 #include "design/design_window.h"
@@ -331,6 +332,7 @@ void apply_project_values(main_frame& frame, const project_values& v)
 void invalidate_project_results(main_frame& frame, bool opening)
 {
     frame.ctx().design_results.profiles_ready = 0;
+    end_calculated_design(frame.ctx());
 
     frame.portdes().enable_design_ports(false);
     frame.Perffrm().disable_calculation(true);

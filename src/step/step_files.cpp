@@ -174,40 +174,43 @@ double upper_depth(double t, bool double_sided, bool shadow)
 
 } // namespace
 
-const text_pair* inner_rotor_refusal(const design_results_record& results, const rotor_profiles_record& p)
+const text_pair* inner_rotor_refusal(const calculated_design_record* c)
 {
-    if (!results.profiles_completed || !outline_fits(p.inner_x, p.inner_y, inner_point_count(p)))
+    if (!c || !outline_fits(c->profiles.inner_x, c->profiles.inner_y, inner_point_count(c->profiles)))
         return &T::profiles_not_calculated;
     return nullptr;
 }
 
-const text_pair* outer_rotor_refusal(const design_results_record& results, const rotor_profiles_record& p)
+const text_pair* outer_rotor_refusal(const calculated_design_record* c)
 {
-    if (!results.profiles_completed || !outline_fits(p.outer_x, p.outer_y, p.outer_xy_last))
+    if (!c || !outline_fits(c->profiles.outer_x, c->profiles.outer_y, c->profiles.outer_xy_last))
         return &T::profiles_not_calculated;
     return nullptr;
 }
 
-const text_pair* rotor_assembly_refusal(const design_results_record& results, const rotor_profiles_record& p)
+const text_pair* rotor_assembly_refusal(const calculated_design_record* c)
 {
-    if (const text_pair* r = inner_rotor_refusal(results, p))
+    if (const text_pair* r = inner_rotor_refusal(c))
         return r;
-    return outer_rotor_refusal(results, p);
+    return outer_rotor_refusal(c);
 }
 
-const text_pair* lower_port_refusal(const port_design_record& pd, bool inlet)
+const text_pair* lower_port_refusal(const calculated_design_record* c, const port_design_record& pd, bool inlet)
 {
+    if (!c)
+        return &T::profiles_not_calculated;
     const port_arrays a = arrays_of(pd, inlet ? port_outline_kind::inlet : port_outline_kind::outlet);
     if (!port_outline_fits(a.x, a.y, a.last))
         return inlet ? &T::inlet_not_designed : &T::outlet_not_designed;
     return nullptr;
 }
 
-const text_pair* porting_refusal(const port_design_record& pd, const porting_options& options)
+const text_pair* porting_refusal(const calculated_design_record* c, const port_design_record& pd,
+                                 const porting_options& options)
 {
-    if (const text_pair* r = lower_port_refusal(pd, true))
+    if (const text_pair* r = lower_port_refusal(c, pd, true))
         return r;
-    if (const text_pair* r = lower_port_refusal(pd, false))
+    if (const text_pair* r = lower_port_refusal(c, pd, false))
         return r;
     const bool groove_written = pd.groove_designed && port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last);
     if (options.metering_groove && !groove_written)

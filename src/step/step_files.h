@@ -29,16 +29,17 @@ struct porting_options {
     bool metering_groove = false;
 };
 
-// Why a file cannot be written from the records as they stand, or nullptr.
-// The rotors need the profiles of a Calculate Profiles that ran to its end.
-const text_pair* inner_rotor_refusal(const design_results_record& results, const rotor_profiles_record& profiles);
-const text_pair* outer_rotor_refusal(const design_results_record& results, const rotor_profiles_record& profiles);
-const text_pair* rotor_assembly_refusal(const design_results_record& results,
-                                        const rotor_profiles_record& profiles);
+// Why a file cannot be written, or nullptr. Every file needs the design of
+// a Calculate Profiles that ran to its end (nullptr: none).
+const text_pair* inner_rotor_refusal(const calculated_design_record* calculated);
+const text_pair* outer_rotor_refusal(const calculated_design_record* calculated);
+const text_pair* rotor_assembly_refusal(const calculated_design_record* calculated);
 // Every outline the file would hold needs six points or more, and the
 // groove must be the last Design Ports' own.
-const text_pair* porting_refusal(const port_design_record& ports, const porting_options& options);
-const text_pair* lower_port_refusal(const port_design_record& ports, bool inlet);
+const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record& ports,
+                                 const porting_options& options);
+const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record& ports,
+                                    bool inlet);
 
 // Call these only when the matching refusal is nullptr.
 std::vector<std::string> inner_rotor_step_file(const rotor_profiles_record& profiles,

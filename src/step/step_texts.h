@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the STEP writers. The dialog title and the fixed names inside the
 // files are English in both languages.
+#include "core/output_texts.h"
 #include "core/texts.h"
 
 namespace pellucor::step_texts {
@@ -44,9 +45,7 @@ inline constexpr text_pair not_written{"The STEP file could not be written; an e
 inline constexpr text_pair out_of_memory{"There is not enough memory for the STEP file.",
                                          "Für die STEP-Datei reicht der Speicher nicht."};
 // Refusals before the dialog.
-inline constexpr text_pair profiles_not_calculated{
-    "The rotor profiles have not been calculated. Press Calculate Profiles first.",
-    "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."};
+inline constexpr const text_pair& profiles_not_calculated = output_texts::profiles_not_calculated;
 inline constexpr text_pair inlet_not_designed{
     "The inlet port has not been designed. Press Design ports first.",
     "Der Einlassanschluss ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/calculated_design.h"
 #include "core/constants.h"
 #include "platform/ask_save_path.h"
 #include "step/step_texts.h"
@@ -65,59 +66,59 @@ write_result write_gt_file(const context& ctx, const char* file_name, const text
 
 void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+    write_menu_file(ctx, dlg, inner_rotor_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
-                        return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                        return inner_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
 }
 
 void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+    write_menu_file(ctx, dlg, outer_rotor_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
-                        return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                        return outer_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
 }
 
 void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, rotor_assembly_refusal(ctx.design_results, ctx.rotor_profiles), clock,
+    write_menu_file(ctx, dlg, rotor_assembly_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
-                        return rotor_assembly_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                        return rotor_assembly_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
 }
 
 void write_step_porting(context& ctx, dialogs& dlg, const porting_options& options, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, porting_refusal(ctx.port_design, options), clock, [&](const step_stamp& s) {
-        return porting_step_file(ctx.port_design, ctx.rotor_design, options, s);
+    write_menu_file(ctx, dlg, porting_refusal(calculated_design(ctx), ctx.port_design, options), clock, [&](const step_stamp& s) {
+        return porting_step_file(ctx.port_design, calculated_design(ctx)->design, options, s);
     });
 }
 
 write_result write_gt_step_inner_rotor(const context& ctx, const std::string& file_title,
                                        const std::string& date_time)
 {
-    return write_gt_file(ctx, T::gt_inner_rotor_file, inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
+    return write_gt_file(ctx, T::gt_inner_rotor_file, inner_rotor_refusal(calculated_design(ctx)),
                          {file_title, date_time}, [&](const step_stamp& s) {
-                             return inner_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                             return inner_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                          });
 }
 
 write_result write_gt_step_outer_rotor(const context& ctx, const std::string& file_title,
                                        const std::string& date_time)
 {
-    return write_gt_file(ctx, T::gt_outer_rotor_file, outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles),
+    return write_gt_file(ctx, T::gt_outer_rotor_file, outer_rotor_refusal(calculated_design(ctx)),
                          {file_title, date_time}, [&](const step_stamp& s) {
-                             return outer_rotor_step_file(ctx.rotor_profiles, ctx.rotor_design, s);
+                             return outer_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                          });
 }
 
 write_result write_gt_step_inlet_port(const context& ctx, const std::string& file_title,
                                       const std::string& date_time, bool inlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(ctx.port_design, true),
+    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(calculated_design(ctx), ctx.port_design, true),
                          {file_title, date_time}, [&](const step_stamp& s) {
-                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, true,
+                             return lower_port_step_file(ctx.port_design, calculated_design(ctx)->design, true,
                                                          inlet_double_sided, s);
                          });
 }
@@ -125,9 +126,9 @@ write_result write_gt_step_inlet_port(const context& ctx, const std::string& fil
 write_result write_gt_step_outlet_port(const context& ctx, const std::string& file_title,
                                        const std::string& date_time, bool outlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(ctx.port_design, false),
+    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(calculated_design(ctx), ctx.port_design, false),
                          {file_title, date_time}, [&](const step_stamp& s) {
-                             return lower_port_step_file(ctx.port_design, ctx.rotor_design, false,
+                             return lower_port_step_file(ctx.port_design, calculated_design(ctx)->design, false,
                                                          outlet_double_sided, s);
                          });
 }

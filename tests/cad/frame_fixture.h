@@ -1,6 +1,7 @@
 #pragma once
 // The main frame on a projects folder of its own with the worked seven-lobe
 // design calculated, as the Solid Model menu's window tests start.
+#include "core/calculated_design.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,7 @@ struct calculated_frame {
         if (coarseness)
             w.coarseness->setText(coarseness);
         QTest::mouseClick(w.Calc, Qt::LeftButton);
-        calculated = ctx.design_results.profiles_completed;
+        calculated = calculated_design(ctx) != nullptr;
         calc_message = dlg.last_message();
         // Its notes on the settled outer root are not the builders'.
         dlg.messages.clear();

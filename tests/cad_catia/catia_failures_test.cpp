@@ -1,3 +1,4 @@
+#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,7 +149,7 @@ TEST(catia_failures, german_text_has_no_stage_and_profiles_are_needed_first)
     for (builder build : builders) {
         for (int language : {1, 2}) {
             catia_bench b("failures_no_profiles", 1, false, {}, 10);
-            b.ctx.design_results.profiles_completed = false;
+            end_calculated_design(b.ctx);
             b.ctx.app_state.ui_language = language;
             catia_run run = b.catia();
             EXPECT_EQ(build(run), catia_end::no_profiles);

@@ -1,3 +1,4 @@
+#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ TEST(solidedge_failures, every_builder_needs_completed_profiles)
         for (int language : {1, 2}) {
             SCOPED_TRACE(std::string(nb.name) + " " + std::to_string(language));
             solidedge_bench b("no_profiles", 1, false, {}, 10);
-            b.ctx.design_results.profiles_completed = false;
+            end_calculated_design(b.ctx);
             b.ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             solidedge_run run = b.se_run();
             EXPECT_EQ(nb.run(run), solidedge_end::no_profiles);

@@ -1,3 +1,4 @@
+#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,7 +59,7 @@ TEST(solidworks_failures, without_completed_profiles_nothing_is_touched)
         for (const named_builder& nb : builders) {
             SCOPED_TRACE(nb.name);
             solidworks_bench b("sw_no_profiles", 1, false, {}, 10);
-            b.ctx().design_results.profiles_completed = false;
+            end_calculated_design(b.ctx());
             b.ctx().app_state.ui_language = language;
             solidworks_run run = b.run();
             EXPECT_EQ(nb.build(run), solidworks_end::no_profiles);

@@ -21,7 +21,7 @@ namespace pellucor::test {
 
 // N lobes of the worked design calculated; the design window's boxes as the
 // calculation left them.
-inline design_boxes calculated_design(context& ctx, int lobes = 7, double fillet = 1)
+inline design_boxes calculate_worked_design(context& ctx, int lobes = 7, double fillet = 1)
 {
     set_design(ctx, lobes, fillet);
     chain_outcome c = run_chain(ctx);

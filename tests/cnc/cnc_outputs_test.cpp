@@ -164,7 +164,7 @@ TEST(cnc_writers, order_cancel_and_failure)
     const auto dir = test_folder("cnc");
     context ctx;
     cnc_neighbours n;
-    n.design = calculated_design(ctx);
+    n.design = calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 4;
     ctx.cnc_settings.tool_diameter = 1;
     cnc_boxes b;

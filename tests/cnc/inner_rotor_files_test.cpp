@@ -30,7 +30,7 @@ double distance_to_profile(double px, double py, const std::vector<double>& x, c
 TEST(inner_xy_file, layout_of_the_worked_design)
 {
     context ctx;
-    calculated_design(ctx);
+    calculate_worked_design(ctx);
     const auto& p = ctx.rotor_profiles;
     const std::vector<std::string> lines = inner_xy_lines(p, four_decimals(), false);
     ASSERT_EQ(lines.size(), 3606u);
@@ -67,7 +67,7 @@ TEST(inner_xy_file, layout_of_the_worked_design)
 TEST(inner_tool_file, path_lies_at_the_tool_radius_from_the_profile)
 {
     context ctx;
-    calculated_design(ctx);
+    calculate_worked_design(ctx);
     const auto& p = ctx.rotor_profiles;
     const double rt = 1.5;
     const double offset = ctx.rotor_design.half_tip_clearance + ctx.rotor_design.outer_lobe_radius - rt;
@@ -139,7 +139,7 @@ TEST(lathe_polar, axes_and_quadrants)
 TEST(inner_lathe_file, layout_of_the_worked_design)
 {
     context ctx;
-    calculated_design(ctx);
+    calculate_worked_design(ctx);
     const auto& p = ctx.rotor_profiles;
     const std::vector<std::string> lines = inner_lathe_lines(p, four_decimals());
     ASSERT_EQ(lines.size(), 3607u);
@@ -157,7 +157,7 @@ TEST(inner_rotor_files, read_back_by_python)
     const auto dir = test_folder("cnc");
     context ctx;
     cnc_neighbours n;
-    n.design = calculated_design(ctx);
+    n.design = calculate_worked_design(ctx);
     ctx.app_state.project_name = "Worked";
     ctx.app_state.ui_language = 2;
     ctx.cnc_settings.machine_res_decimals = 4;
@@ -232,7 +232,7 @@ TEST(inner_tool_file, inches_read_the_lobe_radius_box_again)
     const auto dir = test_folder("cnc");
     context ctx;
     cnc_neighbours n;
-    n.design = calculated_design(ctx);
+    n.design = calculate_worked_design(ctx);
     ctx.app_state.length_units = 2;
     ctx.cnc_settings.machine_res_decimals = 5;
     ctx.cnc_settings.tool_diameter = 0.25;

@@ -80,7 +80,7 @@ TEST(legacy_cnc, inner_rotor_and_trochoid_point_files)
 {
     const auto dir = test_folder("cnc");
     context ctx;
-    calculated_design(ctx);
+    calculate_worked_design(ctx);
     ctx.app_state.length_units = 2; // still millimetres
     const legacy_run r = run_legacy([&](dialogs& d) { return mnucncinner_Click(ctx, d); }, dir / "inner.cnc");
     EXPECT_EQ(r.status, cnc_write_status::written);
@@ -112,7 +112,7 @@ TEST(legacy_cnc, inner_tool_path_keeps_the_offset_from_the_trochoid)
 {
     const auto dir = test_folder("cnc");
     context ctx;
-    const design_boxes boxes = calculated_design(ctx);
+    const design_boxes boxes = calculate_worked_design(ctx);
     const rotor_design_record before = ctx.rotor_design;
     ctx.cnc_settings.tool_diameter = 4;
     const legacy_run r = run_legacy([&](dialogs& d) { return mnucncinnertooloffset_Click(ctx, boxes, d); },
@@ -196,7 +196,7 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
         EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, before.outer_lobe_radius);
         EXPECT_EQ(ctx.app_state.last_outer_tool_path, (dir / "t.cnc").string());
         context probe;
-        reread_design_inputs_as_typed(probe, typed(c.w));
+        reread_design_inputs(probe.rotor_design, probe.rotor_profiles, typed(c.w), false, reread_form::as_typed);
         offset_design_for_tool(probe, c.tool / 2);
         EXPECT_EQ(legacy_outer_tool_lines(probe, '.').lobes_meet, c.meet);
         if (c.tool == 0) {

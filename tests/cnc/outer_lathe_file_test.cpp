@@ -31,9 +31,9 @@ std::vector<std::string> written_outer_lathe(context& ctx, const design_boxes& b
 TEST(outer_lathe_file, three_lobes_with_fillets)
 {
     context ctx;
-    const design_boxes boxes = calculated_design(ctx, 3);
+    const design_boxes boxes = calculate_worked_design(ctx, 3);
     const std::vector<double> stored = ctx.rotor_profiles.outer_profile;
-    reread_design_inputs_converting(ctx, boxes);
+    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, false, reread_form::outer_rotor);
     const std::vector<std::string> lines = outer_lathe_lines(ctx, four_decimals());
     ASSERT_EQ(lines.size(), 981u);
     EXPECT_EQ(lines[0], "//This file contains the X&C G-Code coordinates for the outer//");
@@ -67,8 +67,8 @@ TEST(outer_lathe_file, sample_counts_with_and_without_fillets)
     } cases[] = {{3, 1, 3 * 324 + 9}, {6, 1, 1953}, {7, 0, 7 * 302 + 9}};
     for (const auto& c : cases) {
         context ctx;
-        const design_boxes boxes = calculated_design(ctx, c.lobes, c.fillet);
-        reread_design_inputs_converting(ctx, boxes);
+        const design_boxes boxes = calculate_worked_design(ctx, c.lobes, c.fillet);
+        reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, false, reread_form::outer_rotor);
         EXPECT_EQ(outer_lathe_lines(ctx, four_decimals()).size(), c.lines) << c.lobes << " lobes, fillet " << c.fillet;
     }
 }
@@ -77,14 +77,14 @@ TEST(outer_lathe_file, inches_german_and_read_back_by_python)
 {
     const auto dir = test_folder("cnc");
     context mm;
-    const design_boxes boxes = calculated_design(mm, 3);
+    const design_boxes boxes = calculate_worked_design(mm, 3);
     mm.cnc_settings.machine_res_decimals = 5;
     const std::vector<std::string> metric = written_outer_lathe(mm, boxes, (dir / "mm.cnc").string());
     ASSERT_EQ(metric.size(), 981u);
 
     // The same design typed in inches.
     context in;
-    calculated_design(in, 3);
+    calculate_worked_design(in, 3);
     in.app_state.length_units = 2;
     in.app_state.ui_language = 2;
     in.cnc_settings.machine_res_decimals = 5;
@@ -133,7 +133,7 @@ TEST(outer_lathe_file, cancel_keeps_the_reread_design_and_bad_inputs_name_the_fi
 {
     const auto dir = test_folder("cnc");
     context ctx;
-    design_boxes boxes = calculated_design(ctx, 3);
+    design_boxes boxes = calculate_worked_design(ctx, 3);
     cnc_boxes b;
     b.ticked[static_cast<int>(cnc_file_kind::outer_lathe)] = true;
     cnc_neighbours n;

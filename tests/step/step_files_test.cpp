@@ -1,3 +1,4 @@
+#include "core/calculated_design.h"
 #include "step_fixture.h"
 
 #include <fstream>
@@ -205,42 +206,47 @@ TEST_F(step_files, lower_port_files_are_solids_1_and_2_of_the_porting_file)
 TEST(step_refusals, records_no_valid_solid_can_be_written_from)
 {
     context fresh;
-    ASSERT_NE(inner_rotor_refusal(fresh.design_results, fresh.rotor_profiles), nullptr);
-    ASSERT_NE(outer_rotor_refusal(fresh.design_results, fresh.rotor_profiles), nullptr);
+    ASSERT_NE(inner_rotor_refusal(calculated_design(fresh)), nullptr);
+    ASSERT_NE(outer_rotor_refusal(calculated_design(fresh)), nullptr);
+    // Ports need the calculated design too.
+    EXPECT_EQ(porting_refusal(calculated_design(fresh), fresh.port_design, {}), &step_texts::profiles_not_calculated);
+    EXPECT_EQ(lower_port_refusal(calculated_design(fresh), fresh.port_design, true),
+              &step_texts::profiles_not_calculated);
+
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx, false));
     // Before the first Design Ports every last index is 0.
-    EXPECT_EQ(porting_refusal(fresh.port_design, {}), &step_texts::inlet_not_designed);
-    EXPECT_EQ(lower_port_refusal(fresh.port_design, false), &step_texts::outlet_not_designed);
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), fresh.port_design, {}), &step_texts::inlet_not_designed);
+    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), fresh.port_design, false), &step_texts::outlet_not_designed);
 
     // Six points make the smallest outline of two cubic halves.
     for (const auto& [last, refused] : {std::pair{5, true}, std::pair{6, false}}) {
         fresh.port_design.inlet_last = last;
-        EXPECT_EQ(lower_port_refusal(fresh.port_design, true) != nullptr, refused) << last;
+        EXPECT_EQ(lower_port_refusal(calculated_design(ctx), fresh.port_design, true) != nullptr, refused) << last;
     }
 
-    context ctx;
-    ASSERT_TRUE(design_with_ports(ctx, false));
-    EXPECT_EQ(rotor_assembly_refusal(ctx.design_results, ctx.rotor_profiles), nullptr);
-    EXPECT_EQ(porting_refusal(ctx.port_design, {}), nullptr);
+    EXPECT_EQ(rotor_assembly_refusal(calculated_design(ctx)), nullptr);
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), ctx.port_design, {}), nullptr);
     // The groove box ticked after a Design Ports that did not design it.
-    EXPECT_EQ(porting_refusal(ctx.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), ctx.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
     // A groove designed once, then a Design Ports without the groove box.
     context grooved;
     ASSERT_TRUE(design_with_ports(grooved, true));
-    EXPECT_EQ(porting_refusal(grooved.port_design, {false, false, false, true}), nullptr);
+    EXPECT_EQ(porting_refusal(calculated_design(grooved), grooved.port_design, {false, false, false, true}), nullptr);
     port_boxes boxes;
     boxes.port_radii = "1";
     port_session session;
     (void)run_port_routines(grooved, boxes, session, false);
     EXPECT_GT(grooved.port_design.groove_last, 6); // the old groove is still stored
-    EXPECT_EQ(porting_refusal(grooved.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
+    EXPECT_EQ(porting_refusal(calculated_design(grooved), grooved.port_design, {false, false, false, true}), &step_texts::groove_not_designed);
 
     // A calculation that stops at a check leaves profiles_ready set, and
     // the records half rewritten.
     ctx.rotor_design.eccentricity = 0;
     (void)run_chain(ctx);
     EXPECT_EQ(ctx.design_results.profiles_ready, -1);
-    EXPECT_EQ(inner_rotor_refusal(ctx.design_results, ctx.rotor_profiles), &step_texts::profiles_not_calculated);
-    EXPECT_EQ(outer_rotor_refusal(ctx.design_results, ctx.rotor_profiles), &step_texts::profiles_not_calculated);
+    EXPECT_EQ(inner_rotor_refusal(calculated_design(ctx)), &step_texts::profiles_not_calculated);
+    EXPECT_EQ(outer_rotor_refusal(calculated_design(ctx)), &step_texts::profiles_not_calculated);
 }
 
 } // namespace pellucor::test

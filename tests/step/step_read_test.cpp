@@ -1,6 +1,7 @@
 // Every file the STEP writers produce for the worked design, read back with
 // OpenCASCADE: the right number of solids, each valid and closed, with the
 // volume of its outline times its height and its place along z.
+#include "core/calculated_design.h"
 #include "step_fixture.h"
 #include "step_reader.h"
 
@@ -119,7 +120,7 @@ TEST_F(step_read, porting_files_place_each_port_solid_for_each_option_set)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        ASSERT_EQ(porting_refusal(pd, r.options), nullptr);
+        ASSERT_EQ(porting_refusal(calculated_design(ctx), pd, r.options), nullptr);
         expect_solids(written(r.name, porting_step_file(pd, ctx.rotor_design, r.options, test_stamp())), r.solids);
     }
     expect_solids(written("in_port.stp", lower_port_step_file(pd, ctx.rotor_design, true, true, test_stamp(""))),

@@ -1,3 +1,4 @@
+#include "core/calculated_design.h"
 #include "step_fixture.h"
 
 #include <fstream>
@@ -87,7 +88,7 @@ TEST_F(step_writers, cancel_refusals_and_failed_writes)
 
     // Records without a valid solid: a message and no dialog.
     ctx.app_state.ui_language = 2;
-    ctx.design_results.profiles_completed = false;
+    end_calculated_design(ctx);
     dlg.save_requests.clear();
     answer("never.stp");
     write_step_outer_rotor(ctx, dlg, fixed_clock);

@@ -1,5 +1,7 @@
 #include "cad/autocad/autocad_builders.h"
 
+#include "core/calculated_design.h"
+
 #include <optional>
 #include <string>
 
@@ -54,7 +56,7 @@ bool profiles_ready(autocad_run& run)
 {
     const context& ctx = run.ctx;
     const auto plot_count = static_cast<std::size_t>(ctx.rotor_profiles.plot_last) + 1;
-    if (ctx.design_results.profiles_ready == -1 && ctx.rotor_profiles.trochoid_points.size() >= 7202 &&
+    if (calculated_design(ctx) && ctx.rotor_profiles.trochoid_points.size() >= 7202 &&
         ctx.rotor_profiles.plot_last > 0 && ctx.rotor_profiles.plot_points.size() >= plot_count)
         return true;
     show(run, cad_texts::profiles_needed);

@@ -1,5 +1,7 @@
 #include "cad/catia/catia_builders.h"
 
+#include "core/calculated_design.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,7 +59,7 @@ double typed(const std::string& text) { return text_to_number_skipping_blanks(te
 template <class Steps>
 catia_end run_builder(catia_run& run, stage_text text, Steps&& steps)
 {
-    if (!run.ctx.design_results.profiles_completed) {
+    if (!calculated_design(run.ctx)) {
         run.dlg.message(pick(cad_texts::profiles_needed, run.ctx.app_state.ui_language));
         return catia_end::no_profiles;
     }

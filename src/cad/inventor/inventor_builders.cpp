@@ -1,5 +1,7 @@
 #include "cad/inventor/inventor_builders.h"
 
+#include "core/calculated_design.h"
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -260,7 +262,7 @@ private:
 // The builders take the profiles of the last completed Calculate Profiles.
 bool profiles_ready(inventor_run& run)
 {
-    if (run.ctx.design_results.profiles_completed)
+    if (calculated_design(run.ctx))
         return true;
     run.dlg.message(pick(cad_texts::profiles_needed, run.ctx.app_state.ui_language));
     return false;

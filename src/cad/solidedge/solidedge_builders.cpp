@@ -1,5 +1,7 @@
 #include "cad/solidedge/solidedge_builders.h"
 
+#include "core/calculated_design.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -49,7 +51,7 @@ void show_progress(solidedge_run& run)
 bool profiles_ready(solidedge_run& run)
 {
     const context& ctx = run.ctx;
-    if (ctx.design_results.profiles_completed && ctx.rotor_profiles.trochoid_points.size() >= 2 * trochoid_samples &&
+    if (calculated_design(ctx) && ctx.rotor_profiles.trochoid_points.size() >= 2 * trochoid_samples &&
         ctx.rotor_profiles.inner_x.size() >= inner_samples && ctx.rotor_profiles.inner_y.size() >= inner_samples &&
         ctx.rotor_profiles.plot_last > 0)
         return true;
@@ -325,7 +327,7 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
         const object outline_plane = first_reference_plane(se, part);
         const object disc_plane = first_reference_plane(se, part);
         set_progress(run, 50);
-        reread_design_inputs_converting(run.ctx, run.boxes);
+        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
         const std::int32_t last = solidedge_outer_profile(run.ctx);
         set_progress(run, 60);
         const std::int32_t count = thin_outer(run, last);
@@ -342,7 +344,7 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
     return run_builder(run, true, [&](solidedge::application& se) {
-        reread_design_inputs_converting(run.ctx, run.boxes);
+        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
         connect_and_start(se);
         set_progress(run, 50);
         const std::int32_t inner_count = thin_inner(run, inner_step(run), 0.009, drop_test::inclusive);
@@ -451,7 +453,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
     return run_builder(run, false, [&](solidedge::application& se) {
-        reread_design_inputs_converting(run.ctx, run.boxes);
+        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
         const rotor_design_record& d = run.ctx.rotor_design;
         const double depth = d.rotor_thickness / 1000;
         if (!se.create_object(solidedge_texts::prog_id))

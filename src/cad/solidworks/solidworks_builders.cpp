@@ -1,5 +1,7 @@
 #include "cad/solidworks/solidworks_builders.h"
 
+#include "core/calculated_design.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -44,7 +46,7 @@ void show(solidworks_run& run, const text_pair& text) { run.dlg.message(pick(tex
 // The builders take the profiles of the last completed Calculate Profiles.
 bool profiles_ready(solidworks_run& run)
 {
-    if (run.ctx.design_results.profiles_completed)
+    if (calculated_design(run.ctx))
         return true;
     show(run, cad_texts::profiles_needed);
     return false;
@@ -192,7 +194,7 @@ void after_feature(solidworks_run& run, const session& s) { check(run.sw.sw_afte
 // maximum diameter in both units.
 void reread_outer_inputs(context& ctx, const design_boxes& boxes)
 {
-    reread_design_inputs_converting(ctx, boxes);
+    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
     if (ctx.app_state.length_units != 2)
         ctx.rotor_design.max_outer_diameter = text_to_number(boxes.maxdiameter);
 }
