@@ -88,12 +88,18 @@ TEST_F(step_writers, cancel_refusals_and_failed_writes)
 
     // Records without a valid solid: a message and no dialog.
     ctx.app_state.ui_language = 2;
+    const auto calculated = ctx.calculated;
     end_calculated_design(ctx);
     dlg.save_requests.clear();
     answer("never.stp");
     write_step_outer_rotor(ctx, dlg, fixed_clock);
     EXPECT_TRUE(dlg.save_requests.empty());
     EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.de);
+    // The ports are made with the calculated design's rotor too.
+    write_step_porting(ctx, dlg, {}, fixed_clock);
+    EXPECT_TRUE(dlg.save_requests.empty());
+    EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.de);
+    ctx.calculated = calculated;
     ctx.port_design.groove_designed = false; // a Design Ports without the groove box
     write_step_porting(ctx, dlg, {false, false, false, true}, fixed_clock);
     EXPECT_EQ(dlg.last_message(), step_texts::groove_not_designed.de);
@@ -105,7 +111,7 @@ TEST_F(step_writers, cancel_refusals_and_failed_writes)
     const std::filesystem::path missing = folder / "no such folder" / "ports.stp";
     dlg.save_paths.push_back(missing.string());
     write_step_porting(ctx, dlg, {}, fixed_clock);
-    ASSERT_EQ(dlg.messages.size(), 3u);
+    ASSERT_EQ(dlg.messages.size(), 4u);
     EXPECT_EQ(dlg.last_message().rfind(std::string(step_texts::not_written.en) + "\r" + missing.string() + "\r", 0),
               0u);
     EXPECT_FALSE(std::filesystem::exists(missing));
