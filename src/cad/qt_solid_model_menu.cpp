@@ -15,6 +15,8 @@
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
+#include "shell/qt_long_work.h"
+#include "platform/qt_gui_thread.h"
 
 namespace pellucor {
 
@@ -36,25 +38,31 @@ void run_autocad(main_frame& frame, solid_model_entry entry)
     autocad_run run{frame.ctx(), acad, progress, frame.dlg(), frame.Form1().read_boxes(),
                     ports ? ticked_options(frame.portdes()) : port_options{}};
     run.focus_design_window = [&frame] {
-        if (QMdiSubWindow* sub = frame.Form1.frame())
-            frame.mdi_area()->setActiveSubWindow(sub);
-        frame.Form1().setFocus();
+        on_gui_thread([&frame] {
+            if (QMdiSubWindow* sub = frame.Form1.frame())
+                frame.mdi_area()->setActiveSubWindow(sub);
+            frame.Form1().setFocus();
+        });
     };
     run.show_design_window = [&frame] {
-        frame.Form1().show();
-        if (QMdiSubWindow* sub = frame.Form1.frame()) {
-            sub->show();
-            frame.mdi_area()->setActiveSubWindow(sub);
-        }
+        on_gui_thread([&frame] {
+            frame.Form1().show();
+            if (QMdiSubWindow* sub = frame.Form1.frame()) {
+                sub->show();
+                frame.mdi_area()->setActiveSubWindow(sub);
+            }
+        });
     };
-    switch (entry) {
-    case solid_model_entry::trochoid: autocad_draw_trochoid(run); break;
-    case solid_model_entry::inner_rotor: autocad_draw_inner_rotor(run); break;
-    case solid_model_entry::outer_rotor: autocad_draw_outer_rotor(run); break;
-    case solid_model_entry::assembly: autocad_draw_assembly(run); break;
-    case solid_model_entry::porting: autocad_draw_porting(run); break;
-    case solid_model_entry::assembly_and_ports: autocad_draw_assembly_and_ports(run); break;
-    }
+    run_beside_window(frame, [&] {
+        switch (entry) {
+        case solid_model_entry::trochoid: autocad_draw_trochoid(run); break;
+        case solid_model_entry::inner_rotor: autocad_draw_inner_rotor(run); break;
+        case solid_model_entry::outer_rotor: autocad_draw_outer_rotor(run); break;
+        case solid_model_entry::assembly: autocad_draw_assembly(run); break;
+        case solid_model_entry::porting: autocad_draw_porting(run); break;
+        case solid_model_entry::assembly_and_ports: autocad_draw_assembly_and_ports(run); break;
+        }
+    });
 }
 
 void run_solidedge(main_frame& frame, solid_model_entry entry)
@@ -63,14 +71,16 @@ void run_solidedge(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
     solidedge_run run{frame.ctx(), frame.solidedge(), progress, frame.dlg(), frame.Form1().read_boxes(),
                       ports ? ticked_options(frame.portdes()) : port_options{}};
-    switch (entry) {
-    case solid_model_entry::trochoid: solidedge_draw_trochoid(run); break;
-    case solid_model_entry::inner_rotor: solidedge_draw_inner_rotor(run); break;
-    case solid_model_entry::outer_rotor: solidedge_draw_outer_rotor(run); break;
-    case solid_model_entry::assembly: solidedge_draw_assembly(run); break;
-    case solid_model_entry::porting: solidedge_draw_porting(run); break;
-    case solid_model_entry::assembly_and_ports: solidedge_draw_assembly_and_ports(run); break;
-    }
+    run_beside_window(frame, [&] {
+        switch (entry) {
+        case solid_model_entry::trochoid: solidedge_draw_trochoid(run); break;
+        case solid_model_entry::inner_rotor: solidedge_draw_inner_rotor(run); break;
+        case solid_model_entry::outer_rotor: solidedge_draw_outer_rotor(run); break;
+        case solid_model_entry::assembly: solidedge_draw_assembly(run); break;
+        case solid_model_entry::porting: solidedge_draw_porting(run); break;
+        case solid_model_entry::assembly_and_ports: solidedge_draw_assembly_and_ports(run); break;
+        }
+    });
 }
 
 void run_solidworks(main_frame& frame, solid_model_entry entry)
@@ -79,14 +89,16 @@ void run_solidworks(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
     solidworks_run run{frame.ctx(), frame.solidworks(), progress, frame.dlg(), frame.Form1().read_boxes(),
                        ports ? ticked_options(frame.portdes()) : port_options{}};
-    switch (entry) {
-    case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
-    case solid_model_entry::inner_rotor: solidworks_draw_inner_rotor(run); break;
-    case solid_model_entry::outer_rotor: solidworks_draw_outer_rotor(run); break;
-    case solid_model_entry::assembly: solidworks_draw_assembly(run); break;
-    case solid_model_entry::porting: solidworks_draw_porting(run); break;
-    case solid_model_entry::assembly_and_ports: solidworks_draw_assembly_and_ports(run); break;
-    }
+    run_beside_window(frame, [&] {
+        switch (entry) {
+        case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
+        case solid_model_entry::inner_rotor: solidworks_draw_inner_rotor(run); break;
+        case solid_model_entry::outer_rotor: solidworks_draw_outer_rotor(run); break;
+        case solid_model_entry::assembly: solidworks_draw_assembly(run); break;
+        case solid_model_entry::porting: solidworks_draw_porting(run); break;
+        case solid_model_entry::assembly_and_ports: solidworks_draw_assembly_and_ports(run); break;
+        }
+    });
 }
 
 void run_inventor(main_frame& frame, solid_model_entry entry)
@@ -95,14 +107,16 @@ void run_inventor(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting;
     inventor_run run{frame.ctx(), frame.inventor(), progress, frame.dlg(), frame.Form1().read_boxes().coarseness,
                      ports ? ticked_options(frame.portdes()) : port_options{}};
-    switch (entry) {
-    case solid_model_entry::trochoid: inventor_draw_trochoid(run); break;
-    case solid_model_entry::inner_rotor: inventor_draw_inner_rotor(run); break;
-    case solid_model_entry::outer_rotor: inventor_draw_outer_rotor(run); break;
-    case solid_model_entry::assembly: inventor_draw_assembly(run); break;
-    case solid_model_entry::porting: inventor_draw_porting(run); break;
-    case solid_model_entry::assembly_and_ports: break;
-    }
+    run_beside_window(frame, [&] {
+        switch (entry) {
+        case solid_model_entry::trochoid: inventor_draw_trochoid(run); break;
+        case solid_model_entry::inner_rotor: inventor_draw_inner_rotor(run); break;
+        case solid_model_entry::outer_rotor: inventor_draw_outer_rotor(run); break;
+        case solid_model_entry::assembly: inventor_draw_assembly(run); break;
+        case solid_model_entry::porting: inventor_draw_porting(run); break;
+        case solid_model_entry::assembly_and_ports: break;
+        }
+    });
 }
 
 void run_catia(main_frame& frame, solid_model_entry entry)
@@ -113,21 +127,26 @@ void run_catia(main_frame& frame, solid_model_entry entry)
     frame_progress progress(frame);
     catia_run run{frame.ctx(), cat, progress, frame.dlg(), frame.Form1().read_boxes(),
                   entry == solid_model_entry::porting ? ticked_options(frame.portdes()) : port_options{}};
-    switch (entry) {
-    case solid_model_entry::trochoid: catia_draw_trochoid(run); break;
-    case solid_model_entry::inner_rotor: catia_draw_inner_rotor(run); break;
-    case solid_model_entry::outer_rotor: catia_draw_outer_rotor(run); break;
-    case solid_model_entry::assembly: catia_draw_assembly(run); break;
-    case solid_model_entry::porting: catia_draw_porting(run); break;
-    // Its builder has an empty body.
-    case solid_model_entry::assembly_and_ports: break;
-    }
+    run_beside_window(frame, [&] {
+        switch (entry) {
+        case solid_model_entry::trochoid: catia_draw_trochoid(run); break;
+        case solid_model_entry::inner_rotor: catia_draw_inner_rotor(run); break;
+        case solid_model_entry::outer_rotor: catia_draw_outer_rotor(run); break;
+        case solid_model_entry::assembly: catia_draw_assembly(run); break;
+        case solid_model_entry::porting: catia_draw_porting(run); break;
+        // Its builder has an empty body.
+        case solid_model_entry::assembly_and_ports: break;
+        }
+    });
 }
 
 } // namespace
 
 void run_solid_model_entry(main_frame& frame, solid_model_entry entry)
 {
+    // One build at a time: the menus are disabled while one runs.
+    if (long_work_running(frame))
+        return;
     const std::optional<std::string> package =
         dispatch_package(entry, frame.ctx().app_state.cad_package, [&frame] { show_package_chooser(frame); });
     // Creo Direct is not stood in for: its builder never builds anything.

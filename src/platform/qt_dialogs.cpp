@@ -1,5 +1,7 @@
 #include "platform/qt_dialogs.h"
 
+#include "platform/qt_gui_thread.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -11,6 +13,8 @@ namespace pellucor {
 
 msg_answer qt_dialogs::message(const std::string& text, msg_buttons buttons)
 {
+    if (!in_gui_thread())
+        return on_gui_thread([&] { return message(text, buttons); });
     QString t = QString::fromStdString(text);
     t.replace("\r\n", "\n").replace('\r', '\n');
     QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
@@ -81,6 +85,8 @@ QFileDialog* make_dialog(QWidget* parent, const file_request& r, bool save)
 
 std::optional<std::string> qt_dialogs::save_file(const file_request& request)
 {
+    if (!in_gui_thread())
+        return on_gui_thread([&] { return save_file(request); });
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, true));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;
@@ -89,6 +95,8 @@ std::optional<std::string> qt_dialogs::save_file(const file_request& request)
 
 std::optional<std::string> qt_dialogs::open_file(const file_request& request)
 {
+    if (!in_gui_thread())
+        return on_gui_thread([&] { return open_file(request); });
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, false));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;
@@ -97,6 +105,8 @@ std::optional<std::string> qt_dialogs::open_file(const file_request& request)
 
 bool qt_desktop::open_document(const std::string& path)
 {
+    if (!in_gui_thread())
+        return on_gui_thread([&] { return open_document(path); });
     QString p = QString::fromStdString(path);
     if (!QFileInfo::exists(p))
         return false;

@@ -1,5 +1,7 @@
 #include "shell/progress_window.h"
 
+#include "platform/qt_gui_thread.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,19 +120,26 @@ void set_progress_stage(main_frame& frame, const std::string& stage)
 
 void close_progress(main_frame& frame) { frame.progressfrm.unload(); }
 
+// Builders and exports may run beside the window: the window is touched on
+// the GUI thread.
 void frame_progress::show_progress(const std::optional<std::string>& stage)
 {
-    if (stage)
-        pellucor::show_progress(frame_, *stage);
-    else
-        pellucor::show_progress(frame_);
+    on_gui_thread([&] {
+        if (stage)
+            pellucor::show_progress(frame_, *stage);
+        else
+            pellucor::show_progress(frame_);
+    });
 }
 
 void frame_progress::set_progress(float value, const std::string& text, bool repaint)
 {
-    pellucor::set_progress(frame_, value, text, repaint);
+    on_gui_thread([&] { pellucor::set_progress(frame_, value, text, repaint); });
 }
 
-void frame_progress::close_progress() { pellucor::close_progress(frame_); }
+void frame_progress::close_progress()
+{
+    on_gui_thread([&] { pellucor::close_progress(frame_); });
+}
 
 } // namespace pellucor

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +172,56 @@ TEST_F(solid_model_menu_test, package_dialog_is_laid_out_and_takes_f1)
     ASSERT_EQ(desk.opened.size(), 1u);
     EXPECT_NE(desk.opened[0].find("PLR_V2021_Help_EN.pdf"), std::string::npos);
     EXPECT_FALSE(frame->Form4().Option4->isChecked());
+}
+
+TEST_F(solid_model_menu_test, a_build_runs_beside_a_window_that_paints_its_progress)
+{
+    calculate();
+    ctx.app_state.cad_package = "acad";
+    // Ticks of the GUI thread's event loop while the build runs: what the
+    // frame and the progress window show each time.
+    struct tick {
+        bool menus_enabled, area_enabled, progress_shown;
+        float value;
+        std::string text;
+        bool painted;
+    };
+    std::vector<tick> ticks;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, frame.get(), [&] {
+        progress_window* p = frame->progressfrm.if_loaded();
+        tick t{frame->menuBar()->isEnabled(), frame->mdi_area()->isEnabled(), p && p->isVisible(),
+               p ? p->value() : 0.0f, p ? p->Label1->text().toStdString() : "", false};
+        // Painted once for each value it shows.
+        if (t.progress_shown && (ticks.empty() || ticks.back().value != t.value)) {
+            const QImage painted = p->grab().toImage();
+            t.painted = !painted.isNull() && painted.width() > 0;
+        }
+        ticks.push_back(t);
+    });
+    watch.start();
+    frame->mnumodelinner->trigger();
+    watch.stop();
+    ASSERT_EQ(desk.opened.size(), 1u) << dlg.last_message();
+
+    // The loop went on during the build, with the menus and the child
+    // windows disabled, and the progress window painted with its values.
+    ASSERT_FALSE(ticks.empty());
+    bool progress_seen = false;
+    for (const tick& t : ticks) {
+        EXPECT_FALSE(t.menus_enabled);
+        EXPECT_FALSE(t.area_enabled);
+        if (t.progress_shown && t.value > 0 && t.painted) {
+            progress_seen = true;
+            EXPECT_FALSE(t.text.empty());
+        }
+    }
+    EXPECT_TRUE(progress_seen);
+    // Back as they were when it ends.
+    EXPECT_TRUE(frame->menuBar()->isEnabled());
+    EXPECT_TRUE(frame->mdi_area()->isEnabled());
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
 }
 
 } // namespace pellucor::test
