@@ -2,16 +2,18 @@
 
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
+#include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
 
 namespace pellucor {
 
 namespace {
+// Places in twips: left, top, width, height.
 QRadioButton* option(QWidget* p, const char* name, const char* caption, int l, int t, int w, int h)
 {
     auto* o = new QRadioButton(QString::fromUtf8(caption), p);
     o->setObjectName(name);
-    o->setGeometry(l / 15, t / 15, w / 15, h / 15);
+    place_twips(o, l, t, w, h);
     QFont f = o->font();
     f.setBold(true);
     o->setFont(f);
@@ -24,10 +26,10 @@ package_dialog::package_dialog(main_frame& frame) : QDialog(&frame), frame_(fram
     setObjectName("Form4");
     use_designed_font(this);
     setWindowTitle("Modelling Package Select");
-    setFixedSize(4560 / 15, 2790 / 15);
+    setFixedSize(twips_to_px(4560), twips_to_px(2790));
     Label1 = new QLabel("Select the Modelling Package you are using", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(120 / 15, 120 / 15, 4305 / 15, 585 / 15);
+    place_twips(Label1, 120, 120, 4305, 585);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     QFont f = Label1->font();
@@ -43,7 +45,7 @@ package_dialog::package_dialog(main_frame& frame) : QDialog(&frame), frame_(fram
     Option1->setChecked(true);
     Command1 = new QPushButton("&OK", this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(2760 / 15, 2280 / 15, 1095 / 15, 375 / 15);
+    place_twips(Command1, 2760, 2280, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, [this] { apply_package_choice(); });
     install_help_key(this, frame_);
 }

@@ -17,7 +17,8 @@
 //                  element that does not exist raises calc_error, which ends
 //                  that Resize silently.
 // Both read the axes as they stand (c.x_axis, c.y_axis: design values in the
-// Load, laid out in a Resize), place their elements with place_x_marker,
+// Load, laid out in a Resize), place their elements with place_x_labels
+// (their x_label_plan, chart_drawer.h, which places each by place_x_marker),
 // place_y_marker, draw_series_polyline (or chart_element for a chain of
 // their own, as the ripple charts draw) and set_legend_entry, and set the
 // titles directly (c.graph_title.text, c.xaxis_title.text). A chart's

@@ -1,7 +1,6 @@
 #include "charts/efficiency_chart.h"
 
 #include "charts/chart_texts.h"
-#include "charts/flow_chart.h"
 #include "core/number_text.h"
 
 #include <stdexcept>
@@ -41,15 +40,6 @@ efficiency_chart::efficiency_chart(chart_kind kind)
     }
 }
 
-void efficiency_chart::x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass) const
-{
-    for (int p = 0; p <= last_point; ++p)
-        place_x_marker(c, p, p, last_point,
-                       pressure_label_text(in.perf_inputs.pressures[p], in.app_state.length_units,
-                                           in.app_state.decimal_separator),
-                       pass);
-}
-
 void efficiency_chart::y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass) const
 {
     for (int j = 0; j <= last_level; ++j)
@@ -71,7 +61,7 @@ void efficiency_chart::draw(chart_controls& c, const chart_inputs& in)
     c.xaxis_title.text = pick(in.app_state.length_units == 2 ? chart_texts::effic_pressure_axis_psi
                                                              : chart_texts::pressure_axis_bar,
                               lang);
-    x_labels(c, in, chart_pass::load);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::load);
     y_labels(c, in, scale, chart_pass::load);
     for (int s = 0; s <= last_point; ++s)
         set_legend_entry(c, s, in.number(in.perf_inputs.speeds[s]));
@@ -79,7 +69,7 @@ void efficiency_chart::draw(chart_controls& c, const chart_inputs& in)
 
 void efficiency_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    x_labels(c, in, chart_pass::resize);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::resize);
     const double scale = efficiency_scale(c);
     y_labels(c, in, scale, chart_pass::resize);
     curves(c, in, scale, chart_pass::resize);

@@ -26,7 +26,6 @@ public:
     void redraw(chart_controls& c, const chart_inputs& in) override;
 
 private:
-    void x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass) const;
     void y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass) const;
     void curves(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass) const;
 

@@ -25,21 +25,6 @@ std::string flow_value_text(double t, char separator)
     return joined_number_text(cut > 100 ? std::floor(t) : cut, separator);
 }
 
-std::string pressure_label_text(double pressure_pa, int length_units, char separator)
-{
-    const double bar = pressure_pa / 101300;
-    return joined_number_text(length_units == 2 ? std::floor(checked(14.5 * bar)) : bar, separator);
-}
-
-void flow_chart::x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass)
-{
-    for (int k = 0; k <= last_point; ++k)
-        place_x_marker(c, k, k, last_point,
-                       pressure_label_text(in.perf_inputs.pressures[k], in.app_state.length_units,
-                                           in.app_state.decimal_separator),
-                       pass);
-}
-
 void flow_chart::y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass)
 {
     const perf_results_record& r = in.perf_results;
@@ -67,7 +52,7 @@ void flow_chart::draw(chart_controls& c, const chart_inputs& in)
     curves(c, in, scale, chart_pass::load);
     c.graph_title.text = pick(inch ? chart_texts::flow_title_inch : chart_texts::flow_title, lang);
     c.xaxis_title.text = pick(inch ? chart_texts::pressure_axis_psi : chart_texts::pressure_axis_bar, lang);
-    x_labels(c, in, chart_pass::load);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::load);
     y_labels(c, in, scale, chart_pass::load);
     for (int k = 0; k <= last_point; ++k)
         set_legend_entry(c, k, in.number(in.perf_inputs.speeds[k]));
@@ -75,7 +60,7 @@ void flow_chart::draw(chart_controls& c, const chart_inputs& in)
 
 void flow_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    x_labels(c, in, chart_pass::resize);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::resize);
     const double scale = flow_scale(c, in.perf_results);
     y_labels(c, in, scale, chart_pass::resize);
     curves(c, in, scale, chart_pass::resize);

@@ -16,17 +16,12 @@ double flow_scale(const chart_controls& c, const perf_results_record& r);
 // toward the lower value.
 std::string flow_value_text(double t, char separator);
 
-// The text of x label k: the pressure in bar, or in whole psi (cut) when
-// length_units is 2.
-std::string pressure_label_text(double pressure_pa, int length_units, char separator);
-
 class flow_chart : public chart_drawer {
 public:
     void draw(chart_controls& c, const chart_inputs& in) override;
     void redraw(chart_controls& c, const chart_inputs& in) override;
 
 private:
-    void x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass);
     void y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass);
     void curves(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass);
 };

@@ -1,7 +1,6 @@
 #include "charts/power_chart.h"
 
 #include "charts/chart_texts.h"
-#include "charts/flow_chart.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -42,15 +41,6 @@ std::string power_marker_text(double watts, int length_units, chart_pass pass, c
     return joined_number_text(shown, separator);
 }
 
-void power_chart::x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass)
-{
-    for (int k = 0; k <= last_point; ++k)
-        place_x_marker(c, k, k, last_point,
-                       pressure_label_text(in.perf_inputs.pressures[k], in.app_state.length_units,
-                                           in.app_state.decimal_separator),
-                       pass);
-}
-
 void power_chart::y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass)
 {
     const perf_results_record& r = in.perf_results;
@@ -76,7 +66,7 @@ void power_chart::draw(chart_controls& c, const chart_inputs& in)
     curves(c, in, scale, chart_pass::load);
     c.graph_title.text = pick(inch ? chart_texts::power_title_inch : chart_texts::power_title, lang);
     c.xaxis_title.text = pick(inch ? chart_texts::pressure_axis_psi : chart_texts::pressure_axis_bar, lang);
-    x_labels(c, in, chart_pass::load);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::load);
     y_labels(c, in, scale, chart_pass::load);
     for (int k = 0; k <= last_point; ++k)
         set_legend_entry(c, k, in.number(in.perf_inputs.speeds[k]));
@@ -84,7 +74,7 @@ void power_chart::draw(chart_controls& c, const chart_inputs& in)
 
 void power_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    x_labels(c, in, chart_pass::resize);
+    place_x_labels(c, in, pressure_x_labels, chart_pass::resize);
     const double scale = power_scale(c, in.perf_results);
     y_labels(c, in, scale, chart_pass::resize);
     curves(c, in, scale, chart_pass::resize);

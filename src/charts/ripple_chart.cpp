@@ -57,14 +57,6 @@ void draw_ripple_curve(chart_controls& c, const ripple_plot_buffer& plot, const 
     last.visible = true;
 }
 
-void place_ripple_x_markers(chart_controls& c, const chart_inputs& in, chart_pass pass)
-{
-    for (int k = 0; k <= 6; ++k) {
-        const double angle = 60.0 * k;
-        place_x_marker(c, k, angle, 360, in.number(angle), pass);
-    }
-}
-
 // The pressure ripple chart.
 
 ripple_plot_buffer resample_pressure_trace(const std::vector<double>& pressure_trace, int num_lobes)
@@ -147,13 +139,13 @@ void pressure_ripple_chart::draw(chart_controls& c, const chart_inputs& in)
                                            : chart_texts::pressure_ripple_title_bar,
                                       in.number(in.perf_inputs.speeds[0]), ripple_text(in), lang);
     c.xaxis_title.text = pick(chart_texts::rotation_angle_axis, lang);
-    place_ripple_x_markers(c, in, chart_pass::load);
+    place_x_labels(c, in, ripple_x_labels, chart_pass::load);
     y_labels(c, in, axis, chart_pass::load);
 }
 
 void pressure_ripple_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    place_ripple_x_markers(c, in, chart_pass::resize);
+    place_x_labels(c, in, ripple_x_labels, chart_pass::resize);
     const pressure_axis axis = pressure_ripple_axis(c, in.perf_results);
     y_labels(c, in, axis, chart_pass::resize);
     curve(c, axis, chart_pass::resize);
@@ -251,14 +243,14 @@ void flow_ripple_chart::draw(chart_controls& c, const chart_inputs& in)
         c.graph_title.text = chart_texts::flow_ripple_design_title.en;
         c.xaxis_title.text = chart_texts::flow_ripple_design_title.en;
     }
-    place_ripple_x_markers(c, in, chart_pass::load);
+    place_x_labels(c, in, ripple_x_labels, chart_pass::load);
     if (axis.drawable)
         y_labels(c, in, axis, chart_pass::load);
 }
 
 void flow_ripple_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    place_ripple_x_markers(c, in, chart_pass::resize);
+    place_x_labels(c, in, ripple_x_labels, chart_pass::resize);
     const flow_ripple_axis_values axis = flow_ripple_axis(c, values_);
     if (!axis.drawable)
         return;

@@ -29,9 +29,6 @@ struct ripple_plot_buffer {
 void draw_ripple_curve(chart_controls& c, const ripple_plot_buffer& plot, const std::function<double(double)>& height,
                        chart_pass pass);
 
-// The x labels of both ripple charts: 0 to 360 degrees in steps of 60.
-void place_ripple_x_markers(chart_controls& c, const chart_inputs& in, chart_pass pass);
-
 // The pressure ripple chart's resampling: every tenth step of each lobe
 // pitch of the trace, pitch after pitch, until the buffer holds 361 samples.
 ripple_plot_buffer resample_pressure_trace(const std::vector<double>& pressure_trace, int num_lobes);

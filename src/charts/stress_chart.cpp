@@ -10,7 +10,6 @@ namespace pellucor {
 namespace {
 constexpr int last_pressure = perf_points_last;
 constexpr int last_angle = 180; // half a turn of the outer rotor, whole degrees
-constexpr int last_x_marker = 6; // every 30 degrees
 constexpr int last_tick = 5;
 constexpr double ksi_per_mpa = 0.14504;
 } // namespace
@@ -34,14 +33,6 @@ std::string stress_legend_text(double pressure_pa, int length_units, char separa
 {
     const double tenths = length_units == 2 ? pressure_pa * 10 * 14.5 / 101300 : pressure_pa * 10 / 101300;
     return joined_number_text(std::floor(checked(tenths)) / 10, separator);
-}
-
-void stress_chart::x_labels(chart_controls& c, const chart_inputs& in, chart_pass pass)
-{
-    for (int k = 0; k <= last_x_marker; ++k) {
-        const double a = 30 * k;
-        place_x_marker(c, k, a, last_angle, in.number(a), pass);
-    }
 }
 
 void stress_chart::y_labels(chart_controls& c, const chart_inputs& in, double scale, chart_pass pass)
@@ -77,7 +68,7 @@ void stress_chart::draw(chart_controls& c, const chart_inputs& in)
     curves(c, in, scale, chart_pass::load);
     c.graph_title.text = pick(inch ? chart_texts::stress_title_inch : chart_texts::stress_title, lang);
     c.xaxis_title.text = pick(chart_texts::rotation_axis, lang);
-    x_labels(c, in, chart_pass::load);
+    place_x_labels(c, in, stress_x_labels, chart_pass::load);
     y_labels(c, in, scale, chart_pass::load);
     for (int k = 0; k <= last_pressure; ++k)
         set_legend_entry(c, k,
@@ -87,7 +78,7 @@ void stress_chart::draw(chart_controls& c, const chart_inputs& in)
 
 void stress_chart::redraw(chart_controls& c, const chart_inputs& in)
 {
-    x_labels(c, in, chart_pass::resize);
+    place_x_labels(c, in, stress_x_labels, chart_pass::resize);
     const double scale = stress_scale(c, in.perf_results);
     y_labels(c, in, scale, chart_pass::resize);
     curves(c, in, scale, chart_pass::resize);

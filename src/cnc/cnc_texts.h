@@ -142,24 +142,30 @@ inline constexpr text_pair lathe_line{"//This file is for use on a LATHE.//",
 inline constexpr text_pair cutter_line{"//The coordinates are for a cutter radius of ",
                                        "//Die Koordinaten sind für einen Schneiderradius von "};
 
+// The two header lines that name the datum: the centre of the inner rotor
+// (the drive shaft) or of the outer rotor. The inner-rotor lines come with
+// the first line broken after different words, file kind by file kind.
 struct origin_pair {
     const char* first;
     const char* second;
 };
-inline constexpr origin_pair origin_e1{"//The origin (datum) for the coordinates is the centre of the//",
-                                       "//inner rotor (centre of drive shaft).//"};
-inline constexpr origin_pair origin_e2{"//The origin (datum) for the coordinates is the centre of the inner//",
-                                       "//rotor (centre of drive shaft).//"};
-inline constexpr origin_pair origin_e3{"//The origin (datum) for the coordinates is the centre of the//",
-                                       "//outer rotor.//"};
-inline constexpr origin_pair origin_g1{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte//",
-                                       "//des inneren Rotors (Mitte von Antriebschaft).//"};
-inline constexpr origin_pair origin_g2{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
-                                       "//inneren Rotors (Mitte von Antriebschaft).//"};
-inline constexpr origin_pair origin_g3{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des inneren//",
-                                       "//Rotors (Mitte von Antriebschaft).//"};
-inline constexpr origin_pair origin_g4{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
-                                       "//äußeren Rotors.//"};
+inline constexpr origin_pair inner_origin_en_break_after_the{
+    "//The origin (datum) for the coordinates is the centre of the//", "//inner rotor (centre of drive shaft).//"};
+inline constexpr origin_pair inner_origin_en_break_after_inner{
+    "//The origin (datum) for the coordinates is the centre of the inner//", "//rotor (centre of drive shaft).//"};
+inline constexpr origin_pair outer_origin_en{"//The origin (datum) for the coordinates is the centre of the//",
+                                             "//outer rotor.//"};
+inline constexpr origin_pair inner_origin_de_break_after_mitte{
+    "//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte//",
+    "//des inneren Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair inner_origin_de_break_after_des{
+    "//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
+    "//inneren Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair inner_origin_de_break_after_inneren{
+    "//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des inneren//",
+    "//Rotors (Mitte von Antriebschaft).//"};
+inline constexpr origin_pair outer_origin_de{"//Der Ursprung (Datensatz) für die Koordinaten ist die Mitte des//",
+                                             "//äußeren Rotors.//"};
 
 inline constexpr text_pair units_mm{"//The coordinates in this file are in MM.//",
                                     "//Die Koordinaten in dieser Datei sind in MM.//"};

@@ -42,7 +42,7 @@ struct app_state_record {
     std::string last_inner_path;
     std::string last_outer_path;
     std::string last_inner_tool_path;
-    std::string last_outer_tool_path;
+    std::string last_outer_tool_path; // outer-rotor tool offset or port X/Y file, whichever came last
     std::string last_outer_gcode_path;
     // The start choice (Form2.newproj, Form2.openproj), kept after the
     // dialog is gone; Clear Design resets newproj.

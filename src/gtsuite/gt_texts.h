@@ -24,6 +24,7 @@ inline constexpr const char* unusable_project_name =
     "The project name cannot name the GT-SUITE model: it must be a plain file name, without \\, / or \"..\"";
 
 // The version box's entries and prompts.
+inline constexpr const char* version_entries[] = {"GT 2020", "GT 2021"};
 inline constexpr const char* version_prompt = "GT-SUITE Version";
 inline constexpr const char* fluid_prompt = "Select Fluid...";
 

@@ -52,13 +52,56 @@ inline constexpr text_pair no_valid_result{
     "Dieser Entwurf ergibt an einigen Punkten der Berechnung kein gültiges Leistungsergebnis; diese "
     "Werte sind auf 0 gesetzt. Prüfen Sie die Rotor-, Anschluss- und Flüssigkeitswerte."};
 
+// The performance window's captions as designed (English) and as the
+// German caption table sets them; the unit-bearing ones in millimetres, with
+// their inch forms beside them for the unit captions.
+inline constexpr text_pair perf_caption{"Performance", "Leistung"};
+inline constexpr text_pair fluid_heading{"Fluid Properties", "Flüssige Eigentümer"};
+inline constexpr text_pair density_caption{"Fluid Density (Kg/m^3)", "Flüssige Dichtheit (Kg/m^3)"};
+inline constexpr text_pair density_caption_inch{"Fluid Density (lbs/ft^3)", "Flüssige Dichtheit (lbs/ft^3)"};
+// The same in both units.
+inline constexpr text_pair viscosity_caption{"Kinematic Viscosity (cSt)", "Kinematic Viskosität (cSt)"};
+inline constexpr text_pair vapour_caption{"Vapour Pressure (mmHg)", "Dampfdruck (mmHg)"};
+inline constexpr text_pair vapour_caption_inch{"Vapour Pressure (''Hg)", "Dampfdruck (''Hg)"};
+inline constexpr text_pair bulk_caption{"Bulk Modulus (GPa)", "Verstärken Sie Modul (GPa)"};
+inline constexpr text_pair bulk_caption_inch{"Bulk Modulus (Ksi)", "Verstärken Sie Modul (Ksi)"};
+inline constexpr text_pair material_heading{"Gerotor Material Properties", "Gerotor Materielle Eigentümer"};
+// The blanks place the second word over the second column.
+inline constexpr text_pair column_heading{"Inner         Outer", "Inner         Äußer"};
+inline constexpr text_pair young_caption{"Youngs Mod (GPa)", "Young Modul (GPa)"};
+inline constexpr text_pair young_caption_inch{"Youngs Modulus (Ksi)", "Young Modul (Ksi)"};
+inline constexpr text_pair poisson_caption{"Poissons Ratio", "Poisson Verhältnis"};
+inline constexpr text_pair friction_caption{"Coefficient of Friction", "Koeffizient der Reibung"};
+inline constexpr text_pair range_heading{"Pump Performance Range", "Pumpen Sie Leistungsbereich"};
+inline constexpr text_pair speed_range_caption{"Speed Range (RPM)", "Geschwindigkeit (RPM)"};
+inline constexpr text_pair pressure_range_caption{"Pressure Range (bar)", "Druckbereich (bar)"};
+inline constexpr text_pair pressure_range_caption_inch{"Pressure Range (psi)", "Druckbereich (psi)"};
+inline constexpr text_pair range_to{"to", "zu"};
+inline constexpr text_pair calc_perf_caption{"Calculate Performance", "Kalkulieren Sie Leistung"};
+// The GT-SUITE controls, which no table touches.
+inline constexpr const char* fluid_type_caption = "Fluid Type:";
+inline constexpr const char* gt_button_caption = "GT-SUITE";
+
+// The results window's captions as designed (English) and as its load sets
+// them in German.
+inline constexpr text_pair results_caption{"Performance Results", "Leistung Resultiert"};
+inline constexpr text_pair results_heading{"RESULTS", "Resultiert"};
+inline constexpr text_pair cutter_caption{"Max tool diameter to cut inner rotor:",
+                                          "Max.werkzeug, inneren Rotor zu schneiden:"};
+inline constexpr text_pair speed_caption{"Max pump speed to avoid cavitation",
+                                         "Max.geschwindigkeit, Aushöhlung zu vermeiden:"};
+inline constexpr text_pair side_load_caption{"Shaft Side Load: ", "Schaftsseitenlast: "};
+inline constexpr text_pair direction_caption{"Direction of Side Load:", "Richtung der Seitenlast: "};
+// Replaced by the ripple line of a calculation.
+inline constexpr text_pair ripple_caption{"Flow Ripple:", "Druck Kleine Welle"};
+
 // The results window.
 inline constexpr const char* rpm_suffix = " RPM";
 inline constexpr text_pair tip_limited{"This speed is limited by: Rotor Tip Velocity",
                                        "Tempolimit: Rotor Spitze Geschwindigkeit"};
 inline constexpr text_pair port_limited{"This speed is limited by: Port Fluid Velocity",
                                         "Tempolimit: Flüssige Geschwindigkeit"};
-// The limit label as the window loads it.
+// The limit label as designed and as the window's load sets it in German.
 inline constexpr text_pair limit_caption{"This speed is limited by:", "Diese Geschwindigkeit wird von begrenzt: "};
 
 inline constexpr const char* mm_suffix = " mm";

@@ -3,9 +3,11 @@
 #include "core/reentry_guard.h"
 
 #include "design/design_window.h"
+#include "gtsuite/gt_texts.h"
 #include "gtsuite/qt_gt_commands.h"
 #include "charts/chart_choice_window.h"
 #include "performance/calculate_performance.h"
+#include "performance/perf_texts.h"
 #include "performance/results_window.h"
 #include "ports/port_geometry.h"
 #include "ports/port_window.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 
 namespace pellucor {
+
+namespace T = perf_texts;
 
 namespace {
 // Places in twips, within the designed client area (3315 x 7680) and the
@@ -69,7 +73,7 @@ void set_text(QLineEdit* b, const std::string& t) { b->setText(QString::fromStdS
 perf_window::perf_window(main_frame& frame) : frame_(frame)
 {
     setObjectName("Perffrm");
-    setWindowTitle(QString::fromUtf8("Performance"));
+    setWindowTitle(QString::fromUtf8(T::perf_caption.en));
     use_designed_font(this);
 
     // A caption beside its box, its text level with the box's.
@@ -90,32 +94,31 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
                           const char* hi_name, int top) {
         caption = label(this, caption_name, text, left_edge, top, full_width);
         lo = box(this, lo_name, left_edge, top + 255, range_width);
-        to = label(this, to_name, "to", to_left, top + 285, to_width);
+        to = label(this, to_name, T::range_to.en, to_left, top + 285, to_width);
         to->setAlignment(Qt::AlignCenter);
         hi = box(this, hi_name, range_high_left, top + 255, range_width);
     };
 
-    Label5 = heading(this, "Label5", "Fluid Properties", 120);
-    row(Label3, "Label3", "Fluid Density (Kg/m^3)", fluid_density, "fluid_density", 420);
-    row(Label1, "Label1", "Kinematic Viscosity (cSt)", kin_visc, "kin_visc", 780);
-    row(Label2, "Label2", "Vapour Pressure (mmHg)", vap_press, "vap_press", 1140);
-    row(Label4, "Label4", "Bulk Modulus (GPa)", bulk_mod_text, "bulk_mod_text", 1500);
+    Label5 = heading(this, "Label5", T::fluid_heading.en, 120);
+    row(Label3, "Label3", T::density_caption.en, fluid_density, "fluid_density", 420);
+    row(Label1, "Label1", T::viscosity_caption.en, kin_visc, "kin_visc", 780);
+    row(Label2, "Label2", T::vapour_caption.en, vap_press, "vap_press", 1140);
+    row(Label4, "Label4", T::bulk_caption.en, bulk_mod_text, "bulk_mod_text", 1500);
 
-    Label13 = heading(this, "Label13", "Gerotor Material Properties", 1920);
-    // The blanks place the second word over the second column.
-    Label12 = label(this, "Label12", "Inner         Outer", inner_left, 2220, full_width - inner_left + left_edge);
-    pair_row(Label10, "Label10", "Youngs Mod (GPa)", young_inner, "young_inner", young_outer, "young_outer", 2490);
-    pair_row(Label11, "Label11", "Poissons Ratio", poissons_inner, "poissons_inner", poissons_outer,
+    Label13 = heading(this, "Label13", T::material_heading.en, 1920);
+    Label12 = label(this, "Label12", T::column_heading.en, inner_left, 2220, full_width - inner_left + left_edge);
+    pair_row(Label10, "Label10", T::young_caption.en, young_inner, "young_inner", young_outer, "young_outer", 2490);
+    pair_row(Label11, "Label11", T::poisson_caption.en, poissons_inner, "poissons_inner", poissons_outer,
              "poissons_outer", 2850);
-    row(Label14, "Label14", "Coefficient of Friction", friction, "friction", 3210);
+    row(Label14, "Label14", T::friction_caption.en, friction, "friction", 3210);
 
-    Label15 = heading(this, "Label15", "Pump Performance Range", 3630);
-    range_rows(Label6, "Label6", "Speed Range (RPM)", speed_lo, "speed_lo", Label8, "Label8", speed_hi, "speed_hi",
+    Label15 = heading(this, "Label15", T::range_heading.en, 3630);
+    range_rows(Label6, "Label6", T::speed_range_caption.en, speed_lo, "speed_lo", Label8, "Label8", speed_hi, "speed_hi",
                3930);
-    range_rows(Label7, "Label7", "Pressure Range (bar)", pressure_lo, "pressure_lo", Label9, "Label9", pressure_hi,
+    range_rows(Label7, "Label7", T::pressure_range_caption.en, pressure_lo, "pressure_lo", Label9, "Label9", pressure_hi,
                "pressure_hi", 4560);
 
-    calc_perf = new QPushButton(QString::fromUtf8("Calculate Performance"), this);
+    calc_perf = new QPushButton(QString::fromUtf8(T::calc_perf_caption.en), this);
     calc_perf->setObjectName("calc_perf");
     place_twips(calc_perf, left_edge, 5280, full_width, 375);
     calc_perf->setEnabled(false);
@@ -139,10 +142,10 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
         c->setEnabled(false);
         return c;
     };
-    GT_combo = prompt_box("GT_combo", "GT-SUITE Version", 1560, 5900, 1695);
-    fluid_type_label = label(this, "fluid_type_label", "Fluid Type:", left_edge, 6480, 840);
-    GT_fluid = prompt_box("GT_fluid", "Select Fluid...", 960, 6450, 2295);
-    GT_Sim_Button = new QPushButton(QString::fromUtf8("GT-SUITE"), this);
+    GT_combo = prompt_box("GT_combo", gt_texts::version_prompt, 1560, 5900, 1695);
+    fluid_type_label = label(this, "fluid_type_label", T::fluid_type_caption, left_edge, 6480, 840);
+    GT_fluid = prompt_box("GT_fluid", gt_texts::fluid_prompt, 960, 6450, 2295);
+    GT_Sim_Button = new QPushButton(QString::fromUtf8(T::gt_button_caption), this);
     GT_Sim_Button->setObjectName("GT_Sim_Button");
     place_twips(GT_Sim_Button, 840, 6940, 1650, 600);
     GT_Sim_Button->setEnabled(false);
@@ -165,9 +168,9 @@ void perf_window::on_load()
     else
         frame_.apply_metric_captions();
     // Adding items leaves the prompt in the box.
-    GT_combo->addItem(QString::fromUtf8("GT 2020"));
-    GT_combo->addItem(QString::fromUtf8("GT 2021"));
-    GT_combo->setEditText(QString::fromUtf8("GT-SUITE Version"));
+    for (const char* version : gt_texts::version_entries)
+        GT_combo->addItem(QString::fromUtf8(version));
+    GT_combo->setEditText(QString::fromUtf8(gt_texts::version_prompt));
 }
 
 perf_controls perf_window::model_controls() const

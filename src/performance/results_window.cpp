@@ -1,6 +1,7 @@
 #include "performance/results_window.h"
 
 #include "performance/perf_model.h"
+#include "performance/perf_texts.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_wait_cursor.h"
 #include "platform/qt_window_font.h"
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 
 namespace pellucor {
+
+namespace T = perf_texts;
 
 namespace {
 QLabel* make_label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height = 255)
@@ -43,31 +46,43 @@ void set_caption(QLabel* l, const std::optional<std::string>& text)
     if (text)
         l->setText(QString::fromStdString(*text));
 }
+
+// The captions the load sets in German, in the load's order.
+struct load_caption {
+    QLabel* results_window::*label;
+    const text_pair* text;
+};
+constexpr load_caption load_captions[] = {
+    {&results_window::Label1, &T::ripple_caption},     {&results_window::Label17, &T::results_heading},
+    {&results_window::Label13, &T::cutter_caption},    {&results_window::Label4, &T::speed_caption},
+    {&results_window::Label5, &T::limit_caption},      {&results_window::Label15, &T::side_load_caption},
+    {&results_window::Label16, &T::direction_caption},
+};
 } // namespace
 
 results_window::results_window(main_frame& frame) : frame_(frame)
 {
     setObjectName("perf_res");
-    setWindowTitle(QString::fromUtf8("Performance Results"));
+    setWindowTitle(QString::fromUtf8(T::results_caption.en));
     use_designed_font(this);
     // Places in twips. The two lines whose captions are replaced by results
     // are wide enough for the German load captions, and the two-line captions
     // reach the value boxes, for the German ones in this machine's Arial.
-    Label17 = make_label(this, "Label17", "RESULTS", 120, 120, 1815);
+    Label17 = make_label(this, "Label17", T::results_heading.en, 120, 120, 1815);
     QFont heading = Label17->font();
     heading.setBold(true);
     heading.setUnderline(true);
     Label17->setFont(heading);
-    Label13 = make_label(this, "Label13", "Max tool diameter to cut inner rotor:", 60, 450, 1980, 390);
+    Label13 = make_label(this, "Label13", T::cutter_caption.en, 60, 450, 1980, 390);
     max_cutter_inner = value_box(this, "max_cutter_inner", 570);
-    Label4 = make_label(this, "Label4", "Max pump speed to avoid cavitation", 60, 930, 1980, 390);
+    Label4 = make_label(this, "Label4", T::speed_caption.en, 60, 930, 1980, 390);
     max_speed = value_box(this, "max_speed", 1050);
-    Label5 = make_label(this, "Label5", "This speed is limited by:", 120, 1410, 3135);
-    Label15 = make_label(this, "Label15", "Shaft Side Load: ", 120, 1770, 1455);
+    Label5 = make_label(this, "Label5", T::limit_caption.en, 120, 1410, 3135);
+    Label15 = make_label(this, "Label15", T::side_load_caption.en, 120, 1770, 1455);
     max_shaft_side_load = value_box(this, "max_shaft_side_load", 1770);
-    Label16 = make_label(this, "Label16", "Direction of Side Load:", 120, 2130, 1815);
+    Label16 = make_label(this, "Label16", T::direction_caption.en, 120, 2130, 1815);
     side_load_direction = value_box(this, "side_load_direction", 2130);
-    Label1 = make_label(this, "Label1", "Flow Ripple:", 120, 2640, 3135);
+    Label1 = make_label(this, "Label1", T::ripple_caption.en, 120, 2640, 3135);
     install_help_key(this, frame_);
 }
 
@@ -83,14 +98,9 @@ void results_window::on_load()
                   twips_to_px((px_to_twips(outer.height()) - height) / 2));
     }
     if (frame_.ctx().app_state.ui_language == 2) {
-        setWindowTitle(QString::fromUtf8("Leistung Resultiert"));
-        Label1->setText(QString::fromUtf8("Druck Kleine Welle"));
-        Label17->setText(QString::fromUtf8("Resultiert"));
-        Label13->setText(QString::fromUtf8("Max.werkzeug, inneren Rotor zu schneiden:"));
-        Label4->setText(QString::fromUtf8("Max.geschwindigkeit, Aushöhlung zu vermeiden:"));
-        Label5->setText(QString::fromUtf8("Diese Geschwindigkeit wird von begrenzt: "));
-        Label15->setText(QString::fromUtf8("Schaftsseitenlast: "));
-        Label16->setText(QString::fromUtf8("Richtung der Seitenlast: "));
+        setWindowTitle(QString::fromUtf8(T::results_caption.de));
+        for (const load_caption& c : load_captions)
+            (this->*c.label)->setText(QString::fromUtf8(c.text->de));
     }
 }
 

@@ -1,8 +1,19 @@
 #include "shell/caption_tables.h"
 
+#include "performance/perf_texts.h"
+
 namespace pellucor {
 
 namespace {
+namespace T = perf_texts;
+
+// The performance window's rows, from its texts table.
+constexpr caption_entry perf_row(const char* control, const text_pair& t) { return {"Perffrm", control, t.en, t.de}; }
+constexpr unit_caption_entry perf_unit_row(const char* control, const text_pair& mm, const text_pair& inch)
+{
+    return {"Perffrm", control, mm.en, inch.en, mm.de, inch.de};
+}
+
 // Rows with a nullptr English text are set by the German table only.
 const caption_entry table[] = {
     {"MDIForm1", "mnufile", "File", "Datei"},
@@ -92,23 +103,23 @@ const caption_entry table[] = {
     {"portdes", "Label1", "Port Fillet Radii", "Portieren Sie Filet Radien"},
     {"portdes", "design_ports", "Design ports", "Zug Portiert"},
 
-    {"Perffrm", nullptr, "Performance", "Leistung"},
-    {"Perffrm", "Label5", "Fluid Properties", "Flüssige Eigentümer"},
-    {"Perffrm", "Label3", "Fluid Density (Kg/m^3)", "Flüssige Dichtheit (Kg/m^3)"},
-    {"Perffrm", "Label1", "Kinematic Viscosity (cSt)", "Kinematic Viskosität (cSt)"},
-    {"Perffrm", "Label2", "Vapour Pressure (mmHg)", "Dampfdruck (mmHg)"},
-    {"Perffrm", "Label4", "Bulk Modulus (GPa)", "Verstärken Sie Modul (GPa)"},
-    {"Perffrm", "Label13", "Gerotor Material Properties", "Gerotor Materielle Eigentümer"},
-    {"Perffrm", "Label12", "Inner         Outer", "Inner         Äußer"},
-    {"Perffrm", "Label10", "Youngs Mod (GPa)", "Young Modul (GPa)"},
-    {"Perffrm", "Label11", "Poissons Ratio", "Poisson Verhältnis"},
-    {"Perffrm", "Label14", "Coefficient of Friction", "Koeffizient der Reibung"},
-    {"Perffrm", "Label15", "Pump Performance Range", "Pumpen Sie Leistungsbereich"},
-    {"Perffrm", "Label6", "Speed Range (RPM)", "Geschwindigkeit (RPM)"},
-    {"Perffrm", "Label7", "Pressure Range (bar)", "Druckbereich (bar)"},
-    {"Perffrm", "Label8", "to", "zu"},
-    {"Perffrm", "Label9", "to", "zu"},
-    {"Perffrm", "calc_perf", "Calculate Performance", "Kalkulieren Sie Leistung"},
+    perf_row(nullptr, T::perf_caption),
+    perf_row("Label5", T::fluid_heading),
+    perf_row("Label3", T::density_caption),
+    perf_row("Label1", T::viscosity_caption),
+    perf_row("Label2", T::vapour_caption),
+    perf_row("Label4", T::bulk_caption),
+    perf_row("Label13", T::material_heading),
+    perf_row("Label12", T::column_heading),
+    perf_row("Label10", T::young_caption),
+    perf_row("Label11", T::poisson_caption),
+    perf_row("Label14", T::friction_caption),
+    perf_row("Label15", T::range_heading),
+    perf_row("Label6", T::speed_range_caption),
+    perf_row("Label7", T::pressure_range_caption),
+    perf_row("Label8", T::range_to),
+    perf_row("Label9", T::range_to),
+    perf_row("calc_perf", T::calc_perf_caption),
 
     {"select_graphs", nullptr, "Charts", "Diagramme"},
     {"select_graphs", "flow_checkbox", "Flow", "Ablauf"},
@@ -154,18 +165,12 @@ const caption_entry table[] = {
 };
 
 const unit_caption_entry unit_table[] = {
-    {"Perffrm", "Label3", "Fluid Density (Kg/m^3)", "Fluid Density (lbs/ft^3)",
-     "Flüssige Dichtheit (Kg/m^3)", "Flüssige Dichtheit (lbs/ft^3)"},
-    {"Perffrm", "Label1", "Kinematic Viscosity (cSt)", "Kinematic Viscosity (cSt)",
-     "Kinematic Viskosität (cSt)", "Kinematic Viskosität (cSt)"},
-    {"Perffrm", "Label2", "Vapour Pressure (mmHg)", "Vapour Pressure (''Hg)", "Dampfdruck (mmHg)",
-     "Dampfdruck (''Hg)"},
-    {"Perffrm", "Label4", "Bulk Modulus (GPa)", "Bulk Modulus (Ksi)", "Verstärken Sie Modul (GPa)",
-     "Verstärken Sie Modul (Ksi)"},
-    {"Perffrm", "Label10", "Youngs Mod (GPa)", "Youngs Modulus (Ksi)", "Young Modul (GPa)",
-     "Young Modul (Ksi)"},
-    {"Perffrm", "Label7", "Pressure Range (bar)", "Pressure Range (psi)", "Druckbereich (bar)",
-     "Druckbereich (psi)"},
+    perf_unit_row("Label3", T::density_caption, T::density_caption_inch),
+    perf_unit_row("Label1", T::viscosity_caption, T::viscosity_caption),
+    perf_unit_row("Label2", T::vapour_caption, T::vapour_caption_inch),
+    perf_unit_row("Label4", T::bulk_caption, T::bulk_caption_inch),
+    perf_unit_row("Label10", T::young_caption, T::young_caption_inch),
+    perf_unit_row("Label7", T::pressure_range_caption, T::pressure_range_caption_inch),
     {"portdes", "Label11", "Width (mm)", "Width (inches)", "Breite (mm)", "Breite ('')"},
     {"portdes", "Label12", "Depth (mm)", "Depth (inches)", "Tiefe (mm)", "Tiefe ('')"},
 };
