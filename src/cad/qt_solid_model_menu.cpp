@@ -12,11 +12,11 @@
 #include "cad/solidedge/solidedge_builders.h"
 #include "cad/solidworks/solidworks_builders.h"
 #include "design/design_window.h"
+#include "platform/qt_gui_thread.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
 #include "shell/qt_long_work.h"
-#include "platform/qt_gui_thread.h"
 
 namespace pellucor {
 

@@ -116,6 +116,12 @@ inline constexpr const char* writing_stage = "Writing...";
 // The ripple chart's title: speed, middle, percentage, "%".
 inline constexpr text_pair ripple_chart_title_start{"Pressure Ripple @ ", "Fließen Sie Kleine Welle @ "};
 inline constexpr text_pair ripple_chart_title_middle{"(rpm); Pressure Ripple = ", "(rpm); Kleine Welle = "};
+// Before the offer of the data files, where the written workbook could not
+// be shown: the start, its path, the end.
+inline constexpr text_pair workbook_not_shown_start{"The workbook was written to ",
+                                                    "Die Arbeitsmappe wurde geschrieben nach "};
+inline constexpr text_pair workbook_not_shown_end{"; no program here opens .xlsx files.",
+                                                  "; kein Programm hier öffnet .xlsx-Dateien."};
 inline constexpr text_pair workbook_failed{
     "An error has occurred, it is possible Excel is not installed on this PC. Would you like to create a text "
     "file of the data instead?",

@@ -8,6 +8,7 @@
 #include "platform/progress.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
+#include "shell/qt_long_work.h"
 
 namespace pellucor {
 
@@ -33,7 +34,12 @@ void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(fr
 void start_excel_export(main_frame& frame)
 {
     frame_progress progress(frame);
-    export_workbook(ticked_boxes(frame.select_graphs()), data_of(frame), frame.excel(), progress, frame.dlg());
+    const chart_choices ticked = ticked_boxes(frame.select_graphs());
+    const perf_data data = data_of(frame);
+    spreadsheet& xl = frame.excel();
+    // Its one question (the data files instead) reaches the GUI thread
+    // through the dialogs.
+    run_beside_window(frame, [&] { export_workbook(ticked, data, xl, progress, frame.dlg()); });
 }
 
 } // namespace pellucor

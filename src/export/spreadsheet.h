@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,16 @@ namespace pellucor {
 class automation_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The workbook is written, but no program here shows it.
+class workbook_not_shown : public automation_error {
+public:
+    explicit workbook_not_shown(std::string workbook_path)
+        : automation_error("The workbook could not be opened: " + workbook_path), path(std::move(workbook_path))
+    {
+    }
+    std::string path;
 };
 
 // What a member hands back: the application's own objects, by number.

@@ -340,8 +340,12 @@ workbook_end export_workbook(const chart_choices& ticked, const perf_data& data,
         xl.ScreenUpdating(true);
         progress.close_progress();
         return workbook_end::shown;
-    } catch (const automation_error&) {
-        const msg_answer answer = dlg.message(pick(tx::workbook_failed, data.app.ui_language), msg_buttons::yes_no);
+    } catch (const automation_error& e) {
+        const int lang = data.app.ui_language;
+        // The workbook is made: say where it is before offering the data files.
+        if (const auto* not_shown = dynamic_cast<const workbook_not_shown*>(&e))
+            dlg.message(pick(tx::workbook_not_shown_start, lang) + not_shown->path + pick(tx::workbook_not_shown_end, lang));
+        const msg_answer answer = dlg.message(pick(tx::workbook_failed, lang), msg_buttons::yes_no);
         progress.close_progress();
         if (answer == msg_answer::yes)
             write_perf_data_files(data, dlg);

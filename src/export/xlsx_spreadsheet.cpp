@@ -36,7 +36,7 @@ void xlsx_spreadsheet::show(const workbook_model& book)
     const bool opened = desk_.open_document(path);
     note("show " + book.name() + " -> " + path + (opened ? "" : " (not opened)"));
     if (!opened)
-        throw automation_error("The workbook could not be opened: " + path);
+        throw workbook_not_shown(path);
 }
 
 failing_spreadsheet::failing_spreadsheet(desktop& desk, std::string parent_folder, spreadsheet_failure failure)

@@ -12,9 +12,11 @@
 #include "gtsuite/gt_form_window.h"
 #include "gtsuite/gt_texts.h"
 #include "performance/perf_window.h"
+#include "platform/qt_gui_thread.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
+#include "shell/qt_long_work.h"
 
 namespace pellucor {
 
@@ -88,9 +90,10 @@ void GT_Sim_Button_Click(main_frame& frame)
     frame_progress progress(frame);
     override_cursor cursor;
     gt_export_services s{frame.gt_suite(), frame.dlg(), progress, frame.gt_step_files};
-    s.show_information = [&frame] { show_gt_information(frame); };
-    s.wait_cursor = [&cursor](bool on) { cursor.set(on); };
-    build_gt_model(frame.ctx(), c, s);
+    s.show_information = [&frame] { on_gui_thread([&frame] { show_gt_information(frame); }); };
+    s.wait_cursor = [&cursor](bool on) { on_gui_thread([&] { cursor.set(on); }); };
+    // Its questions reach the GUI thread through the dialogs.
+    run_beside_window(frame, [&] { build_gt_model(frame.ctx(), c, s); });
 }
 
 } // namespace pellucor

@@ -1,13 +1,13 @@
 #include "platform/qt_dialogs.h"
 
-#include "platform/qt_gui_thread.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "platform/qt_gui_thread.h"
 
 namespace pellucor {
 

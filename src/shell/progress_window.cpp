@@ -1,7 +1,5 @@
 #include "shell/progress_window.h"
 
-#include "platform/qt_gui_thread.h"
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +11,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "platform/qt_gui_thread.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
 #include "shell/main_frame_window.h"

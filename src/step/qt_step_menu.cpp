@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "platform/qt_gui_thread.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "step/step_writers.h"
@@ -44,14 +45,15 @@ void connect_step_menu(main_frame& frame)
             return write_gt_step_outer_rotor(c, title(), local_date_time()).ok;
         },
         [f, title](const context& c, const std::string&) {
-            return write_gt_step_inlet_port(c, title(), local_date_time(),
-                                            f->portdes().option(port_option::inlet_double_sided) == 1)
-                .ok;
+            // The export runs beside the window: the box is read on the GUI thread.
+            const bool double_sided =
+                on_gui_thread([f] { return f->portdes().option(port_option::inlet_double_sided) == 1; });
+            return write_gt_step_inlet_port(c, title(), local_date_time(), double_sided).ok;
         },
         [f, title](const context& c, const std::string&) {
-            return write_gt_step_outlet_port(c, title(), local_date_time(),
-                                             f->portdes().option(port_option::outlet_double_sided) == 1)
-                .ok;
+            const bool double_sided =
+                on_gui_thread([f] { return f->portdes().option(port_option::outlet_double_sided) == 1; });
+            return write_gt_step_outlet_port(c, title(), local_date_time(), double_sided).ok;
         }};
     QObject::connect(frame.mnustepinner, &QAction::triggered, f,
                      [f] { write_step_inner_rotor(f->ctx(), f->dlg(), local_date_time); });

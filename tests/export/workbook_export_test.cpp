@@ -372,6 +372,35 @@ TEST(export_workbook, without_an_application_the_user_is_offered_the_text_files)
     }
 }
 
+TEST(export_workbook, a_workbook_no_program_shows_is_named_before_the_offer)
+{
+    struct refusing_desktop : desktop {
+        bool open_document(const std::string&) override { return false; }
+    };
+    for (const int language : {1, 2}) {
+        const std::filesystem::path folder = test_folder();
+        small_results r = sheet_results(language, 1, '.');
+        refusing_desktop desk;
+        xlsx_spreadsheet xl(desk, folder.string());
+        recording_progress progress;
+        scripted_dialogs dlg;
+        dlg.answers.push_back(msg_answer::no);
+        EXPECT_EQ(export_workbook(all_ticked, r.data(), xl, progress, dlg), workbook_end::failed);
+        ASSERT_EQ(dlg.messages.size(), 2u);
+        // The workbook is there, in the export's own folder.
+        const std::string& said = dlg.messages[0].text;
+        const std::string start = language == 2 ? "Die Arbeitsmappe wurde geschrieben nach " : "The workbook was written to ";
+        ASSERT_TRUE(said.starts_with(start)) << said;
+        const std::string end = language == 2 ? "; kein Programm hier öffnet .xlsx-Dateien." : "; no program here opens .xlsx files.";
+        ASSERT_TRUE(said.ends_with(end)) << said;
+        const std::filesystem::path book = said.substr(start.size(), said.size() - start.size() - end.size());
+        EXPECT_EQ(book.filename(), "Book1.xlsx");
+        EXPECT_TRUE(std::filesystem::is_regular_file(book));
+        EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::ok);
+        EXPECT_EQ(dlg.messages[1].buttons, msg_buttons::yes_no);
+    }
+}
+
 TEST(export_workbook, a_failure_in_a_later_sheet_closes_the_progress_window_after_the_question)
 {
     // Notes, with each question, whether the progress window was on the

@@ -78,15 +78,22 @@ protected:
         emit box->activated(k);
     }
     // The information window, when it opens modal, is looked at and closed.
+    // The export runs beside the window: the window is looked for at each
+    // turn of the event loop until it shows (or the test's frame goes).
     void close_information_when_shown()
     {
-        QTimer::singleShot(0, frame.get(), [this] {
+        auto* watch = new QTimer(frame.get());
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, frame.get(), [this, watch] {
             gt_form_window* w = frame->GT_form.if_loaded();
-            if (!w)
+            if (!w || !w->isVisible())
                 return;
+            watch->stop();
+            watch->deleteLater();
             information_slides.push_back(frame->ctx().gt_model.gt_slide);
             w->close();
         });
+        watch->start();
     }
     std::vector<std::string> fluids() const
     {
