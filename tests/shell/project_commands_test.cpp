@@ -1,10 +1,13 @@
+#include "core/calculated_design.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "shell/project_file.h"
 #include "shell/qt_project_commands.h"
 #include "shell/settings_file.h"
 #include "platform/qt_picture_box.h"
 
 #include "frame_fixture.h"
+#include "../support/typing.h"
 
 #include <QAction>
 
@@ -627,6 +630,90 @@ TEST_F(project_file_failures, a_very_large_file_is_not_read)
     EXPECT_EQ(ctx.app_state.project_name, "pump");
     EXPECT_EQ(design().read_box(design_box::numlobes), "7");
     EXPECT_EQ(frame->windowTitle().toStdString(), "Pellucor");
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// Whatever replaces the design on screen ends the calculated one: the
+// outputs then refuse with the profiles message and ask for no file.
+TEST_F(project_commands, every_command_that_replaces_the_design_ends_the_calculated_one)
+{
+    const std::string saved = projects() + "/other.plr";
+    type_n7(design(), "1");
+    design().write_box(design_box::numlobes, "5");
+    saved_as(saved);
+    ctx.app_state.recent_projects = {saved, saved, saved, saved};
+    show_recent_entries(*frame);
+
+    struct row {
+        const char* what;
+        std::function<void()> act;
+    };
+    const row rows[] = {
+        {"Open", [&] {
+             dlg.open_paths.push_back(saved);
+             frame->mnufileopen->trigger();
+         }},
+        {"a recent entry", [&] { frame->mnufileprev[0]->trigger(); }},
+        {"New", [&] {
+             answer_name_dialog(std::string("fresh"));
+             frame->mnufilenew->trigger();
+         }},
+        {"Clear Design", [&] { QTest::mouseClick(design().cleardesign, Qt::LeftButton); }},
+        {"a calculation stopped at a check", [&] {
+             design().write_box(design_box::ecc, "0");
+             QTest::mouseClick(design().Calc, Qt::LeftButton);
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        type_n7(design(), "1");
+        QTest::mouseClick(design().Calc, Qt::LeftButton);
+        ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+        dlg.answers.push_back(msg_answer::no); // Clear Design: the fluid values go
+        r.act();
+        EXPECT_EQ(calculated_design(ctx), nullptr);
+        // Step Files keeps its menu state, but its entries refuse.
+        dlg.messages.clear();
+        dlg.save_requests.clear();
+        frame->mnustepinner->trigger();
+        EXPECT_TRUE(dlg.save_requests.empty());
+        EXPECT_EQ(dlg.last_message(), output_texts::profiles_not_calculated.en);
+        dlg.answers.clear();
+    }
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// Typing alone changes the live design, never what the outputs are made of.
+TEST_F(project_commands, a_lobe_count_typed_after_the_calculation_reaches_no_output)
+{
+    type_n7(design(), "1");
+    QTest::mouseClick(design().Calc, Qt::LeftButton);
+    ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+    const std::string before = projects() + "/before.stp", after = projects() + "/after.stp";
+    dlg.save_paths.push_back(before);
+    frame->mnustepinner->trigger();
+
+    // The lobes box's own rule writes the live count as the focus leaves it.
+    design().numlobes->setText("9");
+    design().numlobes_LostFocus();
+    ASSERT_EQ(ctx.rotor_design.num_lobes, 9);
+    EXPECT_EQ(calculated_design(ctx)->design.num_lobes, 7);
+    dlg.save_paths.push_back(after);
+    frame->mnustepinner->trigger();
+    std::string a = slurp(before);
+    const std::string b = slurp(after);
+    ASSERT_FALSE(a.empty()) << dlg.last_message();
+    // The same solid; only the file's own name differs.
+    a = a.substr(a.find("DATA;"));
+    for (std::size_t at = a.find("before.stp"); at != std::string::npos; at = a.find("before.stp"))
+        a.replace(at, 10, "after.stp");
+    EXPECT_TRUE(a == b.substr(b.find("DATA;")));
 }
 
 } // namespace pellucor::test
