@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../cnc/live_records.h"
 #include "../design/design_fixture.h"
+#include "dxf/dxf_texts.h"
 #include "dxf_reader.h"
 
 namespace pellucor::test {
@@ -445,9 +447,10 @@ TEST_F(dxf_writer_test, outer_rotor_file_is_read_back_on_the_stored_profile)
     }
 }
 
-TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
+TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
 {
     calculate(6, 1);
+    const std::string live = live_records_bytes(ctx);
     // The boxes in inches: the drawing shows the typed inch dimensions,
     // rotor_design holds millimetres.
     ctx.app_state.length_units = 2;
@@ -462,15 +465,10 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
     inch.shaftdiameter = "0.4";
     inch.maxdiameter = "2.4";
     inch.axial_clear = "0.001";
+    // Cancel: nothing of the boxes reaches the shared records.
     dlg.save_paths.push_back(std::nullopt);
     write_outer_rotor_dxf(ctx, dlg, inch);
-    const rotor_design_record& d = ctx.rotor_design;
-    EXPECT_DOUBLE_EQ(d.eccentricity, 0.08 * 25.4);
-    EXPECT_DOUBLE_EQ(d.outer_lobe_radius, 0.24 * 25.4);
-    EXPECT_DOUBLE_EQ(d.half_tip_clearance, 0.004 * 12.7);
-    EXPECT_DOUBLE_EQ(d.max_outer_diameter, 2.4 * 25.4);
-    EXPECT_DOUBLE_EQ(d.axial_clearance, 0.001 * 25.4);
-    EXPECT_DOUBLE_EQ(ctx.rotor_profiles.outer_lobe_tip_radius, 0.6 * 25.4 + 0.08 * 25.4);
+    EXPECT_TRUE(same_live_records(live, ctx));
     EXPECT_TRUE(ctx.app_state.last_outer_path.empty());
 
     const fs::path p = answer("outer_inch.dxf");
@@ -484,29 +482,34 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
     for (int i = 0; i < poly.vertex_count; ++i)
         nearest = std::min(nearest, std::hypot(poly.x[i], poly.y[i]));
     EXPECT_NEAR(nearest, 0.6 + 0.08, 1e-6); // the middle of each lobe arc
-
-    // Millimetres leave the shaft, the maximum diameter and the axial
-    // clearance as they were.
-    ctx.app_state.length_units = 1;
-    dlg.save_paths.push_back(std::nullopt);
-    write_outer_rotor_dxf(ctx, dlg, boxes);
-    EXPECT_DOUBLE_EQ(d.max_outer_diameter, 2.4 * 25.4);
-    EXPECT_DOUBLE_EQ(d.eccentricity, 2);
+    EXPECT_TRUE(same_live_records(live, ctx));
 }
 
-TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_end_before_the_dialog)
+// Told before the dialog, as the outer rotor's CNC files tell it.
+TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_are_told_before_the_dialog)
 {
     calculate(6, 1);
-    for (const char* lobes : {"1", "0", "1e10"}) {
-        design_boxes b = boxes;
-        b.numlobes = lobes;
-        write_outer_rotor_dxf(ctx, dlg, b);
+    const std::string live = live_records_bytes(ctx);
+    std::vector<design_boxes> refused;
+    for (const char* lobes : {"1", "0", "2", "-7", "31", "40000", "2000000000", "1e10", "1e308"}) {
+        refused.push_back(boxes);
+        refused.back().numlobes = lobes;
     }
-    design_boxes b = boxes;
-    b.fillet = b.outer_root; // no room for the fillet centres
-    write_outer_rotor_dxf(ctx, dlg, b);
+    refused.push_back(boxes);
+    refused.back().fillet = boxes.outer_root; // no room for the fillet centres
+    refused.push_back(boxes);
+    refused.back().ecc = "1e308";
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = language;
+        for (const design_boxes& b : refused) {
+            SCOPED_TRACE(b.numlobes + " " + b.ecc + " " + b.fillet);
+            dlg.messages.clear();
+            write_outer_rotor_dxf(ctx, dlg, b);
+            EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(dxf_texts::outer_rotor_impossible, language)});
+        }
+    }
     EXPECT_TRUE(dlg.save_requests.empty());
-    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_TRUE(same_live_records(live, ctx));
 }
 
 TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
@@ -526,7 +529,10 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
+        // A calculated rotor set whose ports were never designed.
         context c;
+        set_design(c, 6, 1);
+        ASSERT_TRUE(run_chain(c).completed);
         scripted_dialogs d;
         d.save_paths.push_back(std::nullopt);
         r.write(c, d);
@@ -551,6 +557,7 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
 
 TEST_F(dxf_writer_test, an_outline_without_end_mark_leaves_the_old_file_and_names_it)
 {
+    calculate(6, 1);
     const fs::path p = folder / "inlet.dxf";
     std::ofstream(p) << "old";
     std::fill(ctx.port_design.inlet_x.begin(), ctx.port_design.inlet_x.end(), 1.0);
