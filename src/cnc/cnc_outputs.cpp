@@ -312,14 +312,26 @@ constexpr cnc_writer writers[cnc_file_kinds] = {
 
 bool has_cnc_writer(cnc_file_kind kind) { return writers[static_cast<int>(kind)] != nullptr; }
 
+namespace {
+bool any_writer_ticked(const cnc_boxes& boxes)
+{
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        if (boxes.is_ticked(static_cast<cnc_file_kind>(k)) && writers[k])
+            return true;
+    return false;
+}
+} // namespace
+
+bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg)
+{
+    return any_writer_ticked(boxes) && !calculated_or_refuse(ctx, dlg);
+}
+
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg)
 {
     cnc_writers_outcome out;
-    bool any_ticked = false;
-    for (int k = 0; k < cnc_file_kinds; ++k)
-        any_ticked = any_ticked || (boxes.is_ticked(static_cast<cnc_file_kind>(k)) && writers[k]);
-    if (!any_ticked)
+    if (!any_writer_ticked(boxes))
         return out;
     // Held for the run: the save dialogs' event loops cannot take it away.
     const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);

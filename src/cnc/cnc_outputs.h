@@ -71,6 +71,10 @@ struct cnc_writers_outcome {
     bool refused = false;
 };
 
+// With a file ticked and no Calculate Profiles run to its end, the profiles
+// message is shown and true returned: OK then checks and writes nothing.
+bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
+
 // The writers of the ticked kinds in the fixed order, each made from the
 // calculated design; a cancelled or failed file skips only itself. Kinds
 // whose writer this program does not have yet are skipped.

@@ -291,7 +291,8 @@ cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& b
 namespace {
 // The boxes of the AutoCAD variant: the lobe count and six lengths as whole
 // regional numbers, the outer root by the leading number as elsewhere.
-// Nothing when a box is not a number (its text kept for the message).
+// Nothing when a box is not a number (its text kept for the message);
+// raises calc_error for a lobe count beyond 32 bits.
 bool read_regional_design(rotor_design_record& d, char separator, const design_boxes& b, std::string& bad_text)
 {
     auto read = [&](const std::string& text, double& to) {
@@ -323,17 +324,18 @@ cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& box
             return cnc_write_status::failed;
         design_copy work{calculated->design, calculated->profiles};
         std::string bad_text;
-        if (!read_regional_design(work.design, ctx.app_state.decimal_separator, boxes, bad_text)) {
-            dlg.message(pick(T::legacy_box_not_a_number, language) + "\"" + bad_text + "\"");
-            return cnc_write_status::failed;
-        }
-        bool formed = true;
+        bool formed = false;
         try {
+            if (!read_regional_design(work.design, ctx.app_state.decimal_separator, boxes, bad_text)) {
+                dlg.message(pick(T::legacy_box_not_a_number, language) + "\"" + bad_text + "\"");
+                return cnc_write_status::failed;
+            }
             derive_rotor_geometry(work.design, work.profiles, derive_form::outer_lobe_tip);
+            formed = outer_rotor_formable(work.design, work.profiles);
         } catch (const calc_error&) {
-            formed = false;
+            // A lobe count beyond 32 bits, or radii that cannot be derived.
         }
-        if (!formed || !outer_rotor_formable(work.design, work.profiles)) {
+        if (!formed) {
             dlg.message(pick(T::outer_rotor_impossible, language));
             return cnc_write_status::failed;
         }

@@ -43,7 +43,7 @@ void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std
     dlg.message(pick(T::not_written, ctx.app_state.ui_language) + cr + path + cr + reason);
 }
 
-void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
 {
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     if (!calculated) {
@@ -75,6 +75,16 @@ void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
     }
     if (!written.ok)
         tell_failure(ctx, dlg, path, written.error);
+}
+
+// An allocation that fails anywhere in a command is told; the program goes on.
+void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+{
+    try {
+        write_drawing(ctx, dlg, w);
+    } catch (const std::bad_alloc&) {
+        dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
+    }
 }
 
 std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices)

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 
 #include "../cnc/live_records.h"
 #include "../design/design_fixture.h"
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
 #include "dxf/dxf_texts.h"
 #include "dxf_reader.h"
 
@@ -598,6 +602,130 @@ TEST(dxf_menu, metering_groove_entry_follows_the_groove_box)
     EXPECT_EQ(metering_groove_entry_enabled(1), std::optional<bool>(true));
     EXPECT_EQ(metering_groove_entry_enabled(0), std::optional<bool>(false));
     EXPECT_EQ(metering_groove_entry_enabled(2), std::nullopt);
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+namespace {
+// The five drawings of the DXF Files menu, each with the design window's boxes.
+struct dxf_drawing {
+    const char* name;
+    std::function<void(context&, dialogs&, const design_boxes&)> write;
+};
+const dxf_drawing drawings[] = {
+    {"inner rotor", [](context& c, dialogs& d, const design_boxes&) { write_inner_rotor_dxf(c, d); }},
+    {"outer rotor", [](context& c, dialogs& d, const design_boxes& b) { write_outer_rotor_dxf(c, d, b); }},
+    {"inlet port", [](context& c, dialogs& d, const design_boxes&) { write_inlet_port_dxf(c, d); }},
+    {"outlet port", [](context& c, dialogs& d, const design_boxes&) { write_outlet_port_dxf(c, d); }},
+    {"metering groove", [](context& c, dialogs& d, const design_boxes&) { write_metering_groove_dxf(c, d); }},
+};
+
+// A program whose memory runs out as a save dialog opens.
+class exhausted_dialogs : public scripted_dialogs {
+public:
+    std::optional<std::string> save_file(const file_request& request) override
+    {
+        scripted_dialogs::save_file(request);
+        throw std::bad_alloc();
+    }
+};
+} // namespace
+
+TEST_F(dxf_writer_test, without_a_calculated_design_every_drawing_refuses_before_its_dialog)
+{
+    struct ending {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const ending endings[] = {
+        {"never calculated", [&] { ctx = context{}; }},
+        // What Open, New, the recent entries, Clear Design and the design assist do.
+        {"calculated design ended", [&] { end_calculated_design(ctx); }},
+        {"Calculate Profiles stopped at a check",
+         [&] {
+             design_boxes zero = boxes;
+             zero.ecc = "0";
+             ASSERT_FALSE(calculate_profiles(ctx, zero, false).completed);
+         }},
+    };
+    for (const ending& e : endings) {
+        for (int language : {1, 2}) {
+            calculate(6, 1);
+            e.apply();
+            ctx.app_state.ui_language = language;
+            ASSERT_EQ(calculated_design(ctx), nullptr);
+            const std::string live = live_records_bytes(ctx);
+            for (const dxf_drawing& d : drawings) {
+                SCOPED_TRACE(std::string(e.name) + ", " + d.name);
+                scripted_dialogs shown;
+                shown.save_paths.push_back((folder / "refused.dxf").string());
+                d.write(ctx, shown, boxes);
+                EXPECT_TRUE(shown.save_requests.empty());
+                EXPECT_EQ(shown.texts(),
+                          std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
+                EXPECT_TRUE(same_live_records(live, ctx));
+                EXPECT_EQ(ctx.cnc_settings.machine_res_decimals, 0);
+            }
+            EXPECT_FALSE(fs::exists(folder / "refused.dxf"));
+        }
+    }
+}
+
+// Lobes typed over a calculated 7: the drawing is the rotor a fresh
+// Calculate Profiles of the boxes gives, or it is told that none can be
+// formed; nothing reaches the live records.
+TEST_F(dxf_writer_test, typed_lobe_counts_draw_the_boxes_rotor_or_are_told)
+{
+    calculate(7, 1);
+    const calculated_design_record* calculated = calculated_design(ctx);
+    struct row {
+        const char* lobes;
+        bool drawn;
+    };
+    for (const row& r : {row{"1", false}, row{"3", true}, row{"9", true}, row{"2000000000", false},
+                         row{"1e308", false}}) {
+        SCOPED_TRACE(r.lobes);
+        design_boxes typed = boxes;
+        typed.numlobes = r.lobes;
+        const std::string live = live_records_bytes(ctx);
+        const fs::path p = folder / "typed.dxf";
+        fs::remove(p);
+        scripted_dialogs shown;
+        shown.save_paths.push_back(p.string());
+        write_outer_rotor_dxf(ctx, shown, typed);
+        EXPECT_TRUE(same_live_records(live, ctx));
+        EXPECT_EQ(calculated_design(ctx), calculated);
+        if (!r.drawn) {
+            EXPECT_TRUE(shown.save_requests.empty());
+            EXPECT_EQ(shown.texts(), std::vector<std::string>{dxf_texts::outer_rotor_impossible.en});
+            EXPECT_FALSE(fs::exists(p));
+            continue;
+        }
+        EXPECT_TRUE(shown.messages.empty()) << shown.last_message();
+        context fresh = ctx;
+        const profile_outcome again = calculate_profiles(fresh, typed, false);
+        ASSERT_TRUE(again.completed);
+        const fs::path q = folder / "fresh.dxf";
+        scripted_dialogs fresh_dlg;
+        fresh_dlg.save_paths.push_back(q.string());
+        write_outer_rotor_dxf(fresh, fresh_dlg, again.boxes);
+        EXPECT_EQ(file_bytes(p), file_bytes(q));
+        EXPECT_EQ(lines_of(p).size(), 5040u * std::stoul(r.lobes) + 130);
+    }
+}
+
+TEST_F(dxf_writer_test, running_out_of_memory_is_told_and_the_command_ends)
+{
+    calculate(6, 1);
+    for (const dxf_drawing& d : drawings) {
+        SCOPED_TRACE(d.name);
+        exhausted_dialogs shown;
+        EXPECT_NO_THROW(d.write(ctx, shown, boxes));
+        EXPECT_EQ(shown.save_requests.size(), 1u);
+        EXPECT_EQ(shown.texts(), std::vector<std::string>{dxf_texts::out_of_memory.en});
+    }
 }
 
 } // namespace pellucor::test
