@@ -176,23 +176,29 @@ TEST(cnc_design_source, all_thirteen_ticked_refuse_once_and_the_dialog_checks_no
     EXPECT_TRUE(none.messages.empty());
 }
 
-// Records changed after the calculation reach the inner rotor's and the
-// ports' files nowhere: they are made from the calculated design alone.
-TEST(cnc_design_source, inner_rotor_and_port_files_ignore_live_records_changed_since)
+// Records changed after the calculation reach no file: the rotor files
+// are made from the calculated design (the outer rotor's from the boxes
+// read into its copy), the pockets from its eccentricity; and no file
+// changes the records.
+TEST(cnc_design_source, every_file_ignores_live_records_changed_since_and_leaves_them)
 {
     const auto dir = test_folder("cnc");
     context ctx = worked_ports();
     ctx.cnc_settings.tool_diameter = 1.6;
     ctx.cnc_settings.groove_tool_diameter = 0.8;
-    const design_boxes boxes = boxes_of(calculated_design(ctx)->design);
-    const cnc_file_kind kinds[] = {cnc_file_kind::inner_xy,     cnc_file_kind::inner_tool,
-                                   cnc_file_kind::inner_lathe,  cnc_file_kind::inlet_pocket,
-                                   cnc_file_kind::outlet_pocket};
+    const rotor_design_record& d = calculated_design(ctx)->design;
+    const design_boxes boxes = boxes_of(d, box_number_text(d.outer_root_radius));
+    std::vector<cnc_file_kind> kinds;
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        kinds.push_back(static_cast<cnc_file_kind>(k));
     cnc_neighbours n = ports_ticked(false, false, false, true);
     n.design = boxes;
     std::vector<std::vector<std::string>> clean;
-    for (cnc_file_kind k : kinds)
+    for (cnc_file_kind k : kinds) {
+        const std::string live = live_records_bytes(ctx);
         clean.push_back(write_dispatched(ctx, k, n, dir / "clean.cnc").lines);
+        EXPECT_TRUE(same_live_records(live, ctx)) << static_cast<int>(k);
+    }
 
     // What the design window's rules and Design Ports go on writing.
     context changed = ctx;
@@ -202,7 +208,7 @@ TEST(cnc_design_source, inner_rotor_and_port_files_ignore_live_records_changed_s
         for (double& x : *v)
             x += 1;
     const std::string live = live_records_bytes(changed);
-    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
         SCOPED_TRACE(static_cast<int>(kinds[k]));
         const dispatched_file w = write_dispatched(changed, kinds[k], n, dir / "c.cnc");
         EXPECT_TRUE(w.dlg.messages.empty()) << w.dlg.last_message();
