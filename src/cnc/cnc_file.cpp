@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "cnc/cnc_texts.h"
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 
 namespace pellucor {
 
@@ -91,6 +93,15 @@ std::string fixed_away_from_zero(double x, int decimals)
 }
 
 } // namespace
+
+std::shared_ptr<const calculated_design_record> calculated_or_refuse(const context& ctx, dialogs& dlg)
+{
+    if (!calculated_design(ctx)) {
+        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+        return nullptr;
+    }
+    return ctx.calculated;
+}
 
 cnc_file_settings cnc_file_settings_of(const context& ctx)
 {
@@ -192,7 +203,7 @@ cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int
     } catch (const calc_error&) {
         w = {false, {}};
     } catch (const std::bad_alloc&) {
-        w = {false, {}};
+        w = {false, pick(T::out_of_memory, ui_language)};
     }
     if (w.ok)
         return cnc_write_status::written;

@@ -4,6 +4,7 @@
 // slot, the file built in memory and written through the line-file writer).
 // Qt-free.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "platform/dialogs.h"
 
 namespace pellucor {
+
+// The design of the last completed Calculate Profiles, kept for the writer
+// that asks; without one the profiles message is shown and nothing is
+// returned.
+std::shared_ptr<const calculated_design_record> calculated_or_refuse(const context& ctx, dialogs& dlg);
 
 // The thirteen kinds, in the order the CNC dialog runs their writers.
 enum class cnc_file_kind {
@@ -66,9 +72,9 @@ struct cnc_file_refused {
 // The frame of a writer: asks for the path (Cancel or an empty name: no
 // file, no message, the slot unchanged), puts it into the slot, builds the
 // lines and writes them in Windows-1252 with CR LF through a temporary file.
-// A build that raises calc_error or a write that fails keeps the old file
-// and shows one message naming the file; so does a refused build, with its
-// own message.
+// A build that raises calc_error or runs out of memory, or a write that
+// fails, keeps the old file and shows one message naming the file; so does
+// a refused build, with its own message.
 cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int ui_language, std::string& path_slot,
                                 const std::function<std::vector<std::string>()>& build);
 

@@ -1,5 +1,8 @@
 #include "cnc/cnc_outputs.h"
 
+#include <memory>
+#include <new>
+
 #include "cnc/cnc_texts.h"
 #include "cnc/inner_rotor_files.h"
 #include "cnc/outer_lathe_file.h"
@@ -138,7 +141,7 @@ cnc_write_status write_cnc_inner_xy(cnc_job& job)
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
     return write_cnc_file(job.dlg, T::inner_xy_title, s.ui_language, ctx.app_state.last_inner_path,
-                          [&] { return inner_xy_lines(ctx.rotor_profiles, s, job.boxes.opp_plot); });
+                          [&] { return inner_xy_lines(job.calculated.profiles, s, job.boxes.opp_plot); });
 }
 
 cnc_write_status write_cnc_inner_tool(cnc_job& job)
@@ -148,11 +151,11 @@ cnc_write_status write_cnc_inner_tool(cnc_job& job)
     // The lobe radius as the design window shows it now.
     const double ro = length_in_mm(text_to_number(job.neighbours.design.radouter), s.length_units);
     const double rt = length_in_mm(ctx.cnc_settings.tool_diameter, s.length_units) / 2;
-    const double offset = ctx.rotor_design.half_tip_clearance + ro - rt;
-    // The path is computed before the save dialog, from the records as they are now.
+    const double offset = job.calculated.design.half_tip_clearance + ro - rt;
+    // The path is computed before the save dialog.
     std::optional<xy_points> path;
     try {
-        path = inner_tool_path(ctx.rotor_profiles, offset);
+        path = inner_tool_path(job.calculated.profiles, offset);
     } catch (const calc_error&) {
     }
     return write_cnc_file(job.dlg, T::inner_tool_title, s.ui_language, ctx.app_state.last_inner_tool_path, [&] {
@@ -167,58 +170,65 @@ cnc_write_status write_cnc_inner_lathe(cnc_job& job)
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
     return write_cnc_file(job.dlg, T::inner_lathe_title, s.ui_language, ctx.app_state.last_inner_path,
-                          [&] { return inner_lathe_lines(ctx.rotor_profiles, s); });
+                          [&] { return inner_lathe_lines(job.calculated.profiles, s); });
 }
 
 namespace {
-// The outer rotor's files: the design is read again before the save dialog,
-// so that the records hold it also after Cancel; inputs it cannot be
-// derived from fail the file once it is named.
+using outer_rotor_build = std::function<std::vector<std::string>(const design_copy&, const cnc_file_settings&)>;
+
+// The outer rotor's files: the design window is read into a copy of the
+// calculated design before the save dialog; a design no rotor can be formed
+// from is told without asking for a name.
 cnc_write_status write_outer_rotor_file(cnc_job& job, const text_pair& title, std::string& path_slot,
-                                        const std::function<std::vector<std::string>(const cnc_file_settings&)>& build)
+                                        const outer_rotor_build& build)
 {
-    context& ctx = job.ctx;
-    bool reread = true;
-    try {
-        reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, job.neighbours.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
-    } catch (const calc_error&) {
-        reread = false;
+    const cnc_file_settings s = cnc_file_settings_of(job.ctx);
+    if (!job.outer_rotor_read) {
+        job.outer_rotor_read = true;
+        job.outer_rotor =
+            outer_rotor_copy(job.calculated, job.neighbours.design, s.length_units == 2, reread_form::outer_rotor);
+        if (!job.outer_rotor)
+            job.dlg.message(pick(T::outer_rotor_impossible, s.ui_language));
     }
-    const cnc_file_settings s = cnc_file_settings_of(ctx);
-    return write_cnc_file(job.dlg, title, s.ui_language, path_slot, [&] {
-        if (!reread)
-            raise_calc_error(calc_fault::invalid_argument);
-        return build(s);
-    });
+    if (!job.outer_rotor)
+        return cnc_write_status::failed;
+    const design_copy& copy = *job.outer_rotor;
+    return write_cnc_file(job.dlg, title, s.ui_language, path_slot, [&] { return build(copy, s); });
 }
 } // namespace
 
 cnc_write_status write_cnc_outer_xy(cnc_job& job)
 {
     return write_outer_rotor_file(job, T::outer_xy_title, job.ctx.app_state.last_outer_path,
-                                  [&](const cnc_file_settings& s) { return outer_xy_lines(job.ctx, s); });
+                                  [](const design_copy& c, const cnc_file_settings& s) {
+                                      return outer_xy_lines(c.design, c.profiles, s);
+                                  });
 }
 
 cnc_write_status write_cnc_outer_tool(cnc_job& job)
 {
     // The dialog has refused a negative cutter; 0 cuts along the contour.
     return write_outer_rotor_file(job, T::outer_tool_title, job.ctx.app_state.last_outer_tool_path,
-                                  [&](const cnc_file_settings& s) {
+                                  [](const design_copy& c, const cnc_file_settings& s) {
                                       const double rt = length_in_mm(s.tool_diameter, s.length_units) / 2;
-                                      return outer_tool_lines(outer_tool_centre_path(job.ctx, rt), s);
+                                      return outer_tool_lines(outer_tool_centre_path(c.design, c.profiles, rt), s);
                                   });
 }
 
 cnc_write_status write_cnc_outer_gcode(cnc_job& job)
 {
     return write_outer_rotor_file(job, T::outer_gcode_title, job.ctx.app_state.last_outer_gcode_path,
-                                  [&](const cnc_file_settings& s) { return outer_gcode_lines(job.ctx, s); });
+                                  [](const design_copy& c, const cnc_file_settings& s) {
+                                      return outer_gcode_lines(c.design, c.profiles, s);
+                                  });
 }
 
 cnc_write_status write_cnc_outer_lathe(cnc_job& job)
 {
     return write_outer_rotor_file(job, T::outer_lathe_title, job.ctx.app_state.last_outer_path,
-                                  [&](const cnc_file_settings& s) { return outer_lathe_lines(job.ctx, s); });
+                                  [](const design_copy& c, const cnc_file_settings& s) {
+                                      return outer_lathe_lines(c.design, c.profiles, s);
+                                  });
 }
 
 namespace {
@@ -264,20 +274,22 @@ cnc_write_status write_cnc_inlet_xy(cnc_job& job) { return write_port_xy(job, po
 
 cnc_write_status write_cnc_outlet_xy(cnc_job& job) { return write_port_xy(job, port_side::outlet); }
 
+// The pockets read the calculated rotor's eccentricity.
 cnc_write_status write_cnc_inlet_pocket(cnc_job& job)
 {
+    const double e = job.calculated.design.eccentricity;
     return write_port_file(job, port_side::inlet, T::inlet_pocket_title, nullptr,
-                           [](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return inlet_pocket_lines(c.port_design, c.rotor_design.eccentricity, b, s);
+                           [e](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return inlet_pocket_lines(c.port_design, e, b, s);
                            });
 }
 
 cnc_write_status write_cnc_outlet_pocket(cnc_job& job)
 {
+    const double e = job.calculated.design.eccentricity;
     return write_port_file(job, port_side::outlet, T::outlet_pocket_title, nullptr,
-                           [](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return outlet_pocket_lines(c.port_design, c.rotor_design.eccentricity, b,
-                                                          c.cnc_settings.groove_tool_diameter, s);
+                           [e](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return outlet_pocket_lines(c.port_design, e, b, c.cnc_settings.groove_tool_diameter, s);
                            });
 }
 
@@ -300,16 +312,44 @@ constexpr cnc_writer writers[cnc_file_kinds] = {
 
 bool has_cnc_writer(cnc_file_kind kind) { return writers[static_cast<int>(kind)] != nullptr; }
 
+namespace {
+bool any_writer_ticked(const cnc_boxes& boxes)
+{
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        if (boxes.is_ticked(static_cast<cnc_file_kind>(k)) && writers[k])
+            return true;
+    return false;
+}
+} // namespace
+
+bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg)
+{
+    return any_writer_ticked(boxes) && !calculated_or_refuse(ctx, dlg);
+}
+
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg)
 {
     cnc_writers_outcome out;
-    cnc_job job{ctx, boxes, neighbours, dlg};
+    if (!any_writer_ticked(boxes))
+        return out;
+    // Held for the run: the save dialogs' event loops cannot take it away.
+    const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+    if (!calculated) {
+        out.refused = true;
+        return out;
+    }
+    cnc_job job{ctx, *calculated, boxes, neighbours, dlg, false, std::nullopt};
     for (int k = 0; k < cnc_file_kinds; ++k) {
         const auto kind = static_cast<cnc_file_kind>(k);
         if (!boxes.is_ticked(kind) || !writers[k])
             continue;
-        const cnc_write_status status = writers[k](job);
+        cnc_write_status status = cnc_write_status::failed;
+        try {
+            status = writers[k](job);
+        } catch (const std::bad_alloc&) {
+            dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
+        }
         out.runs.emplace_back(kind, status);
         if (status == cnc_write_status::failed)
             out.any_failed = true;

@@ -11,6 +11,7 @@
 
 #include "cnc/cnc_file.h"
 #include "core/context.h"
+#include "design/calculate_profiles.h"
 #include "design/design_boxes.h"
 #include "platform/dialogs.h"
 
@@ -65,23 +66,38 @@ struct cnc_writers_outcome {
     // Each writer that ran, in order, with how it ended.
     std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
     bool any_failed = false;
+    // A file was ticked but no Calculate Profiles has run to its end: the
+    // profiles message was shown and no writer ran.
+    bool refused = false;
 };
 
-// The writers of the ticked kinds in the fixed order; a cancelled or failed
-// file skips only itself. Kinds whose writer this program does not have yet
-// are skipped.
+// With a file ticked and no Calculate Profiles run to its end, the profiles
+// message is shown and true returned: OK then checks and writes nothing.
+bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
+
+// The writers of the ticked kinds in the fixed order, each made from the
+// calculated design; a cancelled or failed file skips only itself. Kinds
+// whose writer this program does not have yet are skipped.
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg);
 
 // Whether the program has a writer for the kind.
 bool has_cnc_writer(cnc_file_kind kind);
 
-// The individual writers, as the dispatch runs them.
+// The individual writers, as the dispatch runs them. They read the rotor
+// from `calculated` (the live records are the design window's) and write
+// only their path slots in ctx.
 struct cnc_job {
     context& ctx;
+    const calculated_design_record& calculated;
     const cnc_boxes& boxes;
     const cnc_neighbours& neighbours;
     dialogs& dlg;
+    // The outer rotor's files share one re-read of the design window into a
+    // copy of the calculated design, made by the first of them; empty when
+    // no rotor could be formed from it, which is told once.
+    bool outer_rotor_read = false;
+    std::optional<design_copy> outer_rotor;
 };
 cnc_write_status write_cnc_inner_xy(cnc_job& job);
 cnc_write_status write_cnc_inner_tool(cnc_job& job);

@@ -64,6 +64,16 @@ inline constexpr text_pair tool_too_large_tail{"mm.\rSelect a suitable tool size
 inline constexpr text_pair file_not_written{"The CNC file could not be written:",
                                             "Die CNC-Datei konnte nicht geschrieben werden:"};
 
+// The outer rotor's files, before any save dialog: the design window's
+// values form no outer rotor.
+inline constexpr text_pair outer_rotor_impossible{
+    "The outer rotor cannot be built from the values in the design window.",
+    "Der äußere Rotor lässt sich aus den Werten im Konstruktionsfenster nicht bilden."};
+// The reason line of a file that ran out of memory; alone when it happened
+// before the save dialog.
+inline constexpr text_pair out_of_memory{"There is not enough memory for the file.",
+                                         "Für die Datei reicht der Speicher nicht."};
+
 // The outer tool path drawn in AutoCAD: a design box the regional settings
 // cannot read (followed by its text in quotes); AutoCAD failing once the
 // file is complete (followed by a line break and the reason).

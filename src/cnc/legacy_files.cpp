@@ -1,6 +1,8 @@
 #include "cnc/legacy_files.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "cnc/cnc_texts.h"
 #include "cnc/outer_lathe_file.h"
@@ -41,23 +43,34 @@ constexpr text_pair inner_title = english_only(" - Save Inner Rotor Profile");
 constexpr text_pair outer_title = english_only(" - Save Outer Rotor Profile");
 constexpr text_pair trochoid_title = english_only(" - Save Trocoidal Curve");
 
-// The design window read as typed into a copy of the records, so that the
-// values in the user's unit never reach the shared design; a design the
-// arcs cannot be built from fails the file once it is named.
-cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dialogs& dlg, std::string& slot,
-                                    const std::function<std::vector<std::string>(context&)>& build)
+// A writer whose allocation fails tells so and fails its file; the
+// program goes on.
+cnc_write_status guarded(const context& ctx, dialogs& dlg, const std::function<cnc_write_status()>& write)
 {
-    context work = ctx;
-    bool read = true;
     try {
-        reread_design_inputs(work.rotor_design, work.rotor_profiles, boxes, false, reread_form::as_typed);
-    } catch (const calc_error&) {
-        read = false;
+        return write();
+    } catch (const std::bad_alloc&) {
+        dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
+        return cnc_write_status::failed;
     }
-    return write_cnc_file(dlg, outer_title, ctx.app_state.ui_language, slot, [&] {
-        if (!read)
-            raise_calc_error(calc_fault::invalid_argument);
-        return build(work);
+}
+
+// The design window read as typed into a copy of the calculated design, so
+// that the values in the user's unit never reach the shared design; a copy
+// no rotor can be formed from is told before the dialog.
+cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dialogs& dlg, std::string& slot,
+                                    const std::function<std::vector<std::string>(design_copy&)>& build)
+{
+    return guarded(ctx, dlg, [&] {
+        const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+        if (!calculated)
+            return cnc_write_status::failed;
+        std::optional<design_copy> work = outer_rotor_copy(*calculated, boxes, false, reread_form::as_typed);
+        if (!work) {
+            dlg.message(pick(T::outer_rotor_impossible, ctx.app_state.ui_language));
+            return cnc_write_status::failed;
+        }
+        return write_cnc_file(dlg, outer_title, ctx.app_state.ui_language, slot, [&] { return build(*work); });
     });
 }
 
@@ -123,19 +136,20 @@ std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char s
     return lines_skipping_repeats(path.x, path.y, separator);
 }
 
-std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separator)
+std::vector<std::string> legacy_outer_gcode_lines(const rotor_design_record& design,
+                                                  const rotor_profiles_record& profiles, char separator)
 {
     std::vector<std::string> lines{"X0.0000Y0.0000"};
     const std::vector<std::string> moves =
-        outer_gcode_moves(ctx, [&](double v) { return legacy_number_text(v, separator); });
+        outer_gcode_moves(design, profiles, [&](double v) { return legacy_number_text(v, separator); });
     lines.insert(lines.end(), moves.begin(), moves.end());
     return lines;
 }
 
-std::vector<double> legacy_outer_xy_points(const context& ctx)
+std::vector<double> legacy_outer_xy_points(const rotor_design_record& design, const rotor_profiles_record& profiles)
 {
-    const outer_first_point fp = outer_bore_first_point(ctx);
-    const std::vector<double> samples = sample_outer_profile(ctx, cnc_bore_sampling());
+    const outer_first_point fp = outer_bore_first_point(design, profiles);
+    const std::vector<double> samples = sample_outer_profile(design, profiles, cnc_bore_sampling());
     std::vector<double> xy;
     xy.reserve(samples.size() + 4);
     xy.push_back(fp.x);
@@ -146,32 +160,31 @@ std::vector<double> legacy_outer_xy_points(const context& ctx)
     return xy;
 }
 
-std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator)
+std::vector<std::string> legacy_outer_xy_lines(const rotor_design_record& design,
+                                               const rotor_profiles_record& profiles, char separator)
 {
     std::vector<std::string> lines;
-    put_xy(lines, legacy_outer_xy_points(ctx), separator);
+    put_xy(lines, legacy_outer_xy_points(design, profiles), separator);
     return lines;
 }
 
-void offset_design_for_tool(context& ctx, double rt)
+void offset_design_for_tool(rotor_design_record& d, rotor_profiles_record& profiles, double rt)
 {
-    auto& d = ctx.rotor_design;
     d.outer_lobe_radius += rt;
     d.outer_root_radius -= rt;
     d.outer_fillet_radius -= rt;
     if (d.outer_fillet_radius < 0)
         d.outer_fillet_radius = 0;
-    ctx.rotor_profiles.outer_lobe_tip_radius -= rt;
+    profiles.outer_lobe_tip_radius -= rt;
 }
 
-legacy_tool_path legacy_outer_tool_path(const context& ctx)
+legacy_tool_path legacy_outer_tool_path(const rotor_design_record& d, const rotor_profiles_record& profiles)
 {
-    const auto& d = ctx.rotor_design;
-    const outer_arc_values v = outer_arc_geometry(ctx);
+    const outer_arc_values v = outer_arc_geometry(d, profiles);
     legacy_tool_path out;
     out.lobes_meet = d.num_lobes * 2 * v.fillet_centre_angle >= 6.2831853;
     if (!out.lobes_meet) {
-        out.xy = legacy_outer_xy_points(ctx);
+        out.xy = legacy_outer_xy_points(d, profiles);
         return out;
     }
     const double dd = v.lobe_centre_radius;
@@ -196,9 +209,10 @@ legacy_tool_path legacy_outer_tool_path(const context& ctx)
     return out;
 }
 
-legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
+legacy_tool_lines legacy_outer_tool_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                          char separator)
 {
-    const legacy_tool_path path = legacy_outer_tool_path(ctx);
+    const legacy_tool_path path = legacy_outer_tool_path(design, profiles);
     legacy_tool_lines out;
     out.lobes_meet = path.lobes_meet;
     put_xy(out.lines, path.xy, separator);
@@ -207,63 +221,80 @@ legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator)
 
 cnc_write_status mnucncinner_Click(context& ctx, dialogs& dlg)
 {
-    return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_path,
-                          [&] { return legacy_inner_xy_lines(ctx.rotor_profiles, ctx.app_state.decimal_separator); });
+    return guarded(ctx, dlg, [&] {
+        const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+        if (!calculated)
+            return cnc_write_status::failed;
+        return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_path, [&] {
+            return legacy_inner_xy_lines(calculated->profiles, ctx.app_state.decimal_separator);
+        });
+    });
 }
 
 cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg)
 {
-    return write_cnc_file(dlg, trochoid_title, ctx.app_state.ui_language, ctx.app_state.last_trochoid_path,
-                          [&] { return legacy_trochoid_lines(ctx.rotor_profiles, ctx.app_state.decimal_separator); });
+    return guarded(ctx, dlg, [&] {
+        const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+        if (!calculated)
+            return cnc_write_status::failed;
+        return write_cnc_file(dlg, trochoid_title, ctx.app_state.ui_language, ctx.app_state.last_trochoid_path, [&] {
+            return legacy_trochoid_lines(calculated->profiles, ctx.app_state.decimal_separator);
+        });
+    });
 }
 
 cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
 {
-    // The path is worked out before the dialog, in millimetres.
-    const double k = ctx.app_state.length_units == 2 ? 25.4 : 1;
-    const double ro = text_to_number(boxes.radouter) * k;
-    const double d = ctx.cnc_settings.tool_diameter * k;
-    std::optional<legacy_path> path;
-    try {
-        path = legacy_inner_tool_path(ctx.rotor_profiles, ro - d / 2);
-    } catch (const calc_error&) {
-    }
-    return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_tool_path, [&] {
-        if (!path)
-            raise_calc_error(calc_fault::overflow);
-        return legacy_inner_tool_lines(*path, ctx.app_state.decimal_separator);
+    return guarded(ctx, dlg, [&] {
+        const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+        if (!calculated)
+            return cnc_write_status::failed;
+        // The path is worked out before the dialog, in millimetres.
+        const double k = ctx.app_state.length_units == 2 ? 25.4 : 1;
+        const double ro = text_to_number(boxes.radouter) * k;
+        const double d = ctx.cnc_settings.tool_diameter * k;
+        std::optional<legacy_path> path;
+        try {
+            path = legacy_inner_tool_path(calculated->profiles, ro - d / 2);
+        } catch (const calc_error&) {
+        }
+        return write_cnc_file(dlg, inner_title, ctx.app_state.ui_language, ctx.app_state.last_inner_tool_path, [&] {
+            if (!path)
+                raise_calc_error(calc_fault::overflow);
+            return legacy_inner_tool_lines(*path, ctx.app_state.decimal_separator);
+        });
     });
 }
 
 cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
 {
-    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_gcode_path, [&](context& work) {
-        return legacy_outer_gcode_lines(work, ctx.app_state.decimal_separator);
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_gcode_path, [&](design_copy& work) {
+        return legacy_outer_gcode_lines(work.design, work.profiles, ctx.app_state.decimal_separator);
     });
 }
 
 cnc_write_status mnucncxyouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
 {
-    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_path, [&](context& work) {
-        return legacy_outer_xy_lines(work, ctx.app_state.decimal_separator);
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_path, [&](design_copy& work) {
+        return legacy_outer_xy_lines(work.design, work.profiles, ctx.app_state.decimal_separator);
     });
 }
 
 cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
 {
-    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_tool_path, [&](context& work) {
-        offset_design_for_tool(work, ctx.cnc_settings.tool_diameter / 2);
-        return legacy_outer_tool_lines(work, ctx.app_state.decimal_separator).lines;
+    return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_tool_path, [&](design_copy& work) {
+        offset_design_for_tool(work.design, work.profiles, ctx.cnc_settings.tool_diameter / 2);
+        return legacy_outer_tool_lines(work.design, work.profiles, ctx.app_state.decimal_separator).lines;
     });
 }
 
 namespace {
 // The boxes of the AutoCAD variant: the lobe count and six lengths as whole
 // regional numbers, the outer root by the leading number as elsewhere.
-// Nothing when a box is not a number (its text kept for the message).
-bool read_regional_design(context& work, const design_boxes& b, std::string& bad_text)
+// Nothing when a box is not a number (its text kept for the message);
+// raises calc_error for a lobe count beyond 32 bits.
+bool read_regional_design(rotor_design_record& d, char separator, const design_boxes& b, std::string& bad_text)
 {
-    const char separator = work.app_state.decimal_separator;
     auto read = [&](const std::string& text, double& to) {
         const std::optional<double> v = regional_to_number(text, separator);
         if (!v)
@@ -271,7 +302,6 @@ bool read_regional_design(context& work, const design_boxes& b, std::string& bad
         to = v.value_or(0);
         return v.has_value();
     };
-    auto& d = work.rotor_design;
     double lobes = 0, clearance = 0;
     if (!read(b.numlobes, lobes) || !read(b.ecc, d.eccentricity) || !read(b.radouter, d.outer_lobe_radius) ||
         !read(b.thick, d.rotor_thickness) || !read(b.radinnroot, d.inner_root_radius) || !read(b.clearn, clearance) ||
@@ -287,49 +317,57 @@ bool read_regional_design(context& work, const design_boxes& b, std::string& bad
 cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& boxes, dialogs& dlg,
                                            autocad::application& acad)
 {
-    const int language = ctx.app_state.ui_language;
-    context work = ctx;
-    std::string bad_text;
-    if (!read_regional_design(work, boxes, bad_text)) {
-        dlg.message(pick(T::legacy_box_not_a_number, language) + "\"" + bad_text + "\"");
-        return cnc_write_status::failed;
-    }
-    bool derived = true;
-    try {
-        derive_rotor_geometry(work, derive_form::outer_lobe_tip);
-    } catch (const calc_error&) {
-        derived = false;
-    }
-    std::vector<double> vertices;
-    const cnc_write_status status =
-        write_cnc_file(dlg, outer_title, language, ctx.app_state.last_outer_path, [&] {
-            if (!derived)
-                raise_calc_error(calc_fault::invalid_argument);
-            offset_design_for_tool(work, ctx.cnc_settings.tool_diameter / 2);
-            const legacy_tool_path path = legacy_outer_tool_path(work);
-            vertices = path.xy;
-            // The contour's closing line is the file's alone; where the lobe
-            // arcs meet, the polyline ends on its first point too.
-            if (!path.lobes_meet)
-                vertices.resize(vertices.size() - 2);
-            std::vector<std::string> lines;
-            put_xy(lines, path.xy, ctx.app_state.decimal_separator);
-            return lines;
-        });
-    if (status != cnc_write_status::written)
+    return guarded(ctx, dlg, [&] {
+        const int language = ctx.app_state.ui_language;
+        const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+        if (!calculated)
+            return cnc_write_status::failed;
+        design_copy work{calculated->design, calculated->profiles};
+        std::string bad_text;
+        bool formed = false;
+        try {
+            if (!read_regional_design(work.design, ctx.app_state.decimal_separator, boxes, bad_text)) {
+                dlg.message(pick(T::legacy_box_not_a_number, language) + "\"" + bad_text + "\"");
+                return cnc_write_status::failed;
+            }
+            derive_rotor_geometry(work.design, work.profiles, derive_form::outer_lobe_tip);
+            formed = outer_rotor_formable(work.design, work.profiles);
+        } catch (const calc_error&) {
+            // A lobe count beyond 32 bits, or radii that cannot be derived.
+        }
+        if (!formed) {
+            dlg.message(pick(T::outer_rotor_impossible, language));
+            return cnc_write_status::failed;
+        }
+        std::vector<double> vertices;
+        const cnc_write_status status =
+            write_cnc_file(dlg, outer_title, language, ctx.app_state.last_outer_path, [&] {
+                offset_design_for_tool(work.design, work.profiles, ctx.cnc_settings.tool_diameter / 2);
+                const legacy_tool_path path = legacy_outer_tool_path(work.design, work.profiles);
+                vertices = path.xy;
+                // The contour's closing line is the file's alone; where the lobe
+                // arcs meet, the polyline ends on its first point too.
+                if (!path.lobes_meet)
+                    vertices.resize(vertices.size() - 2);
+                std::vector<std::string> lines;
+                put_xy(lines, path.xy, ctx.app_state.decimal_separator);
+                return lines;
+            });
+        if (status != cnc_write_status::written)
+            return status;
+        try {
+            if (!acad.create_object())
+                throw cad::failure("AutoCAD could not be started");
+            acad.set_Visible(true);
+            const autocad::object document = acad.ActiveDocument();
+            const autocad::object model_space = acad.ModelSpace(document);
+            acad.AddLightWeightPolyline(model_space, vertices);
+            acad.viewport_ZoomExtents(acad.ActiveViewport(document));
+        } catch (const cad::failure& e) {
+            dlg.message(pick(T::legacy_path_not_drawn, language) + cr + e.what());
+        }
         return status;
-    try {
-        if (!acad.create_object())
-            throw cad::failure("AutoCAD could not be started");
-        acad.set_Visible(true);
-        const autocad::object document = acad.ActiveDocument();
-        const autocad::object model_space = acad.ModelSpace(document);
-        acad.AddLightWeightPolyline(model_space, vertices);
-        acad.viewport_ZoomExtents(acad.ActiveViewport(document));
-    } catch (const cad::failure& e) {
-        dlg.message(pick(T::legacy_path_not_drawn, language) + cr + e.what());
-    }
-    return status;
+    });
 }
 
 } // namespace pellucor

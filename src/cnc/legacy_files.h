@@ -36,17 +36,19 @@ struct legacy_path {
 legacy_path legacy_inner_tool_path(const rotor_profiles_record& profiles, double offset);
 std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char separator);
 
-// From the design as the records hold it (read as typed by the writer).
+// From the design given (the design window read as typed by the writer).
 // Raise calc_error where the arcs cannot be built.
-std::vector<std::string> legacy_outer_gcode_lines(const context& ctx, char separator);
-std::vector<std::string> legacy_outer_xy_lines(const context& ctx, char separator);
+std::vector<std::string> legacy_outer_gcode_lines(const rotor_design_record& design,
+                                                  const rotor_profiles_record& profiles, char separator);
+std::vector<std::string> legacy_outer_xy_lines(const rotor_design_record& design,
+                                               const rotor_profiles_record& profiles, char separator);
 // The points of the X/Y file's lines, interleaved x, y: the first point, the
 // contour, the first point again.
-std::vector<double> legacy_outer_xy_points(const context& ctx);
+std::vector<double> legacy_outer_xy_points(const rotor_design_record& design, const rotor_profiles_record& profiles);
 
 // The design with every radius moved by the cutter radius rt (lobes
 // larger; root, fillet and tip radius smaller, the fillet not below 0).
-void offset_design_for_tool(context& ctx, double rt);
+void offset_design_for_tool(rotor_design_record& design, rotor_profiles_record& profiles, double rt);
 
 // The path on the offset design: the contour, or where the enlarged lobe
 // arcs meet, the lobe arcs alone from crossing to crossing.
@@ -54,15 +56,20 @@ struct legacy_tool_path {
     std::vector<double> xy; // every line's point in file order, the closing one included
     bool lobes_meet = false;
 };
-legacy_tool_path legacy_outer_tool_path(const context& ctx);
+legacy_tool_path legacy_outer_tool_path(const rotor_design_record& design, const rotor_profiles_record& profiles);
 struct legacy_tool_lines {
     std::vector<std::string> lines;
     bool lobes_meet = false;
 };
-legacy_tool_lines legacy_outer_tool_lines(const context& ctx, char separator);
+legacy_tool_lines legacy_outer_tool_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                          char separator);
 
-// The writers, each with its save dialog and path slot. They work on a copy
-// of the records: the values they read as typed or offset stay their own.
+// The writers, each with its save dialog and path slot, made from the
+// design of the last completed Calculate Profiles: without one they show
+// the profiles message and ask for no name. The outer rotor's writers read
+// the design window into a copy of it, so the values they read as typed or
+// offset stay their own; a copy no rotor can be formed from is told before
+// the dialog. Running out of memory is told, never thrown.
 cnc_write_status mnucncinner_Click(context& ctx, dialogs& dlg);
 cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg);
 cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cnc/cnc_file.h"
-#include "core/context.h"
+#include "core/design_records.h"
 
 namespace pellucor {
 
@@ -18,11 +18,11 @@ struct outer_first_point {
     double x = 0;
     double y = 0;
 };
-outer_first_point outer_bore_first_point(const context& ctx);
+outer_first_point outer_bore_first_point(const rotor_design_record& design, const rotor_profiles_record& profiles);
 
 // Header, FP, every sample of the bore and FP twice more. Reads the design
-// and derived radii the records hold; raises calc_error where the arcs
-// cannot be built.
-std::vector<std::string> outer_lathe_lines(const context& ctx, const cnc_file_settings& s);
+// and its derived radii; raises calc_error where the arcs cannot be built.
+std::vector<std::string> outer_lathe_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                           const cnc_file_settings& s);
 
 } // namespace pellucor

@@ -7,6 +7,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/sin_cos.h"
+#include "design/rotor_geometry.h"
 
 namespace pellucor {
 
@@ -24,6 +25,35 @@ xy on_circle(double radius, double angle)
 }
 } // namespace
 
+// The profile calculation turns fewer lobes into three.
+constexpr std::int32_t least_num_lobes = 3;
+
+bool outer_rotor_formable(const rotor_design_record& design, const rotor_profiles_record& profiles)
+{
+    if (design.num_lobes < least_num_lobes || design.num_lobes > max_num_lobes)
+        return false;
+    try {
+        outer_arc_geometry(design, profiles);
+    } catch (const calc_error&) {
+        return false;
+    }
+    return true;
+}
+
+std::optional<design_copy> outer_rotor_copy(const calculated_design_record& calculated, const design_boxes& boxes,
+                                            bool inches, reread_form form)
+{
+    std::optional<design_copy> copy;
+    try {
+        copy = reread_design_copy(calculated, boxes, inches, form);
+    } catch (const calc_error&) {
+        return std::nullopt;
+    }
+    if (!outer_rotor_formable(copy->design, copy->profiles))
+        return std::nullopt;
+    return copy;
+}
+
 outer_profile_settings cnc_bore_sampling(double tool_radius)
 {
     outer_profile_settings s;
@@ -35,11 +65,12 @@ outer_profile_settings cnc_bore_sampling(double tool_radius)
     return s;
 }
 
-std::vector<std::string> outer_bore_lines(cnc_file_kind kind, const context& ctx, const cnc_file_settings& s,
+std::vector<std::string> outer_bore_lines(cnc_file_kind kind, const rotor_design_record& design,
+                                          const rotor_profiles_record& profiles, const cnc_file_settings& s,
                                           bore_line line)
 {
-    const outer_first_point fp = outer_bore_first_point(ctx);
-    const std::vector<double> samples = sample_outer_profile(ctx, cnc_bore_sampling());
+    const outer_first_point fp = outer_bore_first_point(design, profiles);
+    const std::vector<double> samples = sample_outer_profile(design, profiles, cnc_bore_sampling());
     std::vector<std::string> lines = cnc_header_lines(kind, s);
     lines.reserve(lines.size() + samples.size() / 2 + 3);
     const std::string first = line(fp.x, fp.y, s);
@@ -51,9 +82,10 @@ std::vector<std::string> outer_bore_lines(cnc_file_kind kind, const context& ctx
     return lines;
 }
 
-std::vector<std::string> outer_xy_lines(const context& ctx, const cnc_file_settings& s)
+std::vector<std::string> outer_xy_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                        const cnc_file_settings& s)
 {
-    return outer_bore_lines(cnc_file_kind::outer_xy, ctx, s, cnc_xy_line);
+    return outer_bore_lines(cnc_file_kind::outer_xy, design, profiles, s, cnc_xy_line);
 }
 
 double lobe_crossing_radius(double centre_radius, double lobe_radius, std::int32_t lobes)
@@ -64,14 +96,13 @@ double lobe_crossing_radius(double centre_radius, double lobe_radius, std::int32
     return c - checked_sqrt(lobe_radius * lobe_radius - side * side);
 }
 
-outer_tool_path outer_tool_centre_path(const context& ctx, double rt)
+outer_tool_path outer_tool_centre_path(const rotor_design_record& d, const rotor_profiles_record& profiles, double rt)
 {
-    const auto& d = ctx.rotor_design;
     const std::int32_t lobes = d.num_lobes;
     if (lobes < 1)
         raise_calc_error(calc_fault::invalid_argument);
     // The lobe centres stay where the design has them; the arcs move by rt into the bore.
-    const double dd = d.outer_lobe_radius + ctx.rotor_profiles.outer_lobe_tip_radius;
+    const double dd = d.outer_lobe_radius + profiles.outer_lobe_tip_radius;
     const double ro = d.outer_lobe_radius + rt;
     const double root = d.outer_root_radius - rt;
     double f = d.outer_fillet_radius;
@@ -92,7 +123,7 @@ outer_tool_path outer_tool_centre_path(const context& ctx, double rt)
     path.lobes_meet = lobes * (2 * a) >= two_pi;
     if (!path.lobes_meet) {
         const xy p0 = on_circle(root, pitch - a);
-        const std::vector<double> samples = sample_outer_profile(ctx, cnc_bore_sampling(rt));
+        const std::vector<double> samples = sample_outer_profile(d, profiles, cnc_bore_sampling(rt));
         path.x.reserve(samples.size() / 2 + 2);
         path.y.reserve(samples.size() / 2 + 2);
         put(p0.x, p0.y);
@@ -139,10 +170,10 @@ std::vector<std::string> outer_tool_lines(const outer_tool_path& path, const cnc
     return lines;
 }
 
-std::vector<std::string> outer_gcode_moves(const context& ctx, const std::function<std::string(double)>& n)
+std::vector<std::string> outer_gcode_moves(const rotor_design_record& d, const rotor_profiles_record& profiles,
+                                           const std::function<std::string(double)>& n)
 {
-    const auto& d = ctx.rotor_design;
-    const outer_arc_values v = outer_arc_geometry(ctx);
+    const outer_arc_values v = outer_arc_geometry(d, profiles);
     const double root = d.outer_root_radius;
     const double fillet = d.outer_fillet_radius;
     const bool fillets = fillet != 0;
@@ -175,12 +206,13 @@ std::vector<std::string> outer_gcode_moves(const context& ctx, const std::functi
     return lines;
 }
 
-std::vector<std::string> outer_gcode_lines(const context& ctx, const cnc_file_settings& s)
+std::vector<std::string> outer_gcode_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
+                                           const cnc_file_settings& s)
 {
     const auto n = [&](double v) { return format_cnc_coord(v, cnc_quantity::length, s); };
     std::vector<std::string> lines = cnc_header_lines(cnc_file_kind::outer_gcode, s);
     lines.push_back("X" + n(0) + "Y" + n(0));
-    const std::vector<std::string> moves = outer_gcode_moves(ctx, n);
+    const std::vector<std::string> moves = outer_gcode_moves(design, profiles, n);
     lines.insert(lines.end(), moves.begin(), moves.end());
     return lines;
 }

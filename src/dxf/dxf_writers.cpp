@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cnc/outer_rotor_files.h"
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
@@ -42,7 +43,7 @@ void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std
     dlg.message(pick(T::not_written, ctx.app_state.ui_language) + cr + path + cr + reason);
 }
 
-void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
 {
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     if (!calculated) {
@@ -76,6 +77,16 @@ void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
         tell_failure(ctx, dlg, path, written.error);
 }
 
+// An allocation that fails anywhere in a command is told; the program goes on.
+void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+{
+    try {
+        write_drawing(ctx, dlg, w);
+    } catch (const std::bad_alloc&) {
+        dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
+    }
+}
+
 std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices)
 {
     if (!vertices)
@@ -96,8 +107,8 @@ void write_inner_rotor_dxf(context& ctx, dialogs& dlg)
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes)
 {
     // The radii and the arcs are formed before the dialog, from the design
-    // window read into a copy of the calculated design: inputs they cannot
-    // be formed from end the writer there.
+    // window read into a copy of the calculated design: inputs no rotor can
+    // be formed from are told there, as the outer rotor's CNC files tell them.
     const calculated_design_record* calculated = calculated_design(ctx);
     if (!calculated) {
         dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
@@ -105,9 +116,13 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     }
     std::optional<design_copy> copy;
     try {
-        copy = reread_design_copy(*calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
-        outer_arc_geometry(copy->design, copy->profiles);
-    } catch (const calc_error&) {
+        copy = outer_rotor_copy(*calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
+    } catch (const std::bad_alloc&) {
+        dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
+        return;
+    }
+    if (!copy) {
+        dlg.message(pick(T::outer_rotor_impossible, ctx.app_state.ui_language));
         return;
     }
     write_profile_dxf(ctx, dlg, {T::outer_rotor_title, &app_state_record::last_outer_path, false,

@@ -1,8 +1,10 @@
 #pragma once
-// The five DXF writers of the DXF Files menu. Each asks for its path through
-// the save dialog, stores it in its path slot, builds the whole drawing and
-// writes it, or tells the user why it could not (naming the file, the old
-// file left as it was). Cancel ends a writer without a trace. Qt-free.
+// The five DXF writers of the DXF Files menu, made from the design of the
+// last completed Calculate Profiles (without one they show the profiles
+// message and ask for no name). Each asks for its path through the save
+// dialog, stores it in its path slot, builds the whole drawing and writes
+// it, or tells the user why it could not (naming the file, the old file left
+// as it was). Cancel ends a writer without a trace. Qt-free.
 #include <cstdint>
 #include <optional>
 
@@ -14,10 +16,10 @@ namespace pellucor {
 
 // The inner rotor's stored profile.
 void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
-// The outer rotor rebuilt from the design window's boxes, read again into
-// rotor_design (converted from inches) before the dialog, so that they stay
-// there also after Cancel. Ends without the dialog when the arcs cannot be
-// formed from them.
+// The outer rotor rebuilt from the design window's boxes, read again
+// (converted from inches) into a copy of the calculated design before the
+// dialog; the shared records stay as they are. Tells, without the dialog,
+// when no rotor can be formed from the boxes.
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
 // The port and groove outlines as port design stored them; once a path is
 // chosen the CNC resolution becomes six decimals.

@@ -1,9 +1,11 @@
 #include "cnc_fixture.h"
+#include "live_records.h"
 #include "rs274_reading.h"
 
 #include "cnc/cnc_texts.h"
 #include "cnc/legacy_files.h"
 #include "core/constants.h"
+#include "core/output_texts.h"
 #include "platform/desktop.h"
 
 #include "../cad/step_reader.h"
@@ -33,6 +35,15 @@ design_boxes typed(const typed_rotor& w)
     d.rotor_thickness = 10;
     d.half_tip_clearance = 0.05;
     return boxes_of(d, box_number_text(w.root));
+}
+
+// The worked design calculated: the writers' design to be made from. The
+// outer rotor's files then read the boxes they are given as typed.
+context calculated()
+{
+    context ctx;
+    calculate_worked_design(ctx);
+    return ctx;
 }
 
 std::pair<double, double> legacy_point(const std::string& line)
@@ -99,13 +110,16 @@ TEST(legacy_cnc, inner_rotor_and_trochoid_point_files)
     EXPECT_EQ(t.lines.front(), t.lines.back());
     EXPECT_EQ(ctx.app_state.last_trochoid_path, (dir / "troc.cnc").string());
 
-    // Never calculated: the inner file's equal lines collapse, the closing one stays.
+    // Never calculated: the profiles message, no dialog, no file.
     context none;
-    const legacy_run z = run_legacy([&](dialogs& d) { return mnucncinner_Click(none, d); }, dir / "zero.cnc");
-    EXPECT_EQ(z.lines, (std::vector<std::string>{"X0.Y0.", "X0.Y0."}));
-    const legacy_run zt = run_legacy([&](dialogs& d) { return mnucnctroc_Click(none, d); }, dir / "zt.cnc");
-    ASSERT_EQ(zt.lines.size(), 3601u);
-    EXPECT_EQ(zt.lines[7], "X0Y0");
+    for (const legacy_run& z :
+         {run_legacy([&](dialogs& d) { return mnucncinner_Click(none, d); }, dir / "zero.cnc"),
+          run_legacy([&](dialogs& d) { return mnucnctroc_Click(none, d); }, dir / "zero.cnc")}) {
+        EXPECT_EQ(z.status, cnc_write_status::failed);
+        EXPECT_TRUE(z.dlg.save_requests.empty());
+        EXPECT_EQ(z.dlg.texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "zero.cnc"));
 }
 
 TEST(legacy_cnc, inner_tool_path_keeps_the_offset_from_the_trochoid)
@@ -138,7 +152,7 @@ TEST(legacy_cnc, inner_tool_path_keeps_the_offset_from_the_trochoid)
 TEST(legacy_cnc, outer_gcode_runs_through_rs274)
 {
     const auto dir = test_folder("cnc");
-    context ctx;
+    context ctx = calculated();
     const legacy_run r =
         run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, typed(five), d); }, dir / "g.cnc");
     EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Outer Rotor Profile");
@@ -178,9 +192,10 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
     };
     for (const row& c : rows) {
         SCOPED_TRACE(::testing::Message() << c.w.lobes << " lobes, tool " << c.tool);
-        context ctx;
+        context ctx = calculated();
         ctx.cnc_settings.tool_diameter = c.tool;
         const rotor_design_record before = ctx.rotor_design;
+        const std::string live = live_records_bytes(ctx);
         const legacy_run r = run_legacy(
             [&](dialogs& d) { return mnucncoutertooloffset_Click(ctx, typed(c.w), d); }, dir / "t.cnc");
         EXPECT_TRUE(r.dlg.messages.empty()) << r.dlg.last_message();
@@ -194,14 +209,16 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
         EXPECT_NEAR(a.first, y.first, 1e-5);
         EXPECT_NEAR(a.second, y.second, 1e-5);
         EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, before.outer_lobe_radius);
+        EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_EQ(ctx.app_state.last_outer_tool_path, (dir / "t.cnc").string());
-        context probe;
-        reread_design_inputs(probe.rotor_design, probe.rotor_profiles, typed(c.w), false, reread_form::as_typed);
-        offset_design_for_tool(probe, c.tool / 2);
-        EXPECT_EQ(legacy_outer_tool_lines(probe, '.').lobes_meet, c.meet);
+        rotor_design_record probe;
+        rotor_profiles_record probe_profiles;
+        reread_design_inputs(probe, probe_profiles, typed(c.w), false, reread_form::as_typed);
+        offset_design_for_tool(probe, probe_profiles, c.tool / 2);
+        EXPECT_EQ(legacy_outer_tool_lines(probe, probe_profiles, '.').lobes_meet, c.meet);
         if (c.tool == 0) {
             // The tool-less path is the X/Y file.
-            context xctx;
+            context xctx = calculated();
             const legacy_run x = run_legacy(
                 [&](dialogs& d) { return mnucncxyouter_Click(xctx, typed(c.w), d); }, dir / "x.cnc");
             EXPECT_EQ(x.lines, r.lines);
@@ -210,12 +227,14 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
     }
 
     // The same numbers typed in inches give the same file.
-    context mm, in;
+    context mm = calculated();
+    context in = calculated();
     in.app_state.length_units = 2;
+    const std::string live = live_records_bytes(in);
     const legacy_run a = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(mm, typed(five), d); }, dir / "a.cnc");
     const legacy_run b = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(in, typed(five), d); }, dir / "b.cnc");
     EXPECT_EQ(a.lines, b.lines);
-    EXPECT_EQ(in.rotor_design.outer_lobe_radius, 0); // nothing of the inch values reaches the shared design
+    EXPECT_TRUE(same_live_records(live, in)); // nothing of the inch values reaches the shared design
 }
 
 // Python reads the headerless point files: CR LF only, every line X and Y
@@ -223,7 +242,7 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
 TEST(legacy_cnc, point_files_read_back_by_python)
 {
     const auto dir = test_folder("cnc");
-    context ctx;
+    context ctx = calculated();
     const auto path = dir / "x.cnc";
     const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(three), d); }, path);
     ASSERT_EQ(r.lines.size(), 974u);
@@ -260,16 +279,24 @@ print(len(pts), 'crlf' if ok else 'bad', repr(pts[0][0]), repr(pts[-1][1]))
 TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
 {
     const auto dir = test_folder("cnc");
-    context ctx;
+    context ctx = calculated();
     typed_rotor bad = five;
-    bad.root = 1; // no arcs can be built
+    bad.root = 1; // no arcs can be built: told before the dialog
     const auto path = dir / "old.cnc";
     ASSERT_TRUE(write_line_file(path.string(), {"old"}, text_encoding::windows1252).ok);
     const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(bad), d); }, path);
     EXPECT_EQ(r.status, cnc_write_status::failed);
-    ASSERT_EQ(r.dlg.messages.size(), 1u);
-    EXPECT_EQ(r.dlg.messages[0].text.rfind(cnc_texts::file_not_written.en, 0), 0u);
+    EXPECT_TRUE(r.dlg.save_requests.empty());
+    EXPECT_EQ(r.dlg.texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
     EXPECT_EQ(r.lines, (std::vector<std::string>{"old"}));
+
+    // A file that cannot be written names itself.
+    const auto missing = dir / "none" / "x.cnc";
+    const legacy_run w = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(five), d); }, missing);
+    EXPECT_EQ(w.status, cnc_write_status::failed);
+    ASSERT_EQ(w.dlg.messages.size(), 1u);
+    EXPECT_EQ(w.dlg.messages[0].text.rfind(cnc_texts::file_not_written.en, 0), 0u);
+    EXPECT_NE(w.dlg.messages[0].text.find(missing.string()), std::string::npos);
 
     // Cancel: no file, the slot keeps its path.
     ctx.app_state.last_outer_gcode_path = "kept";
@@ -340,7 +367,8 @@ TEST(legacy_cnc_acad, the_polyline_holds_the_files_points)
     };
     for (const row& c : rows) {
         SCOPED_TRACE(::testing::Message() << c.w.lobes << " lobes, tool " << c.tool);
-        context ctx, plain_ctx;
+        context ctx = calculated();
+        context plain_ctx = calculated();
         ctx.cnc_settings.tool_diameter = plain_ctx.cnc_settings.tool_diameter = c.tool;
         ctx.app_state.last_outer_tool_path = "kept";
         recording_desktop desk;
@@ -383,7 +411,7 @@ TEST(legacy_cnc_acad, the_polyline_holds_the_files_points)
 TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
 {
     const auto dir = test_folder("cnc_acad");
-    context ctx;
+    context ctx = calculated();
     recording_desktop desk;
     recording_acad acad(desk, (dir / "cad").string());
     for (int run = 0; run < 2; ++run) {
@@ -412,7 +440,8 @@ TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
     b.radouter = "0.9,0"; // 9
     b.outer_root = "24,5";
     b.clearn = "0,1";
-    context ctx, plain_ctx;
+    context ctx = calculated();
+    context plain_ctx = calculated();
     ctx.app_state.decimal_separator = plain_ctx.app_state.decimal_separator = ',';
     recording_desktop desk;
     const acad_run r = run_acad(ctx, b, dir / "regional.cnc", desk);
@@ -431,7 +460,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
         SCOPED_TRACE(language);
         {
             // A box that is not a number: the message before any dialog.
-            context ctx;
+            context ctx = calculated();
             ctx.app_state.ui_language = language;
             design_boxes b = typed(three);
             b.fillet = "1x";
@@ -449,7 +478,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
         for (const char* member : {"CreateObject", "ActiveDocument", "AddLightWeightPolyline"}) {
             // AutoCAD failing: the file is complete, the message says so.
             SCOPED_TRACE(member);
-            context ctx;
+            context ctx = calculated();
             ctx.app_state.ui_language = language;
             recording_desktop desk;
             const acad_run r = run_acad(ctx, typed(three), dir / "no_acad.cnc", desk, {false, 0, member});
@@ -465,7 +494,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
     }
     {
         // The file cannot be written: its message, and AutoCAD is not contacted.
-        context ctx;
+        context ctx = calculated();
         recording_desktop desk;
         const acad_run r = run_acad(ctx, typed(three), dir / "missing" / "x.cnc", desk);
         EXPECT_EQ(r.file.status, cnc_write_status::failed);
@@ -474,7 +503,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
     }
     {
         // Cancel: no file, no AutoCAD, the slot unchanged.
-        context ctx;
+        context ctx = calculated();
         ctx.app_state.last_outer_path = "kept";
         recording_desktop desk;
         recording_acad acad(desk, (dir / "cad").string());

@@ -1,10 +1,13 @@
 #include "cnc_fixture.h"
+#include "live_records.h"
 
 #include "cnc/cnc_outputs.h"
+#include "cnc/cnc_texts.h"
 #include "cnc/inner_rotor_files.h"
 #include "cnc/outer_lathe_file.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
+#include "core/calculated_design.h"
 #include "design/calculate_profiles.h"
 
 #include <cmath>
@@ -33,16 +36,16 @@ TEST(outer_lathe_file, three_lobes_with_fillets)
     context ctx;
     const design_boxes boxes = calculate_worked_design(ctx, 3);
     const std::vector<double> stored = ctx.rotor_profiles.outer_profile;
-    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, false, reread_form::outer_rotor);
-    const std::vector<std::string> lines = outer_lathe_lines(ctx, four_decimals());
+    const design_copy c = reread_design_copy(*calculated_design(ctx), boxes, false, reread_form::outer_rotor);
+    const std::vector<std::string> lines = outer_lathe_lines(c.design, c.profiles, four_decimals());
     ASSERT_EQ(lines.size(), 981u);
     EXPECT_EQ(lines[0], "//This file contains the X&C G-Code coordinates for the outer//");
     EXPECT_EQ(lines[2], "//This file is for use on a LATHE.//");
     EXPECT_EQ(lines[3], "//The origin (datum) for the coordinates is the centre of the//");
     EXPECT_EQ(lines[4], "//outer rotor.//");
     // FP: on the root circle, 120 degrees less alpha.
-    const outer_first_point fp = outer_bore_first_point(ctx);
-    EXPECT_NEAR(std::hypot(fp.x, fp.y), ctx.rotor_design.outer_root_radius, 1e-12);
+    const outer_first_point fp = outer_bore_first_point(c.design, c.profiles);
+    EXPECT_NEAR(std::hypot(fp.x, fp.y), c.design.outer_root_radius, 1e-12);
     EXPECT_EQ(lines[6], cnc_lathe_line(fp.x, fp.y, four_decimals()));
     EXPECT_EQ(lines[979], lines[6]);
     EXPECT_EQ(lines[980], lines[6]);
@@ -68,8 +71,9 @@ TEST(outer_lathe_file, sample_counts_with_and_without_fillets)
     for (const auto& c : cases) {
         context ctx;
         const design_boxes boxes = calculate_worked_design(ctx, c.lobes, c.fillet);
-        reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, false, reread_form::outer_rotor);
-        EXPECT_EQ(outer_lathe_lines(ctx, four_decimals()).size(), c.lines) << c.lobes << " lobes, fillet " << c.fillet;
+        const design_copy copy = reread_design_copy(*calculated_design(ctx), boxes, false, reread_form::outer_rotor);
+        EXPECT_EQ(outer_lathe_lines(copy.design, copy.profiles, four_decimals()).size(), c.lines)
+            << c.lobes << " lobes, fillet " << c.fillet;
     }
 }
 
@@ -93,15 +97,15 @@ TEST(outer_lathe_file, inches_german_and_read_back_by_python)
                            &inch.clearn, &inch.shaftdiameter, &inch.maxdiameter, &inch.axial_clear})
         *t = box_number_text(text_to_number(*t) / 25.4);
     const auto path = dir / "inch.cnc";
+    const std::string live = live_records_bytes(in);
     const std::vector<std::string> inches = written_outer_lathe(in, inch, path.string());
     ASSERT_EQ(inches.size(), 981u);
     EXPECT_EQ(inches[0], "//Diese Datei enthält die X&C G-Code Koordinaten für den äußeren//");
     EXPECT_EQ(inches[4], "//äußeren Rotors.//");
     EXPECT_EQ(inches[5], "//Die Koordinaten in dieser Datei sind in INCHES.//");
     EXPECT_EQ(in.app_state.last_outer_path, path.string());
-    // The re-read design in millimetres.
-    EXPECT_NEAR(in.rotor_design.outer_root_radius, mm.rotor_design.outer_root_radius, 1e-9);
-    EXPECT_NEAR(in.rotor_design.shaft_diameter, 10, 1e-9);
+    // The inch boxes were read into the file's own copy.
+    EXPECT_TRUE(same_live_records(live, in));
 
     const python_reading rm = read_with_python(dir / "mm.cnc");
     const python_reading ri = read_with_python(path);
@@ -129,11 +133,12 @@ TEST(outer_lathe_file, inches_german_and_read_back_by_python)
     EXPECT_GT(rm.points[200].second, rm.points[0].second);
 }
 
-TEST(outer_lathe_file, cancel_keeps_the_reread_design_and_bad_inputs_name_the_file)
+TEST(outer_lathe_file, cancel_leaves_the_design_and_bad_inputs_ask_for_no_name)
 {
     const auto dir = test_folder("cnc");
     context ctx;
     design_boxes boxes = calculate_worked_design(ctx, 3);
+    const std::string live = live_records_bytes(ctx);
     cnc_boxes b;
     b.ticked[static_cast<int>(cnc_file_kind::outer_lathe)] = true;
     cnc_neighbours n;
@@ -142,20 +147,26 @@ TEST(outer_lathe_file, cancel_keeps_the_reread_design_and_bad_inputs_name_the_fi
     scripted_dialogs dlg;
     dlg.save_paths = {std::nullopt};
     run_cnc_writers(ctx, b, n, dlg);
-    EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, 6.5);
+    EXPECT_TRUE(same_live_records(live, ctx));
+    EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, 6);
     EXPECT_TRUE(dlg.messages.empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 
-    // A fillet as large as the root radius: no file, one message.
-    n.design.radouter = boxes.radouter;
-    n.design.fillet = n.design.outer_root;
-    const auto path = dir / "bad.cnc";
-    dlg.save_paths = {path.string()};
-    const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, dlg);
-    EXPECT_TRUE(out.any_failed);
-    ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_NE(dlg.messages[0].text.find(path.string()), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    // A fillet as large as the root radius: one message, no dialog, no file.
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = language;
+        n.design.radouter = boxes.radouter;
+        n.design.fillet = n.design.outer_root;
+        const auto path = dir / "bad.cnc";
+        scripted_dialogs bad;
+        bad.save_paths = {path.string()};
+        const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, bad);
+        EXPECT_TRUE(out.any_failed);
+        EXPECT_TRUE(bad.save_requests.empty());
+        EXPECT_EQ(bad.texts(), std::vector<std::string>{pick(cnc_texts::outer_rotor_impossible, language)});
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(same_live_records(live, ctx));
+    }
 }
 
 } // namespace pellucor::test

@@ -1,7 +1,9 @@
 #include "cnc_fixture.h"
+#include "live_records.h"
 #include "rs274_reading.h"
 
 #include "cnc/cnc_outputs.h"
+#include "cnc/cnc_texts.h"
 #include "cnc/outer_rotor_files.h"
 #include "core/line_file.h"
 #include "core/constants.h"
@@ -50,9 +52,12 @@ written write_one(context& ctx, cnc_file_kind kind, const design_boxes& boxes, c
     return write_dispatched(ctx, kind, n, path);
 }
 
+// The worked design calculated, so that the files have a design to be made
+// from; they rebuild the rotor from the boxes they are given.
 context settings(int decimals, int units = 1, int language = 1)
 {
     context ctx;
+    calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = static_cast<std::int16_t>(decimals);
     ctx.app_state.length_units = units;
     ctx.app_state.ui_language = language;
@@ -150,6 +155,7 @@ TEST(outer_xy_file, worked_design_layout)
         worked_rotor w = seven;
         w.fillet = c.fillet;
         const auto path = dir / (c.fillet != 0 ? "fillets.cnc" : "plain.cnc");
+        const std::string live = live_records_bytes(ctx);
         const written out = write_one(ctx, cnc_file_kind::outer_xy, boxes_for(w), path);
         EXPECT_TRUE(out.dlg.messages.empty()) << out.dlg.last_message();
         ASSERT_EQ(out.lines.size(), 5 + c.points) << c.fillet;
@@ -168,8 +174,8 @@ TEST(outer_xy_file, worked_design_layout)
             EXPECT_EQ(out.lines[16], "X23.366Y17.331"); // the first fillet's end
         }
         EXPECT_EQ(ctx.app_state.last_outer_path, path.string());
-        EXPECT_EQ(ctx.rotor_design.outer_root_radius, 30);
-        EXPECT_EQ(ctx.rotor_profiles.outer_lobe_tip_radius, 23);
+        // The boxes' design was the file's alone.
+        EXPECT_TRUE(same_live_records(live, ctx));
         // Every point of the contour lies between the lobe tips and the root circle.
         for (std::size_t k = 5; k < out.lines.size(); ++k) {
             const auto [x, y] = xy_of(out.lines[k]);
@@ -189,6 +195,7 @@ TEST(outer_xy_file, inches_german_and_read_back_by_python)
     context in = settings(4, 2, 2);
     in.app_state.project_name = "Ab\tc";
     const auto path = dir / "inch.cnc";
+    const std::string live = live_records_bytes(in);
     const written inches = write_one(in, cnc_file_kind::outer_xy, boxes_for(seven, 2), path);
     ASSERT_EQ(inches.lines.size(), metric.lines.size());
     EXPECT_EQ(inches.lines[0], "//Diese Datei enthält die Profilkoordinaten für den äußeren//");
@@ -196,7 +203,8 @@ TEST(outer_xy_file, inches_german_and_read_back_by_python)
     EXPECT_EQ(inches.lines[3], "//äußeren Rotors.//");
     EXPECT_EQ(inches.lines[4], "//Die Koordinaten in dieser Datei sind in INCHES.//");
     EXPECT_EQ(inches.dlg.save_requests.at(0).title, "Pellucor V2021 - Sparen Sie Äußeres Rotorprofil - XY Koordinaten");
-    EXPECT_NEAR(in.rotor_design.outer_root_radius, 30, 1e-9);
+    // The inch boxes reach no shared record.
+    EXPECT_TRUE(same_live_records(live, in));
 
     const std::string bytes = file_bytes(path);
     EXPECT_NE(bytes.find("\xe4u\xdf" "eren"), std::string::npos); // äußeren in Windows-1252
@@ -233,7 +241,8 @@ TEST(outer_xy_file, two_and_six_decimals_take_a_point_and_no_exponent)
     }
 }
 
-TEST(outer_xy_file, a_design_without_arcs_keeps_the_old_file)
+// Told before any name is asked for, as the outer rotor's DXF tells it.
+TEST(outer_xy_file, a_design_without_arcs_asks_for_no_name_and_keeps_the_old_file)
 {
     const auto dir = test_folder("cnc");
     const auto path = dir / "old.cnc";
@@ -244,8 +253,8 @@ TEST(outer_xy_file, a_design_without_arcs_keeps_the_old_file)
     const written out = write_one(ctx, cnc_file_kind::outer_xy, boxes_for(w), path);
     ASSERT_EQ(out.outcome.runs.size(), 1u);
     EXPECT_EQ(out.outcome.runs[0].second, cnc_write_status::failed);
-    ASSERT_EQ(out.dlg.messages.size(), 1u);
-    EXPECT_NE(out.dlg.messages[0].text.find(path.string()), std::string::npos);
+    EXPECT_TRUE(out.dlg.save_requests.empty());
+    EXPECT_EQ(out.dlg.texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
     EXPECT_EQ(file_bytes(path), "old\r\n");
 }
 

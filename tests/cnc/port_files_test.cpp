@@ -177,6 +177,7 @@ TEST(port_xy_files, no_port_designed_and_a_zero_x_ends_the_outline)
 {
     const auto dir = test_folder("cnc");
     context ctx;
+    calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 3;
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
     EXPECT_EQ(r.lines, (std::vector<std::string>{
@@ -385,6 +386,7 @@ TEST(inlet_pocket, a_tool_larger_than_the_fillet_in_inches)
 
     // No port designed: headings only.
     context none;
+    calculate_worked_design(none);
     none.cnc_settings.machine_res_decimals = 4;
     none.cnc_settings.tool_diameter = 1;
     const port_run e = write_port_file(none, cnc_file_kind::inlet_pocket, ports_ticked(false, false, false, false), dir / "e.cnc");

@@ -473,6 +473,7 @@ TEST(port_gcode_files, no_port_designed)
 {
     const auto dir = test_folder("cnc");
     context ctx;
+    calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 3;
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_gcode, ports_ticked(false, false, false, true),
                                        dir / "o.cnc");

@@ -7,8 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 
+#include "../cnc/live_records.h"
 #include "../design/design_fixture.h"
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
+#include "dxf/dxf_texts.h"
 #include "dxf_reader.h"
 
 namespace pellucor::test {
@@ -445,9 +451,10 @@ TEST_F(dxf_writer_test, outer_rotor_file_is_read_back_on_the_stored_profile)
     }
 }
 
-TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
+TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
 {
     calculate(6, 1);
+    const std::string live = live_records_bytes(ctx);
     // The boxes in inches: the drawing shows the typed inch dimensions,
     // rotor_design holds millimetres.
     ctx.app_state.length_units = 2;
@@ -462,15 +469,10 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
     inch.shaftdiameter = "0.4";
     inch.maxdiameter = "2.4";
     inch.axial_clear = "0.001";
+    // Cancel: nothing of the boxes reaches the shared records.
     dlg.save_paths.push_back(std::nullopt);
     write_outer_rotor_dxf(ctx, dlg, inch);
-    const rotor_design_record& d = ctx.rotor_design;
-    EXPECT_DOUBLE_EQ(d.eccentricity, 0.08 * 25.4);
-    EXPECT_DOUBLE_EQ(d.outer_lobe_radius, 0.24 * 25.4);
-    EXPECT_DOUBLE_EQ(d.half_tip_clearance, 0.004 * 12.7);
-    EXPECT_DOUBLE_EQ(d.max_outer_diameter, 2.4 * 25.4);
-    EXPECT_DOUBLE_EQ(d.axial_clearance, 0.001 * 25.4);
-    EXPECT_DOUBLE_EQ(ctx.rotor_profiles.outer_lobe_tip_radius, 0.6 * 25.4 + 0.08 * 25.4);
+    EXPECT_TRUE(same_live_records(live, ctx));
     EXPECT_TRUE(ctx.app_state.last_outer_path.empty());
 
     const fs::path p = answer("outer_inch.dxf");
@@ -484,29 +486,34 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_again_also_on_cancel)
     for (int i = 0; i < poly.vertex_count; ++i)
         nearest = std::min(nearest, std::hypot(poly.x[i], poly.y[i]));
     EXPECT_NEAR(nearest, 0.6 + 0.08, 1e-6); // the middle of each lobe arc
-
-    // Millimetres leave the shaft, the maximum diameter and the axial
-    // clearance as they were.
-    ctx.app_state.length_units = 1;
-    dlg.save_paths.push_back(std::nullopt);
-    write_outer_rotor_dxf(ctx, dlg, boxes);
-    EXPECT_DOUBLE_EQ(d.max_outer_diameter, 2.4 * 25.4);
-    EXPECT_DOUBLE_EQ(d.eccentricity, 2);
+    EXPECT_TRUE(same_live_records(live, ctx));
 }
 
-TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_end_before_the_dialog)
+// Told before the dialog, as the outer rotor's CNC files tell it.
+TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_are_told_before_the_dialog)
 {
     calculate(6, 1);
-    for (const char* lobes : {"1", "0", "1e10"}) {
-        design_boxes b = boxes;
-        b.numlobes = lobes;
-        write_outer_rotor_dxf(ctx, dlg, b);
+    const std::string live = live_records_bytes(ctx);
+    std::vector<design_boxes> refused;
+    for (const char* lobes : {"1", "0", "2", "-7", "31", "40000", "2000000000", "1e10", "1e308"}) {
+        refused.push_back(boxes);
+        refused.back().numlobes = lobes;
     }
-    design_boxes b = boxes;
-    b.fillet = b.outer_root; // no room for the fillet centres
-    write_outer_rotor_dxf(ctx, dlg, b);
+    refused.push_back(boxes);
+    refused.back().fillet = boxes.outer_root; // no room for the fillet centres
+    refused.push_back(boxes);
+    refused.back().ecc = "1e308";
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = language;
+        for (const design_boxes& b : refused) {
+            SCOPED_TRACE(b.numlobes + " " + b.ecc + " " + b.fillet);
+            dlg.messages.clear();
+            write_outer_rotor_dxf(ctx, dlg, b);
+            EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(dxf_texts::outer_rotor_impossible, language)});
+        }
+    }
     EXPECT_TRUE(dlg.save_requests.empty());
-    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_TRUE(same_live_records(live, ctx));
 }
 
 TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
@@ -526,7 +533,10 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
+        // A calculated rotor set whose ports were never designed.
         context c;
+        set_design(c, 6, 1);
+        ASSERT_TRUE(run_chain(c).completed);
         scripted_dialogs d;
         d.save_paths.push_back(std::nullopt);
         r.write(c, d);
@@ -551,6 +561,7 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
 
 TEST_F(dxf_writer_test, an_outline_without_end_mark_leaves_the_old_file_and_names_it)
 {
+    calculate(6, 1);
     const fs::path p = folder / "inlet.dxf";
     std::ofstream(p) << "old";
     std::fill(ctx.port_design.inlet_x.begin(), ctx.port_design.inlet_x.end(), 1.0);
@@ -591,6 +602,130 @@ TEST(dxf_menu, metering_groove_entry_follows_the_groove_box)
     EXPECT_EQ(metering_groove_entry_enabled(1), std::optional<bool>(true));
     EXPECT_EQ(metering_groove_entry_enabled(0), std::optional<bool>(false));
     EXPECT_EQ(metering_groove_entry_enabled(2), std::nullopt);
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+namespace {
+// The five drawings of the DXF Files menu, each with the design window's boxes.
+struct dxf_drawing {
+    const char* name;
+    std::function<void(context&, dialogs&, const design_boxes&)> write;
+};
+const dxf_drawing drawings[] = {
+    {"inner rotor", [](context& c, dialogs& d, const design_boxes&) { write_inner_rotor_dxf(c, d); }},
+    {"outer rotor", [](context& c, dialogs& d, const design_boxes& b) { write_outer_rotor_dxf(c, d, b); }},
+    {"inlet port", [](context& c, dialogs& d, const design_boxes&) { write_inlet_port_dxf(c, d); }},
+    {"outlet port", [](context& c, dialogs& d, const design_boxes&) { write_outlet_port_dxf(c, d); }},
+    {"metering groove", [](context& c, dialogs& d, const design_boxes&) { write_metering_groove_dxf(c, d); }},
+};
+
+// A program whose memory runs out as a save dialog opens.
+class exhausted_dialogs : public scripted_dialogs {
+public:
+    std::optional<std::string> save_file(const file_request& request) override
+    {
+        scripted_dialogs::save_file(request);
+        throw std::bad_alloc();
+    }
+};
+} // namespace
+
+TEST_F(dxf_writer_test, without_a_calculated_design_every_drawing_refuses_before_its_dialog)
+{
+    struct ending {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const ending endings[] = {
+        {"never calculated", [&] { ctx = context{}; }},
+        // What Open, New, the recent entries, Clear Design and the design assist do.
+        {"calculated design ended", [&] { end_calculated_design(ctx); }},
+        {"Calculate Profiles stopped at a check",
+         [&] {
+             design_boxes zero = boxes;
+             zero.ecc = "0";
+             ASSERT_FALSE(calculate_profiles(ctx, zero, false).completed);
+         }},
+    };
+    for (const ending& e : endings) {
+        for (int language : {1, 2}) {
+            calculate(6, 1);
+            e.apply();
+            ctx.app_state.ui_language = language;
+            ASSERT_EQ(calculated_design(ctx), nullptr);
+            const std::string live = live_records_bytes(ctx);
+            for (const dxf_drawing& d : drawings) {
+                SCOPED_TRACE(std::string(e.name) + ", " + d.name);
+                scripted_dialogs shown;
+                shown.save_paths.push_back((folder / "refused.dxf").string());
+                d.write(ctx, shown, boxes);
+                EXPECT_TRUE(shown.save_requests.empty());
+                EXPECT_EQ(shown.texts(),
+                          std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
+                EXPECT_TRUE(same_live_records(live, ctx));
+                EXPECT_EQ(ctx.cnc_settings.machine_res_decimals, 0);
+            }
+            EXPECT_FALSE(fs::exists(folder / "refused.dxf"));
+        }
+    }
+}
+
+// Lobes typed over a calculated 7: the drawing is the rotor a fresh
+// Calculate Profiles of the boxes gives, or it is told that none can be
+// formed; nothing reaches the live records.
+TEST_F(dxf_writer_test, typed_lobe_counts_draw_the_boxes_rotor_or_are_told)
+{
+    calculate(7, 1);
+    const calculated_design_record* calculated = calculated_design(ctx);
+    struct row {
+        const char* lobes;
+        bool drawn;
+    };
+    for (const row& r : {row{"1", false}, row{"3", true}, row{"9", true}, row{"2000000000", false},
+                         row{"1e308", false}}) {
+        SCOPED_TRACE(r.lobes);
+        design_boxes typed = boxes;
+        typed.numlobes = r.lobes;
+        const std::string live = live_records_bytes(ctx);
+        const fs::path p = folder / "typed.dxf";
+        fs::remove(p);
+        scripted_dialogs shown;
+        shown.save_paths.push_back(p.string());
+        write_outer_rotor_dxf(ctx, shown, typed);
+        EXPECT_TRUE(same_live_records(live, ctx));
+        EXPECT_EQ(calculated_design(ctx), calculated);
+        if (!r.drawn) {
+            EXPECT_TRUE(shown.save_requests.empty());
+            EXPECT_EQ(shown.texts(), std::vector<std::string>{dxf_texts::outer_rotor_impossible.en});
+            EXPECT_FALSE(fs::exists(p));
+            continue;
+        }
+        EXPECT_TRUE(shown.messages.empty()) << shown.last_message();
+        context fresh = ctx;
+        const profile_outcome again = calculate_profiles(fresh, typed, false);
+        ASSERT_TRUE(again.completed);
+        const fs::path q = folder / "fresh.dxf";
+        scripted_dialogs fresh_dlg;
+        fresh_dlg.save_paths.push_back(q.string());
+        write_outer_rotor_dxf(fresh, fresh_dlg, again.boxes);
+        EXPECT_EQ(file_bytes(p), file_bytes(q));
+        EXPECT_EQ(lines_of(p).size(), 5040u * std::stoul(r.lobes) + 130);
+    }
+}
+
+TEST_F(dxf_writer_test, running_out_of_memory_is_told_and_the_command_ends)
+{
+    calculate(6, 1);
+    for (const dxf_drawing& d : drawings) {
+        SCOPED_TRACE(d.name);
+        exhausted_dialogs shown;
+        EXPECT_NO_THROW(d.write(ctx, shown, boxes));
+        EXPECT_EQ(shown.save_requests.size(), 1u);
+        EXPECT_EQ(shown.texts(), std::vector<std::string>{dxf_texts::out_of_memory.en});
+    }
 }
 
 } // namespace pellucor::test

@@ -1,0 +1,339 @@
+// Which design the CNC files are made from: the last Calculate Profiles that
+// ran to its end, never the live records, which no file changes.
+#include "cnc_fixture.h"
+#include "live_records.h"
+#include "port_fixture.h"
+
+#include "cnc/cnc_outputs.h"
+#include "cnc/cnc_texts.h"
+#include "cnc/legacy_files.h"
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
+#include "platform/desktop.h"
+
+#include <functional>
+#include <new>
+
+namespace pellucor::test {
+
+namespace {
+
+// A CNC output as a test drives it: the writer run on ctx with the design
+// window's boxes, answering the save dialog with `dlg`.
+struct cnc_output {
+    std::string name;
+    std::function<void(context&, const design_boxes&, dialogs&)> write;
+};
+
+cnc_output dispatched(cnc_file_kind kind)
+{
+    return {"dispatch " + std::to_string(static_cast<int>(kind)),
+            [kind](context& ctx, const design_boxes& boxes, dialogs& dlg) {
+                cnc_boxes b;
+                b.ticked[static_cast<int>(kind)] = true;
+                cnc_neighbours n;
+                n.design = boxes;
+                n.metering_groove = true;
+                run_cnc_writers(ctx, b, n, dlg);
+            }};
+}
+
+// AutoCAD for the tool path drawn there, its journal kept for the test.
+struct acad_stand_in {
+    recording_desktop desk;
+    std::unique_ptr<autocad::kernel_application> app;
+    explicit acad_stand_in(const std::filesystem::path& folder)
+        : app(std::make_unique<autocad::kernel_application>(desk, folder.string()))
+    {
+    }
+};
+
+// The older writers with no menu; the last draws in AutoCAD.
+std::vector<cnc_output> legacy_outputs(acad_stand_in& acad)
+{
+    return {
+        {"legacy inner", [](context& c, const design_boxes&, dialogs& d) { mnucncinner_Click(c, d); }},
+        {"legacy trochoid", [](context& c, const design_boxes&, dialogs& d) { mnucnctroc_Click(c, d); }},
+        {"legacy inner tool",
+         [](context& c, const design_boxes& b, dialogs& d) { mnucncinnertooloffset_Click(c, b, d); }},
+        {"legacy outer gcode", [](context& c, const design_boxes& b, dialogs& d) { mnucncouter_Click(c, b, d); }},
+        {"legacy outer xy", [](context& c, const design_boxes& b, dialogs& d) { mnucncxyouter_Click(c, b, d); }},
+        {"legacy outer tool",
+         [](context& c, const design_boxes& b, dialogs& d) { mnucncoutertooloffset_Click(c, b, d); }},
+        {"legacy outer tool in AutoCAD",
+         [&acad](context& c, const design_boxes& b, dialogs& d) { write_cnc_outer_tool_acad(c, b, d, *acad.app); }},
+    };
+}
+
+// The outer rotor's files, which rebuild the rotor from the boxes.
+std::vector<cnc_output> outer_rotor_outputs(acad_stand_in& acad)
+{
+    std::vector<cnc_output> out;
+    for (cnc_file_kind k : {cnc_file_kind::outer_xy, cnc_file_kind::outer_tool, cnc_file_kind::outer_gcode,
+                            cnc_file_kind::outer_lathe})
+        out.push_back(dispatched(k));
+    for (cnc_output& o : legacy_outputs(acad))
+        if (o.name.rfind("legacy outer", 0) == 0)
+            out.push_back(std::move(o));
+    return out;
+}
+
+// The worked design (7 lobes, fillets 1) calculated, with the dialog's
+// settings the writers read.
+context calculated_for_cnc(design_boxes& boxes)
+{
+    context ctx;
+    boxes = calculate_worked_design(ctx);
+    ctx.cnc_settings.machine_res_decimals = 4;
+    ctx.cnc_settings.tool_diameter = 1;
+    ctx.cnc_settings.groove_tool_diameter = 0.5;
+    ctx.app_state.project_name = "Worked";
+    return ctx;
+}
+
+// What ends the calculated design without a new one.
+struct ending {
+    const char* name;
+    std::function<void(context&, const design_boxes&)> apply;
+};
+const ending endings[] = {
+    {"never calculated", [](context& ctx, const design_boxes&) { ctx = context{}; }},
+    // What Open, New, the recent entries, Clear Design and the design assist do.
+    {"calculated design ended", [](context& ctx, const design_boxes&) { end_calculated_design(ctx); }},
+    {"Calculate Profiles stopped at a check",
+     [](context& ctx, const design_boxes& boxes) {
+         design_boxes zero = boxes;
+         zero.ecc = "0";
+         const profile_outcome run = calculate_profiles(ctx, zero, false);
+         ASSERT_FALSE(run.completed);
+         ASSERT_FALSE(run.messages.empty());
+     }},
+};
+
+} // namespace
+
+TEST(cnc_design_source, without_a_calculated_design_every_output_refuses_before_its_dialog)
+{
+    const auto dir = test_folder("cnc");
+    acad_stand_in acad(dir / "cad");
+    std::vector<cnc_output> outputs;
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        outputs.push_back(dispatched(static_cast<cnc_file_kind>(k)));
+    for (cnc_output& o : legacy_outputs(acad))
+        outputs.push_back(std::move(o));
+    for (const ending& e : endings) {
+        for (int language : {1, 2}) {
+            design_boxes boxes;
+            context ctx = calculated_for_cnc(boxes);
+            ctx.app_state.ui_language = language;
+            e.apply(ctx, boxes);
+            ctx.app_state.ui_language = language;
+            ASSERT_EQ(calculated_design(ctx), nullptr);
+            const std::string live = live_records_bytes(ctx);
+            for (const cnc_output& o : outputs) {
+                SCOPED_TRACE(std::string(e.name) + ", " + o.name);
+                scripted_dialogs dlg;
+                dlg.save_paths = {(dir / "refused.cnc").string()};
+                o.write(ctx, boxes, dlg);
+                EXPECT_TRUE(dlg.save_requests.empty());
+                EXPECT_EQ(dlg.texts(),
+                          std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
+                EXPECT_TRUE(same_live_records(live, ctx));
+            }
+            EXPECT_FALSE(std::filesystem::exists(dir / "refused.cnc"));
+            EXPECT_TRUE(acad.app->journal().empty());
+        }
+    }
+}
+
+TEST(cnc_design_source, all_thirteen_ticked_refuse_once_and_the_dialog_checks_nothing)
+{
+    design_boxes boxes;
+    context ctx = calculated_for_cnc(boxes);
+    end_calculated_design(ctx);
+    cnc_boxes b;
+    b.ticked.fill(true);
+    cnc_neighbours n;
+    n.design = boxes;
+    scripted_dialogs dlg;
+    const cnc_writers_outcome out = run_cnc_writers(ctx, b, n, dlg);
+    EXPECT_TRUE(out.refused);
+    EXPECT_TRUE(out.runs.empty());
+    EXPECT_FALSE(out.any_failed);
+    EXPECT_EQ(dlg.texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+    EXPECT_TRUE(dlg.save_requests.empty());
+
+    // OK refuses before its checks; with nothing ticked it has nothing to refuse.
+    scripted_dialogs ok;
+    EXPECT_TRUE(refuse_without_calculated_design(ctx, b, ok));
+    EXPECT_EQ(ok.texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+    scripted_dialogs none;
+    EXPECT_FALSE(refuse_without_calculated_design(ctx, cnc_boxes{}, none));
+    EXPECT_FALSE(run_cnc_writers(ctx, cnc_boxes{}, n, none).refused);
+    EXPECT_TRUE(none.messages.empty());
+    calculate_worked_design(ctx);
+    EXPECT_FALSE(refuse_without_calculated_design(ctx, b, none));
+    EXPECT_TRUE(none.messages.empty());
+}
+
+// Records changed after the calculation reach no file: the rotor files
+// are made from the calculated design (the outer rotor's from the boxes
+// read into its copy), the pockets from its eccentricity; and no file
+// changes the records.
+TEST(cnc_design_source, every_file_ignores_live_records_changed_since_and_leaves_them)
+{
+    const auto dir = test_folder("cnc");
+    context ctx = worked_ports();
+    ctx.cnc_settings.tool_diameter = 1.6;
+    ctx.cnc_settings.groove_tool_diameter = 0.8;
+    const rotor_design_record& d = calculated_design(ctx)->design;
+    const design_boxes boxes = boxes_of(d, box_number_text(d.outer_root_radius));
+    std::vector<cnc_file_kind> kinds;
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        kinds.push_back(static_cast<cnc_file_kind>(k));
+    cnc_neighbours n = ports_ticked(false, false, false, true);
+    n.design = boxes;
+    std::vector<std::vector<std::string>> clean;
+    for (cnc_file_kind k : kinds) {
+        const std::string live = live_records_bytes(ctx);
+        clean.push_back(write_dispatched(ctx, k, n, dir / "clean.cnc").lines);
+        EXPECT_TRUE(same_live_records(live, ctx)) << static_cast<int>(k);
+    }
+
+    // What the design window's rules and Design Ports go on writing.
+    context changed = ctx;
+    changed.rotor_design.eccentricity += 0.5;
+    changed.rotor_design.half_tip_clearance += 0.5;
+    for (std::vector<double>* v : {&changed.rotor_profiles.inner_x, &changed.rotor_profiles.trochoid_x})
+        for (double& x : *v)
+            x += 1;
+    const std::string live = live_records_bytes(changed);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        SCOPED_TRACE(static_cast<int>(kinds[k]));
+        const dispatched_file w = write_dispatched(changed, kinds[k], n, dir / "c.cnc");
+        EXPECT_TRUE(w.dlg.messages.empty()) << w.dlg.last_message();
+        ASSERT_GT(w.lines.size(), 20u);
+        EXPECT_EQ(w.lines, clean[k]);
+    }
+    EXPECT_TRUE(same_live_records(live, changed));
+}
+
+// The one re-read reads a comma as a point: "3,5" is the design of "3.5".
+TEST(cnc_design_source, outer_rotor_files_read_a_comma_as_a_point)
+{
+    const auto dir = test_folder("cnc");
+    acad_stand_in acad(dir / "cad");
+    design_boxes boxes;
+    context ctx = calculated_for_cnc(boxes);
+    const std::string live = live_records_bytes(ctx);
+    for (const cnc_output& o : outer_rotor_outputs(acad)) {
+        if (o.name == "legacy outer tool in AutoCAD")
+            continue; // reads the regional separator, as its own tests show
+        SCOPED_TRACE(o.name);
+        std::vector<std::string> files[3];
+        const char* texts[] = {"2,5", "2.5", "2"};
+        for (int t = 0; t < 3; ++t) {
+            design_boxes b = boxes;
+            b.ecc = texts[t];
+            const auto path = dir / ("e" + std::to_string(t) + ".cnc");
+            scripted_dialogs dlg;
+            dlg.save_paths = {path.string()};
+            o.write(ctx, b, dlg);
+            EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+            files[t] = read_line_file(path.string()).value_or(std::vector<std::string>{});
+            ASSERT_GT(files[t].size(), 20u);
+        }
+        EXPECT_EQ(files[0], files[1]);
+        EXPECT_NE(files[0], files[2]);
+    }
+    EXPECT_TRUE(same_live_records(live, ctx));
+}
+
+// Lobes typed over a calculated 7: each outer-rotor file writes the rotor a
+// fresh Calculate Profiles of the boxes gives, or says it cannot be formed;
+// nothing reaches the live records and the program goes on.
+TEST(cnc_design_source, typed_lobe_counts_write_the_boxes_rotor_or_are_told)
+{
+    const auto dir = test_folder("cnc");
+    acad_stand_in acad(dir / "cad");
+    const std::vector<cnc_output> outputs = outer_rotor_outputs(acad);
+    struct row {
+        const char* lobes;
+        bool written;
+    };
+    const row rows[] = {{"1", false}, {"3", true}, {"9", true}, {"2000000000", false}, {"1e308", false}};
+    for (int language : {1, 2}) {
+        design_boxes boxes;
+        context ctx = calculated_for_cnc(boxes);
+        ctx.app_state.ui_language = language;
+        const calculated_design_record* calculated = calculated_design(ctx);
+        for (const row& r : rows) {
+            design_boxes typed = boxes;
+            typed.numlobes = r.lobes;
+            // The rotor of the boxes, as a fresh calculation makes it.
+            context fresh = ctx;
+            const profile_outcome again = calculate_profiles(fresh, typed, false);
+            for (const cnc_output& o : outputs) {
+                SCOPED_TRACE(std::string(r.lobes) + " lobes, " + o.name);
+                const std::string live = live_records_bytes(ctx);
+                const auto path = dir / "typed.cnc";
+                std::filesystem::remove(path);
+                scripted_dialogs dlg;
+                dlg.save_paths = {path.string()};
+                o.write(ctx, typed, dlg);
+                EXPECT_TRUE(same_live_records(live, ctx));
+                EXPECT_EQ(calculated_design(ctx), calculated);
+                if (!r.written) {
+                    EXPECT_TRUE(dlg.save_requests.empty());
+                    EXPECT_EQ(dlg.texts(),
+                              std::vector<std::string>{pick(cnc_texts::outer_rotor_impossible, language)});
+                    EXPECT_FALSE(std::filesystem::exists(path));
+                    continue;
+                }
+                ASSERT_TRUE(again.completed);
+                EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+                const auto fresh_path = dir / "fresh.cnc";
+                scripted_dialogs fresh_dlg;
+                fresh_dlg.save_paths = {fresh_path.string()};
+                o.write(fresh, again.boxes, fresh_dlg);
+                const std::string bytes = file_bytes(path);
+                EXPECT_GT(bytes.size(), 100u);
+                EXPECT_EQ(bytes, file_bytes(fresh_path));
+            }
+        }
+    }
+}
+
+namespace {
+// A program whose memory runs out as a save dialog opens.
+class exhausted_dialogs : public scripted_dialogs {
+public:
+    std::optional<std::string> save_file(const file_request& request) override
+    {
+        scripted_dialogs::save_file(request);
+        throw std::bad_alloc();
+    }
+};
+} // namespace
+
+TEST(cnc_design_source, running_out_of_memory_is_told_and_the_command_ends)
+{
+    const auto dir = test_folder("cnc");
+    acad_stand_in acad(dir / "cad");
+    design_boxes boxes;
+    context ctx = calculated_for_cnc(boxes);
+    std::vector<cnc_output> outputs;
+    for (int k = 0; k < cnc_file_kinds; ++k)
+        outputs.push_back(dispatched(static_cast<cnc_file_kind>(k)));
+    for (cnc_output& o : legacy_outputs(acad))
+        outputs.push_back(std::move(o));
+    for (const cnc_output& o : outputs) {
+        SCOPED_TRACE(o.name);
+        exhausted_dialogs dlg;
+        EXPECT_NO_THROW(o.write(ctx, boxes, dlg));
+        EXPECT_EQ(dlg.save_requests.size(), 1u);
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{cnc_texts::out_of_memory.en});
+    }
+}
+
+} // namespace pellucor::test

@@ -1,0 +1,118 @@
+// The CNC dialog's OK over a design that is not, or no longer, calculated,
+// and over design boxes edited since the calculation.
+#include "design_endings.h"
+
+#include "cnc/cnc_dialog.h"
+#include "cnc/cnc_texts.h"
+#include "core/line_file.h"
+#include "core/output_texts.h"
+
+namespace pellucor::test {
+
+namespace {
+class cnc_design_source_test : public design_endings_test {
+protected:
+    static std::vector<QCheckBox*> all_boxes(cnc_dialog& d)
+    {
+        return {d.inner_rot_xy_checkbox,       d.inner_rot_xy_tool_checkbox, d.inner_rot_xc_lathe,
+                d.outer_rot_xy_checkbox,       d.outer_rot_xy_tool_checkbox, d.outer_rot_gcodes_checkbox,
+                d.outer_rot_xc_lathe,          d.inlet_port_xy_checkbox,     d.inlet_port_xy_tool_checkbox,
+                d.inlet_port_gcodes_checkbox,  d.outlet_port_xy_checkbox,    d.outlet_port_xy_tool_checkbox,
+                d.outlet_port_gcode_checkbox};
+    }
+    static std::vector<QCheckBox*> outer_boxes(cnc_dialog& d)
+    {
+        return {d.outer_rot_xy_checkbox, d.outer_rot_xy_tool_checkbox, d.outer_rot_gcodes_checkbox,
+                d.outer_rot_xc_lathe};
+    }
+    // The dialog with the given files ticked, a tool and a resolution; OK pressed.
+    void press_ok(const std::vector<QCheckBox*>& ticked, const char* tool = "1")
+    {
+        cnc_dialog& d = frame->Form3();
+        for (QCheckBox* b : ticked)
+            b->setChecked(true);
+        type(d.toolsize, tool);
+        d.machine_res_combo->setCurrentIndex(2);
+        press(d.okbutton);
+    }
+    std::vector<std::string> answered_paths(int count)
+    {
+        std::vector<std::string> paths;
+        for (int k = 0; k < count; ++k) {
+            paths.push_back((folder / ("f" + std::to_string(k) + ".cnc")).string());
+            dlg.save_paths.push_back(paths.back());
+        }
+        return paths;
+    }
+};
+} // namespace
+
+TEST_F(cnc_design_source_test, after_each_ending_ok_tells_the_profiles_message_and_asks_for_no_file)
+{
+    for (const ending& e : endings()) {
+        SCOPED_TRACE(e.name);
+        calculated_then(e);
+        if (form->Des_assist_check->isChecked())
+            press(form->Des_assist_check);
+        const std::string live = live_records_bytes(ctx);
+        const std::vector<std::string> paths = answered_paths(13);
+        press_ok(all_boxes(frame->Form3()));
+        EXPECT_EQ(texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+        EXPECT_TRUE(dlg.save_requests.empty());
+        EXPECT_FALSE(frame->Form3.is_loaded());
+        EXPECT_TRUE(same_live_records(live, ctx));
+        for (const std::string& p : paths)
+            EXPECT_FALSE(std::filesystem::exists(p)) << p;
+        dlg.save_paths.clear();
+    }
+}
+
+TEST_F(cnc_design_source_test, the_refusal_is_german_in_german)
+{
+    ctx.app_state.ui_language = 2;
+    calculated_then(endings()[0]);
+    press_ok(outer_boxes(frame->Form3()));
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::profiles_not_calculated.de});
+    EXPECT_TRUE(dlg.save_requests.empty());
+}
+
+// Lobes typed over the calculated 7: no rotor of 1, 2000000000 or 1e308
+// lobes is offered for saving, one message says so, and the design the
+// window and the calculation hold is untouched; 3 lobes are written.
+TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
+{
+    calculated();
+    const calculated_design_record* calculated = calculated_design(ctx);
+    for (const char* lobes : {"1", "2000000000", "1e308"}) {
+        SCOPED_TRACE(lobes);
+        type(form->numlobes, lobes);
+        const std::string live = live_records_bytes(ctx);
+        dlg.messages.clear();
+        dlg.save_requests.clear();
+        answered_paths(4);
+        press_ok(outer_boxes(frame->Form3()));
+        EXPECT_EQ(texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
+        EXPECT_TRUE(dlg.save_requests.empty());
+        EXPECT_TRUE(same_live_records(live, ctx));
+        EXPECT_EQ(calculated_design(ctx), calculated);
+        // Nothing was written: the dialog stays for another choice.
+        EXPECT_TRUE(frame->Form3.is_loaded());
+        frame->Form3.unload();
+        dlg.save_paths.clear();
+    }
+
+    type(form->numlobes, "3");
+    const std::string live = live_records_bytes(ctx);
+    dlg.messages.clear();
+    const std::vector<std::string> paths = answered_paths(4);
+    press_ok(outer_boxes(frame->Form3()));
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(dlg.save_requests.size(), 4u);
+    EXPECT_TRUE(same_live_records(live, ctx));
+    // Three lobes without fillets: the X/Y file's points.
+    auto xy = read_line_file(paths[0]);
+    ASSERT_TRUE(xy);
+    EXPECT_EQ(xy->size(), 5u + 3 * 302 + 3);
+}
+
+} // namespace pellucor::test
