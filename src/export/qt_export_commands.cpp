@@ -13,12 +13,6 @@ namespace pellucor {
 
 namespace {
 
-perf_data data_of(main_frame& frame)
-{
-    const context& ctx = frame.ctx();
-    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state};
-}
-
 chart_choices ticked_boxes(chart_choice_window& w)
 {
     return {w.flow_checkbox->isChecked(), w.power_checkbox->isChecked(), w.stress_checkbox->isChecked(),
@@ -28,12 +22,12 @@ chart_choices ticked_boxes(chart_choice_window& w)
 
 } // namespace
 
-void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(frame), frame.dlg()); }
+void write_perf_data_files(main_frame& frame) { write_perf_data_files(frame.ctx(), frame.dlg()); }
 
 void start_excel_export(main_frame& frame)
 {
     frame_progress progress(frame);
-    export_workbook(ticked_boxes(frame.select_graphs()), data_of(frame), frame.excel(), progress, frame.dlg());
+    export_workbook(ticked_boxes(frame.select_graphs()), frame.ctx(), frame.excel(), progress, frame.dlg());
 }
 
 } // namespace pellucor

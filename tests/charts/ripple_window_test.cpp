@@ -91,7 +91,7 @@ TEST_F(ripple_window_test, the_worked_designs_pressure_ripple_picture)
 
 TEST_F(ripple_window_test, the_window_shows_the_resize_markers_of_an_8_to_10_bar_trace)
 {
-    ctx.rotor_design.num_lobes = 7;
+    take_as_grid(ctx, 7);
     auto& r = ctx.perf_results;
     for (int v = 0; v <= 600; ++v)
         r.pressure_trace[v] = (9 + std::cos(v * 6.2831854 / 600)) * 101300;
@@ -113,7 +113,7 @@ TEST_F(ripple_window_test, the_window_shows_the_resize_markers_of_an_8_to_10_bar
 
 TEST_F(ripple_window_test, the_flow_ripple_window_opens_without_drawing_a_zero_span)
 {
-    ctx.rotor_design.num_lobes = 7;
+    take_as_grid(ctx, 7);
     ctx.perf_results.ripple_window_start = 100.25;
     chart_window& w = frame->RIPPLE_graphview2();
     EXPECT_EQ(w.objectName(), "RIPPLE_graphview2");

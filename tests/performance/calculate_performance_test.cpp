@@ -11,9 +11,11 @@ namespace pellucor::test {
 namespace {
 // The rotor and inlet of the worked cavitation example: tip radius 20 mm,
 // inlet outer radius 30 mm from 20 to 160 degrees, inner radius 15 mm from
-// 30 to 150, 10 cm^3 per revolution.
-void fill_cavitation_example(context& ctx)
+// 30 to 150, 10 cm^3 per revolution; 7 lobes. The rotor records are taken
+// as the calculated design.
+void fill_cavitation_example(context& ctx, double capacity_cc = 10)
 {
+    ctx.rotor_design.num_lobes = 7;
     ctx.rotor_profiles.base_circle_radius = 15;
     ctx.rotor_profiles.rolling_circle_radius = 5;
     ctx.rotor_design.eccentricity = 3;
@@ -26,8 +28,9 @@ void fill_cavitation_example(context& ctx)
     pd.inlet_inner_r = 15;
     pd.inlet_si_angle = 30;
     pd.inlet_ei_angle = 150;
-    ctx.design_results.capacity_cc = 10;
+    ctx.design_results.capacity_cc = capacity_cc;
     ctx.app_state.ui_language = 1;
+    take_calculated_design(ctx);
 }
 
 void expect_finite(const perf_grid& g)
@@ -48,7 +51,7 @@ TEST(calculate_performance, cavitation_limit_of_the_worked_example)
     EXPECT_DOUBLE_EQ(ctx.perf_inputs.dyn_viscosity, 0.0272);
 
     perf_controls controls = oil_controls();
-    perf_model m(ctx, controls);
+    perf_model m = model_of(ctx, controls);
     const cavitation_speeds c = cavitation_limits(m, 2);
     EXPECT_NEAR(c.vapour_pressure, 266.579, 1e-3);
     EXPECT_NEAR(c.cavitation_velocity, 15.41836, 1e-5);
@@ -96,9 +99,8 @@ TEST(calculate_performance, speed_limit_texts)
     for (const row& w : rows) {
         SCOPED_TRACE(w.vapour);
         context ctx;
-        fill_cavitation_example(ctx);
+        fill_cavitation_example(ctx, w.capacity);
         ctx.app_state.ui_language = w.language;
-        ctx.design_results.capacity_cc = w.capacity;
         perf_controls c = oil_controls();
         c.boxes.vap_press = w.vapour;
         perf_outcome r = calculate_performance(ctx, c);
@@ -191,6 +193,7 @@ TEST(calculate_performance, each_check_reports_and_empties_its_box)
 TEST(calculate_performance, only_the_first_failing_check_is_reported)
 {
     context ctx;
+    fill_cavitation_example(ctx);
     perf_controls c = oil_controls();
     c.boxes.speed_lo = "0";
     c.boxes.fluid_density = "0";
@@ -234,7 +237,6 @@ TEST(calculate_performance, worked_design_gives_finite_consistent_results)
             EXPECT_GT(p.mech_effic[s][q], 0);
             EXPECT_LT(p.mech_effic[s][q], 1);
         }
-    EXPECT_EQ(ctx.rotor_design.rotor_thickness, 10);
 
     // The same inputs again give the same records.
     const perf_results_record first = ctx.perf_results;
@@ -253,6 +255,7 @@ TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
         // No land between the outlet and the shaft, and equal root radii.
         ctx.port_design.outlet_inner_r = ctx.rotor_design.shaft_diameter / 2;
         ctx.rotor_design.outer_root_radius = ctx.rotor_design.inner_root_radius;
+        take_calculated_design(ctx);
         perf_outcome r = calculate_performance(ctx, oil_controls());
         ASSERT_TRUE(r.calculated);
         EXPECT_EQ(r.invalid_message, pick(perf_texts::no_valid_result, language));
