@@ -134,7 +134,7 @@ ripple_drop calc_ripple_run(perf_model& m)
 
     // Ripple window and outlet port volume.
     const double outlet_end = port_end_angle(pd.outlet_eo_angle);
-    out.ripple_window_start = (360 - outlet_end) - 360.0 / (2 * (n - 1));
+    out.ripple_window_start = m.cell([&] { return (360 - outlet_end) - checked_div(360.0, 2.0 * (n - 1)); });
     const double outer = pd.outlet_outer_r / 1000;
     const double inner = pd.outlet_inner_r / 1000;
     const double v_port = (outer * outer - inner * inner) * pi * (outlet_end - pd.outlet_si_angle) * (t / 1000) / 360;

@@ -428,4 +428,26 @@ TEST(calc_ripple, bounded_drop_and_zero_divisors)
     }
 }
 
+// Lobe counts that leave no pitch to speak of (1: an endless one): the
+// recovery and the revolution stay inside their tables and every value is
+// real.
+TEST(calc_ripple, any_lobe_count_stays_inside_the_tables)
+{
+    for (int lobes : {1, 2, 0, -3}) {
+        SCOPED_TRACE(lobes);
+        ripple_run r = designed(7, false);
+        r.ctx->rotor_design.num_lobes = lobes;
+        r = run_ripple(std::move(r));
+        const perf_results_record& out = r.ctx->perf_results;
+        EXPECT_EQ(out.pressure_trace.size(), static_cast<std::size_t>(pressure_trace_last) + 1);
+        EXPECT_EQ(out.pressure_trace_rev.size(), static_cast<std::size_t>(pressure_trace_rev_last) + 1);
+        EXPECT_TRUE(all_finite(out.volume_change));
+        EXPECT_TRUE(all_finite(out.pressure_trace));
+        EXPECT_TRUE(all_finite(out.pressure_trace_rev));
+        for (double x : {out.pressure_trace_max, out.pressure_trace_min, out.ripple_percent, out.ripple_window_start})
+            EXPECT_TRUE(std::isfinite(x)) << x;
+        EXPECT_TRUE(r.label);
+    }
+}
+
 } // namespace pellucor::test
