@@ -339,6 +339,16 @@ TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
     ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
     EXPECT_NE(ctx.perf_results.flow_rate, thick_flow);
     EXPECT_EQ(design_bits(ctx), before);
+
+    // A thickness no rotor has: zeros where nothing is real, and a message.
+    thicker.thick = "1e308";
+    const perf_outcome huge = calculate_performance(ctx, thicker);
+    ASSERT_TRUE(huge.calculated);
+    EXPECT_TRUE(huge.invalid_message);
+    for (const perf_row& row : ctx.perf_results.drive_power)
+        for (double x : row)
+            EXPECT_TRUE(std::isfinite(x));
+    EXPECT_EQ(design_bits(ctx), before);
 }
 
 TEST(calculate_performance, refuses_without_a_calculated_design)
@@ -366,6 +376,24 @@ TEST(calculate_performance, refuses_without_a_calculated_design)
         EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
         EXPECT_EQ(design_bits(ctx), before);
     }
+}
+
+// A Calculate Profiles stopped at its checks leaves no calculated design.
+TEST(calculate_performance, refuses_after_a_calculate_profiles_that_stopped)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    design_boxes boxes = boxes_of(ctx.rotor_design);
+    boxes.ecc = "0";
+    const profile_outcome stopped = calculate_profiles(ctx, boxes, true);
+    ASSERT_FALSE(stopped.completed);
+    const std::string before = design_bits(ctx);
+    const perf_grid flow = ctx.perf_results.flow_rate;
+    const perf_outcome r = calculate_performance(ctx, oil_controls());
+    EXPECT_EQ(r.message, output_texts::profiles_not_calculated.en);
+    EXPECT_EQ(ctx.perf_results.flow_rate, flow);
+    EXPECT_EQ(design_bits(ctx), before);
 }
 
 TEST(calculate_performance, refuses_a_lobe_count_outside_3_to_30)
