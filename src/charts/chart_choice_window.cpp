@@ -1,7 +1,10 @@
 #include "charts/chart_choice_window.h"
 
+#include "charts/chart_texts.h"
 #include "charts/chart_window.h"
+#include "core/output_texts.h"
 #include "export/qt_export_commands.h"
+#include "performance/perf_grid.h"
 
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
@@ -10,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+#include <new>
 
 namespace pellucor {
 
@@ -57,6 +62,21 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
 }
 
 void chart_choice_window::show_selected_charts()
+{
+    // The charts show the grid of the calculated design only.
+    const int lang = frame_.ctx().app_state.ui_language;
+    if (!grid_design(frame_.ctx())) {
+        frame_.dlg().message(pick(output_texts::profiles_not_calculated, lang));
+        return;
+    }
+    try {
+        open_selected_charts();
+    } catch (const std::bad_alloc&) {
+        frame_.dlg().message(pick(chart_texts::out_of_memory, lang));
+    }
+}
+
+void chart_choice_window::open_selected_charts()
 {
     const std::pair<QCheckBox*, chart_kind> boxes[] = {
         {flow_checkbox, chart_kind::flow},         {power_checkbox, chart_kind::power},

@@ -21,7 +21,8 @@ public:
     // Unticks the seven chart boxes.
     void clear_choices();
     // Create Charts: each ticked chart's window unloaded and shown anew, in
-    // the order of the boxes.
+    // the order of the boxes; refused unless the grid is of the calculated
+    // design.
     void show_selected_charts();
 
     QCheckBox* flow_checkbox = nullptr;
@@ -39,6 +40,8 @@ public:
     void disable_chart_outputs();
 
 private:
+    void open_selected_charts();
+
     main_frame& frame_;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 // What a chart puts into the chart window frame (chart_frame.h): its share
 // of the Load and of each Resize, on the window's controls. No Qt.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "charts/chart_frame.h"
 #include "core/app_records.h"
-#include "core/design_records.h"
 #include "core/perf_records.h"
 
 namespace pellucor {
@@ -16,7 +16,8 @@ struct chart_inputs {
     const perf_inputs_record& perf_inputs;
     const perf_results_record& perf_results;
     const app_state_record& app_state;
-    const rotor_design_record& rotor_design;
+    // Of the calculated design the grid came from.
+    std::int32_t num_lobes;
 
     // A number's default text: shortest form, at most 15 significant
     // digits, no leading blank, the regional separator.

@@ -14,6 +14,10 @@ inline constexpr text_pair ve_caption{"Volumetric Efficiency", nullptr};
 inline constexpr text_pair mech_effic_caption{"Mechanical Efficiency", nullptr};
 inline constexpr text_pair overall_effic_caption{"Overall Efficiency", nullptr};
 
+// Create Charts when an allocation fails.
+inline constexpr text_pair out_of_memory{"There is not enough memory for the charts.",
+                                         "Für die Diagramme reicht der Speicher nicht."};
+
 // Captions of the legend frame.
 inline constexpr text_pair pump_speed{"Pump Speed", "Geschwindigkeit"};
 inline constexpr text_pair delivery_pressure{"Delivery Pressure", "Lieferungsdruck"};

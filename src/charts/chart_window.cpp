@@ -3,6 +3,7 @@
 #include "charts/bitmap_file.h"
 #include "charts/chart_texts.h"
 #include "core/line_file.h"
+#include "performance/perf_grid.h"
 #include "platform/qt_clipboard_printer.h"
 #include "platform/qt_picture_box.h"
 #include "platform/qt_twips.h"
@@ -129,6 +130,8 @@ chart_window::chart_window(main_frame& frame, const chart_window_plan& plan, std
                            Qt::WindowCloseButtonHint),
       frame_(frame), plan_(plan), drawer_(std::move(drawer)), controls_(design_controls(plan))
 {
+    if (const calculated_design_record* d = grid_design(frame.ctx()))
+        num_lobes_ = d->design.num_lobes;
     setObjectName(plan.object_name);
     setAttribute(Qt::WA_DeleteOnClose);
     use_designed_font(this);
@@ -150,7 +153,7 @@ bool chart_window::is_open() const
 chart_inputs chart_window::inputs() const
 {
     const context& c = frame_.ctx();
-    return {c.perf_inputs, c.perf_results, c.app_state, c.rotor_design};
+    return {c.perf_inputs, c.perf_results, c.app_state, num_lobes_};
 }
 
 void chart_window::build()

@@ -104,6 +104,8 @@ private:
     const chart_window_plan& plan_;
     std::unique_ptr<chart_drawer> drawer_;
     chart_controls controls_;
+    // The lobes of the design the grid came from, as the window was made.
+    std::int32_t num_lobes_ = 0;
     bool own_open_ = false; // the flag of a window outside chart_state
     bool in_resize_ = false;
     // The box last given to the window, and the client size that gave.

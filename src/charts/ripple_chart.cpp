@@ -130,7 +130,7 @@ void pressure_ripple_chart::curve(chart_controls& c, const pressure_axis& axis, 
 
 void pressure_ripple_chart::draw(chart_controls& c, const chart_inputs& in)
 {
-    plot_ = resample_pressure_trace(in.perf_results.pressure_trace, in.rotor_design.num_lobes);
+    plot_ = resample_pressure_trace(in.perf_results.pressure_trace, in.num_lobes);
     const pressure_axis axis = pressure_ripple_axis(c, in.perf_results);
     curve(c, axis, chart_pass::load);
     const int lang = in.app_state.ui_language;
@@ -226,7 +226,7 @@ void flow_ripple_chart::curve(chart_controls& c, const flow_ripple_axis_values& 
 
 void flow_ripple_chart::draw(chart_controls& c, const chart_inputs& in)
 {
-    plot_ = sample_flow_trace(values_.flow_trace, in.perf_results.ripple_window_start, in.rotor_design.num_lobes);
+    plot_ = sample_flow_trace(values_.flow_trace, in.perf_results.ripple_window_start, in.num_lobes);
     const flow_ripple_axis_values axis = flow_ripple_axis(c, values_);
     if (axis.drawable)
         curve(c, axis, chart_pass::load);

@@ -5,6 +5,7 @@
 // index; only 0..5 of each is written, 6..10 stay 0.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pellucor {
@@ -49,6 +50,10 @@ inline constexpr int pressure_trace_last = 5000;
 inline constexpr int pressure_trace_rev_last = 36000;
 
 struct perf_results_record {
+    // The serial of the calculated design the grid below was computed from;
+    // 0 while there is no complete grid.
+    std::uint64_t design_serial = 0;
+
     double tip_radius = 0; // mm
 
     // Sliding velocity at the lobe contact (s 0..5, angle 1..360), mm/s.

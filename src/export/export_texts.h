@@ -104,6 +104,10 @@ inline constexpr text_pair ripple_line{"Pressure Ripple: ", "Druck Kleine Welle:
 inline constexpr text_pair data_file_not_written{"The data file could not be written:",
                                                  "Die Datendatei konnte nicht geschrieben werden:"};
 
+// The workbook when an allocation fails.
+inline constexpr text_pair workbook_out_of_memory{"There is not enough memory for the workbook.",
+                                                  "Für die Arbeitsmappe reicht der Speicher nicht."};
+
 // The workbook.
 inline constexpr const char* application_class = "Excel.application";
 inline constexpr const char* title_line_start = "Version ";

@@ -1,11 +1,16 @@
 #include "export/perf_data_files.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "core/constants.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
+#include "performance/perf_grid.h"
 #include "platform/ask_save_path.h"
 #include "export/export_texts.h"
 
@@ -225,7 +230,13 @@ void write_perf_data_file(perf_file file, const perf_data& data, dialogs& dlg)
         ask_save_path(dlg, perf_file_dialog_title(file), tx::data_file_filter, tx::data_file_extension);
     if (!path)
         return;
-    const write_result r = write_line_file(*path, perf_file_lines(file, data), text_encoding::windows1252);
+    write_result r;
+    try {
+        r = write_line_file(*path, perf_file_lines(file, data), text_encoding::windows1252);
+    } catch (const std::bad_alloc&) {
+        // Told as a file that cannot be written; the old file stays.
+        r = {false, std::strerror(ENOMEM)};
+    }
     if (!r.ok)
         dlg.message(pick(tx::data_file_not_written, language(data)) + cr + *path +
                     (r.error.empty() ? std::string() : cr + r.error));
@@ -253,6 +264,15 @@ void write_perf_data_files(const perf_data& data, dialogs& dlg)
     write_contact_stress_file(data, dlg);
     write_efficiency_file(data, dlg);
     write_ripple_file(data, dlg);
+}
+
+void write_perf_data_files(const context& ctx, dialogs& dlg)
+{
+    if (!grid_design(ctx)) {
+        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+        return;
+    }
+    write_perf_data_files(perf_data{ctx.perf_inputs, ctx.perf_results, ctx.app_state}, dlg);
 }
 
 } // namespace pellucor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app_records.h"
+#include "core/context.h"
 #include "core/perf_records.h"
 #include "export/export_texts.h"
 #include "platform/dialogs.h"
@@ -73,5 +74,10 @@ void write_ripple_file(const perf_data& data, dialogs& dlg);
 // The five writers in the order flow, torque and power, contact and stress,
 // efficiency, ripple; each runs whatever the one before did.
 void write_perf_data_files(const perf_data& data, dialogs& dlg);
+
+// Output Data > Performance Data Files: the five writers on the grid of the
+// context, refused with the profiles message (no dialog, no file) unless
+// the grid is of the calculated design.
+void write_perf_data_files(const context& ctx, dialogs& dlg);
 
 } // namespace pellucor

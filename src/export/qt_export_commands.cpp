@@ -14,12 +14,6 @@ namespace pellucor {
 
 namespace {
 
-perf_data data_of(main_frame& frame)
-{
-    const context& ctx = frame.ctx();
-    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state};
-}
-
 chart_choices ticked_boxes(chart_choice_window& w)
 {
     return {w.flow_checkbox->isChecked(), w.power_checkbox->isChecked(), w.stress_checkbox->isChecked(),
@@ -29,17 +23,17 @@ chart_choices ticked_boxes(chart_choice_window& w)
 
 } // namespace
 
-void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(frame), frame.dlg()); }
+void write_perf_data_files(main_frame& frame) { write_perf_data_files(frame.ctx(), frame.dlg()); }
 
 void start_excel_export(main_frame& frame)
 {
     frame_progress progress(frame);
     const chart_choices ticked = ticked_boxes(frame.select_graphs());
-    const perf_data data = data_of(frame);
+    const context& ctx = frame.ctx();
     spreadsheet& xl = frame.excel();
     // Its one question (the data files instead) reaches the GUI thread
     // through the dialogs.
-    run_beside_window(frame, [&] { export_workbook(ticked, data, xl, progress, frame.dlg()); });
+    run_beside_window(frame, [&] { export_workbook(ticked, ctx, xl, progress, frame.dlg()); });
 }
 
 } // namespace pellucor

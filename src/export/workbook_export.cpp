@@ -5,11 +5,14 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/constants.h"
+#include "core/output_texts.h"
 #include "export/export_texts.h"
+#include "performance/perf_grid.h"
 
 namespace pellucor {
 
@@ -349,6 +352,24 @@ workbook_end export_workbook(const chart_choices& ticked, const perf_data& data,
         progress.close_progress();
         if (answer == msg_answer::yes)
             write_perf_data_files(data, dlg);
+        return workbook_end::failed;
+    }
+}
+
+workbook_end export_workbook(const chart_choices& ticked, const context& ctx, spreadsheet& xl,
+                             progress_display& progress, dialogs& dlg)
+{
+    const int lang = ctx.app_state.ui_language;
+    if (!grid_design(ctx)) {
+        dlg.message(pick(output_texts::profiles_not_calculated, lang));
+        return workbook_end::refused;
+    }
+    try {
+        return export_workbook(ticked, perf_data{ctx.perf_inputs, ctx.perf_results, ctx.app_state}, xl, progress,
+                               dlg);
+    } catch (const std::bad_alloc&) {
+        progress.close_progress();
+        dlg.message(pick(tx::workbook_out_of_memory, lang));
         return workbook_end::failed;
     }
 }

@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <set>
 
 #include "core/line_file.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "gtsuite/gt_fluids.h"
 #include "gtsuite/gt_model_edits.h"
 #include "gtsuite/gt_texts.h"
+#include "performance/calculate_performance.h"
+#include "performance/perf_grid.h"
 
 namespace pellucor {
 
@@ -148,10 +152,10 @@ gt_steps gt_case_steps(const gt_export_controls& c, int length_units)
 {
     const double psi_per_bar = length_units == 2 ? 14.5 : 1;
     gt_steps s;
-    s.speed_lo = text_to_number_skipping_blanks(c.speed_lo);
-    s.speed_step = (text_to_number_skipping_blanks(c.speed_hi) - s.speed_lo) / 5;
-    const double p_lo = text_to_number_skipping_blanks(c.pressure_lo);
-    const double p_hi = text_to_number_skipping_blanks(c.pressure_hi);
+    s.speed_lo = text_to_number_skipping_blanks(c.boxes.speed_lo);
+    s.speed_step = (text_to_number_skipping_blanks(c.boxes.speed_hi) - s.speed_lo) / 5;
+    const double p_lo = text_to_number_skipping_blanks(c.boxes.pressure_lo);
+    const double p_hi = text_to_number_skipping_blanks(c.boxes.pressure_hi);
     s.pressure_lo = length_units == 2 ? p_lo / psi_per_bar : p_lo;
     s.pressure_step = length_units == 2 ? (p_hi - p_lo) / psi_per_bar / 5 : (p_hi - p_lo) / 5;
     return s;
@@ -165,8 +169,33 @@ class gt_export {
 public:
     gt_export(context& ctx, const gt_export_controls& c, gt_export_services& s) : ctx_(ctx), c_(c), s_(s) {}
 
+    // An allocation failure anywhere ends the export as a failure does.
+    gt_export_outcome run_guarded()
+    {
+        try {
+            return run();
+        } catch (const std::bad_alloc&) {
+            s_.wait_cursor(false);
+            s_.progress.close_progress();
+            clear_folder(true);
+            s_.dlg.message(gt_texts::out_of_memory, msg_buttons::ok);
+            out_.end = gt_export_end::failed;
+            out_.model_path.clear();
+            return out_;
+        }
+    }
+
+private:
     gt_export_outcome run()
     {
+        // The model is made from the design the grid was computed from, and
+        // its cases from range boxes that pass the performance window's checks.
+        const int lang = ctx_.app_state.ui_language;
+        design_ = grid_design(ctx_);
+        if (!design_)
+            return refuse(pick(output_texts::profiles_not_calculated, lang));
+        if (const std::optional<perf_check> failed = first_failed_check(tidied_boxes(c_.boxes)))
+            return refuse(pick(*failed->message, lang));
         for (;;) {
             ++out_.attempts;
             if (out_.attempts > gt_attempts) {
@@ -188,7 +217,6 @@ public:
         }
     }
 
-private:
     const char* fluid_refusal() const
     {
         if (c_.fluid_text == gt_texts::fluid_prompt)
@@ -203,7 +231,7 @@ private:
         return nullptr;
     }
 
-    gt_export_outcome refuse(const char* message)
+    gt_export_outcome refuse(const std::string& message)
     {
         s_.dlg.message(message, msg_buttons::ok);
         out_.end = gt_export_end::refused;
@@ -343,7 +371,7 @@ private:
     void edit_model(const gt_steps& steps, const gt_volumes& volumes)
     {
         const std::string f = folder_.string();
-        const rotor_design_record& d = ctx_.rotor_design;
+        const rotor_design_record& d = design_->design;
         const perf_results_record& r = ctx_.perf_results;
         const long long max_object =
             find_gt_max_object_id(read_gt_lines((folder_ / gt_model_file_name).string()));
@@ -409,6 +437,7 @@ private:
     const gt_export_controls& c_;
     gt_export_services& s_;
     gt_export_outcome out_;
+    const calculated_design_record* design_ = nullptr;
     int year_ = 0;
     fs::path folder_;
     std::set<std::string> bases_;
@@ -418,7 +447,7 @@ private:
 
 gt_export_outcome build_gt_model(context& ctx, const gt_export_controls& controls, gt_export_services& services)
 {
-    return gt_export(ctx, controls, services).run();
+    return gt_export(ctx, controls, services).run_guarded();
 }
 
 } // namespace pellucor

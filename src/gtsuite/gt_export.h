@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "gtsuite/gt_runner.h"
 #include "gtsuite/gt_text_files.h"
+#include "performance/perf_boxes.h"
 #include "platform/dialogs.h"
 #include "platform/progress.h"
 
@@ -45,7 +46,9 @@ struct gt_export_controls {
     std::string version_text; // GT_combo
     std::string fluid_text;   // GT_fluid
     std::vector<std::string> fluid_items;
-    std::string speed_lo, speed_hi, pressure_lo, pressure_hi;
+    // The performance window's boxes as they stand: checked as Calculate
+    // Performance checks them; the range boxes give the cases.
+    perf_boxes boxes;
     bool shadow_ports = false;
 };
 
@@ -60,7 +63,9 @@ struct gt_export_services {
     std::function<void(bool)> wait_cursor = [](bool) {};
 };
 
-enum class gt_export_end { refused, opened, diagnostics };
+// refused: a check message, nothing written; failed: an allocation failure,
+// the working folder emptied.
+enum class gt_export_end { refused, opened, diagnostics, failed };
 
 struct gt_export_outcome {
     gt_export_end end = gt_export_end::refused;
@@ -68,6 +73,9 @@ struct gt_export_outcome {
     std::string model_path; // the stored model, when it was opened
 };
 
+// Refused with the profiles message unless the performance grid is of the
+// calculated design, and with the performance window's message when a box
+// fails its check; the model is made from that design.
 gt_export_outcome build_gt_model(context& ctx, const gt_export_controls& controls, gt_export_services& services);
 
 // ---- The steps, for the tests ------------------------------------------------

@@ -17,6 +17,8 @@ inline constexpr const char* administrator_rights =
     "details (close this message box and press F1)";
 inline constexpr const char* ensure_licence =
     "Ensure the GT-SUITE license is running, and you have the latest build for your chosen version installed.";
+// An allocation failed during the export.
+inline constexpr const char* out_of_memory = "There is not enough memory for the GT-SUITE model.";
 // The names that would break the model file or its folder.
 inline constexpr const char* unusable_fluid_name =
     "The fluid name cannot be written into the GT-SUITE model: it must not hold \", < or &";

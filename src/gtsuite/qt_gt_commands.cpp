@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -40,7 +39,6 @@ private:
 };
 
 std::string text_of(const QComboBox* c) { return c->currentText().toStdString(); }
-std::string text_of(const QLineEdit* b) { return b->text().toStdString(); }
 
 } // namespace
 
@@ -81,10 +79,7 @@ void GT_Sim_Button_Click(main_frame& frame)
     c.fluid_text = text_of(w.GT_fluid);
     for (int k = 0; k < w.GT_fluid->count(); ++k)
         c.fluid_items.push_back(w.GT_fluid->itemText(k).toStdString());
-    c.speed_lo = text_of(w.speed_lo);
-    c.speed_hi = text_of(w.speed_hi);
-    c.pressure_lo = text_of(w.pressure_lo);
-    c.pressure_hi = text_of(w.pressure_hi);
+    c.boxes = w.boxes();
     c.shadow_ports = frame.portdes().option(port_option::shadow_ports) == 1;
 
     frame_progress progress(frame);

@@ -1,8 +1,12 @@
 #include "performance/calculate_performance.h"
 
 #include <cmath>
+#include <new>
 
+#include "core/calculated_design.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
+#include "design/rotor_geometry.h"
 #include "performance/perf_routines.h"
 #include "performance/perf_texts.h"
 
@@ -10,6 +14,8 @@ namespace pellucor {
 
 namespace {
 constexpr double pi = 3.1415927;
+// Calculate Profiles makes no design of fewer lobes.
+constexpr std::int32_t fewest_lobes = 3;
 
 // The texts of the highest speed free of cavitation and what limits it;
 // unset when the two limits are equal.
@@ -78,19 +84,24 @@ std::string& box_text(perf_boxes& b, perf_box which)
     return b.fluid_density;
 }
 
-perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
+const std::string& box_text(const perf_boxes& b, perf_box which)
 {
-    perf_outcome out;
-    perf_controls tidied = controls;
+    return box_text(const_cast<perf_boxes&>(b), which);
+}
+
+perf_boxes tidied_boxes(const perf_boxes& typed)
+{
+    perf_boxes b = typed;
     for (int k = 0; k <= static_cast<int>(perf_box::pressure_hi); ++k) {
-        std::string& text = box_text(tidied.boxes, static_cast<perf_box>(k));
+        std::string& text = box_text(b, static_cast<perf_box>(k));
         text = commas_to_points(text);
     }
-    out.boxes = tidied.boxes;
-    perf_boxes& b = tidied.boxes;
-    auto value = [&](perf_box which) { return text_to_number(box_text(b, which)); };
+    return b;
+}
 
-    // Each check in its order; the first that fails ends the calculation.
+std::optional<perf_check> first_failed_check(const perf_boxes& tidied)
+{
+    auto value = [&](perf_box which) { return text_to_number(box_text(tidied, which)); };
     const double speed_lo = value(perf_box::speed_lo), speed_hi = value(perf_box::speed_hi);
     const double pressure_lo = value(perf_box::pressure_lo), pressure_hi = value(perf_box::pressure_hi);
     const struct {
@@ -115,14 +126,36 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         {value(perf_box::friction) > 0, perf_box::friction, perf_texts::enter_friction},
     };
     for (const auto& c : checks)
-        if (!c.passes) {
-            out.message = pick(c.message, ctx.app_state.ui_language);
-            out.emptied = c.emptied;
-            box_text(out.boxes, c.emptied).clear();
-            return out;
-        }
+        if (!c.passes)
+            return perf_check{&c.message, c.emptied};
+    return std::nullopt;
+}
 
-    perf_model m(ctx, tidied);
+namespace {
+
+// The calculation once the design is known to be one the model can take.
+perf_outcome run_calculation(context& ctx, const calculated_design_record& calculated, const perf_controls& controls)
+{
+    perf_outcome out;
+    perf_controls tidied = controls;
+    tidied.boxes = tidied_boxes(controls.boxes);
+    out.boxes = tidied.boxes;
+    const perf_boxes& b = tidied.boxes;
+    auto value = [&](perf_box which) { return text_to_number(box_text(b, which)); };
+
+    // Each check in its order; the first that fails ends the calculation.
+    if (const std::optional<perf_check> failed = first_failed_check(b)) {
+        out.message = pick(*failed->message, ctx.app_state.ui_language);
+        out.emptied = failed->box;
+        box_text(out.boxes, failed->box).clear();
+        return out;
+    }
+    const double speed_lo = value(perf_box::speed_lo), speed_hi = value(perf_box::speed_hi);
+    const double pressure_lo = value(perf_box::pressure_lo), pressure_hi = value(perf_box::pressure_hi);
+
+    // Until the last routine has run the grid is of no design.
+    ctx.perf_results.design_serial = 0;
+    perf_model m(calculated.design, calculated.profiles, calculated.results, ctx, tidied);
     perf_inputs_record& in = ctx.perf_inputs;
     const double kin_visc = value(perf_box::kin_visc);
     const double density = value(perf_box::fluid_density);
@@ -130,8 +163,8 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     in.density = m.cell([&] { return m.inch_mode() ? checked(density * 35.31467 / 2.205) : checked(density); });
     in.dyn_viscosity = m.cell([&] { return checked(kin_visc * in.density / 1000000); });
 
-    const rotor_profiles_record& rp = ctx.rotor_profiles;
-    const rotor_design_record& d = ctx.rotor_design;
+    const rotor_profiles_record& rp = m.profiles;
+    const rotor_design_record& d = m.design;
     ctx.perf_results.tip_radius = m.cell([&] {
         return checked(rp.base_circle_radius + rp.rolling_circle_radius + d.eccentricity - d.half_tip_clearance -
                        d.outer_lobe_radius);
@@ -158,12 +191,41 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     calc_mech_efficiency(m);
     calc_overall_efficiency(m);
     calc_ripple(m);
+    ctx.perf_results.design_serial = calculated.serial;
 
     out.calculated = true;
     out.texts = m.texts;
     if (m.invalid_points)
         out.invalid_message = pick(perf_texts::no_valid_result, ctx.app_state.ui_language);
     return out;
+}
+
+} // namespace
+
+perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
+{
+    const int lang = ctx.app_state.ui_language;
+    perf_outcome refused;
+    refused.boxes = controls.boxes;
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (!calculated) {
+        refused.message = pick(output_texts::profiles_not_calculated, lang);
+        return refused;
+    }
+    const std::int32_t lobes = calculated->design.num_lobes;
+    if (lobes < fewest_lobes || lobes > max_num_lobes) {
+        refused.message = pick(perf_texts::lobes_out_of_range, lang);
+        return refused;
+    }
+    try {
+        return run_calculation(ctx, *calculated, controls);
+    } catch (const std::bad_alloc&) {
+        // Whatever the routines wrote is of no design.
+        ctx.perf_results.design_serial = 0;
+        refused.boxes = tidied_boxes(controls.boxes);
+        refused.message = pick(perf_texts::out_of_memory, lang);
+        return refused;
+    }
 }
 
 } // namespace pellucor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/texts.h"
 #include "performance/perf_boxes.h"
 #include "performance/perf_model.h"
 
@@ -18,13 +19,28 @@ enum class perf_box {
 };
 
 std::string& box_text(perf_boxes& b, perf_box which);
+const std::string& box_text(const perf_boxes& b, perf_box which);
+
+// Every comma of the thirteen boxes turned into a point, as the calculation
+// reads them.
+perf_boxes tidied_boxes(const perf_boxes& typed);
+
+// A failed input check: its message and the box the calculation empties.
+struct perf_check {
+    const text_pair* message;
+    perf_box box;
+};
+// The fifteen input checks in their order on tidied boxes: the first that
+// fails, or none. The GT-SUITE export runs them too.
+std::optional<perf_check> first_failed_check(const perf_boxes& tidied);
 
 struct perf_outcome {
     // The boxes with their commas turned into points, and the box of a
-    // failed check emptied.
+    // failed check emptied; as typed when the design was refused.
     perf_boxes boxes;
     // A failed check: its message (OK button) and the box it emptied; the
-    // records are as before.
+    // records are as before. A refused design (none calculated, or a lobe
+    // count outside 3 to 30) or an allocation failure: the message alone.
     std::optional<std::string> message;
     std::optional<perf_box> emptied;
     // The checks passed and the model ran: the results window is loaded and
@@ -51,7 +67,11 @@ struct cavitation_speeds {
 cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure);
 
 // One Calculate Performance on the controls as they stand (their boxes as
-// typed). Writes perf_inputs, perf_results and rotor_thickness.
+// typed), made from the calculated design: without one, or for a lobe count
+// outside 3 to 30, it refuses with a message and writes nothing. Writes
+// perf_inputs and perf_results, which then name the design they came from;
+// the thickness box is read into a copy of the design, and the rotor
+// records are never written.
 perf_outcome calculate_performance(context& ctx, const perf_controls& controls);
 
 } // namespace pellucor

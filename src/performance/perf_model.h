@@ -30,15 +30,22 @@ struct perf_result_texts {
 };
 
 struct perf_model {
-    perf_model(context& ctx, const perf_controls& c)
-        : design(ctx.rotor_design), profiles(ctx.rotor_profiles), results(ctx.design_results),
-          ports(ctx.port_design), inputs(ctx.perf_inputs), out(ctx.perf_results), app(ctx.app_state), controls(c)
+    // A model of the design given (the calculated design in a calculation)
+    // over the performance records of ctx. The design is copied: the
+    // routines read the thickness box into the copy, and whatever design
+    // they were given stays as it was.
+    perf_model(const rotor_design_record& d, const rotor_profiles_record& p, const design_results_record& r,
+               context& ctx, const perf_controls& c)
+        : design(d), profiles(p), results(r), ports(ctx.port_design), inputs(ctx.perf_inputs), out(ctx.perf_results),
+          app(ctx.app_state), controls(c)
     {
     }
 
-    rotor_design_record& design; // rotor_thickness is read again into it
-    rotor_profiles_record& profiles;
+    rotor_design_record design; // rotor_thickness is read again into it
+    const rotor_profiles_record& profiles;
     const design_results_record& results;
+    // The trochoid ratio as the sliding velocity stores it again.
+    double trochoid_ratio = 0;
     const port_design_record& ports;
     perf_inputs_record& inputs;
     perf_results_record& out;
@@ -64,7 +71,7 @@ struct perf_model {
     }
 };
 
-// The rotor thickness box in millimetres, stored into rotor_thickness.
+// The rotor thickness box in millimetres, stored into the model's design.
 double read_rotor_thickness(perf_model& m);
 
 // A stored end angle of 0 stands for 180 (both end boxes of the port read 180).

@@ -44,6 +44,17 @@ inline constexpr text_pair enter_friction{
     "Tragen Sie einen Wert für den Koeffizienten der Reibung zwischen den Rotoren\r"
     "ein und bringend unter (nehmen Sie geölt mit gepumpter Flüssigkeit an)"};
 
+// The calculated design has a lobe count the model has no meaning for.
+inline constexpr text_pair lobes_out_of_range{
+    "The number of lobes must be from 3 to 30 to calculate the performance. Correct it and press "
+    "Calculate Profiles.",
+    "Die Anzahl von Läppchen muss zwischen 3 und 30 liegen, um die Leistung zu berechnen. Korrigieren Sie "
+    "sie und drücken Sie Kalkulieren Sie Profile."};
+
+// An allocation failed during the calculation.
+inline constexpr text_pair out_of_memory{"There is not enough memory for the performance calculation.",
+                                         "Für die Leistungsberechnung reicht der Speicher nicht."};
+
 // Some model value had no real result (a zero divisor, a root of a negative,
 // an overflow) and was set to 0.
 inline constexpr text_pair no_valid_result{

@@ -202,6 +202,12 @@ void perf_window::calc_perf_Click()
 
 void perf_window::apply_outcome(const perf_outcome& r)
 {
+    if (r.message && !r.emptied) {
+        // A refused design or a calculation cut short.
+        set_boxes(r.boxes);
+        frame_.dlg().message(*r.message);
+        return;
+    }
     if (r.message) {
         // The tidied texts first; the failing box empties after its message.
         perf_boxes shown = r.boxes;

@@ -134,7 +134,7 @@ ripple_drop calc_ripple_run(perf_model& m)
 
     // Ripple window and outlet port volume.
     const double outlet_end = port_end_angle(pd.outlet_eo_angle);
-    out.ripple_window_start = (360 - outlet_end) - 360.0 / (2 * (n - 1));
+    out.ripple_window_start = m.cell([&] { return (360 - outlet_end) - checked_div(360.0, 2.0 * (n - 1)); });
     const double outer = pd.outlet_outer_r / 1000;
     const double inner = pd.outlet_inner_r / 1000;
     const double v_port = (outer * outer - inner * inner) * pi * (outlet_end - pd.outlet_si_angle) * (t / 1000) / 360;
@@ -232,7 +232,8 @@ ripple_drop calc_ripple_run(perf_model& m)
     const double rate = (p0 - p_end) / pitch;
     out.pressure_trace_max = 0;
     out.pressure_trace_min = 100000000;
-    for (int i = 0; i <= pitch; ++i) {
+    // The pitch ends within the trace, whatever the lobe count makes of it.
+    for (int i = 0; i <= pitch && i <= pressure_trace_last; ++i) {
         double& cell = out.pressure_trace[static_cast<std::size_t>(i)];
         const double line = p_end + rate * i;
         if (!(cell > line))
@@ -244,11 +245,16 @@ ripple_drop calc_ripple_run(perf_model& m)
     }
 
     // The pitch repeated over a revolution; where two pitches share an index
-    // the later one stays.
-    for (int pp = 0; pp <= n - 2; ++pp)
-        for (int i = 0; i <= pitch; ++i)
-            out.pressure_trace_rev[static_cast<std::size_t>(round_half_even32(i + pp * pitch))] =
+    // the later one stays. Indices past the revolution's table are not
+    // written.
+    for (int pp = 0; pp <= n - 2 && pp * pitch <= pressure_trace_rev_last; ++pp)
+        for (int i = 0; i <= pitch && i <= pressure_trace_last; ++i) {
+            const double at = i + pp * pitch;
+            if (!(at < pressure_trace_rev_last + 0.5))
+                break;
+            out.pressure_trace_rev[static_cast<std::size_t>(round_half_even32(at))] =
                 out.pressure_trace[static_cast<std::size_t>(i)];
+        }
 
     out.ripple_percent = m.cell([&] { return ripple_percent_of(out.pressure_trace_max, out.pressure_trace_min); });
     m.texts.ripple_label = ripple_caption(out.ripple_percent, m.app.ui_language, m.app.decimal_separator);

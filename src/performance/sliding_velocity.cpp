@@ -15,7 +15,7 @@ void calc_sliding_velocity(perf_model& m)
 
     out.outer_pitch_radius = static_cast<double>(n) * e;
     const double so = out.outer_pitch_radius;
-    m.profiles.trochoid_ratio = m.cell([&] { return checked_div(big_r, so); });
+    m.trochoid_ratio = m.cell([&] { return checked_div(big_r, so); });
 
     // The product is a whole number before the division.
     const int thirty_n = 30 * n;

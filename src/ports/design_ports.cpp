@@ -20,6 +20,83 @@ std::optional<std::string> groove_refusal(const port_boxes& boxes, int lang)
     return std::nullopt;
 }
 
+// A box's text as Design Ports reads it is a number: blanks skipped, an
+// optional sign, digits with at most one point (one digit at least), and an
+// optional exponent. An empty box reads 0 or takes its default.
+bool reads_as_number(const std::string& text)
+{
+    const std::string t = without_blanks(text);
+    if (t.empty())
+        return true;
+    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-')
+        ++i;
+    std::size_t digits = 0;
+    for (; digit(i); ++i)
+        ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; digit(i); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    return i == t.size();
+}
+
+// The caption of a box and the port or groove it belongs to.
+std::pair<const text_pair*, const text_pair*> caption_of(port_box b)
+{
+    namespace T = port_texts;
+    switch (b) {
+    case port_box::inlet_start_inner: return {&T::start_inner_caption, &T::of_inlet};
+    case port_box::inlet_start_outer: return {&T::start_outer_caption, &T::of_inlet};
+    case port_box::inlet_end_inner: return {&T::end_inner_caption, &T::of_inlet};
+    case port_box::inlet_end_outer: return {&T::end_outer_caption, &T::of_inlet};
+    case port_box::outlet_start_inner: return {&T::start_inner_caption, &T::of_outlet};
+    case port_box::outlet_start_outer: return {&T::start_outer_caption, &T::of_outlet};
+    case port_box::outlet_end_inner: return {&T::end_inner_caption, &T::of_outlet};
+    case port_box::outlet_end_outer: return {&T::end_outer_caption, &T::of_outlet};
+    case port_box::inlet_inner_radius: return {&T::inner_radius_caption, &T::of_inlet};
+    case port_box::inlet_outer_radius: return {&T::outer_radius_caption, &T::of_inlet};
+    case port_box::Outlet_inner_radius: return {&T::inner_radius_caption, &T::of_outlet};
+    case port_box::Outlet_outer_radius: return {&T::outer_radius_caption, &T::of_outlet};
+    case port_box::port_radii: return {&T::port_radii_caption, nullptr};
+    case port_box::groove_length: return {&T::groove_length_caption, &T::of_groove};
+    case port_box::groove_width: return {&T::groove_width_caption, &T::of_groove};
+    case port_box::groove_depth: break;
+    }
+    return {&T::groove_depth_caption, &T::of_groove};
+}
+
+std::string not_a_number_message(port_box b, int lang)
+{
+    const auto [caption, owner] = caption_of(b);
+    return pick(port_texts::not_a_number_start, lang) + pick(*caption, lang) + port_texts::caption_quote +
+           (owner ? pick(*owner, lang) : std::string()) + pick(port_texts::not_a_number_end, lang);
+}
+
+// The first box in Design Ports' order that is not a number; the groove's
+// boxes count only when the groove is ticked.
+std::optional<port_box> first_box_not_a_number(const port_boxes& boxes, bool metering_groove)
+{
+    for (port_box b : all_port_boxes) {
+        const bool groove_box =
+            b == port_box::groove_length || b == port_box::groove_width || b == port_box::groove_depth;
+        if ((metering_groove || !groove_box) && !reads_as_number(box_text(boxes, b)))
+            return b;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_session& session,
@@ -41,6 +118,12 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
     ctx.port_design.groove_designed = false;
     for (port_box b : all_port_boxes)
         box_text(boxes, b) = commas_to_points(box_text(boxes, b));
+    // A text that is not a number would be read as 0 without a word.
+    if (const std::optional<port_box> bad = first_box_not_a_number(boxes, metering_groove)) {
+        r.refusal = not_a_number_message(*bad, ctx.app_state.ui_language);
+        r.refused_box = bad;
+        return r;
+    }
     if (metering_groove) {
         r.refusal = groove_refusal(boxes, ctx.app_state.ui_language);
         if (r.refusal)

@@ -30,16 +30,21 @@ struct design_ports_outcome {
     // The results windows and what depends on the ports are reset first;
     // not while Zoom All redesigns the ports.
     bool reset_downstream = false;
-    // A groove box read 0: its message; no routine ran.
+    // A box that is not a number, or a groove box that read 0: its message;
+    // no routine ran.
     std::optional<std::string> refusal;
+    // The box that is not a number, which takes the focus.
+    std::optional<port_box> refused_box;
     port_outcome inlet;
     port_outcome outlet;
     std::optional<groove_outcome> groove;
 };
 
 // Design Ports from its decimal commas to its end: every comma of the
-// sixteen boxes becomes a point; with the groove ticked a groove length,
-// width or depth that reads 0 refuses the design; otherwise the inlet, the
+// sixteen boxes becomes a point; a box whose text is not a number (the
+// groove's only with the groove ticked) refuses the design, and so does,
+// with the groove ticked, a groove length, width or depth that reads 0;
+// otherwise the inlet, the
 // outlet, and with the groove ticked the depth and the groove (stopping early
 // when the session ends). view_reset is 0 afterwards on every way out.
 design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_session& session,

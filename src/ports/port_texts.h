@@ -53,6 +53,27 @@ inline constexpr text_pair coordinates_file_failed{
     "The file port_radius_coordinates.txt could not be written",
     "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"};
 
+// Design Ports refuses a box whose text is not a number: the first part,
+// the box's caption, the port or groove it belongs to (none for the fillet
+// radius) and the end.
+inline constexpr text_pair not_a_number_start{"Enter a number for \"", "Tragen Sie eine Zahl für \""};
+inline constexpr const char* caption_quote = "\"";
+inline constexpr text_pair not_a_number_end{"", " ein"};
+inline constexpr text_pair of_inlet{" of the Inlet Port", " des Einlasshafens"};
+inline constexpr text_pair of_outlet{" of the Outlet Port", " des Auslaufhafens"};
+inline constexpr text_pair of_groove{" of the Metering Groove", " der Messenrille"};
+// The captions of the boxes.
+inline constexpr text_pair start_inner_caption{"Start Angle Inner Radius", "Innerer Anfangwinkel"};
+inline constexpr text_pair start_outer_caption{"Start Angle Outer Radius", "Äußerer Anfangwinkel"};
+inline constexpr text_pair end_inner_caption{"End Angle Inner Radius", "Endwinkel Inner Radius"};
+inline constexpr text_pair end_outer_caption{"End Angle Outer Radius", "Endwinkel Äußer Radius"};
+inline constexpr text_pair inner_radius_caption{"Inner Radius", "Inner Radius"};
+inline constexpr text_pair outer_radius_caption{"Outer Radius", "Äußer Radius"};
+inline constexpr text_pair port_radii_caption{"Port Fillet Radii", "Portieren Sie Filet Radien"};
+inline constexpr text_pair groove_length_caption{"Length (°)", "Länge (°)"};
+inline constexpr text_pair groove_width_caption{"Width", "Breite"};
+inline constexpr text_pair groove_depth_caption{"Depth", "Tiefe"};
+
 // Design Ports refuses a groove box that reads 0.
 inline constexpr text_pair groove_length_missing{
     "Enter a value for the length of the Metering Groove",

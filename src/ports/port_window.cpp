@@ -316,6 +316,7 @@ void port_window::apply(const design_ports_outcome& out)
         reset_downstream_results();
     if (out.refusal) {
         frame_.message(*out.refusal);
+        apply_failure(out.refused_box, false);
         return;
     }
     apply_port_outcome(out.inlet);

@@ -20,7 +20,10 @@ struct loaded_chart {
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         ctx.app_state.length_units = static_cast<std::int16_t>(units);
     }
-    chart_inputs inputs() const { return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design}; }
+    chart_inputs inputs() const
+    {
+        return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
+    }
     void load() { chart.draw(c, inputs()); }
     // A Resize to an outer size.
     void resize(double h, double w)

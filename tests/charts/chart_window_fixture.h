@@ -3,6 +3,7 @@
 // and performance records filled by hand, for the chart windows.
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
+#include "core/calculated_design.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/qt_clipboard_printer.h"
@@ -53,6 +54,15 @@ inline void fill_flow_records(context& ctx)
         }
 }
 
+// The records as they stand count as the grid of a calculated design of
+// that many lobes, as a performance calculation would leave them.
+inline void take_as_grid(context& ctx, int lobes = 7)
+{
+    ctx.rotor_design.num_lobes = lobes;
+    take_calculated_design(ctx);
+    ctx.perf_results.design_serial = calculated_design(ctx)->serial;
+}
+
 inline void run_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class chart_window_test : public ::testing::Test {
@@ -74,6 +84,7 @@ protected:
         ctx.app_state.ui_language = 1;
         ctx.app_state.project_name = "Pump A";
         fill_flow_records(ctx);
+        take_as_grid(ctx);
         frame = std::make_unique<main_frame>(ctx, dlg, desk);
         auto c = std::make_unique<memory_clipboard>();
         clip = c.get();

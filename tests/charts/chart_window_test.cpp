@@ -6,6 +6,7 @@
 #include "charts/chart_texts.h"
 #include "charts/flow_chart.h"
 #include "core/line_file.h"
+#include "core/output_texts.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -79,6 +80,39 @@ TEST_F(chart_window_test, create_charts_with_every_box_opens_seven_cascading_win
     }
     EXPECT_EQ(frame->HERTZ_graphview2().legend_frame->title(), "Delivery Pressure");
     EXPECT_EQ(frame->FLOW_graphview2().legend_frame->title(), "Pump Speed");
+}
+
+// Create Charts shows the grid of the calculated design only: with none, or
+// with a calculated design the grid was not computed from, it refuses with
+// the profiles message and opens nothing.
+TEST_F(chart_window_test, create_charts_refuses_a_grid_of_no_calculated_design)
+{
+    const struct {
+        const char* name;
+        int language;
+        void (*event)(context&);
+    } rows[] = {
+        {"no calculated design", 1, [](context& c) { end_calculated_design(c); }},
+        {"in German", 2, [](context& c) { end_calculated_design(c); }},
+        {"a later calculated design", 1, [](context& c) { take_calculated_design(c); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        take_as_grid(ctx);
+        ctx.app_state.ui_language = static_cast<std::int16_t>(r.language);
+        r.event(ctx);
+        dlg.messages.clear();
+        create({&chart_choice_window::flow_checkbox, &chart_choice_window::ripple_checkbox});
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, r.language)});
+        EXPECT_FALSE(frame->FLOW_graphview2.is_loaded());
+        EXPECT_FALSE(frame->PRESS_RIP_graphview2.is_loaded());
+    }
+    // The grid of the calculated design again: the charts open.
+    take_as_grid(ctx);
+    dlg.messages.clear();
+    create({&chart_choice_window::flow_checkbox});
+    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_TRUE(frame->FLOW_graphview2.is_loaded());
 }
 
 TEST_F(chart_window_test, create_charts_again_replaces_only_the_ticked_windows)

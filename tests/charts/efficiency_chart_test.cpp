@@ -49,7 +49,10 @@ struct loaded_effic {
         ctx.app_state.length_units = static_cast<std::int16_t>(units);
         fill_efficiency_records(ctx);
     }
-    chart_inputs inputs() const { return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design}; }
+    chart_inputs inputs() const
+    {
+        return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
+    }
     void load() { chart.draw(c, inputs()); }
     void resize(double h, double w)
     {

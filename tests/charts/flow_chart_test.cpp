@@ -12,7 +12,7 @@ namespace pellucor::test {
 namespace {
 chart_inputs inputs_of(const context& ctx)
 {
-    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design};
+    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
 }
 
 struct loaded_flow {

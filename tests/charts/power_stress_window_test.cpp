@@ -24,7 +24,10 @@ protected:
         ctx.program_folder = program_folder;
         ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
     }
-    chart_inputs inputs() const { return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design}; }
+    chart_inputs inputs() const
+    {
+        return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
+    }
 };
 } // namespace
 

@@ -13,7 +13,7 @@ namespace pellucor::test {
 namespace {
 chart_inputs inputs_of(const context& ctx)
 {
-    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design};
+    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
 }
 
 std::vector<std::string> texts(const std::vector<chart_label>& labels)

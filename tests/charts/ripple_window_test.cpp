@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -89,9 +90,36 @@ TEST_F(ripple_window_test, the_worked_designs_pressure_ripple_picture)
     EXPECT_TRUE(std::filesystem::exists(folder / "images" / ("Pump A. Pressure Ripple = " + ripple + " .bmp")));
 }
 
+// The pitch count comes from the calculated design, not from a lobe count
+// typed into the design window since.
+TEST_F(ripple_window_test, the_pressure_ripple_reads_the_lobes_of_the_calculated_design)
+{
+    const std::string program_folder = ctx.program_folder;
+    ASSERT_TRUE(design_with_ports(ctx));
+    ctx.program_folder = program_folder;
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    const auto curve = [](const chart_window& w) {
+        std::vector<std::array<double, 4>> ends;
+        for (const chart_line& l : w.controls().graph_line)
+            if (l.visible)
+                ends.push_back({l.x1, l.y1, l.x2, l.y2});
+        return ends;
+    };
+    const auto seven = curve(ripple_chart());
+    ASSERT_FALSE(seven.empty());
+    frame->PRESS_RIP_graphview2.unload();
+    run_deferred_deletes();
+    for (std::int32_t lobes : {9, 4}) {
+        ctx.rotor_design.num_lobes = lobes;
+        EXPECT_EQ(curve(ripple_chart()), seven) << lobes;
+        frame->PRESS_RIP_graphview2.unload();
+        run_deferred_deletes();
+    }
+}
+
 TEST_F(ripple_window_test, the_window_shows_the_resize_markers_of_an_8_to_10_bar_trace)
 {
-    ctx.rotor_design.num_lobes = 7;
+    take_as_grid(ctx, 7);
     auto& r = ctx.perf_results;
     for (int v = 0; v <= 600; ++v)
         r.pressure_trace[v] = (9 + std::cos(v * 6.2831854 / 600)) * 101300;
@@ -113,7 +141,7 @@ TEST_F(ripple_window_test, the_window_shows_the_resize_markers_of_an_8_to_10_bar
 
 TEST_F(ripple_window_test, the_flow_ripple_window_opens_without_drawing_a_zero_span)
 {
-    ctx.rotor_design.num_lobes = 7;
+    take_as_grid(ctx, 7);
     ctx.perf_results.ripple_window_start = 100.25;
     chart_window& w = frame->RIPPLE_graphview2();
     EXPECT_EQ(w.objectName(), "RIPPLE_graphview2");

@@ -117,10 +117,10 @@ TEST(gt_case_steps, steps_in_rpm_and_bar_in_both_units)
     } rows[] = {{1, "10", "60", 10, 10}, {2, "145", "870", 10, 10}, {1, "0", "50", 0, 10}, {1, "x", "5,5", 0, 1}};
     for (const auto& r : rows) {
         gt_export_controls c;
-        c.speed_lo = "1000";
-        c.speed_hi = "6000";
-        c.pressure_lo = r.p_lo;
-        c.pressure_hi = r.p_hi;
+        c.boxes.speed_lo = "1000";
+        c.boxes.speed_hi = "6000";
+        c.boxes.pressure_lo = r.p_lo;
+        c.boxes.pressure_hi = r.p_hi;
         const gt_steps s = gt_case_steps(c, r.units);
         EXPECT_DOUBLE_EQ(s.pressure_lo, r.lo) << r.p_lo;
         EXPECT_DOUBLE_EQ(s.pressure_step, r.step) << r.p_hi;
@@ -186,11 +186,7 @@ protected:
         controls.version_text = "GT 2021";
         controls.fluid_items = {"ATF-Dexron", "ISO VG 46", "water"};
         controls.fluid_text = "ISO VG 46";
-        const perf_boxes oil = oil_boxes();
-        controls.speed_lo = oil.speed_lo;
-        controls.speed_hi = oil.speed_hi;
-        controls.pressure_lo = oil.pressure_lo;
-        controls.pressure_hi = oil.pressure_hi;
+        controls.boxes = oil_boxes();
     }
 
     gt_export_outcome run(gt_step_writers writers)
@@ -527,8 +523,8 @@ TEST_F(gt_export_test, commands_that_cannot_run_lead_to_the_questions_at_once)
 TEST_F(gt_export_test, inch_mode_cases_carry_bar)
 {
     ctx.app_state.length_units = 2;
-    controls.pressure_lo = "145";
-    controls.pressure_hi = "870";
+    controls.boxes.pressure_lo = "145";
+    controls.boxes.pressure_hi = "870";
     ASSERT_EQ(run().end, gt_export_end::opened);
     const std::string m = file_text(program / gt_files_folder / "pump.gtm");
     for (int bar = 10; bar <= 60; bar += 10)

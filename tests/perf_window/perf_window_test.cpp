@@ -2,6 +2,8 @@
 
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
 #include "performance/perf_texts.h"
 #include "performance/perf_window.h"
 
@@ -137,6 +139,60 @@ TEST_F(perf_window_test, bad_text_in_every_box_never_crashes)
     EXPECT_EQ(dlg.last_message(), perf_texts::no_valid_result.en);
     for (double x : ctx.perf_inputs.speeds)
         EXPECT_TRUE(std::isfinite(x));
+}
+
+// Seven lobes calculated, the ports designed and the performance calculated;
+// then a lobe count typed into the design window without Calculate
+// Profiles: the next calculation gives the seven-lobe results again.
+TEST_F(perf_window_test, a_lobe_count_typed_afterwards_changes_nothing_the_calculation_makes)
+{
+    // Shown and active, so that the focus leaves the lobes box as it does
+    // for the user.
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    designed();
+    calculate();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    results_window& res = frame->perf_res();
+    const QString ripple = res.Label1->text(), cutter = res.max_cutter_inner->text(), speed = res.max_speed->text();
+    const perf_grid flow = ctx.perf_results.flow_rate;
+    const std::vector<double> trace = ctx.perf_results.pressure_trace;
+    for (const char* lobes : {"1", "3", "2000000000"}) {
+        SCOPED_TRACE(lobes);
+        form->numlobes->setFocus();
+        type(form->numlobes, lobes);
+        form->ecc->setFocus();
+        // The box's focus rule has stored the count in the live design.
+        EXPECT_NE(ctx.rotor_design.num_lobes, 7);
+        dlg.messages.clear();
+        calculate();
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        ASSERT_TRUE(frame->perf_res.is_loaded());
+        results_window& again = frame->perf_res();
+        EXPECT_EQ(again.Label1->text(), ripple);
+        EXPECT_EQ(again.max_cutter_inner->text(), cutter);
+        EXPECT_EQ(again.max_speed->text(), speed);
+        EXPECT_EQ(ctx.perf_results.flow_rate, flow);
+        EXPECT_EQ(ctx.perf_results.pressure_trace, trace);
+    }
+}
+
+// Clear Design ends the calculated design: the calculation refuses with the
+// profiles message and leaves the results as they were.
+TEST_F(perf_window_test, without_a_calculated_design_the_calculation_refuses)
+{
+    designed();
+    calculate();
+    const perf_grid flow = ctx.perf_results.flow_rate;
+    end_calculated_design(ctx);
+    perf->calc_perf->setEnabled(true);
+    type(perf->friction, "0,2");
+    dlg.messages.clear();
+    calculate();
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+    EXPECT_EQ(perf->friction->text(), "0,2");
+    EXPECT_EQ(ctx.perf_results.flow_rate, flow);
 }
 
 } // namespace pellucor::test

@@ -1,5 +1,9 @@
 #include "perf_fixture.h"
 
+#include "../support/design_bits.h"
+#include "core/output_texts.h"
+
+#include "performance/perf_grid.h"
 #include "performance/perf_texts.h"
 
 #include <cmath>
@@ -11,9 +15,11 @@ namespace pellucor::test {
 namespace {
 // The rotor and inlet of the worked cavitation example: tip radius 20 mm,
 // inlet outer radius 30 mm from 20 to 160 degrees, inner radius 15 mm from
-// 30 to 150, 10 cm^3 per revolution.
-void fill_cavitation_example(context& ctx)
+// 30 to 150, 10 cm^3 per revolution; 7 lobes. The rotor records are taken
+// as the calculated design.
+void fill_cavitation_example(context& ctx, double capacity_cc = 10)
 {
+    ctx.rotor_design.num_lobes = 7;
     ctx.rotor_profiles.base_circle_radius = 15;
     ctx.rotor_profiles.rolling_circle_radius = 5;
     ctx.rotor_design.eccentricity = 3;
@@ -26,8 +32,9 @@ void fill_cavitation_example(context& ctx)
     pd.inlet_inner_r = 15;
     pd.inlet_si_angle = 30;
     pd.inlet_ei_angle = 150;
-    ctx.design_results.capacity_cc = 10;
+    ctx.design_results.capacity_cc = capacity_cc;
     ctx.app_state.ui_language = 1;
+    take_calculated_design(ctx);
 }
 
 void expect_finite(const perf_grid& g)
@@ -48,7 +55,7 @@ TEST(calculate_performance, cavitation_limit_of_the_worked_example)
     EXPECT_DOUBLE_EQ(ctx.perf_inputs.dyn_viscosity, 0.0272);
 
     perf_controls controls = oil_controls();
-    perf_model m(ctx, controls);
+    perf_model m = model_of(ctx, controls);
     const cavitation_speeds c = cavitation_limits(m, 2);
     EXPECT_NEAR(c.vapour_pressure, 266.579, 1e-3);
     EXPECT_NEAR(c.cavitation_velocity, 15.41836, 1e-5);
@@ -96,9 +103,8 @@ TEST(calculate_performance, speed_limit_texts)
     for (const row& w : rows) {
         SCOPED_TRACE(w.vapour);
         context ctx;
-        fill_cavitation_example(ctx);
+        fill_cavitation_example(ctx, w.capacity);
         ctx.app_state.ui_language = w.language;
-        ctx.design_results.capacity_cc = w.capacity;
         perf_controls c = oil_controls();
         c.boxes.vap_press = w.vapour;
         perf_outcome r = calculate_performance(ctx, c);
@@ -191,6 +197,7 @@ TEST(calculate_performance, each_check_reports_and_empties_its_box)
 TEST(calculate_performance, only_the_first_failing_check_is_reported)
 {
     context ctx;
+    fill_cavitation_example(ctx);
     perf_controls c = oil_controls();
     c.boxes.speed_lo = "0";
     c.boxes.fluid_density = "0";
@@ -234,7 +241,6 @@ TEST(calculate_performance, worked_design_gives_finite_consistent_results)
             EXPECT_GT(p.mech_effic[s][q], 0);
             EXPECT_LT(p.mech_effic[s][q], 1);
         }
-    EXPECT_EQ(ctx.rotor_design.rotor_thickness, 10);
 
     // The same inputs again give the same records.
     const perf_results_record first = ctx.perf_results;
@@ -253,6 +259,7 @@ TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
         // No land between the outlet and the shaft, and equal root radii.
         ctx.port_design.outlet_inner_r = ctx.rotor_design.shaft_diameter / 2;
         ctx.rotor_design.outer_root_radius = ctx.rotor_design.inner_root_radius;
+        take_calculated_design(ctx);
         perf_outcome r = calculate_performance(ctx, oil_controls());
         ASSERT_TRUE(r.calculated);
         EXPECT_EQ(r.invalid_message, pick(perf_texts::no_valid_result, language));
@@ -267,6 +274,179 @@ TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
         expect_finite(p.drive_power);
         expect_finite(p.overall_effic);
     }
+}
+
+namespace {
+// What a calculation leaves that tells one design's grid from another's.
+struct grid_picture {
+    perf_grid flow_rate, drive_power, overall_effic;
+    std::vector<double> pressure_trace, volume_change;
+    double ripple_percent = 0, hertz_stress_max = 0;
+    std::optional<std::string> ripple_label, max_speed, max_cutter_inner;
+    bool operator==(const grid_picture&) const = default;
+};
+grid_picture picture_of(const context& ctx, const perf_outcome& r)
+{
+    const perf_results_record& p = ctx.perf_results;
+    return {p.flow_rate,      p.drive_power,      p.overall_effic,     p.pressure_trace,   p.volume_change,
+            p.ripple_percent, p.hertz_stress_max, r.texts.ripple_label, r.texts.max_speed, r.texts.max_cutter_inner};
+}
+} // namespace
+
+// The design box typed after Calculate Profiles and read into the live
+// records, as a re-read did: the calculation stays that of the calculated
+// seven lobes, and never writes the live records.
+TEST(calculate_performance, made_from_the_calculated_design_whatever_the_live_records_hold)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    const perf_outcome fresh = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(fresh.calculated);
+    const grid_picture seven = picture_of(ctx, fresh);
+    for (const char* lobes : {"1", "3", "2000000000"}) {
+        SCOPED_TRACE(lobes);
+        design_boxes boxes = boxes_of(calculated_design(ctx)->design);
+        boxes.numlobes = lobes;
+        boxes.ecc = "3,5";
+        try {
+            reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, false, reread_form::outer_rotor);
+        } catch (const calc_error&) {
+            // What the re-read could not derive stays half written, as it did.
+        }
+        const std::string live = design_bits(ctx);
+        const perf_outcome r = calculate_performance(ctx, oil_controls());
+        ASSERT_TRUE(r.calculated) << r.message.value_or("");
+        EXPECT_FALSE(r.invalid_message);
+        EXPECT_TRUE(picture_of(ctx, r) == seven);
+        EXPECT_EQ(r.texts.ripple_label, seven.ripple_label);
+        EXPECT_EQ(design_bits(ctx), live);
+    }
+}
+
+TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    const std::string before = design_bits(ctx);
+    perf_controls thicker = oil_controls();
+    thicker.thick = "12";
+    const perf_outcome r = calculate_performance(ctx, thicker);
+    ASSERT_TRUE(r.calculated);
+    EXPECT_EQ(design_bits(ctx), before);
+    EXPECT_EQ(calculated_design(ctx)->design.rotor_thickness, 10);
+    // The box's thickness is the one the grid was computed with.
+    const perf_grid thick_flow = ctx.perf_results.flow_rate;
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    EXPECT_NE(ctx.perf_results.flow_rate, thick_flow);
+    EXPECT_EQ(design_bits(ctx), before);
+
+    // A thickness no rotor has: zeros where nothing is real, and a message.
+    thicker.thick = "1e308";
+    const perf_outcome huge = calculate_performance(ctx, thicker);
+    ASSERT_TRUE(huge.calculated);
+    EXPECT_TRUE(huge.invalid_message);
+    for (const perf_row& row : ctx.perf_results.drive_power)
+        for (double x : row)
+            EXPECT_TRUE(std::isfinite(x));
+    EXPECT_EQ(design_bits(ctx), before);
+}
+
+TEST(calculate_performance, refuses_without_a_calculated_design)
+{
+    for (int language : {1, 2}) {
+        context ctx;
+        ASSERT_TRUE(design_with_ports(ctx));
+        ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+        ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+        const perf_results_record results = ctx.perf_results;
+        const perf_inputs_record inputs = ctx.perf_inputs;
+        const std::string before = design_bits(ctx);
+        end_calculated_design(ctx);
+        perf_controls c = oil_controls();
+        c.boxes.friction = "0,2";
+        c.boxes.speed_lo = "";
+        const perf_outcome r = calculate_performance(ctx, c);
+        EXPECT_FALSE(r.calculated);
+        EXPECT_EQ(r.message, pick(output_texts::profiles_not_calculated, language));
+        EXPECT_FALSE(r.emptied);
+        // The boxes as typed, the records as they were.
+        EXPECT_EQ(r.boxes.friction, "0,2");
+        EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
+        EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+        EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
+        EXPECT_EQ(design_bits(ctx), before);
+    }
+}
+
+// A Calculate Profiles stopped at its checks leaves no calculated design.
+TEST(calculate_performance, refuses_after_a_calculate_profiles_that_stopped)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    design_boxes boxes = boxes_of(ctx.rotor_design);
+    boxes.ecc = "0";
+    const profile_outcome stopped = calculate_profiles(ctx, boxes, true);
+    ASSERT_FALSE(stopped.completed);
+    const std::string before = design_bits(ctx);
+    const perf_grid flow = ctx.perf_results.flow_rate;
+    const perf_outcome r = calculate_performance(ctx, oil_controls());
+    EXPECT_EQ(r.message, output_texts::profiles_not_calculated.en);
+    EXPECT_EQ(ctx.perf_results.flow_rate, flow);
+    EXPECT_EQ(design_bits(ctx), before);
+}
+
+TEST(calculate_performance, refuses_a_lobe_count_outside_3_to_30)
+{
+    struct row {
+        std::int32_t lobes;
+        bool refused;
+    } rows[] = {{-7, true}, {0, true}, {1, true}, {2, true}, {3, false}, {30, false}, {31, true}, {2000000000, true}};
+    for (int language : {1, 2})
+        for (const row& w : rows) {
+            SCOPED_TRACE(w.lobes);
+            context ctx;
+            ASSERT_TRUE(design_with_ports(ctx));
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            // A calculated design no Calculate Profiles makes.
+            auto odd = std::make_shared<calculated_design_record>(*calculated_design(ctx));
+            odd->design.num_lobes = w.lobes;
+            ctx.calculated = odd;
+            const perf_outcome r = calculate_performance(ctx, oil_controls());
+            EXPECT_EQ(r.calculated, !w.refused);
+            if (w.refused) {
+                EXPECT_EQ(r.message, pick(perf_texts::lobes_out_of_range, language));
+                EXPECT_EQ(ctx.perf_inputs.speeds[5], 0);
+                EXPECT_EQ(ctx.perf_results.design_serial, 0u);
+            } else {
+                EXPECT_EQ(ctx.perf_results.design_serial, odd->serial);
+            }
+        }
+}
+
+TEST(calculate_performance, the_grid_names_the_design_it_came_from)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    EXPECT_EQ(ctx.perf_results.design_serial, 0u);
+    EXPECT_EQ(grid_design(ctx), nullptr);
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    EXPECT_EQ(ctx.perf_results.design_serial, calculated_design(ctx)->serial);
+    EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
+
+    // A check that stops the run leaves the grid as it was, and its design.
+    perf_controls bad = oil_controls();
+    bad.boxes.fluid_density = "0";
+    EXPECT_TRUE(calculate_performance(ctx, bad).message);
+    EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
+
+    // A new calculated design: the old grid belongs to none until the next run.
+    ASSERT_TRUE(run_chain(ctx).completed);
+    EXPECT_EQ(grid_design(ctx), nullptr);
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
+    end_calculated_design(ctx);
+    EXPECT_EQ(grid_design(ctx), nullptr);
 }
 
 } // namespace pellucor::test

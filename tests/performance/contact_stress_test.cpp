@@ -11,7 +11,7 @@ namespace pellucor::test {
 namespace {
 
 // Every value the three routines write is a real number.
-void expect_all_finite(const context& ctx)
+void expect_all_finite(const context& ctx, const perf_model& m)
 {
     const perf_results_record& r = ctx.perf_results;
     const auto finite = [](const auto& values) {
@@ -23,7 +23,7 @@ void expect_all_finite(const context& ctx)
     EXPECT_TRUE(finite(std::initializer_list<double>{
         r.outer_pitch_radius, r.inner_pitch_radius, r.hertz_stress_max, r.inner_youngs_modulus,
         r.outer_youngs_modulus, r.combined_modulus, r.inner_poisson_ratio, r.outer_poisson_ratio,
-        ctx.rotor_profiles.trochoid_ratio, ctx.rotor_design.rotor_thickness}));
+        m.trochoid_ratio, m.design.rotor_thickness}));
     EXPECT_TRUE(finite_rows(r.sliding_velocity));
     for (const perf_lobe_table* t :
          {&r.lobe_centre_distance, &r.pitch_lobe_distance, &r.pitch_lobe_angle, &r.lobe_lever_arm})
@@ -190,18 +190,18 @@ TEST(contact_stress, materials_and_thickness_in_both_length_modes)
     c.controls.boxes.poissons_outer = "0.25";
     c.controls.thick = "0.5";
     c.ctx.app_state.length_units = 2;
-    c.run();
+    const double inch_thickness = c.run().design.rotor_thickness;
     const perf_results_record& r = c.ctx.perf_results;
     EXPECT_DOUBLE_EQ(r.inner_youngs_modulus, 29000 * 6.8947);
     EXPECT_DOUBLE_EQ(r.outer_youngs_modulus, 15000 * 6.8947);
     EXPECT_NEAR(r.combined_modulus, 1 / (0.91 / (29000 * 6.8947) + 0.9375 / (15000 * 6.8947)), 1e-6);
-    EXPECT_DOUBLE_EQ(c.ctx.rotor_design.rotor_thickness, 12.7);
+    EXPECT_DOUBLE_EQ(inch_thickness, 12.7);
 
     c.ctx.app_state.length_units = 1;
     c.controls.thick = "10";
-    c.run();
+    const double metric_thickness = c.run().design.rotor_thickness;
     EXPECT_DOUBLE_EQ(r.inner_youngs_modulus, 29000000);
-    EXPECT_DOUBLE_EQ(c.ctx.rotor_design.rotor_thickness, 10);
+    EXPECT_DOUBLE_EQ(metric_thickness, 10);
 }
 
 // Inputs that leave the model: every value stays real, the run goes to its
@@ -229,7 +229,7 @@ TEST(contact_stress, degenerate_inputs_give_no_nan)
         contact_case c;
         t.spoil(c);
         perf_model m = c.run();
-        expect_all_finite(c.ctx);
+        expect_all_finite(c.ctx, m);
         EXPECT_TRUE(m.invalid_points);
         EXPECT_TRUE(m.texts.max_cutter_inner && m.texts.max_shaft_side_load && m.texts.side_load_direction);
     }
@@ -252,7 +252,7 @@ TEST(contact_stress, worked_design_runs_through)
         calc_sliding_velocity(m);
         calc_lobe_loads(m);
         calc_contact_stress(m);
-        expect_all_finite(ctx);
+        expect_all_finite(ctx, m);
         EXPECT_FALSE(m.invalid_points);
         EXPECT_GT(ctx.perf_results.hertz_stress_max, 0);
         ASSERT_TRUE(m.texts.max_cutter_inner && m.texts.max_shaft_side_load && m.texts.side_load_direction);

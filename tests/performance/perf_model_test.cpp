@@ -145,7 +145,7 @@ TEST(drive_power, hydraulic_power_and_hub_radius)
     perf_model m = model_of(ctx, c);
     calc_drive_power(m);
     EXPECT_NEAR(ctx.perf_results.hydraulic_power[1][1], 16.88333, 1e-5);
-    EXPECT_EQ(ctx.rotor_design.rotor_thickness, 10);
+    EXPECT_EQ(m.design.rotor_thickness, 10);
 
     // The hub radius is at least three quarters of the root radius.
     struct row {

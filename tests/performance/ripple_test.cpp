@@ -30,6 +30,7 @@ struct ripple_run {
     ripple_drop drop;
     bool invalid = false;
     std::optional<std::string> label;
+    double thickness = 0; // as the routine read it into the model's design
 };
 
 ripple_run run_ripple(ripple_run r)
@@ -38,6 +39,7 @@ ripple_run run_ripple(ripple_run r)
     r.drop = calc_ripple_run(m);
     r.invalid = m.invalid_points;
     r.label = m.texts.ripple_label;
+    r.thickness = m.design.rotor_thickness;
     return r;
 }
 
@@ -180,7 +182,7 @@ TEST(calc_ripple, worked_design_with_and_without_groove)
         EXPECT_EQ(out.pressure_trace_max, *std::max_element(pitch_begin, pitch_end));
         EXPECT_EQ(out.pressure_trace_min, *std::min_element(pitch_begin, pitch_end));
         EXPECT_LT(out.pressure_trace_min, p0);
-        EXPECT_EQ(r.ctx->rotor_design.rotor_thickness, 10);
+        EXPECT_EQ(r.thickness, 10);
         // The outlet's end at its outer radius mirrored, less half an inner pitch.
         EXPECT_DOUBLE_EQ(out.ripple_window_start,
                          360 - port_end_angle(r.ctx->port_design.outlet_eo_angle) - 30);
@@ -367,7 +369,7 @@ TEST(calc_ripple, inch_boxes_give_the_metric_result)
     inch.controls.thick = "0.393700787401575"; // 10 mm
     inch.controls.boxes.bulk_mod_text = "217.556836723594"; // 1.5 GPa in Ksi of 6894750 Pa
     inch = run_ripple(std::move(inch));
-    EXPECT_NEAR(inch.ctx->rotor_design.rotor_thickness, 10, 1e-12);
+    EXPECT_NEAR(inch.thickness, 10, 1e-12);
     const auto& a = metric.ctx->perf_results;
     const auto& b = inch.ctx->perf_results;
     EXPECT_EQ(inch.drop.entries, metric.drop.entries);
@@ -422,6 +424,28 @@ TEST(calc_ripple, bounded_drop_and_zero_divisors)
             EXPECT_EQ(r.drop.entries, 5001);
         }
         expect_sound_records(r.ctx->perf_results, 7);
+        EXPECT_TRUE(r.label);
+    }
+}
+
+// Lobe counts that leave no pitch to speak of (1: an endless one): the
+// recovery and the revolution stay inside their tables and every value is
+// real.
+TEST(calc_ripple, any_lobe_count_stays_inside_the_tables)
+{
+    for (int lobes : {1, 2, 0, -3}) {
+        SCOPED_TRACE(lobes);
+        ripple_run r = designed(7, false);
+        r.ctx->rotor_design.num_lobes = lobes;
+        r = run_ripple(std::move(r));
+        const perf_results_record& out = r.ctx->perf_results;
+        EXPECT_EQ(out.pressure_trace.size(), static_cast<std::size_t>(pressure_trace_last) + 1);
+        EXPECT_EQ(out.pressure_trace_rev.size(), static_cast<std::size_t>(pressure_trace_rev_last) + 1);
+        EXPECT_TRUE(all_finite(out.volume_change));
+        EXPECT_TRUE(all_finite(out.pressure_trace));
+        EXPECT_TRUE(all_finite(out.pressure_trace_rev));
+        for (double x : {out.pressure_trace_max, out.pressure_trace_min, out.ripple_percent, out.ripple_window_start})
+            EXPECT_TRUE(std::isfinite(x)) << x;
         EXPECT_TRUE(r.label);
     }
 }

@@ -12,7 +12,7 @@ TEST(sliding_velocity, worked_example)
     calc_sliding_velocity(m);
     const perf_results_record& r = c.ctx.perf_results;
     EXPECT_DOUBLE_EQ(r.outer_pitch_radius, 21);
-    EXPECT_NEAR(c.ctx.rotor_profiles.trochoid_ratio, 1.904762, 1e-6);
+    EXPECT_NEAR(m.trochoid_ratio, 1.904762, 1e-6);
     // The outer rotor's angle is the one the distance closes the triangle with.
     const double d = r.pitch_point_distance[90];
     EXPECT_NEAR(std::acos((40.0 * 40 + 21 * 21 - d * d) / (2 * 40 * 21)), 1.346397, 1e-6);

@@ -1,4 +1,5 @@
 #include "core/number_text.h"
+#include "ports/design_ports.h"
 #include "ports/port_geometry.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,73 @@ TEST(port_inputs, groove_inputs_convert_the_width_but_not_the_length)
     EXPECT_EQ(g.values->length, 10);
     EXPECT_DOUBLE_EQ(groove_depth_value(b, 2), 5.08);
     EXPECT_DOUBLE_EQ(groove_depth_value(b, 1), 0.2);
+}
+
+// A box whose text is not a number is refused before any port is drawn, with
+// a message that names it; an empty box and blanks keep their old meaning.
+TEST(port_inputs, design_ports_refuses_a_box_that_is_not_a_number)
+{
+    struct row {
+        port_box box;
+        const char* text;
+        bool groove;
+        int language;
+        const char* message; // nullptr: designed
+    } rows[] = {
+        {port_box::inlet_start_inner, "abc", false, 1,
+         "Enter a number for \"Start Angle Inner Radius\" of the Inlet Port"},
+        {port_box::inlet_start_inner, "abc", false, 2,
+         "Tragen Sie eine Zahl für \"Innerer Anfangwinkel\" des Einlasshafens ein"},
+        {port_box::outlet_end_outer, "155°", false, 1,
+         "Enter a number for \"End Angle Outer Radius\" of the Outlet Port"},
+        {port_box::inlet_outer_radius, "2x4", false, 2,
+         "Tragen Sie eine Zahl für \"Äußer Radius\" des Einlasshafens ein"},
+        {port_box::port_radii, "1.2.3", false, 1, "Enter a number for \"Port Fillet Radii\""},
+        {port_box::groove_length, "--8", true, 1, "Enter a number for \"Length (°)\" of the Metering Groove"},
+        {port_box::groove_depth, "e5", true, 2, "Tragen Sie eine Zahl für \"Tiefe\" der Messenrille ein"},
+        {port_box::outlet_start_inner, "5e", false, 1,
+         "Enter a number for \"Start Angle Inner Radius\" of the Outlet Port"},
+        {port_box::outlet_start_inner, ".", false, 1,
+         "Enter a number for \"Start Angle Inner Radius\" of the Outlet Port"},
+        // Numbers as the boxes are read: blanks anywhere, a comma as a point,
+        // a sign and an exponent.
+        {port_box::inlet_start_inner, " 2 0 ", false, 1, nullptr},
+        {port_box::inlet_end_inner, "1.6e2", false, 1, nullptr},
+        {port_box::inlet_end_outer, "+155,", false, 1, nullptr},
+        {port_box::port_radii, ",5", false, 1, nullptr},
+        // An empty box takes its default; a box of blanks reads 0.
+        {port_box::outlet_start_inner, "", false, 1, nullptr},
+        {port_box::Outlet_inner_radius, "   ", false, 1, nullptr},
+        // The groove's boxes are not read without the groove.
+        {port_box::groove_width, "abc", false, 1, nullptr},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.text) + (r.groove ? " groove" : ""));
+        context ctx;
+        fill_known_design(ctx);
+        ctx.app_state.ui_language = static_cast<std::int16_t>(r.language);
+        ctx.program_folder = scratch_folder("not_a_number").string();
+        port_boxes boxes = known_boxes("0");
+        boxes.groove_length = "8";
+        boxes.groove_width = "1";
+        boxes.groove_depth = "0.5";
+        box_text(boxes, r.box) = r.text;
+        port_session session;
+        const design_ports_outcome out = run_port_routines(ctx, boxes, session, r.groove);
+        if (r.message) {
+            EXPECT_EQ(out.refusal, r.message);
+            EXPECT_EQ(out.refused_box, r.box);
+            // No routine ran; the box keeps its text.
+            EXPECT_FALSE(out.inlet.inlet_drawing || out.outlet.outlet_drawing || out.groove);
+            EXPECT_EQ(ctx.port_design.inlet_last, 0);
+            EXPECT_EQ(ctx.port_design.outlet_last, 0);
+            EXPECT_EQ(box_text(boxes, r.box), commas_to_points(r.text));
+        } else {
+            EXPECT_FALSE(out.refusal) << *out.refusal;
+            EXPECT_FALSE(out.refused_box);
+            EXPECT_TRUE(out.inlet.inlet_drawing && out.outlet.outlet_drawing);
+        }
+    }
 }
 
 } // namespace pellucor::test

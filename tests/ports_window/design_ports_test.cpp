@@ -150,7 +150,7 @@ TEST_F(port_window_test, design_ports_messages)
         bool groove;
         std::vector<std::pair<QLineEdit* port_window::*, const char*>> boxes;
         std::vector<std::string> messages;
-        QLineEdit* port_window::*focus; // emptied and focused; nullptr: none
+        QLineEdit* port_window::*focus; // focused; nullptr: not checked
         bool designed;                  // the routines ran
         bool inlet_drawn, outlet_drawn;
     };
@@ -160,9 +160,20 @@ TEST_F(port_window_test, design_ports_messages)
          {"Enter a value for the length of the Metering Groove"}, nullptr, false, false, false},
         {"width reads 0.0", 1, true, {{&W::groove_length, "10"}, {&W::groove_width, "0.0"}, {&W::groove_depth, "1"}},
          {"Enter a value for the width of the Metering Groove"}, nullptr, false, false, false},
-        {"negative width passes, depth no number", 1, true,
-         {{&W::groove_length, "10"}, {&W::groove_width, "-2"}, {&W::groove_depth, "x"}},
+        {"negative width passes, depth 0", 1, true,
+         {{&W::groove_length, "10"}, {&W::groove_width, "-2"}, {&W::groove_depth, "0"}},
          {"Enter a value for the depth of the Metering Groove"}, nullptr, false, false, false},
+        {"depth no number", 1, true,
+         {{&W::groove_length, "10"}, {&W::groove_width, "-2"}, {&W::groove_depth, "x"}},
+         {"Enter a number for \"Depth\" of the Metering Groove"}, &W::groove_depth, false, false, false},
+        {"inlet start angle no number", 1, false, {{&W::inlet_start_inner, "abc"}},
+         {"Enter a number for \"Start Angle Inner Radius\" of the Inlet Port"}, &W::inlet_start_inner, false, false,
+         false},
+        {"outlet outer radius no number, in German", 2, false, {{&W::Outlet_outer_radius, "2x"}},
+         {"Tragen Sie eine Zahl für \"Äußer Radius\" des Auslaufhafens ein"}, &W::Outlet_outer_radius, false,
+         false, false},
+        {"the fillet radius is checked before the groove boxes", 1, true, {{&W::port_radii, "-"}},
+         {"Enter a number for \"Port Fillet Radii\""}, &W::port_radii, false, false, false},
         {"German length message", 2, true, {},
          {"Tragen Sie einen Wert für die Länge der Messenden Rille ein"}, nullptr, false, false, false},
         {"German depth message", 2, true, {{&W::groove_length, "10"}, {&W::groove_width, "3"}},
@@ -213,6 +224,9 @@ TEST_F(port_window_test, design_ports_messages)
             EXPECT_EQ(c, r.designed ? Qt::WaitCursor : Qt::ArrowCursor);
         EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
         EXPECT_EQ(std::filesystem::exists(folder / "port_radius_coordinates.txt"), r.outlet_drawn);
+        if (r.focus) {
+            EXPECT_EQ(ports->focusWidget(), ports->*r.focus);
+        }
         // A port that failed keeps its old drawing; a new one may differ in
         // size but is always complete.
         if (!r.inlet_drawn) {
