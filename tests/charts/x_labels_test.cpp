@@ -21,7 +21,7 @@ struct x_label_case {
 
 chart_inputs inputs_of(const context& ctx)
 {
-    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design};
+    return {ctx.perf_inputs, ctx.perf_results, ctx.app_state, ctx.rotor_design.num_lobes};
 }
 
 // Pressures 1 to 10 bar, as the calculation spaces them.
