@@ -135,6 +135,38 @@ TEST(cad_model, cuts_and_unions_of_prisms_give_the_solids_of_their_regions)
     }
 }
 
+// A spline bore through a disc: the disc less the spline prism. Read back
+// with the reader's healing off, the run of spline edges is valid; the side
+// face of one periodic spline edge is not (its seam), so that one is read
+// healed.
+TEST(cad_model, a_spline_bore_through_a_disc_leaves_the_disc_less_the_bore)
+{
+    const double radius = 40, t = 10;
+    std::vector<point> outline = points_of(wavy_outline(720));
+    outline.push_back(outline.front());
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        auto spline = [&](cad::model& m) {
+            return split ? m.add_split_spline(outline, true, 30) : m.add_spline(outline, true);
+        };
+        cad::model alone;
+        const double bore = alone.mass_of(alone.extrude(alone.add_region(spline(alone)), t)).volume;
+        cad::model m;
+        const cad::handle disc = m.add_cylinder({0, 0, 0}, radius, t);
+        m.combine(boolean_op::subtract, disc, m.extrude(m.add_region(spline(m)), t));
+        EXPECT_TRUE(m.valid_closed(disc));
+        EXPECT_EQ(m.pieces(disc), 1);
+        const double expected = M_PI * radius * radius * t - bore;
+        EXPECT_NEAR(m.mass_of(disc).volume, expected, expected * 5e-5);
+        const std::string path = (fresh_folder("spline_bore") / "m.step").string();
+        ASSERT_TRUE(write_step_file(m, path));
+        const std::vector<read_solid> back = read_step_solids(path, !split);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_TRUE(back[0].valid && back[0].closed);
+        EXPECT_NEAR(back[0].volume, expected, expected * 5e-5);
+    }
+}
+
 // A long outline that crosses itself is no region, as a short one.
 TEST(cad_model, a_long_outline_crossing_itself_is_no_region)
 {

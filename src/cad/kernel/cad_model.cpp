@@ -26,7 +26,9 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomConvert_BSplineCurveToBezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <XSControl_WorkSession.hxx>
@@ -56,6 +58,7 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -221,6 +224,35 @@ std::optional<plane_loop> polygon_form(const std::vector<point>& pts)
     return polygon_loop(std::move(corners), pts.front().z);
 }
 
+// A closed spline through points in a plane z = const as the polygon of its
+// points with the distance it strays from it: each span between two points
+// lies in the hull of its Bezier poles, so within their farthest distance
+// from its chord.
+std::optional<plane_loop> spline_form(const Handle(Geom_BSplineCurve)& curve, const std::vector<point>& pts)
+{
+    std::optional<plane_loop> f = polygon_form(pts);
+    if (!f)
+        return f;
+    GeomConvert_BSplineCurveToBezierCurve spans(curve);
+    if (spans.NbArcs() != static_cast<int>(pts.size()))
+        return std::nullopt;
+    for (int k = 1; k <= spans.NbArcs(); ++k) {
+        const Handle(Geom_BezierCurve) arc = spans.Arc(k);
+        const gp_Pnt a = arc->StartPoint(), b = arc->EndPoint();
+        const gp_Vec chord(a, b);
+        for (int i = 1; i <= arc->NbPoles(); ++i) {
+            const gp_Pnt p = arc->Pole(i);
+            if (std::abs(p.Z() - f->z) > point_tolerance)
+                return std::nullopt;
+            const double t = chord.SquareMagnitude() > 0
+                                 ? std::clamp(gp_Vec(a, p).Dot(chord) / chord.SquareMagnitude(), 0.0, 1.0)
+                                 : 0.0;
+            f->margin = std::max(f->margin, p.Distance(a.Translated(chord * t)));
+        }
+    }
+    return f;
+}
+
 // Exact loops with the wires they bound, the outer one first.
 struct exact_boundary {
     std::vector<plane_loop> loops;
@@ -318,11 +350,15 @@ handle model::add_spline(const std::vector<point>& points, bool closed)
         GeomAPI_Interpolate interp(arr, periodic, point_tolerance);
         interp.Perform();
         check_builder(interp.IsDone(), "a spline could not be interpolated");
-        BRepBuilderAPI_MakeEdge edge(interp.Curve());
+        const Handle(Geom_BSplineCurve) curve = interp.Curve();
+        BRepBuilderAPI_MakeEdge edge(curve);
         check_builder(edge.IsDone(), "a spline edge could not be made");
         BRepBuilderAPI_MakeWire wire(edge.Edge());
         check_builder(wire.IsDone(), "a spline wire could not be made");
-        return impl_->add({entity_kind::curve, wire.Wire(), pts, {0, 0, 1}});
+        impl::entity e{entity_kind::curve, wire.Wire(), pts, {0, 0, 1}};
+        if (periodic)
+            e.form = spline_form(curve, pts);
+        return impl_->add(std::move(e));
     });
 }
 
@@ -445,16 +481,19 @@ TopoDS_Face face_of(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>& ho
     return face;
 }
 
-// The face of exact loops, checked loop by loop; each wire turned to its
-// side (the outer one counter-clockwise about +z, the holes clockwise), as
-// their senses are known.
-TopoDS_Face face_of(const exact_boundary& b)
+std::vector<const plane_loop*> loops_of(const exact_boundary& b)
 {
     std::vector<const plane_loop*> loops;
     for (const plane_loop& l : b.loops)
         loops.push_back(&l);
-    if (loops_meet(loops, point_tolerance))
-        throw failure(crossing_boundary);
+    return loops;
+}
+
+// The face of loops of known shape, each wire turned to its side (the outer
+// one counter-clockwise about +z, the holes clockwise), as their senses are
+// known.
+TopoDS_Face face_of(const exact_boundary& b)
+{
     auto turned = [&](std::size_t i, bool clockwise) {
         return b.loops[i].clockwise == clockwise ? b.wires[i] : TopoDS::Wire(b.wires[i].Reversed());
     };
@@ -512,10 +551,16 @@ std::vector<handle> model::add_profile(const std::vector<handle>& curves)
                     exact.wires.push_back(TopoDS::Wire(c->shape));
                 }
             TopoDS_Face face;
-            if (exact.loops.size() == bounds.size()) {
+            const bool known = exact.loops.size() == bounds.size();
+            if (known && std::all_of(exact.loops.begin(), exact.loops.end(),
+                                     [](const plane_loop& l) { return l.margin == 0; })) {
+                if (loops_meet(loops_of(exact), point_tolerance))
+                    throw failure(crossing_boundary);
                 face = face_of(exact);
             } else {
-                exact = {};
+                // Splines among them: OpenCASCADE's check of the face.
+                if (!known)
+                    exact = {};
                 std::vector<TopoDS_Wire> holes;
                 for (std::size_t k = 1; k < bounds.size(); ++k)
                     holes.push_back(TopoDS::Wire(bounds[k]->shape));
@@ -656,14 +701,11 @@ std::optional<sweep> cut_through(const sweep& target, const sweep& tool)
     exact_boundary b = target.boundary;
     b.loops.push_back(hole);
     b.wires.push_back(wire);
-    TopoDS_Face face;
-    try {
-        face = face_of(b);
-    } catch (const failure&) {
-        // The tool meets the target's loops: a Boolean's work.
+    // Each loop was checked with its own region; the tool's must meet none
+    // of the target's.
+    if (loops_meet(loops_of(b), point_tolerance, false))
         return std::nullopt;
-    }
-    return sweep{face, std::move(b), target.base_z, target.depth};
+    return sweep{face_of(b), std::move(b), target.base_z, target.depth};
 }
 
 // Whether a point lies inside a region: inside its outer loop, outside its holes.
@@ -688,7 +730,7 @@ bool apart(const sweep& a, const sweep& b)
         l.z = 0;
         all.push_back(&l);
     }
-    return !loops_meet(all, point_tolerance) &&
+    return !loops_meet(all, point_tolerance, false) &&
            !region_holds(a.boundary.loops, point_of(b.boundary.loops.front())) &&
            !region_holds(b.boundary.loops, point_of(a.boundary.loops.front()));
 }

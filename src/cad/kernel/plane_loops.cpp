@@ -10,6 +10,7 @@ namespace {
 struct segment {
     xy a, b;
     std::size_t loop, index, count; // count: the segments of its loop
+    double margin;
     double x0, x1, y0, y1;
 };
 
@@ -40,9 +41,11 @@ double segment_distance(const segment& s, const segment& t)
                      point_segment_distance(t.a, s.a, s.b), point_segment_distance(t.b, s.a, s.b)});
 }
 
-bool segments_meet(const segment& s, const segment& t, double tolerance)
+bool segments_meet(const segment& s, const segment& t, double tolerance, bool each_loop)
 {
     if (s.loop == t.loop) {
+        if (!each_loop)
+            return false;
         const std::size_t n = s.count;
         if (s.index == t.index)
             return false;
@@ -54,13 +57,14 @@ bool segments_meet(const segment& s, const segment& t, double tolerance)
             return point_segment_distance(s.b, t.a, t.b) <= tolerance / 2 ||
                    point_segment_distance(t.a, s.a, s.b) <= tolerance / 2;
     }
-    return segment_distance(s, t) <= tolerance;
+    return segment_distance(s, t) <= tolerance + s.margin + t.margin;
 }
 
 // A segment against a circle: meets when the circle passes between its
 // nearest and its farthest point.
 bool segment_meets_circle(const segment& s, const plane_loop& c, double tolerance)
 {
+    tolerance += s.margin;
     const double near = point_segment_distance(c.centre, s.a, s.b);
     const double far = std::max(distance(c.centre, s.a), distance(c.centre, s.b));
     return near <= c.radius + tolerance && far >= c.radius - tolerance;
@@ -74,7 +78,7 @@ bool circles_meet(const plane_loop& c, const plane_loop& d, double tolerance)
 
 } // namespace
 
-bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance)
+bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance, bool each_loop)
 {
     std::vector<segment> segments;
     std::vector<const plane_loop*> circles;
@@ -88,8 +92,9 @@ bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance)
         for (std::size_t i = 0; i < n; ++i) {
             const xy& a = loop.corners[i];
             const xy& b = loop.corners[(i + 1) % n];
-            segments.push_back({a, b, l, i, n, std::min(a[0], b[0]) - tolerance, std::max(a[0], b[0]) + tolerance,
-                                std::min(a[1], b[1]) - tolerance, std::max(a[1], b[1]) + tolerance});
+            const double reach = tolerance + loop.margin;
+            segments.push_back({a, b, l, i, n, loop.margin, std::min(a[0], b[0]) - reach, std::max(a[0], b[0]) + reach,
+                                std::min(a[1], b[1]) - reach, std::max(a[1], b[1]) + reach});
         }
     }
     // A sweep across x: each segment against those whose x range it overlaps.
@@ -98,7 +103,7 @@ bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance)
     for (const segment& s : segments) {
         std::erase_if(active, [&](const segment* t) { return t->x1 < s.x0; });
         for (const segment* t : active)
-            if (t->y0 <= s.y1 && s.y0 <= t->y1 && segments_meet(s, *t, tolerance))
+            if (t->y0 <= s.y1 && s.y0 <= t->y1 && segments_meet(s, *t, tolerance, each_loop))
                 return true;
         active.push_back(&s);
     }

@@ -19,6 +19,9 @@ struct plane_loop {
     double radius = 0;
     // The sense of the curve it was made from, seen from +z.
     bool clockwise = false;
+    // How far the curve may stray from the polygon of its corners (a spline
+    // through them); 0 for a polyline.
+    double margin = 0;
 };
 
 // A polygon loop of corners in the plane z, its sense from its signed area.
@@ -26,8 +29,9 @@ plane_loop polygon_loop(std::vector<xy> corners, double z);
 
 // Whether any loop crosses or touches itself or another within tolerance
 // (the corner that neighbouring segments share apart), or turns straight
-// back on itself.
-bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance);
+// back on itself; with each_loop false, only one loop another. Loops meet
+// within their margins too.
+bool loops_meet(const std::vector<const plane_loop*>& loops, double tolerance, bool each_loop = true);
 
 // Whether p lies inside the loop.
 bool loop_holds(const plane_loop& loop, const xy& p);
