@@ -48,7 +48,7 @@ const struct {
     const char* package;
     int entry;
 } slowest[] = {{"autocad", assembly_and_ports},
-               {"inventor", assembly},
+               {"inventor", porting},
                {"catia", assembly},
                {"solidedge", assembly_and_ports},
                {"solidworks", assembly_and_ports}};
