@@ -662,7 +662,9 @@ TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b
         BRepAlgoAPI_Cut algo;
         result = run(algo);
     }
-    if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result).IsValid())
+    // The same checks, the faces side by side: a result's B-spline faces
+    // each compare every edge with every other.
+    if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result, true, true).IsValid())
         throw failure("a Boolean operation gave an invalid solid");
     return result;
 }
