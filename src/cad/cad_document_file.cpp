@@ -1,26 +1,71 @@
 #include "cad/cad_document_file.h"
 
 #include <filesystem>
+#include <system_error>
+
+#include "core/line_file.h"
 
 namespace pellucor::cad {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Any entry takes a name, a link to nowhere included: writing through a
+// planted link would replace the file it points to.
+bool name_taken(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+std::string write_document(const model& document, const std::vector<std::string>& journal_lines,
+                           const std::string& folder, const std::string& stem)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        throw publish_error({folder, ec.message()});
+    std::string base;
+    for (int n = 1;; ++n) {
+        base = (fs::path(folder) / (stem + "_" + std::to_string(n))).string();
+        if (!name_taken(base + ".step"))
+            break;
+    }
+    const std::string step = base + ".step", journal = base + ".journal.txt";
+    std::string bytes;
+    try {
+        bytes = document.step_text();
+    } catch (const failure& e) {
+        throw publish_error({step, e.what()});
+    }
+    if (const write_result r = write_file_atomically(step, bytes); !r.ok)
+        throw publish_error({step, r.error});
+    std::string text;
+    for (const std::string& line : journal_lines)
+        text += line + "\n";
+    if (const write_result r = write_file_atomically(journal, text); !r.ok) {
+        fs::remove(step, ec);
+        throw publish_error({journal, r.error});
+    }
+    return step;
+}
+
+} // namespace
 
 std::string publish_document(const model& document, const std::vector<std::string>& journal_lines,
                              const std::string& folder, const std::string& stem, desktop& desk)
 {
-    std::filesystem::create_directories(folder);
-    std::string base;
-    for (int n = 1;; ++n) {
-        base = (std::filesystem::path(folder) / (stem + "_" + std::to_string(n))).string();
-        if (!std::filesystem::exists(base + ".step"))
-            break;
+    std::string step;
+    try {
+        step = write_document(document, journal_lines, folder, stem);
+    } catch (const publish_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw publish_error({folder, e.what()});
     }
-    document.write_step(base + ".step");
-    std::string text;
-    for (const std::string& line : journal_lines)
-        text += line + "\n";
-    write_text_file(base + ".journal.txt", text);
-    desk.open_document(base + ".step");
-    return base + ".step";
+    desk.open_document(step);
+    return step;
 }
 
 } // namespace pellucor::cad

@@ -3,6 +3,7 @@
 // journal in the cad folder, under the first free name
 // <stem>_<n>.step / <stem>_<n>.journal.txt, the STEP file then opened with the
 // desktop's default program. Qt-free.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,28 @@
 
 namespace pellucor::cad {
 
-// The STEP file's path; throws (std::exception) when a file cannot be
-// written, leaving no half-written file.
+// A document that could not be written: the file or folder, and the
+// system's reason ("Not a directory").
+struct publish_failure {
+    std::string path;
+    std::string reason;
+};
+
+class publish_error : public std::runtime_error {
+public:
+    explicit publish_error(publish_failure f)
+        : std::runtime_error(f.path + ": " + f.reason), failure_(std::move(f))
+    {
+    }
+    const publish_failure& failure() const { return failure_; }
+
+private:
+    publish_failure failure_;
+};
+
+// The STEP file's path. Throws publish_error (and nothing else) when a file
+// cannot be written, leaving neither file behind: no half-written file, no
+// temporary, and no STEP file without its journal.
 std::string publish_document(const model& document, const std::vector<std::string>& journal_lines,
                              const std::string& folder, const std::string& stem, desktop& desk);
 

@@ -8,6 +8,7 @@
 
 namespace pellucor::test {
 
+using cad::boolean_op;
 using cad::point;
 
 namespace {
@@ -55,12 +56,11 @@ TEST(cad_model, disc_minus_outline_is_one_valid_solid_and_reads_back)
 
     const auto dir = fresh_folder("disc_minus_outline");
     const std::string path = (dir / "ring.step").string();
-    m.write_step(path);
+    ASSERT_TRUE(write_step_file(m, path));
     const step_contents back = read_step_file(path);
     ASSERT_TRUE(back.read);
     ASSERT_EQ(back.solid_volumes.size(), 1u);
     EXPECT_NEAR(back.solid_volumes[0], expected, expected * 1e-3);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST(cad_model, disc_minus_extruded_outline_by_boolean)
@@ -78,6 +78,107 @@ TEST(cad_model, disc_minus_extruded_outline_by_boolean)
     EXPECT_TRUE(m.valid_closed(disc));
     EXPECT_EQ(m.pieces(disc), 1);
     EXPECT_NEAR(m.volume(disc), expected, expected * 1e-3);
+}
+
+// A prism through a prism, one beside or inside another, one that only
+// dips into another or crosses its edge: the same solids whichever way the
+// kernel finds them, each valid and of the volume its regions give.
+TEST(cad_model, cuts_and_unions_of_prisms_give_the_solids_of_their_regions)
+{
+    const double radius = 40, t = 10;
+    const std::vector<double> outline = wavy_outline(300); // radius 20 +- 3
+    const double disc = M_PI * radius * radius, bore = shoelace_area(outline);
+    struct {
+        const char* name;
+        boolean_op op;
+        double tool_z0, tool_depth; // the wavy prism's
+        double dx;                  // its centre's offset from the disc's
+        double volume;
+        int pieces;
+    } cases[] = {
+        {"bore through", boolean_op::subtract, 0, t, 0, (disc - bore) * t, 1},
+        {"bore through, tool longer, from above", boolean_op::subtract, t + 5, -t - 10, 0, (disc - bore) * t, 1},
+        {"pocket half way", boolean_op::subtract, t / 2, t, 0, (disc - bore / 2) * t, 1},
+        {"bore across the rim", boolean_op::subtract, 0, t, 35, 0, 1},
+        {"beside", boolean_op::unite, 0, t, 70, (disc + bore) * t, 2},
+        {"overlapping", boolean_op::unite, 0, t, 35, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cad::model m;
+        const cad::handle target = m.add_cylinder({0, 0, 0}, radius, t);
+        const cad::handle curve = m.add_polyline(points_of(outline, c.tool_z0), true);
+        m.move(curve, {c.dx, 0, 0});
+        const cad::handle tool = m.extrude(m.add_region(curve), c.tool_depth);
+        m.combine(c.op, target, tool);
+        EXPECT_FALSE(m.exists(tool));
+        EXPECT_TRUE(m.valid_closed(target));
+        EXPECT_EQ(m.pieces(target), c.pieces);
+        const double v = m.mass_of(target).volume;
+        if (c.volume > 0) {
+            EXPECT_NEAR(v, c.volume, c.volume * 5e-5);
+        } else {
+            // Crossing the rim: more than the disc less the bore, less than the disc.
+            EXPECT_GT(v, c.op == boolean_op::subtract ? (disc - bore) * t : disc * t);
+            EXPECT_LT(v, c.op == boolean_op::subtract ? disc * t : (disc + bore) * t);
+        }
+        const std::string path = (fresh_folder("prisms") / "m.step").string();
+        ASSERT_TRUE(write_step_file(m, path));
+        const std::vector<read_solid> back = read_step_solids(path, false);
+        ASSERT_EQ(back.size(), static_cast<std::size_t>(c.pieces));
+        double sum = 0;
+        for (const read_solid& r : back) {
+            EXPECT_TRUE(r.valid && r.closed);
+            sum += r.volume;
+        }
+        EXPECT_NEAR(sum, v, v * 5e-5);
+    }
+}
+
+// A spline bore through a disc: the disc less the spline prism. Read back
+// with the reader's healing off, the run of spline edges is valid; the side
+// face of one periodic spline edge is not (its seam), so that one is read
+// healed.
+TEST(cad_model, a_spline_bore_through_a_disc_leaves_the_disc_less_the_bore)
+{
+    const double radius = 40, t = 10;
+    std::vector<point> outline = points_of(wavy_outline(720));
+    outline.push_back(outline.front());
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        auto spline = [&](cad::model& m) {
+            return split ? m.add_split_spline(outline, true, 30) : m.add_spline(outline, true);
+        };
+        cad::model alone;
+        const double bore = alone.mass_of(alone.extrude(alone.add_region(spline(alone)), t)).volume;
+        cad::model m;
+        const cad::handle disc = m.add_cylinder({0, 0, 0}, radius, t);
+        m.combine(boolean_op::subtract, disc, m.extrude(m.add_region(spline(m)), t));
+        EXPECT_TRUE(m.valid_closed(disc));
+        EXPECT_EQ(m.pieces(disc), 1);
+        const double expected = M_PI * radius * radius * t - bore;
+        EXPECT_NEAR(m.mass_of(disc).volume, expected, expected * 5e-5);
+        const std::string path = (fresh_folder("spline_bore") / "m.step").string();
+        ASSERT_TRUE(write_step_file(m, path));
+        const std::vector<read_solid> back = read_step_solids(path, !split);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_TRUE(back[0].valid && back[0].closed);
+        EXPECT_NEAR(back[0].volume, expected, expected * 5e-5);
+    }
+}
+
+// A long outline that crosses itself is no region, as a short one.
+TEST(cad_model, a_long_outline_crossing_itself_is_no_region)
+{
+    std::vector<double> eight;
+    for (int i = 0; i < 800; ++i) {
+        const double a = 2 * M_PI * i / 800;
+        eight.push_back(20 * std::sin(a));
+        eight.push_back(10 * std::sin(2 * a));
+    }
+    cad::model m;
+    EXPECT_THROW(m.add_region(m.add_polyline(points_of(eight), true)), cad::failure);
+    EXPECT_NO_THROW(m.add_region(m.add_polyline(points_of(wavy_outline(800)), true)));
 }
 
 TEST(cad_model, extrusion_depth_and_offset_are_signed_along_the_plane_normal)
@@ -141,7 +242,6 @@ TEST(cad_model, impossible_requests_are_failures_not_crashes)
     EXPECT_THROW(m.add_polyline({{NAN, 1, 0}, {1, 1, 0}}, false), cad::failure);
     EXPECT_THROW(m.combine(cad::boolean_op::unite, solid, solid), cad::failure);
     EXPECT_THROW(m.combine(cad::boolean_op::unite, solid, 99), cad::failure);
-    EXPECT_THROW(m.write_step("/nonexistent-folder/x.step"), cad::failure);
     // Coincident spline points are dropped, not thrown on.
     EXPECT_NO_THROW(m.add_spline({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 1, 0}}, false));
 }

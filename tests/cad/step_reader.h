@@ -22,7 +22,16 @@
 #include <string>
 #include <vector>
 
+#include "cad/kernel/cad_model.h"
+#include "core/line_file.h"
+
 namespace pellucor::test {
+
+// A model's STEP file, written as the stand-ins write it.
+inline bool write_step_file(const cad::model& m, const std::string& path)
+{
+    return write_file_atomically(path, m.step_text()).ok;
+}
 
 struct step_contents {
     bool read = false;

@@ -31,7 +31,7 @@ TEST(split_spline, prism_of_a_spline_face_measures_true)
             EXPECT_NEAR(m.volume(prism), exact, exact * 1e-5);
             if (n == 3601 && per_edge == 32) {
                 const std::string path = (fresh_folder("split_spline") / "prism.step").string();
-                m.write_step(path);
+                ASSERT_TRUE(write_step_file(m, path));
                 EXPECT_LT(std::filesystem::file_size(path), 5'000'000u);
                 const step_contents back = read_step_file(path);
                 ASSERT_EQ(back.solid_volumes.size(), 1u);

@@ -5,6 +5,8 @@
 // with OpenCASCADE's reader, each with its volume and z range.
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
 
 #include <gtest/gtest.h>
 
@@ -80,15 +82,25 @@ struct solid_span {
 inline std::vector<read_solid> read_inventor_solids(const std::string& path) { return read_step_solids(path, false); }
 
 // The edges of a STEP file (a free curve is a set of edges, not a wire).
-inline int count_step_edges(const std::string& path)
+// The straight segments of a STEP file's edges: a line each, or the spans
+// of a degree-1 B-spline (a run of a polyline's segments in one edge).
+inline int count_step_segments(const std::string& path)
 {
     const TopoDS_Shape shape = read_step_shape(path);
     int n = 0;
-    for (TopExp_Explorer ex(shape, TopAbs_EDGE); !shape.IsNull() && ex.More(); ex.Next())
-        ++n;
+    for (TopExp_Explorer ex(shape, TopAbs_EDGE); !shape.IsNull() && ex.More(); ex.Next()) {
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(ex.Current()), first, last);
+        const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(c);
+        if (!spline.IsNull() && spline->Degree() == 1)
+            n += spline->NbPoles() - 1;
+        else if (!Handle(Geom_Line)::DownCast(c).IsNull())
+            ++n;
+        else
+            return -1;
+    }
     return n;
 }
-
 // Solids compared in the order of their lowest z, then their volume:
 // volumes within 0.1 %, z ranges within 1e-6 mm.
 inline void expect_solids(std::vector<read_solid> got, std::vector<solid_span> want)

@@ -115,14 +115,14 @@ TEST(inventor_trochoid, journal_and_progress_follow_the_steps)
     EXPECT_EQ(std::count(p.begin(), p.end(), "set 54% repaint"), 1);
     EXPECT_EQ(std::count(p.begin(), p.end(), "set 55% repaint"), 1);
 
-    // The part is shown with its curve: 360 edges, no solid.
+    // The part is shown with its curve: 360 straight segments, no solid.
     ASSERT_EQ(b.opened().size(), 1u);
     EXPECT_EQ(b.opened()[0], b.base.folder + "/inventor_Part1_1.step");
     EXPECT_TRUE(std::filesystem::exists(b.base.folder + "/inventor_Part1_1.journal.txt"));
     const step_contents back = read_step_file(b.opened()[0]);
     ASSERT_TRUE(back.read);
     EXPECT_TRUE(back.solid_volumes.empty());
-    EXPECT_EQ(count_step_edges(b.opened()[0]), 360);
+    EXPECT_EQ(count_step_segments(b.opened()[0]), 360);
 }
 
 TEST(inventor_trochoid, inch_mode_passes_millimetres_over_10_and_sets_the_inch_unit)

@@ -154,12 +154,12 @@ void kernel_application::show_drawing()
     s_->shown_lines = lines.size();
     if (!changed)
         return;
-    write_failure_.clear();
+    write_failure_.reset();
     try {
         files_.push_back(
             cad::publish_document(s_->drawing, lines, folder_, "autocad_" + std::string(document_name), desk_));
-    } catch (const std::exception& e) {
-        write_failure_ = e.what();
+    } catch (const cad::publish_error& e) {
+        write_failure_ = e.failure();
     }
 }
 

@@ -7,9 +7,11 @@
 // with the desktop's default program. Qt-free.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cad/cad_document_file.h"
 #include "cad/kernel/cad_model.h"
 #include "platform/desktop.h"
 
@@ -81,9 +83,10 @@ public:
 
     const cad::model& drawing() const;
     const std::vector<std::string>& journal() const;
-    // The STEP files written so far, and the last failure of a write.
+    // The STEP files written so far; whether the last write failed, with
+    // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
-    const std::string& write_failure() const { return write_failure_; }
+    const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
     // The kernel handle of an AutoCAD object.
     cad::handle entity_of(object o) const;
 
@@ -119,7 +122,7 @@ private:
     std::string folder_;
     bool inch_ = false;
     std::vector<std::string> files_;
-    std::string write_failure_;
+    std::optional<cad::publish_failure> write_failure_;
 };
 
 } // namespace pellucor::autocad

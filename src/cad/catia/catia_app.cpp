@@ -465,13 +465,13 @@ void kernel_application::release()
     // The documents of this run, as CATIA shows them: STEP file and journal.
     const std::vector<std::string> lines(s_->log.lines().begin() + static_cast<std::ptrdiff_t>(s_->run_first_line),
                                          s_->log.lines().end());
-    write_failure_.clear();
+    write_failure_.reset();
     for (std::size_t i = s_->run_first_doc; i < s_->docs.size(); ++i) {
         try {
             files_.push_back(cad::publish_document(*s_->docs[i].model, lines, folder_, "catia_" + s_->docs[i].name,
                                                    desk_));
-        } catch (const std::exception& e) {
-            write_failure_ = e.what();
+        } catch (const cad::publish_error& e) {
+            write_failure_ = e.failure();
         }
     }
     s_->run_first_line = s_->log.lines().size();

@@ -7,9 +7,11 @@
 // the desktop's default program. Qt-free.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cad/cad_document_file.h"
 #include "cad/kernel/cad_model.h"
 #include "platform/desktop.h"
 
@@ -89,9 +91,10 @@ public:
     int documents() const;
     const cad::model& document(int n) const;
     const std::vector<std::string>& journal() const;
-    // The STEP files written so far, and the last failure of a write.
+    // The STEP files written so far; whether the last write failed, with
+    // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
-    const std::string& write_failure() const { return write_failure_; }
+    const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
     // The kernel solids of a pad or pocket's body, in the order made.
     std::vector<cad::handle> body_solids(int document) const;
 
@@ -128,7 +131,7 @@ private:
     std::string folder_;
     bool inch_ = false;
     std::vector<std::string> files_;
-    std::string write_failure_;
+    std::optional<cad::publish_failure> write_failure_;
 };
 
 } // namespace pellucor::catia

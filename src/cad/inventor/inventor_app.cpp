@@ -600,12 +600,12 @@ void kernel_application::Fit()
             throw cad::failure("there is no active view");
         s_->log.add(head);
         // Where Inventor shows the part: the STEP file and the journal.
-        write_failure_.clear();
+        write_failure_.reset();
         try {
             const part_record& p = s_->parts[static_cast<std::size_t>(s_->active)];
             files_.push_back(cad::publish_document(*p.model, s_->log.lines(), folder_, "inventor_" + p.name, desk_));
-        } catch (const std::exception& e) {
-            write_failure_ = e.what();
+        } catch (const cad::publish_error& e) {
+            write_failure_ = e.failure();
         }
         return 0;
     });

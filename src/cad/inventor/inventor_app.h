@@ -6,9 +6,11 @@
 // view is fitted (where Inventor shows it) is written as a STEP file with its
 // journal beside it and opened with the desktop's default program. Qt-free.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cad/cad_document_file.h"
 #include "cad/kernel/cad_model.h"
 #include "platform/desktop.h"
 
@@ -144,9 +146,10 @@ public:
         bool deferred = false;
     };
     std::vector<sketch_facts> sketches_of(int index) const;
-    // The STEP files written so far, and the last failure of a write.
+    // The STEP files written so far; whether the last write failed, with
+    // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
-    const std::string& write_failure() const { return write_failure_; }
+    const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
 
     bool get_running_object() override;
     bool create_object() override;
@@ -187,7 +190,7 @@ private:
     desktop& desk_;
     std::string folder_;
     std::vector<std::string> files_;
-    std::string write_failure_;
+    std::optional<cad::publish_failure> write_failure_;
 };
 
 } // namespace pellucor::inventor

@@ -1,5 +1,8 @@
 #include "cad/kernel/cad_model.h"
 
+#include "cad/kernel/plane_loops.h"
+
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -17,24 +20,36 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <GeomConvert_BSplineCurveToBezierCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
@@ -43,11 +58,12 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 
 namespace pellucor::cad {
 
@@ -116,6 +132,143 @@ TopoDS_Shape with_plane_curves(const TopoDS_Shape& shape)
     return shape;
 }
 
+// A polyline of more segments than this is a chain of degree-1 B-spline
+// edges, each over about polyline_segments_per_edge of its segments: the
+// same points and the same straight segments, but a face bounded by a few
+// hundred edges instead of thousands, where every later pass (region check,
+// Booleans, the STEP writer) costs the square of the edges of a face.
+constexpr std::size_t polyline_plain_segments = 40;
+constexpr std::size_t polyline_segments_per_edge = 20;
+// A turn sharper than this (its cosine below) ends an edge there.
+constexpr double polyline_corner_cosine = 0.7;
+
+TopoDS_Edge linear_chain_edge(const std::vector<point>& pts, std::size_t from, std::size_t to,
+                              const TopoDS_Vertex& v0, const TopoDS_Vertex& v1)
+{
+    const std::size_t n = pts.size();
+    const int count = static_cast<int>(to - from) + 1;
+    TColgp_Array1OfPnt poles(1, count);
+    TColStd_Array1OfReal knots(1, count);
+    TColStd_Array1OfInteger mults(1, count);
+    double u = 0;
+    for (int i = 1; i <= count; ++i) {
+        const point& p = pts[(from + static_cast<std::size_t>(i - 1)) % n];
+        poles.SetValue(i, to_pnt(p));
+        if (i > 1)
+            u += poles.Value(i - 1).Distance(poles.Value(i));
+        knots.SetValue(i, u);
+        mults.SetValue(i, i == 1 || i == count ? 2 : 1);
+    }
+    Handle(Geom_BSplineCurve) curve = new Geom_BSplineCurve(poles, knots, mults, 1);
+    BRepBuilderAPI_MakeEdge edge(curve, v0, v1);
+    check_builder(edge.IsDone(), "a polyline edge could not be made");
+    return edge.Edge();
+}
+
+// The wire of a polyline through distinct points, closed back to the first.
+TopoDS_Wire polyline_wire(const std::vector<point>& pts, bool close)
+{
+    const std::size_t n = pts.size();
+    const std::size_t segments = close ? n : n - 1;
+    if (segments <= polyline_plain_segments) {
+        BRepBuilderAPI_MakePolygon poly;
+        for (const point& p : pts)
+            poly.Add(to_pnt(p));
+        if (close)
+            poly.Close();
+        check_builder(poly.IsDone(), "a polyline could not be made");
+        return poly.Wire();
+    }
+    auto sharp_corner = [&](std::size_t i) {
+        const point &a = pts[(i + n - 1) % n], &b = pts[i], &c = pts[(i + 1) % n];
+        const gp_Vec u(a.x - b.x, a.y - b.y, a.z - b.z), v(c.x - b.x, c.y - b.y, c.z - b.z);
+        return -u.Dot(v) < polyline_corner_cosine * u.Magnitude() * v.Magnitude();
+    };
+    // Break points: the ends, every sharp corner, and enough between them.
+    std::vector<std::size_t> breaks{0};
+    for (std::size_t i = 1; i < segments; ++i)
+        if (sharp_corner(i))
+            breaks.push_back(i);
+    breaks.push_back(segments);
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const std::size_t span = breaks[k + 1] - breaks[k];
+        const std::size_t edges = (span + polyline_segments_per_edge - 1) / polyline_segments_per_edge;
+        for (std::size_t e = 0; e < edges; ++e)
+            at.push_back(breaks[k] + span * e / edges);
+    }
+    at.push_back(segments);
+    std::vector<TopoDS_Vertex> vertices;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        vertices.push_back(BRepBuilderAPI_MakeVertex(to_pnt(pts[at[i]])).Vertex());
+    vertices.push_back(close ? vertices.front() : BRepBuilderAPI_MakeVertex(to_pnt(pts.back())).Vertex());
+    BRepBuilderAPI_MakeWire wire;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        wire.Add(linear_chain_edge(pts, at[i], at[i + 1], vertices[i], vertices[i + 1]));
+        check_builder(wire.IsDone(), "a polyline could not be made");
+    }
+    return wire.Wire();
+}
+
+// A closed polyline in a plane z = const as an exact loop.
+std::optional<plane_loop> polygon_form(const std::vector<point>& pts)
+{
+    if (pts.size() < 3)
+        return std::nullopt;
+    std::vector<xy> corners;
+    for (const point& p : pts) {
+        if (p.z != pts.front().z)
+            return std::nullopt;
+        corners.push_back({p.x, p.y});
+    }
+    return polygon_loop(std::move(corners), pts.front().z);
+}
+
+// A closed spline through points in a plane z = const as the polygon of its
+// points with the distance it strays from it: each span between two points
+// lies in the hull of its Bezier poles, so within their farthest distance
+// from its chord.
+std::optional<plane_loop> spline_form(const Handle(Geom_BSplineCurve)& curve, const std::vector<point>& pts)
+{
+    std::optional<plane_loop> f = polygon_form(pts);
+    if (!f)
+        return f;
+    GeomConvert_BSplineCurveToBezierCurve spans(curve);
+    if (spans.NbArcs() != static_cast<int>(pts.size()))
+        return std::nullopt;
+    for (int k = 1; k <= spans.NbArcs(); ++k) {
+        const Handle(Geom_BezierCurve) arc = spans.Arc(k);
+        const gp_Pnt a = arc->StartPoint(), b = arc->EndPoint();
+        const gp_Vec chord(a, b);
+        for (int i = 1; i <= arc->NbPoles(); ++i) {
+            const gp_Pnt p = arc->Pole(i);
+            if (std::abs(p.Z() - f->z) > point_tolerance)
+                return std::nullopt;
+            const double t = chord.SquareMagnitude() > 0
+                                 ? std::clamp(gp_Vec(a, p).Dot(chord) / chord.SquareMagnitude(), 0.0, 1.0)
+                                 : 0.0;
+            f->margin = std::max(f->margin, p.Distance(a.Translated(chord * t)));
+        }
+    }
+    return f;
+}
+
+// Exact loops with the wires they bound, the outer one first.
+struct exact_boundary {
+    std::vector<plane_loop> loops;
+    std::vector<TopoDS_Wire> wires; // as their curves were made
+};
+
+// A solid swept from a plane region bounded by exact loops: the face it
+// was swept from (in the plane z = base_z) and the sweep along z.
+struct sweep {
+    TopoDS_Face base;
+    exact_boundary boundary;
+    double base_z = 0, depth = 0;
+    double low() const { return std::min(base_z, base_z + depth); }
+    double high() const { return std::max(base_z, base_z + depth); }
+};
+
 } // namespace
 
 struct model::impl {
@@ -124,6 +277,11 @@ struct model::impl {
         TopoDS_Shape shape;
         std::vector<point> loop; // a curve's points (for containment of profiles)
         point normal{0, 0, 1};   // a region's sweep direction
+        // The exact shape of a closed curve in a plane z = const; of a region,
+        // its loops (outer first) when each has one; a solid's sweep.
+        std::optional<plane_loop> form = {};
+        exact_boundary boundary = {};
+        std::optional<sweep> swept = {};
     };
     std::map<handle, entity> entities;
     handle next = 1;
@@ -170,14 +328,11 @@ handle model::add_polyline(const std::vector<point>& points, bool closed)
         std::vector<point> pts = distinct_points(points, ends_meet);
         if (pts.size() < 2)
             throw failure("a polyline needs two distinct points");
-        BRepBuilderAPI_MakePolygon poly;
-        for (const point& p : pts)
-            poly.Add(to_pnt(p));
         const bool close = (closed || ends_meet) && pts.size() > 2;
+        impl::entity e{entity_kind::curve, polyline_wire(pts, close), pts, {0, 0, 1}};
         if (close)
-            poly.Close();
-        check_builder(poly.IsDone(), "a polyline could not be made");
-        return impl_->add({entity_kind::curve, poly.Wire(), pts, {0, 0, 1}});
+            e.form = polygon_form(pts);
+        return impl_->add(std::move(e));
     });
 }
 
@@ -195,11 +350,15 @@ handle model::add_spline(const std::vector<point>& points, bool closed)
         GeomAPI_Interpolate interp(arr, periodic, point_tolerance);
         interp.Perform();
         check_builder(interp.IsDone(), "a spline could not be interpolated");
-        BRepBuilderAPI_MakeEdge edge(interp.Curve());
+        const Handle(Geom_BSplineCurve) curve = interp.Curve();
+        BRepBuilderAPI_MakeEdge edge(curve);
         check_builder(edge.IsDone(), "a spline edge could not be made");
         BRepBuilderAPI_MakeWire wire(edge.Edge());
         check_builder(wire.IsDone(), "a spline wire could not be made");
-        return impl_->add({entity_kind::curve, wire.Wire(), pts, {0, 0, 1}});
+        impl::entity e{entity_kind::curve, wire.Wire(), pts, {0, 0, 1}};
+        if (periodic)
+            e.form = spline_form(curve, pts);
+        return impl_->add(std::move(e));
     });
 }
 
@@ -222,7 +381,17 @@ handle model::add_circle(const point& centre, double radius, const point& normal
                                                         gp_Vec(yd) * (radius * std::sin(a)));
             loop.push_back({p.X(), p.Y(), p.Z()});
         }
-        return impl_->add({entity_kind::curve, wire.Wire(), loop, normal});
+        impl::entity e{entity_kind::curve, wire.Wire(), loop, normal};
+        if (normal.x == 0 && normal.y == 0) {
+            plane_loop f;
+            f.kind = plane_loop::form::circle;
+            f.z = centre.z;
+            f.centre = {centre.x, centre.y};
+            f.radius = radius;
+            f.clockwise = normal.z < 0;
+            e.form = f;
+        }
+        return impl_->add(std::move(e));
     });
 }
 
@@ -235,16 +404,14 @@ void model::close_curve(handle curve)
         TopoDS_Wire w = TopoDS::Wire(e.shape);
         if (BRep_Tool::IsClosed(w) || e.loop.size() < 3)
             return;
-        BRepBuilderAPI_MakePolygon poly;
-        for (const point& p : e.loop)
-            poly.Add(to_pnt(p));
-        poly.Close();
-        check_builder(poly.IsDone(), "a polyline could not be closed");
-        e.shape = poly.Wire();
+        e.shape = polyline_wire(e.loop, true);
+        e.form = polygon_form(e.loop);
     });
 }
 
 namespace {
+
+const char* const crossing_boundary = "a region could not be made: its boundary crosses itself";
 
 // The plane of a loop (Newell's normal), turned to the positive side so that
 // a plane z = c sweeps toward +z.
@@ -287,6 +454,8 @@ bool inside(const point& p, const std::vector<point>& loop, const point& normal)
     return in;
 }
 
+// The face of an outer wire and its holes, checked: by their exact loops
+// where every loop has one, else by OpenCASCADE's check.
 TopoDS_Face face_of(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>& holes)
 {
     if (!BRep_Tool::IsClosed(outer))
@@ -307,9 +476,34 @@ TopoDS_Face face_of(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>& ho
         face = fix.Face();
     }
     with_plane_curves(face);
-    BRepCheck_Analyzer check(face);
-    if (!check.IsValid())
-        throw failure("a region could not be made: its boundary crosses itself");
+    if (!BRepCheck_Analyzer(face).IsValid())
+        throw failure(crossing_boundary);
+    return face;
+}
+
+std::vector<const plane_loop*> loops_of(const exact_boundary& b)
+{
+    std::vector<const plane_loop*> loops;
+    for (const plane_loop& l : b.loops)
+        loops.push_back(&l);
+    return loops;
+}
+
+// The face of loops of known shape, each wire turned to its side (the outer
+// one counter-clockwise about +z, the holes clockwise), as their senses are
+// known.
+TopoDS_Face face_of(const exact_boundary& b)
+{
+    auto turned = [&](std::size_t i, bool clockwise) {
+        return b.loops[i].clockwise == clockwise ? b.wires[i] : TopoDS::Wire(b.wires[i].Reversed());
+    };
+    BRepBuilderAPI_MakeFace mf(gp_Pln(gp_Pnt(0, 0, b.loops.front().z), gp::DZ()), turned(0, false), true);
+    check_builder(mf.IsDone(), "a region could not be made");
+    for (std::size_t i = 1; i < b.wires.size(); ++i)
+        mf.Add(turned(i, true));
+    check_builder(mf.IsDone(), "a region could not be made");
+    TopoDS_Face face = mf.Face();
+    with_plane_curves(face);
     return face;
 }
 
@@ -345,12 +539,36 @@ std::vector<handle> model::add_profile(const std::vector<handle>& curves)
         for (std::size_t i = 0; i < n; ++i) {
             if (depth[i] % 2 != 0)
                 continue;
-            std::vector<TopoDS_Wire> holes;
+            std::vector<const impl::entity*> bounds{loops[i]};
             for (std::size_t j = 0; j < n; ++j)
                 if (depth[j] == depth[i] + 1 && parent[j] == static_cast<int>(i))
-                    holes.push_back(TopoDS::Wire(loops[j]->shape));
-            const TopoDS_Face face = face_of(TopoDS::Wire(loops[i]->shape), holes);
-            out.push_back(impl_->add({entity_kind::region, face, loops[i]->loop, loop_normal(loops[i]->loop)}));
+                    bounds.push_back(loops[j]);
+            // Closed curves of known shape in one plane z = const.
+            exact_boundary exact;
+            for (const impl::entity* c : bounds)
+                if (c->form && c->form->z == bounds.front()->form->z && BRep_Tool::IsClosed(TopoDS::Wire(c->shape))) {
+                    exact.loops.push_back(*c->form);
+                    exact.wires.push_back(TopoDS::Wire(c->shape));
+                }
+            TopoDS_Face face;
+            const bool known = exact.loops.size() == bounds.size();
+            if (known && std::all_of(exact.loops.begin(), exact.loops.end(),
+                                     [](const plane_loop& l) { return l.margin == 0; })) {
+                if (loops_meet(loops_of(exact), point_tolerance))
+                    throw failure(crossing_boundary);
+                face = face_of(exact);
+            } else {
+                // Splines among them: OpenCASCADE's check of the face.
+                if (!known)
+                    exact = {};
+                std::vector<TopoDS_Wire> holes;
+                for (std::size_t k = 1; k < bounds.size(); ++k)
+                    holes.push_back(TopoDS::Wire(bounds[k]->shape));
+                face = face_of(TopoDS::Wire(loops[i]->shape), holes);
+            }
+            impl::entity region{entity_kind::region, face, loops[i]->loop, loop_normal(loops[i]->loop)};
+            region.boundary = std::move(exact);
+            out.push_back(impl_->add(std::move(region)));
         }
         return out;
     });
@@ -371,7 +589,20 @@ handle model::extrude(handle region, double depth, double start_offset)
         }
         BRepPrimAPI_MakePrism prism(base, dir * depth);
         check_builder(prism.IsDone(), "an extrusion failed");
-        return impl_->add({entity_kind::solid, with_plane_curves(prism.Shape()), {}, e.normal});
+        impl::entity solid{entity_kind::solid, with_plane_curves(prism.Shape()), {}, e.normal};
+        if (!e.boundary.loops.empty() && e.normal.x == 0 && e.normal.y == 0 && e.normal.z > 0) {
+            sweep sw{TopoDS::Face(base), e.boundary, e.boundary.loops.front().z + start_offset, depth};
+            for (std::size_t i = 0; i < sw.boundary.loops.size(); ++i) {
+                sw.boundary.loops[i].z = sw.base_z;
+                if (start_offset != 0) {
+                    gp_Trsf t;
+                    t.SetTranslation(dir * start_offset);
+                    sw.boundary.wires[i] = TopoDS::Wire(transformed(sw.boundary.wires[i], t));
+                }
+            }
+            solid.swept = std::move(sw);
+        }
+        return impl_->add(std::move(solid));
     });
 }
 
@@ -383,7 +614,21 @@ handle model::add_cylinder(const point& base_centre, double radius, double heigh
         BRepPrimAPI_MakeCylinder cyl(gp_Ax2(to_pnt(base_centre), gp::DZ()), radius, height);
         cyl.Build();
         check_builder(cyl.IsDone(), "a cylinder failed");
-        return impl_->add({entity_kind::solid, cyl.Shape(), {}, {0, 0, 1}});
+        impl::entity solid{entity_kind::solid, cyl.Shape(), {}, {0, 0, 1}};
+        // Its base disc, for cutting prisms out of it as faces.
+        const gp_Ax2 axis(to_pnt(base_centre), gp::DZ());
+        BRepBuilderAPI_MakeEdge rim(gce_MakeCirc(axis, radius).Value());
+        const TopoDS_Wire wire = BRepBuilderAPI_MakeWire(rim.Edge()).Wire();
+        BRepBuilderAPI_MakeFace disc(wire, true);
+        if (disc.IsDone()) {
+            plane_loop f;
+            f.kind = plane_loop::form::circle;
+            f.z = base_centre.z;
+            f.centre = {base_centre.x, base_centre.y};
+            f.radius = radius;
+            solid.swept = sweep{disc.Face(), {{f}, {wire}}, base_centre.z, height};
+        }
+        return impl_->add(std::move(solid));
     });
 }
 
@@ -417,12 +662,80 @@ TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b
         BRepAlgoAPI_Cut algo;
         result = run(algo);
     }
-    if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result).IsValid())
+    // The same checks, the faces side by side: a result's B-spline faces
+    // each compare every edge with every other.
+    if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result, true, true).IsValid())
         throw failure("a Boolean operation gave an invalid solid");
     return result;
 }
 
 bool has_solid(const TopoDS_Shape& s) { return !s.IsNull() && TopExp_Explorer(s, TopAbs_SOLID).More(); }
+
+} // namespace
+
+namespace {
+
+// A prism cut out of a prism that it passes through from face to face,
+// without touching the target's loops: the target's base face with the
+// tool's loop as one more hole, swept again. The Boolean would give the same
+// solid after comparing every side face of one with every side face of the
+// other.
+std::optional<sweep> cut_through(const sweep& target, const sweep& tool)
+{
+    if (tool.boundary.loops.size() != 1 || tool.low() > target.low() + point_tolerance ||
+        tool.high() < target.high() - point_tolerance)
+        return std::nullopt;
+    const std::vector<plane_loop>& own = target.boundary.loops;
+    plane_loop hole = tool.boundary.loops.front();
+    hole.z = target.base_z;
+    // Inside the outer loop, apart from the holes (meeting none of them).
+    if (!loop_holds(own.front(), point_of(hole)))
+        return std::nullopt;
+    for (std::size_t i = 1; i < own.size(); ++i)
+        if (loop_holds(own[i], point_of(hole)) || loop_holds(hole, point_of(own[i])))
+            return std::nullopt;
+    TopoDS_Wire wire = tool.boundary.wires.front();
+    if (tool.base_z != target.base_z) {
+        gp_Trsf t;
+        t.SetTranslation(gp_Vec(0, 0, target.base_z - tool.base_z));
+        wire = TopoDS::Wire(transformed(wire, t));
+    }
+    exact_boundary b = target.boundary;
+    b.loops.push_back(hole);
+    b.wires.push_back(wire);
+    // Each loop was checked with its own region; the tool's must meet none
+    // of the target's.
+    if (loops_meet(loops_of(b), point_tolerance, false))
+        return std::nullopt;
+    return sweep{face_of(b), std::move(b), target.base_z, target.depth};
+}
+
+// Whether a point lies inside a region: inside its outer loop, outside its holes.
+bool region_holds(const std::vector<plane_loop>& boundary, const xy& p)
+{
+    if (!loop_holds(boundary.front(), p))
+        return false;
+    for (std::size_t i = 1; i < boundary.size(); ++i)
+        if (loop_holds(boundary[i], p))
+            return false;
+    return true;
+}
+
+// Whether two swept solids lie apart: their regions, seen along z, neither
+// meet nor hold one another.
+bool apart(const sweep& a, const sweep& b)
+{
+    std::vector<plane_loop> flat = a.boundary.loops;
+    flat.insert(flat.end(), b.boundary.loops.begin(), b.boundary.loops.end());
+    std::vector<const plane_loop*> all;
+    for (plane_loop& l : flat) {
+        l.z = 0;
+        all.push_back(&l);
+    }
+    return !loops_meet(all, point_tolerance, false) &&
+           !region_holds(a.boundary.loops, point_of(b.boundary.loops.front())) &&
+           !region_holds(b.boundary.loops, point_of(a.boundary.loops.front()));
+}
 
 } // namespace
 
@@ -433,7 +746,31 @@ void model::combine(boolean_op op, handle target, handle tool)
             throw failure("a Boolean operation needs two solids");
         impl::entity& a = impl_->get(target, entity_kind::solid);
         impl::entity& b = impl_->get(tool, entity_kind::solid);
+        if (op == boolean_op::unite && a.swept && b.swept && apart(*a.swept, *b.swept)) {
+            // Solids apart: the union holds both as they are.
+            TopoDS_Compound both;
+            BRep_Builder builder;
+            builder.MakeCompound(both);
+            for (const TopoDS_Shape* s : {&a.shape, &b.shape})
+                for (TopExp_Explorer ex(*s, TopAbs_SOLID); ex.More(); ex.Next())
+                    builder.Add(both, ex.Current());
+            a.shape = both;
+            a.swept.reset();
+            impl_->entities.erase(tool);
+            return;
+        }
+        if (op == boolean_op::subtract && a.swept && b.swept) {
+            if (std::optional<sweep> cut = cut_through(*a.swept, *b.swept)) {
+                BRepPrimAPI_MakePrism prism(cut->base, gp_Vec(0, 0, cut->depth));
+                check_builder(prism.IsDone(), "a Boolean operation failed");
+                a.shape = with_plane_curves(prism.Shape());
+                a.swept = std::move(cut);
+                impl_->entities.erase(tool);
+                return;
+            }
+        }
         a.shape = boolean(op, a.shape, b.shape);
+        a.swept.reset();
         impl_->entities.erase(tool);
     });
 }
@@ -452,6 +789,7 @@ handle model::slice(handle solid, const point& on_plane, const point& normal)
         const TopoDS_Shape kept = boolean(boolean_op::intersect, e.shape, keep.Solid());
         const TopoDS_Shape cut = boolean(boolean_op::intersect, e.shape, other.Solid());
         e.shape = kept;
+        e.swept.reset();
         if (!has_solid(cut))
             return handle{0};
         return impl_->add({entity_kind::solid, cut, {}, e.normal});
@@ -470,6 +808,9 @@ std::vector<handle> model::polar_copies(handle entity, int count, double step, c
             t.SetRotation(gp_Ax1(to_pnt(centre), gp::DZ()), step * k);
             impl::entity copy = source;
             copy.shape = transformed(source.shape, t);
+            copy.form.reset();
+            copy.boundary = {};
+            copy.swept.reset();
             out.push_back(impl_->add(std::move(copy)));
         }
         return out;
@@ -484,6 +825,9 @@ handle model::mirror(handle entity, const point& on_plane, const point& normal)
         t.SetMirror(gp_Ax2(to_pnt(on_plane), to_dir(normal)));
         impl::entity copy = source;
         copy.shape = transformed(source.shape, t);
+        copy.form.reset();
+        copy.boundary = {};
+        copy.swept.reset();
         return impl_->add(std::move(copy));
     });
 }
@@ -497,6 +841,14 @@ void model::move(handle entity, const point& delta)
         e.shape = transformed(e.shape, t);
         for (point& p : e.loop)
             p = {p.x + delta.x, p.y + delta.y, p.z + delta.z};
+        if (e.form) {
+            e.form->z += delta.z;
+            e.form->centre = {e.form->centre[0] + delta.x, e.form->centre[1] + delta.y};
+            for (xy& c : e.form->corners)
+                c = {c[0] + delta.x, c[1] + delta.y};
+        }
+        e.boundary = {};
+        e.swept.reset();
     });
 }
 
@@ -560,17 +912,43 @@ int model::pieces(handle solid) const
 std::pair<double, double> model::z_range(handle entity) const
 {
     return guarded([&] {
+        // The optimal box of a B-spline edge lies a search precision beyond
+        // it: a polyline's runs are bounded by their points instead. A face
+        // that can rise above its edges (not a plane, nor swept along z)
+        // counts too.
+        const TopoDS_Shape& shape = impl_->get(entity).shape;
         Bnd_Box box;
-        BRepBndLib::AddOptimal(impl_->get(entity).shape, box, false, false);
+        for (TopExp_Explorer ex(shape, TopAbs_EDGE); ex.More(); ex.Next()) {
+            const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
+            double first = 0, last = 0;
+            const Handle(Geom_BSplineCurve) run =
+                Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(edge, first, last));
+            if (!run.IsNull() && run->Degree() == 1) {
+                for (int i = 1; i <= run->NbPoles(); ++i)
+                    box.Add(run->Pole(i));
+            } else {
+                BRepBndLib::AddOptimal(edge, box, false, false);
+            }
+        }
+        for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
+            const BRepAdaptor_Surface surface(TopoDS::Face(ex.Current()), false);
+            const GeomAbs_SurfaceType type = surface.GetType();
+            const bool along_z = (type == GeomAbs_SurfaceOfExtrusion && surface.Direction().IsParallel(gp::DZ(), 1e-12)) ||
+                                 (type == GeomAbs_Cylinder && surface.Cylinder().Axis().Direction().IsParallel(gp::DZ(), 1e-12));
+            if (type != GeomAbs_Plane && !along_z)
+                BRepBndLib::AddOptimal(ex.Current(), box, false, false);
+        }
+        if (box.IsVoid())
+            BRepBndLib::AddOptimal(shape, box, false, false);
         double x0, y0, z0, x1, y1, z1;
         box.Get(x0, y0, z0, x1, y1, z1);
         return std::pair{z0, z1};
     });
 }
 
-void model::write_step(const std::string& path) const
+std::string model::step_text() const
 {
-    guarded([&] {
+    return guarded([&] {
         TopoDS_Compound all;
         BRep_Builder b;
         b.MakeCompound(all);
@@ -583,16 +961,18 @@ void model::write_step(const std::string& path) const
         STEPControl_Writer writer;
         if (writer.Transfer(all, STEPControl_AsIs) != IFSelect_RetDone)
             throw failure("the STEP file could not be made");
-        const std::string tmp = path + ".tmp";
-        if (writer.Write(tmp.c_str()) != IFSelect_RetDone) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            throw failure("the STEP file could not be written: " + path);
-        }
-        std::error_code ec;
-        std::filesystem::rename(tmp, path, ec);
-        if (ec)
-            throw failure("the STEP file could not be written: " + path);
+        // The model as text, without the writer's session pass over the
+        // whole entity graph and its checks, which only repeat what the
+        // transfer made.
+        const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(writer.WS()->Protocol());
+        if (protocol.IsNull())
+            throw failure("the STEP file could not be made");
+        StepData_StepWriter text(writer.Model());
+        text.SendModel(protocol);
+        std::ostringstream out;
+        if (!text.Print(out))
+            throw failure("the STEP file could not be made");
+        return out.str();
     });
 }
 
@@ -709,21 +1089,6 @@ std::string journal_number(double x)
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
     return std::string(buf, r.ptr);
-}
-
-void write_text_file(const std::string& path, const std::string& text)
-{
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush())
-            throw failure("the file could not be written: " + path);
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec)
-        throw failure("the file could not be written: " + path);
 }
 
 } // namespace pellucor::cad

@@ -84,9 +84,8 @@ public:
     int pieces(handle solid) const;
     std::pair<double, double> z_range(handle entity) const;
 
-    // Every entity as STEP AP203 in millimetres, written beside the target
-    // and renamed over it.
-    void write_step(const std::string& path) const;
+    // Every entity as the text of a STEP AP203 file in millimetres.
+    std::string step_text() const;
 
     // A solid's volume and centre of mass by adaptive integration over the
     // spans of its faces: volume() is far off for solids bounded by long
@@ -162,8 +161,5 @@ auto journalled_call(journal& log, bool connected, const std::string& package, c
 
 // A number of a journal line (%.17g).
 std::string journal_number(double x);
-
-// Writes text to path through a temporary file in the same folder.
-void write_text_file(const std::string& path, const std::string& text);
 
 } // namespace pellucor::cad

@@ -728,7 +728,7 @@ void kernel_application::release()
     const std::vector<std::string> run(s_->log.lines().begin() + static_cast<std::ptrdiff_t>(s_->run_start),
                                        s_->log.lines().end());
     s_->run_start = s_->log.lines().size();
-    write_failure_.clear();
+    write_failure_.reset();
     for (state::document& d : s_->docs) {
         if (!d.touched)
             continue;
@@ -737,8 +737,8 @@ void kernel_application::release()
             continue;
         try {
             files_.push_back(cad::publish_document(*d.model, run, folder_, "solidedge_" + d.name, desk_));
-        } catch (const std::exception& e) {
-            write_failure_ = e.what();
+        } catch (const cad::publish_error& e) {
+            write_failure_ = e.failure();
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/cad_document_file.h"
 #include "cad/kernel/cad_model.h"
 #include "platform/desktop.h"
 
@@ -117,9 +118,10 @@ public:
     const std::string& document_name(std::size_t index) const;
     // The kernel solids of a model (body).
     std::vector<cad::handle> solids_of(object model) const;
-    // The STEP files written so far, and the last failure of a write.
+    // The STEP files written so far; whether the last write failed, with
+    // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
-    const std::string& write_failure() const { return write_failure_; }
+    const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
 
     bool get_running_object(const std::string& prog_id) override;
     bool create_object(const std::string& prog_id) override;
@@ -166,7 +168,7 @@ private:
     desktop& desk_;
     std::string folder_;
     std::vector<std::string> files_;
-    std::string write_failure_;
+    std::optional<cad::publish_failure> write_failure_;
 };
 
 } // namespace pellucor::solidedge

@@ -393,14 +393,14 @@ void kernel_application::release()
     s_->log.add("release application#2");
     s_->connected = false;
     // Where SolidWorks shows the parts of this run: their files.
-    write_failure_.clear();
+    write_failure_.reset();
     for (int index : s_->made) {
         try {
             files_.push_back(cad::publish_document(*s_->parts.at(static_cast<std::size_t>(index)).doc,
                                                    s_->log.lines(), folder_,
                                                    "solidworks_Part" + std::to_string(index + 1), desk_));
-        } catch (const std::exception& e) {
-            write_failure_ = e.what();
+        } catch (const cad::publish_error& e) {
+            write_failure_ = e.failure();
         }
     }
     s_->made.clear();

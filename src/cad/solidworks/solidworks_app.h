@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cad/cad_document_file.h"
 #include "cad/kernel/cad_model.h"
 #include "platform/desktop.h"
 
@@ -110,9 +112,10 @@ public:
     // The parts made so far, from the first.
     int parts() const;
     const cad::model& part(int index) const;
-    // The STEP files written so far, and the last failure of a write.
+    // The STEP files written so far; whether the last write failed, with
+    // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
-    const std::string& write_failure() const { return write_failure_; }
+    const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
 
     bool get_active_object() override;
     bool create_object() override;
@@ -141,7 +144,7 @@ private:
     desktop& desk_;
     std::string folder_;
     std::vector<std::string> files_;
-    std::string write_failure_;
+    std::optional<cad::publish_failure> write_failure_;
 };
 
 } // namespace pellucor::solidworks
