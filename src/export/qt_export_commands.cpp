@@ -28,12 +28,12 @@ chart_choices ticked_boxes(chart_choice_window& w)
 
 } // namespace
 
-void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(frame), frame.dlg()); }
+void write_perf_data_files(main_frame& frame) { write_perf_data_files(data_of(frame), frame.file_dlg()); }
 
 void start_excel_export(main_frame& frame)
 {
     frame_progress progress(frame);
-    export_workbook(ticked_boxes(frame.select_graphs()), data_of(frame), frame.excel(), progress, frame.dlg());
+    export_workbook(ticked_boxes(frame.select_graphs()), data_of(frame), frame.excel(), progress, frame.file_dlg());
 }
 
 } // namespace pellucor
