@@ -22,9 +22,11 @@ int main(int argc, char** argv)
     pellucor::context ctx;
     ctx.app_state.decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
     ctx.program_folder = QCoreApplication::applicationDirPath().toStdString();
-    // Open and Save As start there; a program folder that cannot be written
-    // leaves them in the dialog's own folder.
+    // Open, Save As and the files' save dialogs start there; a program
+    // folder that cannot be written leaves them in the dialog's own folder.
     pellucor::make_projects_folder(ctx.program_folder);
+    // Save Chart Image writes there.
+    pellucor::make_images_folder(ctx.program_folder);
 
     pellucor::qt_dialogs dialogs;
     pellucor::qt_desktop desktop;

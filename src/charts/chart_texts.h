@@ -47,8 +47,12 @@ inline constexpr text_pair image_not_saved{"The chart image could not be saved:"
                                            "Das Diagrammbild konnte nicht gespeichert werden:"};
 inline constexpr text_pair no_copied_image{"The clipboard holds no chart image.",
                                            "Die Zwischenablage enthält kein Diagrammbild."};
+// Followed by a line break and why: the PDF file's path and the system's
+// reason, or printer_refused and the printer's name.
 inline constexpr text_pair not_printed{"The chart could not be printed.",
                                        "Das Diagramm konnte nicht gedruckt werden."};
+inline constexpr text_pair printer_refused{"The printer did not take the page: ",
+                                           "Der Drucker hat die Seite nicht angenommen: "};
 
 // The flow chart, by language, in millimetres and in inches.
 inline constexpr text_pair flow_title{"Pump Flow (Lit/min)", "Pumpen Sie Ablauf (Lit/min)"};

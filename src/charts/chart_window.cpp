@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -401,21 +403,51 @@ void chart_window::copy_chart_image()
     popupsave->setEnabled(true);
 }
 
+namespace {
+// Why the printer took no page: a PDF file it cannot write, with the
+// system's reason, or the printer by its name.
+std::string printer_refusal(const QPrinter& printer, int lang)
+{
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty()) {
+        const bool existed = QFileInfo::exists(file);
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return file.toStdString() + cr + f.errorString().toStdString();
+        f.close();
+        if (!existed)
+            QFile::remove(file);
+    }
+    return pick(chart_texts::printer_refused, lang) + printer.printerName().toStdString();
+}
+} // namespace
+
 void chart_window::print_chart()
 {
     const QImage image = grab().toImage();
+    const int lang = frame_.ctx().app_state.ui_language;
     bool painted = false;
-    const bool printed = frame_.printer().print_without_dialog(windowTitle(), [&](QPrinter& printer) {
+    std::string reason;
+    const auto paint = [&](QPrinter& printer) {
         QPainter p;
-        if (!p.begin(&printer))
+        if (!p.begin(&printer)) {
+            reason = printer_refusal(printer, lang);
             return;
+        }
         const QRect page = p.viewport();
         const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
         p.drawImage(QRect(page.topLeft(), fitted), image);
         painted = p.end();
-    });
-    if (!printed || !painted)
-        frame_.message(chart_texts::not_printed.en, chart_texts::not_printed.de);
+        if (!painted)
+            reason = printer_refusal(printer, lang);
+    };
+    printer_service& printer = frame_.printer();
+    // Without a default printer the print dialog offers what File > Print
+    // does, a PDF file among its printers; Cancel there prints nothing.
+    if (!printer.print_without_dialog(windowTitle(), paint) && !printer.print(windowTitle(), paint))
+        return;
+    if (!painted)
+        frame_.message(pick(chart_texts::not_printed, lang) + (reason.empty() ? std::string() : cr + reason));
 }
 
 bool chart_window::save_clipboard_as(const std::string& path)

@@ -208,7 +208,7 @@ bool cnc_dialog::run_outputs()
         return false;
     }
     set_tool_texts(c.boxes);
-    const cnc_writers_outcome w = run_cnc_writers(frame_.ctx(), c.boxes, n, frame_.dlg());
+    const cnc_writers_outcome w = run_cnc_writers(frame_.ctx(), c.boxes, n, frame_.file_dlg());
     // A file that failed keeps the dialog open with the choices as they were.
     return !w.any_failed;
 }

@@ -45,6 +45,36 @@ bool usable_tool(const std::string& text) { return has_leading_number(text) && !
 
 double length_in_mm(double value, int length_units) { return length_units == 2 ? value * mm_per_inch : value; }
 
+// The outer rotor's cutter runs inside the circle through the lobe tips (of
+// the design its writer reads again): a wider one cuts into the lobes
+// wherever its path goes.
+std::optional<std::string> outer_tool_refusal(const context& ctx, const cnc_boxes& boxes, const design_boxes& design,
+                                              double diameter_mm)
+{
+    if (!boxes.is_ticked(cnc_file_kind::outer_tool))
+        return std::nullopt;
+    const int units = ctx.app_state.length_units;
+    const double tips = length_in_mm(text_to_number(design.radinnroot), units) +
+                        length_in_mm(text_to_number(design.ecc), units);
+    if (diameter_mm / 2 <= tips)
+        return std::nullopt;
+    const double largest = units == 2 ? 2 * tips / mm_per_inch : 2 * tips;
+    return pick(T::outer_tool_too_large, ctx.app_state.ui_language) +
+           joined_number_text(largest, ctx.app_state.decimal_separator) + " " +
+           (units == 1 ? T::unit_mm : T::unit_inches);
+}
+
+// Whether a pocket section's path would pass its limit.
+bool too_long(const pocket_path_size& size, double point_limit)
+{
+    return !(size.walks <= pocket_path_limit && size.points <= point_limit);
+}
+
+std::string path_too_long(const text_pair& head, double limit, const text_pair& tail, int lang)
+{
+    return pick(head, lang) + std::to_string(static_cast<long long>(limit)) + pick(tail, lang);
+}
+
 } // namespace
 
 std::optional<std::int16_t> resolution_decimals(const std::string& text)
@@ -118,6 +148,8 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
         return fail(lang == 2 ? std::string(T::rotor_tool_too_large.de) + number + unit
                               : std::string(T::rotor_tool_too_large.en) + number + " " + unit);
     }
+    if (std::optional<std::string> refused = outer_tool_refusal(ctx, b, n.design, d))
+        return fail(*refused);
     const double fillet = ctx.port_design.port_fillet_radius;
     if ((inlet_pocket || outlet_pocket) && d / 2 > fillet)
         return fail(pick(T::port_tool_too_large, lang) + joined_number_text(2 * fillet, sep) +
@@ -127,6 +159,17 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     if (groove && dg > width)
         return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
                         pick(T::tool_too_large_tail, lang),
+                    cnc_box::groovetooltext);
+    // A small cutter in a long outline: refused before a writer would spend
+    // the time and memory on its passes.
+    const port_design_record& ports = ctx.port_design;
+    if ((inlet_pocket && too_long(inlet_pocket_size(ports, d / 2), pocket_path_limit)) ||
+        (outlet_pocket && too_long(outlet_pocket_size(ports, d / 2), pocket_path_limit)))
+        return fail(path_too_long(T::pocket_path_too_long_head, pocket_path_limit, T::pocket_path_too_long_tail, lang),
+                    cnc_box::toolsize);
+    if (groove && too_long(groove_pocket_size(ports, dg / 2), static_cast<double>(groove_pocket_limit)))
+        return fail(path_too_long(T::groove_path_too_long_head, static_cast<double>(groove_pocket_limit),
+                                  T::groove_path_too_long_tail, lang),
                     cnc_box::groovetooltext);
 
     cnc.machine_res_decimals = *decimals;

@@ -60,6 +60,21 @@ inline constexpr text_pair groove_tool_too_large{
     "Max.werkzeuggröße, die entworfene Messenrille zu schneiden, ist "};
 inline constexpr text_pair tool_too_large_tail{"mm.\rSelect a suitable tool size",
                                                "mm.\rWählen Sie eine passende Werkzeuggröße aus"};
+// Followed by the largest diameter, a blank and the unit caption.
+inline constexpr text_pair outer_tool_too_large{
+    "This tool diameter is too great for the bore of the outer rotor. Maximum tool size allowed is ",
+    "Dieser Werkzeugdurchmesser ist zu groß für die Bohrung des äußeren Rotors. Maximale Werkzeuggröße, die "
+    "erlaubt wird, ist "};
+// Head, the most points a path may take, tail.
+inline constexpr text_pair pocket_path_too_long_head{"The pocket milling path of this tool needs more than ",
+                                                     "Die Taschenfräsbahn dieses Werkzeugs braucht mehr als "};
+inline constexpr text_pair pocket_path_too_long_tail{" points.\rSelect a larger tool size",
+                                                     " Punkte.\rWählen Sie eine größere Werkzeuggröße aus"};
+inline constexpr text_pair groove_path_too_long_head{
+    "The pocket milling path of this metering groove tool needs more than ",
+    "Die Taschenfräsbahn dieses Rillenwerkzeugs braucht mehr als "};
+inline constexpr text_pair groove_path_too_long_tail{" points.\rSelect a larger metering groove tool size",
+                                                     " Punkte.\rWählen Sie ein größeres Rillenwerkzeug aus"};
 // Followed by a line break and the file's path.
 inline constexpr text_pair file_not_written{"The CNC file could not be written:",
                                             "Die CNC-Datei konnte nicht geschrieben werden:"};

@@ -154,6 +154,20 @@ pocket_passes pocket_pass_offsets(double rp, double rt)
     return p;
 }
 
+namespace {
+// The first pass marks the inlet's corners: at Rp, or at rt when no pass steps from Rp.
+void mark_inlet_corners(const port_design_record& p, const xy_outline& first_pass, fill_arcs& f)
+{
+    auto corner = [&](std::int32_t i) {
+        return i >= 0 && static_cast<std::size_t>(i) < first_pass.x.size() ? at(first_pass, i) : xy_point{};
+    };
+    f.si = corner(p.inlet_fillet_start_si);
+    f.ei = corner(p.inlet_fillet_start_ei);
+    f.eo = corner(p.inlet_fillet_start_eo);
+    f.so = corner(p.inlet_fillet_start_so);
+}
+} // namespace
+
 xy_outline inlet_pocket_path(const port_design_record& p, double e, double rt)
 {
     const xy_outline outline = stored_outline(p.inlet_x, p.inlet_y);
@@ -163,16 +177,8 @@ xy_outline inlet_pocket_path(const port_design_record& p, double e, double rt)
     fill_arcs f{{}, {}, {}, {}, p.inlet_inner_r + rp, p.inlet_outer_r - rp, 0, e, rt};
     for (std::size_t k = 0; k < passes.offsets.size(); ++k) {
         const xy_outline pass = offset_pass(outline, passes.offsets[k]);
-        // The first pass marks the corners: at Rp, or at rt when no pass steps from Rp.
-        if (k == 0) {
-            auto corner = [&](std::int32_t i) {
-                return i >= 0 && static_cast<std::size_t>(i) < pass.x.size() ? at(pass, i) : xy_point{};
-            };
-            f.si = corner(p.inlet_fillet_start_si);
-            f.ei = corner(p.inlet_fillet_start_ei);
-            f.eo = corner(p.inlet_fillet_start_eo);
-            f.so = corner(p.inlet_fillet_start_so);
-        }
+        if (k == 0)
+            mark_inlet_corners(p, pass, f);
         append(path, pass);
     }
     append_fill_arcs(path, f, fill_rule::inlet, false);
@@ -279,6 +285,80 @@ groove_pocket groove_pocket_path(const port_design_record& p, double e, double r
     g.computed += g.written.x.size() - before;
     within_limit();
     return g;
+}
+
+// ---- Sizes ------------------------------------------------------------------------
+
+namespace {
+// What pocket_pass_offsets lists, without listing it: how many walks, and
+// the offset of the first.
+struct pass_plan {
+    double walks;
+    double first;
+};
+pass_plan plan_passes(double rp, double rt)
+{
+    const double k_last = std::floor(checked_div(rp - rt, rt * 0.5));
+    const double regular = k_last >= 0 ? k_last + 1 : 0;
+    const bool closing = regular == 0 || rp - k_last * (rt * 0.5) != rt;
+    return {regular + (closing ? 1 : 0), regular > 0 ? rp : rt};
+}
+
+// The fill arcs append_fill_arcs makes between the end side's two anchors.
+double fill_arc_count(const fill_arcs& f)
+{
+    const double n = std::hypot(f.ei.x - f.eo.x, f.ei.y - f.eo.y) / f.step;
+    return n >= 1 ? std::floor(n) : 0;
+}
+
+constexpr double fill_arc_points = 52;
+
+// Every walk of a section computes as many points as the first: the
+// outline, not the offset, decides which chords it visits.
+template <typename first_walk>
+pocket_path_size section_size(double rp, double rt, const first_walk& walk)
+{
+    if (!(rt > 0))
+        return {HUGE_VAL, HUGE_VAL};
+    try {
+        const pass_plan plan = plan_passes(rp, rt);
+        fill_arcs f{};
+        const double per_walk = static_cast<double>(walk(plan.first, f));
+        return {plan.walks, plan.walks * per_walk + fill_arc_points * fill_arc_count(f)};
+    } catch (const calc_error&) {
+        return {HUGE_VAL, HUGE_VAL};
+    }
+}
+} // namespace
+
+pocket_path_size inlet_pocket_size(const port_design_record& p, double rt)
+{
+    return section_size(p.port_fillet_radius, rt, [&](double d, fill_arcs& f) {
+        const xy_outline pass = offset_pass(stored_outline(p.inlet_x, p.inlet_y), d);
+        mark_inlet_corners(p, pass, f);
+        f.step = rt;
+        return pass.x.size();
+    });
+}
+
+pocket_path_size outlet_pocket_size(const port_design_record& p, double rt)
+{
+    return section_size(p.port_fillet_radius, rt, [&](double d, fill_arcs& f) {
+        const std::vector<capture> corners{{p.outlet_fillet_start_ei, &f.ei}, {p.outlet_fillet_start_eo, &f.eo}};
+        xy_outline pass;
+        f.step = rt;
+        return pocket_pass_walk(stored_outline(p.outlet_x, p.outlet_y), d, corners, nullptr, pass);
+    });
+}
+
+pocket_path_size groove_pocket_size(const port_design_record& p, double r)
+{
+    return section_size(p.groove_fillet_radius, r, [&](double d, fill_arcs& f) {
+        const std::vector<capture> far_ends{{p.groove_far_fi_index, &f.ei}, {p.groove_far_fo_index, &f.eo}};
+        xy_outline walked;
+        f.step = r * 0.5;
+        return pocket_pass_walk(stored_outline(p.groove_x, p.groove_y), d, far_ends, &p, walked);
+    });
 }
 
 std::vector<std::string> outlet_pocket_lines(const port_design_record& p, double e, const port_file_boxes& boxes,

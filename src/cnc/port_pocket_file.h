@@ -64,6 +64,23 @@ inline constexpr std::size_t groove_pocket_limit = 21601;
 // Where the groove's section would compute more points than its limit,
 // the build raises cnc_file_refused and the file is not written.
 
+// The size of a section's tool path, counted without building it: its
+// walks, and its points (every walk's points, the groove's unwritten ones
+// included, and 52 a fill arc). Infinite where the cutter cannot step its
+// passes. Millimetres, as the path functions take them.
+struct pocket_path_size {
+    double walks = 0;
+    double points = 0;
+};
+pocket_path_size inlet_pocket_size(const port_design_record& ports, double tool_radius);
+pocket_path_size outlet_pocket_size(const port_design_record& ports, double tool_radius);
+pocket_path_size groove_pocket_size(const port_design_record& ports, double tool_radius);
+
+// The most walks or points the CNC dialog lets a port's pocket section
+// take; a cutter that needs more is refused before any file is written.
+// (Two million points make a file of some 40 MB.)
+inline constexpr double pocket_path_limit = 2'000'000;
+
 // Header, the lower section, the groove's section when the groove box is
 // ticked, and the mirror image of the lower section for a double-sided or
 // shadow port. `groove_tool_diameter` in the user's unit.

@@ -26,15 +26,15 @@ void connect_dxf_menu(main_frame& frame)
     main_frame* f = &frame;
     QObject::connect(frame.mnudxf, &QMenu::aboutToShow, f, [f] { mnudxf_Click(*f); });
     QObject::connect(frame.mnudxfinner, &QAction::triggered, f,
-                     [f] { write_inner_rotor_dxf(f->ctx(), f->dlg()); });
+                     [f] { write_inner_rotor_dxf(f->ctx(), f->file_dlg()); });
     QObject::connect(frame.mnudxfouter, &QAction::triggered, f,
-                     [f] { write_outer_rotor_dxf(f->ctx(), f->dlg(), f->Form1().read_boxes()); });
+                     [f] { write_outer_rotor_dxf(f->ctx(), f->file_dlg(), f->Form1().read_boxes()); });
     QObject::connect(frame.mnudxfinletport, &QAction::triggered, f,
-                     [f] { write_inlet_port_dxf(f->ctx(), f->dlg()); });
+                     [f] { write_inlet_port_dxf(f->ctx(), f->file_dlg()); });
     QObject::connect(frame.mnudxfoutletport, &QAction::triggered, f,
-                     [f] { write_outlet_port_dxf(f->ctx(), f->dlg()); });
+                     [f] { write_outlet_port_dxf(f->ctx(), f->file_dlg()); });
     QObject::connect(frame.mnudxfmetering, &QAction::triggered, f,
-                     [f] { write_metering_groove_dxf(f->ctx(), f->dlg()); });
+                     [f] { write_metering_groove_dxf(f->ctx(), f->file_dlg()); });
 }
 
 } // namespace pellucor

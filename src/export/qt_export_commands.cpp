@@ -23,7 +23,7 @@ chart_choices ticked_boxes(chart_choice_window& w)
 
 } // namespace
 
-void write_perf_data_files(main_frame& frame) { write_perf_data_files(frame.ctx(), frame.dlg()); }
+void write_perf_data_files(main_frame& frame) { write_perf_data_files(frame.ctx(), frame.file_dlg()); }
 
 void start_excel_export(main_frame& frame)
 {
@@ -33,7 +33,7 @@ void start_excel_export(main_frame& frame)
     spreadsheet& xl = frame.excel();
     // Its one question (the data files instead) reaches the GUI thread
     // through the dialogs.
-    run_beside_window(frame, [&] { export_workbook(ticked, ctx, xl, progress, frame.dlg()); });
+    run_beside_window(frame, [&] { export_workbook(ticked, ctx, xl, progress, frame.file_dlg()); });
 }
 
 } // namespace pellucor

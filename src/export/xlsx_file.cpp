@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace pellucor {
@@ -118,15 +121,101 @@ lxw_error add_sheet(lxw_workbook* wb, const workbook_model& book, const sheet_mo
 
 } // namespace
 
+namespace {
+// The library's errors that come from a system call: errno holds the reason.
+bool system_failure(lxw_error e)
+{
+    switch (e) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return true;
+    default: return false;
+    }
+}
+
+// A file of our own beside the target, made by mkstemp so that no name
+// planted there is followed; removed unless it is renamed.
+class temporary_file {
+public:
+    explicit temporary_file(const std::string& target)
+    {
+        const std::size_t slash = target.find_last_of('/');
+        std::string pattern =
+            (slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash)) +
+            "/.pellucor-XXXXXX";
+        fd_ = mkstemp(pattern.data());
+        if (fd_ < 0) {
+            error_ = errno;
+            return;
+        }
+        name_ = pattern;
+        // As the core writer does: an existing file keeps its permissions,
+        // a new one gets the usual ones.
+        struct stat old {};
+        const mode_t mask = umask(0);
+        umask(mask);
+        ::fchmod(fd_, ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 0777)
+                                                                                : (0666 & ~mask));
+    }
+    ~temporary_file()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!name_.empty())
+            ::unlink(name_.c_str());
+    }
+    temporary_file(const temporary_file&) = delete;
+    temporary_file& operator=(const temporary_file&) = delete;
+
+    bool made() const { return fd_ >= 0; }
+    int error() const { return error_; }
+    // The file through its open descriptor, whatever its name points at by
+    // then; its name where the system does not offer that.
+    std::string open_name() const
+    {
+        const std::string by_descriptor = "/proc/self/fd/" + std::to_string(fd_);
+        return ::access(by_descriptor.c_str(), W_OK) == 0 ? by_descriptor : name_;
+    }
+    // Renames it over the target while its name is still our file; 0 or the errno.
+    int rename_to(const std::string& target)
+    {
+        struct stat ours {}, named {};
+        if (::fstat(fd_, &ours) != 0)
+            return errno;
+        if (::lstat(name_.c_str(), &named) != 0)
+            return errno;
+        if (ours.st_dev != named.st_dev || ours.st_ino != named.st_ino)
+            return EEXIST;
+        if (::fsync(fd_) != 0)
+            return errno;
+        if (std::rename(name_.c_str(), target.c_str()) != 0)
+            return errno;
+        name_.clear();
+        return 0;
+    }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    std::string name_;
+};
+} // namespace
+
 write_result write_xlsx_file(const workbook_model& book, const std::string& path, const std::string& work_folder)
 {
-    const std::string part = path + ".part";
+    temporary_file part(path);
+    if (!part.made())
+        return {false, std::strerror(part.error())};
     c_numeric_locale c_numbers;
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     options.tmpdir = const_cast<char*>(work_folder.c_str());
     options.use_zip64 = LXW_FALSE;
-    lxw_workbook* wb = workbook_new_opt(part.c_str(), &options);
+    const std::string file = part.open_name();
+    lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
     if (!wb)
         return {false, std::strerror(ENOMEM)};
     lxw_error e = LXW_NO_ERROR;
@@ -134,18 +223,17 @@ write_result write_xlsx_file(const workbook_model& book, const std::string& path
         if ((e = add_sheet(wb, book, s)) != LXW_NO_ERROR)
             break;
     // Closing also frees the workbook after an error above.
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
-    if (e == LXW_NO_ERROR)
-        e = closed;
-    if (e != LXW_NO_ERROR) {
-        std::remove(part.c_str());
+    const int close_error = errno;
+    if (e != LXW_NO_ERROR)
         return {false, lxw_strerror(e)};
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(part.c_str());
+    // The library guesses at the cause ("Usually a permissions error"); the
+    // system knows it.
+    if (closed != LXW_NO_ERROR)
+        return {false, system_failure(closed) && close_error != 0 ? std::strerror(close_error) : lxw_strerror(closed)};
+    if (const int error = part.rename_to(path))
         return {false, std::strerror(error)};
-    }
     return {true, {}};
 }
 

@@ -8,6 +8,7 @@
 #include "core/line_file.h"
 #include "core/number_text.h"
 #include "core/output_texts.h"
+#include "core/texts.h"
 #include "gtsuite/gt_fluids.h"
 #include "gtsuite/gt_model_edits.h"
 #include "gtsuite/gt_texts.h"
@@ -26,28 +27,76 @@ gt_step_writers no_gt_step_writers() { return {no_step_file, no_step_file, no_st
 
 // ---- Names -------------------------------------------------------------------
 
+namespace {
+// The digits a name's number starts with, without leading zeros: "0042x"
+// gives "42", no digits "".
+std::string leading_digits(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == '0')
+        ++i;
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return text.substr(i, end - i);
+}
+
+bool less_number(const std::string& a, const std::string& b)
+{
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+std::string plus_one(std::string digits)
+{
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+// The file name less its last four characters: its extension with the dot.
+std::string stem_of(const std::string& name)
+{
+    return name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+} // namespace
+
 std::string gt_model_base(const std::string& project_name, const std::vector<std::string>& file_names)
 {
     // The highest number after the name, and whether the plain name is
     // taken; a number-less suffix ("pumpx") never frees the plain name.
     double k = 0;
     bool plain_taken = false;
+    std::set<std::string> taken;
+    std::string highest_digits;
     for (const std::string& name : file_names) {
         if (name.compare(0, project_name.size(), project_name) != 0)
             continue;
-        const std::string stem = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+        const std::string stem = stem_of(name);
+        taken.insert(stem);
         const std::string s = stem.size() > project_name.size() ? stem.substr(project_name.size()) : std::string();
         if (!s.empty()) {
             const double v = text_to_number_skipping_blanks(s.substr(1));
             if (v > k)
                 k = v;
+            const std::string digits = leading_digits(s.substr(1));
+            if (less_number(highest_digits, digits))
+                highest_digits = digits;
         } else {
             plain_taken = true;
         }
     }
-    if (k > 0)
-        return project_name + "-" + box_number_text(k + 1);
-    return plain_taken ? project_name + "-1" : project_name;
+    const std::string base =
+        k > 0 ? project_name + "-" + box_number_text(k + 1) : plain_taken ? project_name + "-1" : project_name;
+    // Past the digits a double holds, k + 1 can name a model that is there
+    // already: one above the longest run of digits is taken by no name.
+    if (taken.count(base) == 0)
+        return base;
+    return project_name + "-" + plus_one(highest_digits.empty() ? "0" : highest_digits);
 }
 
 bool usable_gt_model_name(const std::string& project_name)
@@ -165,6 +214,13 @@ gt_steps gt_case_steps(const gt_export_controls& c, int length_units)
 
 namespace {
 
+// The model or its profile file cannot be put into "GT_files": the export
+// ends at once, since another attempt would only fail again.
+struct gt_store_error {
+    std::string path;
+    std::string reason;
+};
+
 class gt_export {
 public:
     gt_export(context& ctx, const gt_export_controls& c, gt_export_services& s) : ctx_(ctx), c_(c), s_(s) {}
@@ -209,7 +265,7 @@ private:
                 return refuse(m);
             if (!usable_gt_model_name(ctx_.app_state.project_name))
                 return refuse(gt_texts::unusable_project_name);
-            // The model carries the fluid the box shows, a fluid of the list.
+            // The model carries the fluid the box shows.
             ctx_.gt_model.gt_fluid_name = c_.fluid_text;
             year_ = *year;
             if (attempt() == attempt_end::export_ended)
@@ -219,12 +275,9 @@ private:
 
     const char* fluid_refusal() const
     {
+        // A typed name passes as a listed one: without GT-SUITE the list is
+        // empty, and the export itself says that it is missing.
         if (c_.fluid_text == gt_texts::fluid_prompt)
-            return gt_texts::select_fluid;
-        bool listed = false;
-        for (const std::string& f : c_.fluid_items)
-            listed = listed || f == c_.fluid_text;
-        if (!listed)
             return gt_texts::select_fluid;
         if (!usable_gt_fluid_name(c_.fluid_text))
             return gt_texts::unusable_fluid_name;
@@ -246,8 +299,7 @@ private:
         std::string base;
         try {
             prepare_folder();
-            const fs::path gt_files = fs::path(ctx_.program_folder) / gt_files_folder;
-            fs::create_directories(gt_files);
+            const fs::path gt_files = model_folder();
             base = gt_model_base(ctx_.app_state.project_name, listed_files(gt_files));
             bases_.insert(base);
             s_.wait_cursor(true);
@@ -259,6 +311,8 @@ private:
             patch_template(base);
             s_.progress.set_progress(25, "25%", true);
             s_.progress.show_progress(std::string(gt_texts::stage_conversion));
+        } catch (const gt_store_error& e) {
+            return not_stored(e);
         } catch (const std::exception&) {
             return failed_attempt();
         }
@@ -281,6 +335,8 @@ private:
             const gt_volumes volumes = read_gt_volumes(read_gt_text(profile.string()));
             edit_model(steps, volumes);
             store(base);
+        } catch (const gt_store_error& e) {
+            return not_stored(e);
         } catch (const std::exception&) {
             return failed_attempt();
         }
@@ -313,6 +369,16 @@ private:
         s_.wait_cursor(false);
         s_.progress.close_progress();
         return attempt_end::failed;
+    }
+
+    attempt_end not_stored(const gt_store_error& e)
+    {
+        failed_attempt();
+        s_.dlg.message(std::string(gt_texts::model_not_stored) + cr + e.path + cr + e.reason, msg_buttons::ok);
+        clear_folder(true);
+        out_.end = gt_export_end::not_stored;
+        out_.model_path.clear();
+        return attempt_end::export_ended;
     }
 
     // The private working folder, made at the first attempt, emptied of
@@ -400,18 +466,44 @@ private:
         gt_model_pass(f, [&](const gt_lines& m) { return write_parameters_and_cases(m, cases, d, ctx_.perf_inputs); });
     }
 
+    // "GT_files", made when it is missing.
+    fs::path model_folder() const
+    {
+        const fs::path folder = fs::path(ctx_.program_folder) / gt_files_folder;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (!ec && !fs::is_directory(folder, ec))
+            ec = std::make_error_code(std::errc::not_a_directory);
+        if (ec)
+            throw gt_store_error{folder.string(), ec.message()};
+        return folder;
+    }
+
     // The model and its profile file copied into "GT_files".
     void store(const std::string& base)
     {
-        const fs::path gt_files = fs::canonical(fs::path(ctx_.program_folder) / gt_files_folder);
+        std::error_code ec;
+        const fs::path gt_files = fs::canonical(model_folder(), ec);
+        if (ec)
+            throw gt_store_error{(fs::path(ctx_.program_folder) / gt_files_folder).string(), ec.message()};
+        // A model is stored with its profile file or not at all.
+        std::vector<fs::path> stored;
+        const auto fail = [&](const fs::path& target, const std::string& reason) {
+            for (const fs::path& f : stored)
+                fs::remove(f, ec);
+            throw gt_store_error{target.string(), reason};
+        };
         for (const std::string& name : {base + ".gtm", base + ".txt"}) {
             const fs::path target = gt_files / name;
-            if (fs::weakly_canonical(target).parent_path() != gt_files)
-                throw gt_attempt_error("the model would leave its folder");
+            const fs::path resolved = fs::weakly_canonical(target, ec);
+            if (ec || resolved.parent_path() != gt_files)
+                fail(target, ec ? ec.message() : gt_texts::link_out_of_folder);
             const fs::path source = folder_ / (name == base + ".gtm" ? std::string(gt_model_file_name) : name);
-            const write_result w = write_file_atomically(target.string(), read_gt_text(source.string()));
+            const std::string bytes = read_gt_text(source.string());
+            const write_result w = write_file_atomically(target.string(), bytes);
             if (!w.ok)
-                throw gt_attempt_error("cannot store " + target.string() + ": " + w.error);
+                fail(target, w.error);
+            stored.push_back(target);
         }
         out_.model_path = (gt_files / (base + ".gtm")).string();
     }

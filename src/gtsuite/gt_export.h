@@ -4,7 +4,8 @@
 // model, the model stored under the project's name in "GT_files" and opened
 // in GT-ISE. A conversion that yields nothing, or any failure while its
 // result is read and edited, starts a new attempt; after five attempts, or
-// when a command cannot be run, diagnostic questions follow.
+// when a command cannot be run, diagnostic questions follow. A model that
+// cannot be stored ends the export with the path and the system's reason.
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,7 +46,6 @@ gt_step_writers no_gt_step_writers();
 struct gt_export_controls {
     std::string version_text; // GT_combo
     std::string fluid_text;   // GT_fluid
-    std::vector<std::string> fluid_items;
     // The performance window's boxes as they stand: checked as Calculate
     // Performance checks them; the range boxes give the cases.
     perf_boxes boxes;
@@ -64,8 +64,9 @@ struct gt_export_services {
 };
 
 // refused: a check message, nothing written; failed: an allocation failure,
-// the working folder emptied.
-enum class gt_export_end { refused, opened, diagnostics, failed };
+// the working folder emptied; not_stored: the model could not be put into
+// "GT_files".
+enum class gt_export_end { refused, opened, diagnostics, failed, not_stored };
 
 struct gt_export_outcome {
     gt_export_end end = gt_export_end::refused;

@@ -25,6 +25,10 @@ inline constexpr const char* unusable_fluid_name =
 inline constexpr const char* unusable_project_name =
     "The project name cannot name the GT-SUITE model: it must be a plain file name, without \\, / or \"..\"";
 
+// Followed by a line break, the path and a line break with the reason.
+inline constexpr const char* model_not_stored = "The GT-SUITE model could not be stored:";
+inline constexpr const char* link_out_of_folder = "A link there leads out of the GT_files folder.";
+
 // The version box's entries and prompts.
 inline constexpr const char* version_entries[] = {"GT 2020", "GT 2021"};
 inline constexpr const char* version_prompt = "GT-SUITE Version";

@@ -10,8 +10,10 @@
 #include "gtsuite/gt_fluids.h"
 #include "gtsuite/gt_form_window.h"
 #include "gtsuite/gt_texts.h"
+#include "gtsuite/qt_gt_pictures.h"
 #include "performance/perf_window.h"
 #include "platform/qt_gui_thread.h"
+#include "platform/qt_picture_button.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
@@ -41,6 +43,11 @@ private:
 std::string text_of(const QComboBox* c) { return c->currentText().toStdString(); }
 
 } // namespace
+
+QPushButton* make_gt_sim_button(QWidget* parent)
+{
+    return new picture_button(gt_button_picture(false), gt_button_picture(true), parent);
+}
 
 void connect_gt_controls(perf_window& w, main_frame& frame)
 {
@@ -77,8 +84,6 @@ void GT_Sim_Button_Click(main_frame& frame)
     gt_export_controls c;
     c.version_text = text_of(w.GT_combo);
     c.fluid_text = text_of(w.GT_fluid);
-    for (int k = 0; k < w.GT_fluid->count(); ++k)
-        c.fluid_items.push_back(w.GT_fluid->itemText(k).toStdString());
     c.boxes = w.boxes();
     c.shadow_ports = frame.portdes().option(port_option::shadow_ports) == 1;
 

@@ -1,7 +1,9 @@
 #include "gtsuite/qt_gt_pictures.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPen>
 #include <QRectF>
 
@@ -107,6 +109,44 @@ QImage gt_slide_picture(int slide)
     p.setFont(small);
     p.drawText(QRectF(0, gt_slide_size.height() - 34, gt_slide_size.width() - 20, 24),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(k + 1).arg(gt_slide_count));
+    return img;
+}
+
+QImage gt_button_picture(bool pressed)
+{
+    const double w = gt_button_size.width(), h = gt_button_size.height();
+    QImage img(gt_button_size, QImage::Format_RGB32);
+    img.fill(QColor(212, 208, 200));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The face, lit from the top; held down, from the bottom.
+    QLinearGradient face(0, 0, 0, h);
+    face.setColorAt(pressed ? 1 : 0, QColor(70, 110, 175));
+    face.setColorAt(pressed ? 0 : 1, QColor(30, 60, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 5, 5);
+    // The edge: light above and left when raised, dark when sunk.
+    const QColor light(235, 240, 250), dark(15, 25, 45);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pressed ? dark : light, 1));
+    p.drawLine(QPointF(2, 1.5), QPointF(w - 3, 1.5));
+    p.drawLine(QPointF(1.5, 2), QPointF(1.5, h - 3));
+    p.setPen(QPen(pressed ? light : dark, 1));
+    p.drawLine(QPointF(2, h - 1.5), QPointF(w - 3, h - 1.5));
+    p.drawLine(QPointF(w - 1.5, 2), QPointF(w - 1.5, h - 3));
+    // The content moves with the face as it is pressed.
+    const double shift = pressed ? 1 : 0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 190, 60));
+    p.drawPolygon(QPolygonF({QPointF(10 + shift, 12 + shift), QPointF(24 + shift, 20 + shift),
+                             QPointF(10 + shift, 28 + shift)}));
+    QFont f("DejaVu Sans");
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(28 + shift, shift, w - 32, h), Qt::AlignCenter, QStringLiteral("GT-SUITE"));
     return img;
 }
 

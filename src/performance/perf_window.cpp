@@ -145,7 +145,7 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
     GT_combo = prompt_box("GT_combo", gt_texts::version_prompt, 1560, 5900, 1695);
     fluid_type_label = label(this, "fluid_type_label", T::fluid_type_caption, left_edge, 6480, 840);
     GT_fluid = prompt_box("GT_fluid", gt_texts::fluid_prompt, 960, 6450, 2295);
-    GT_Sim_Button = new QPushButton(QString::fromUtf8(T::gt_button_caption), this);
+    GT_Sim_Button = make_gt_sim_button(this);
     GT_Sim_Button->setObjectName("GT_Sim_Button");
     place_twips(GT_Sim_Button, 840, 6940, 1650, 600);
     GT_Sim_Button->setEnabled(false);

@@ -11,6 +11,23 @@ std::optional<std::string> dialogs::chosen(std::optional<std::string> path)
     return path;
 }
 
+file_request folder_dialogs::started(file_request request) const
+{
+    if (request.initial_folder.empty())
+        request.initial_folder = folder_();
+    return request;
+}
+
+std::optional<std::string> folder_dialogs::save_file(const file_request& request)
+{
+    return chosen(inner_.save_file(started(request)));
+}
+
+std::optional<std::string> folder_dialogs::open_file(const file_request& request)
+{
+    return chosen(inner_.open_file(started(request)));
+}
+
 msg_answer scripted_dialogs::message(const std::string& text, msg_buttons buttons)
 {
     messages.push_back({text, buttons});

@@ -2,6 +2,7 @@
 // Message boxes and file dialogs, behind an interface so that windows and
 // writers never call a toolkit dialog directly; tests script the answers.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,25 @@ protected:
 
 private:
     std::string last_file_title_;
+};
+
+// Another dialogs' save and open dialogs, started in the folder `folder`
+// names at that moment where the request names none; messages pass through.
+class folder_dialogs : public dialogs {
+public:
+    folder_dialogs(dialogs& inner, std::function<std::string()> folder)
+        : inner_(inner), folder_(std::move(folder))
+    {
+    }
+    msg_answer message(const std::string& text, msg_buttons buttons) override { return inner_.message(text, buttons); }
+    std::optional<std::string> save_file(const file_request& request) override;
+    std::optional<std::string> open_file(const file_request& request) override;
+
+private:
+    file_request started(file_request request) const;
+
+    dialogs& inner_;
+    std::function<std::string()> folder_;
 };
 
 // Records every text shown and answers as the test tells it.

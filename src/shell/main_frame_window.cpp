@@ -52,7 +52,9 @@
 namespace pellucor {
 
 main_frame::main_frame(context& ctx, dialogs& dlg, desktop& desk, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), dlg_(dlg), desk_(desk)
+    : QMainWindow(parent), ctx_(ctx), dlg_(dlg),
+      file_dlg_(dlg, [this] { return file_dialog_folder(ctx_.app_state.project_folder, ctx_.program_folder); }),
+      desk_(desk)
 {
     setObjectName("MDIForm1");
     setWindowTitle("Pellucor");

@@ -68,6 +68,9 @@ public:
 
     context& ctx() { return ctx_; }
     dialogs& dlg() { return dlg_; }
+    // The same dialogs for the files the menus write: their save dialogs
+    // start in the project's folder, as Open and Save As do.
+    dialogs& file_dlg() { return file_dlg_; }
     desktop& desk() { return desk_; }
     QMdiArea* mdi_area() { return area_; }
     // The printer (a print dialog by default); tests print to a PDF file.
@@ -276,6 +279,7 @@ private:
 
     context& ctx_;
     dialogs& dlg_;
+    folder_dialogs file_dlg_;
     desktop& desk_;
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;

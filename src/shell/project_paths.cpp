@@ -5,20 +5,29 @@
 
 namespace pellucor {
 
-std::string projects_folder(const std::string& program_folder)
+namespace {
+std::string program_subfolder(const std::string& program_folder, const char* name)
 {
     if (!program_folder.empty() && program_folder.back() == '/')
-        return program_folder + "projects";
-    return program_folder + "/projects";
+        return program_folder + name;
+    return program_folder + "/" + name;
 }
 
-bool make_projects_folder(const std::string& program_folder)
+bool make_folder(const std::string& folder)
 {
     std::error_code ec;
-    const std::string folder = projects_folder(program_folder);
     std::filesystem::create_directories(folder, ec);
     return std::filesystem::is_directory(folder, ec);
 }
+} // namespace
+
+std::string projects_folder(const std::string& program_folder) { return program_subfolder(program_folder, "projects"); }
+
+bool make_projects_folder(const std::string& program_folder) { return make_folder(projects_folder(program_folder)); }
+
+std::string images_folder(const std::string& program_folder) { return program_subfolder(program_folder, "images"); }
+
+bool make_images_folder(const std::string& program_folder) { return make_folder(images_folder(program_folder)); }
 
 std::string folder_part(const std::string& path)
 {
@@ -54,6 +63,12 @@ std::string derive_project_folder(const std::string& project_path, const std::st
     if (!folder.empty() && exists(folder))
         return folder;
     return projects_folder(program_folder);
+}
+
+std::string file_dialog_folder(const std::string& project_folder, const std::string& program_folder,
+                               const folder_exists_fn& exists)
+{
+    return exists(project_folder) ? project_folder : projects_folder(program_folder);
 }
 
 initial_folders initial_project_folder(const std::string& settings_line1, const std::string& program_folder,

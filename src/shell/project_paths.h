@@ -12,6 +12,10 @@ std::string projects_folder(const std::string& program_folder);
 // Makes the projects folder when it is not there (at start-up), so that the
 // first Open and Save As start in it; false when it cannot be made.
 bool make_projects_folder(const std::string& program_folder);
+// The "images" folder beside it, into which Save Chart Image writes; made
+// at start-up as the projects folder is.
+std::string images_folder(const std::string& program_folder);
+bool make_images_folder(const std::string& program_folder);
 
 // The text before the last backslash or slash; nothing when there is none.
 std::string folder_part(const std::string& path);
@@ -33,6 +37,11 @@ struct initial_folders {
     std::string project_folder;
     std::string initial_folder; // where the dialog starts
 };
+
+// Where the save dialogs of the written files start: the project's folder
+// as Open and Save As keep it, else the projects folder.
+std::string file_dialog_folder(const std::string& project_folder, const std::string& program_folder,
+                               const folder_exists_fn& exists = folder_exists);
 
 // From the first line of the settings file (the most recent project).
 initial_folders initial_project_folder(const std::string& settings_line1, const std::string& program_folder,

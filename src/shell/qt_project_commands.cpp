@@ -417,6 +417,9 @@ void mnufileprev_Click(main_frame& frame, int index)
     if (index < 0 || index > 3)
         return;
     const std::string path = a.recent_projects[index];
+    // An entry that names no project yet opens nothing.
+    if (path.find_first_not_of(" \t") == std::string::npos)
+        return;
     if (open_project_file(frame, path))
         after_project_loaded(frame);
     reset_design_assist(frame);

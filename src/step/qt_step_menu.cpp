@@ -56,13 +56,13 @@ void connect_step_menu(main_frame& frame)
             return write_gt_step_outlet_port(c, title(), local_date_time(), double_sided).ok;
         }};
     QObject::connect(frame.mnustepinner, &QAction::triggered, f,
-                     [f] { write_step_inner_rotor(f->ctx(), f->dlg(), local_date_time); });
+                     [f] { write_step_inner_rotor(f->ctx(), f->file_dlg(), local_date_time); });
     QObject::connect(frame.mnustepouter, &QAction::triggered, f,
-                     [f] { write_step_outer_rotor(f->ctx(), f->dlg(), local_date_time); });
+                     [f] { write_step_outer_rotor(f->ctx(), f->file_dlg(), local_date_time); });
     QObject::connect(frame.mnustepassy, &QAction::triggered, f,
-                     [f] { write_step_rotor_assembly(f->ctx(), f->dlg(), local_date_time); });
+                     [f] { write_step_rotor_assembly(f->ctx(), f->file_dlg(), local_date_time); });
     QObject::connect(frame.mnustepports, &QAction::triggered, f,
-                     [f] { write_step_porting(f->ctx(), f->dlg(), options_of(f->portdes()), local_date_time); });
+                     [f] { write_step_porting(f->ctx(), f->file_dlg(), options_of(f->portdes()), local_date_time); });
     QObject::connect(frame.mnustepports_inlet_GT, &QAction::triggered, f, [f] {
         write_gt_step_inlet_port(f->ctx(), f->dlg().last_file_title(), local_date_time(),
                                  f->portdes().option(port_option::inlet_double_sided) == 1);

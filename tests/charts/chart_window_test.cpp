@@ -438,9 +438,23 @@ TEST_F(chart_window_test, close_chart_and_the_close_box_unload_the_window)
 }
 
 namespace {
-class failing_printer : public printer_service {
+// A print dialog the user cancels.
+class cancelled_printer : public printer_service {
 public:
     bool print(const QString&, const std::function<void(QPrinter&)>&) override { return false; }
+};
+
+// No default printer; the print dialog's choice is a PDF file.
+class no_default_printer : public pdf_printer {
+public:
+    using pdf_printer::pdf_printer;
+    int dialogs = 0;
+    bool print(const QString& title, const std::function<void(QPrinter&)>& paint) override
+    {
+        ++dialogs;
+        return pdf_printer::print(title, paint);
+    }
+    bool print_without_dialog(const QString&, const std::function<void(QPrinter&)>&) override { return false; }
 };
 } // namespace
 
@@ -473,9 +487,39 @@ TEST_F(chart_window_test, print_puts_the_window_picture_on_a_page)
     EXPECT_EQ(image[2], std::to_string(w.height())) << out;
     EXPECT_EQ(std::count(words.begin(), words.end(), "image"), 1) << out;
 
-    frame->set_printer(std::make_unique<failing_printer>());
+    // Cancel in the print dialog prints nothing and says nothing.
+    frame->set_printer(std::make_unique<cancelled_printer>());
     w.popupprint->trigger();
-    EXPECT_EQ(dlg.last_message(), "The chart could not be printed.");
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+}
+
+TEST_F(chart_window_test, without_a_printer_print_offers_a_pdf_file_and_a_failure_says_why)
+{
+    chart_window& w = flow_chart();
+    const std::filesystem::path pdf = folder / "offered.pdf";
+    auto offered = std::make_unique<no_default_printer>(QString::fromStdString(pdf.string()));
+    no_default_printer* printer = offered.get();
+    frame->set_printer(std::move(offered));
+    w.popupprint->trigger();
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+    EXPECT_EQ(printer->dialogs, 1);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+
+    // A PDF file that cannot be written: its path and the system's reason,
+    // in the language of the program.
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+        dlg.messages.clear();
+        const std::filesystem::path missing = folder / "no such folder" / "chart.pdf";
+        frame->set_printer(std::make_unique<pdf_printer>(QString::fromStdString(missing.string())));
+        w.popupprint->trigger();
+        ASSERT_EQ(dlg.messages.size(), 1u);
+        EXPECT_EQ(dlg.messages[0].text, std::string(language == 2 ? "Das Diagramm konnte nicht gedruckt werden."
+                                                                  : "The chart could not be printed.") +
+                                            "\r" + missing.string() + "\rNo such file or directory");
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
 }
 
 } // namespace pellucor::test

@@ -1,7 +1,10 @@
 #include "cnc_fixture.h"
+#include "port_fixture.h"
 
 #include "cnc/cnc_outputs.h"
 #include "cnc/cnc_texts.h"
+#include "cnc/outer_rotor_files.h"
+#include "cnc/port_pocket_file.h"
 
 namespace pellucor::test {
 
@@ -211,6 +214,132 @@ TEST(cnc_writers, order_cancel_and_failure)
     EXPECT_NE(dlg.messages[0].text.find(missing.string()), std::string::npos);
     for (int k = 0; k < cnc_file_kinds; ++k)
         EXPECT_TRUE(has_cnc_writer(static_cast<cnc_file_kind>(k))) << k;
+}
+
+
+// ---- Sizes the writers cannot work with ----------------------------------------
+
+namespace {
+const std::string pocket_too_long_en =
+    "The pocket milling path of this tool needs more than 2000000 points.\rSelect a larger tool size";
+const std::string pocket_too_long_de = "Die Taschenfräsbahn dieses Werkzeugs braucht mehr als 2000000 Punkte.\r"
+                                       "Wählen Sie eine größere Werkzeuggröße aus";
+const std::string groove_too_long_en = "The pocket milling path of this metering groove tool needs more than 21601 "
+                                       "points.\rSelect a larger metering groove tool size";
+} // namespace
+
+TEST(cnc_size_checks, a_pocket_or_groove_cutter_whose_path_passes_its_limit_is_refused_before_any_writer)
+{
+    context ctx = worked_ports();
+    const struct {
+        cnc_file_kind kind;
+        bool groove;
+        const char* tool;
+        const char* groove_tool;
+        int language, units;
+        const char* message; // nullptr: passes
+        cnc_box emptied;
+    } rows[] = {
+        {cnc_file_kind::inlet_pocket, false, "0.05", "", 1, 1, nullptr, cnc_box::toolsize},
+        {cnc_file_kind::inlet_pocket, false, "0.0001", "", 1, 1, pocket_too_long_en.c_str(), cnc_box::toolsize},
+        {cnc_file_kind::outlet_pocket, false, "0,0001", "", 2, 1, pocket_too_long_de.c_str(), cnc_box::toolsize},
+        {cnc_file_kind::inlet_pocket, false, "1e-300", "", 1, 1, pocket_too_long_en.c_str(), cnc_box::toolsize},
+        // Inches: 0.000004 in is a cutter of about 0.0001 mm.
+        {cnc_file_kind::outlet_pocket, false, "0.000004", "", 1, 2, pocket_too_long_en.c_str(), cnc_box::toolsize},
+        {cnc_file_kind::outlet_pocket, true, "1", "0.5", 1, 1, nullptr, cnc_box::toolsize},
+        {cnc_file_kind::outlet_pocket, true, "1", "0.002", 1, 1, groove_too_long_en.c_str(), cnc_box::groovetooltext},
+        {cnc_file_kind::outlet_pocket, true, "1", "1e-300", 1, 1, groove_too_long_en.c_str(),
+         cnc_box::groovetooltext},
+    };
+    for (const auto& r : rows) {
+        ctx.app_state.ui_language = static_cast<std::int16_t>(r.language);
+        ctx.app_state.length_units = static_cast<std::int16_t>(r.units);
+        cnc_boxes b;
+        b.machine_res = "0.0001";
+        b.ticked[static_cast<int>(r.kind)] = true;
+        b.toolsize = r.tool;
+        b.groovetooltext = r.groove_tool;
+        const cnc_check_outcome out = check_cnc_inputs(ctx, b, ports_ticked(false, false, false, r.groove));
+        const std::string where = std::string(r.tool) + " / " + r.groove_tool;
+        EXPECT_EQ(out.passed, r.message == nullptr) << where << ": " << out.message.value_or("");
+        if (r.message) {
+            EXPECT_EQ(out.message.value_or(""), r.message) << where;
+            EXPECT_EQ(out.emptied, r.emptied) << where;
+        }
+    }
+    // The limits are those the writers' sizes are checked against.
+    EXPECT_EQ(pocket_path_limit, 2000000);
+    EXPECT_EQ(groove_pocket_limit, 21601u);
+}
+
+TEST(cnc_size_checks, an_outer_rotor_cutter_wider_than_the_lobe_tips_circle_is_refused)
+{
+    context ctx;
+    cnc_neighbours n;
+    n.design = calculate_worked_design(ctx);
+    const double tips = ctx.rotor_profiles.outer_lobe_tip_radius;
+    ASSERT_EQ(tips, 17);
+    cnc_boxes b;
+    b.machine_res = "0.0001";
+    b.ticked[static_cast<int>(cnc_file_kind::outer_tool)] = true;
+    b.toolsize = "34"; // the circle itself: the path shrinks to its centre
+    EXPECT_TRUE(check_cnc_inputs(ctx, b, n).passed);
+    b.toolsize = "34.5";
+    const cnc_check_outcome wide = check_cnc_inputs(ctx, b, n);
+    EXPECT_FALSE(wide.passed);
+    EXPECT_EQ(wide.message.value_or(""),
+              "This tool diameter is too great for the bore of the outer rotor. Maximum tool size allowed is 34 mm");
+    EXPECT_FALSE(wide.emptied);
+    // The design its writer reads again, not the one calculated last.
+    n.design.radinnroot = "10";
+    b.toolsize = "25";
+    EXPECT_EQ(check_cnc_inputs(ctx, b, n).message.value_or(""),
+              "This tool diameter is too great for the bore of the outer rotor. Maximum tool size allowed is 24 mm");
+    ctx.app_state.ui_language = 2;
+    ctx.app_state.decimal_separator = ',';
+    ctx.app_state.length_units = 2;
+    n.design.radinnroot = "0.6";
+    n.design.ecc = "0.15";
+    b.toolsize = "1.6";
+    EXPECT_EQ(check_cnc_inputs(ctx, b, n).message.value_or(""),
+              "Dieser Werkzeugdurchmesser ist zu groß für die Bohrung des äußeren Rotors. Maximale Werkzeuggröße, die "
+              "erlaubt wird, ist 1,5 Inches");
+    b.toolsize = "1.5";
+    EXPECT_TRUE(check_cnc_inputs(ctx, b, n).passed);
+}
+
+TEST(cnc_size_checks, tool_sizes_beyond_the_writers_arithmetic_are_refused)
+{
+    context ctx = worked_ports();
+    cnc_neighbours n = ports_ticked(false, false, false, true);
+    n.design = boxes_of(ctx.rotor_design, "");
+    const cnc_file_kind kinds[] = {cnc_file_kind::inner_tool, cnc_file_kind::outer_tool,
+                                   cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_pocket};
+    for (int units : {1, 2})
+        for (cnc_file_kind kind : kinds)
+            for (const char* tool : {"1e308", "1e999", "1.7976931348623157E+308"}) {
+                ctx.app_state.length_units = static_cast<std::int16_t>(units);
+                cnc_boxes b;
+                b.machine_res = "0.0001";
+                b.ticked[static_cast<int>(kind)] = true;
+                b.toolsize = tool;
+                b.groovetooltext = "0.5";
+                const cnc_check_outcome out = check_cnc_inputs(ctx, b, n);
+                EXPECT_FALSE(out.passed) << static_cast<int>(kind) << " " << tool << " " << units;
+                EXPECT_TRUE(out.message) << tool;
+            }
+    // The groove's cutter too.
+    ctx.app_state.length_units = 1;
+    cnc_boxes b;
+    b.machine_res = "0.0001";
+    b.ticked[static_cast<int>(cnc_file_kind::outlet_pocket)] = true;
+    b.toolsize = "1";
+    for (const char* groove : {"1e308", "1e999"}) {
+        b.groovetooltext = groove;
+        const cnc_check_outcome out = check_cnc_inputs(ctx, b, n);
+        EXPECT_FALSE(out.passed) << groove;
+        EXPECT_EQ(out.emptied, cnc_box::groovetooltext) << groove;
+    }
 }
 
 } // namespace pellucor::test

@@ -520,3 +520,48 @@ TEST(outlet_pocket, german_inches_shadow_and_a_groove_path_too_long)
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// The sizes the CNC dialog checks are those of the paths the writers build.
+TEST(pocket_sizes, count_every_walk_and_point_of_the_built_paths)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx, true, 7, "2.5"));
+    const port_design_record& p = ctx.port_design;
+    const double e = ctx.rotor_design.eccentricity;
+    ASSERT_EQ(p.port_fillet_radius, 1);
+    ASSERT_EQ(p.groove_fillet_radius, 1);
+    // Closing pass or none (1 - 0.5 a whole number of 0.25), one walk only
+    // (a cutter larger than the fillet), and a cutter whose arcs are many.
+    for (const double rt : {0.8, 0.5, 1.0, 1.3, 0.05}) {
+        const std::size_t walks = pocket_pass_offsets(1, rt).offsets.size();
+        const pocket_path_size in = inlet_pocket_size(p, rt);
+        EXPECT_EQ(in.walks, static_cast<double>(walks)) << rt;
+        EXPECT_EQ(in.points, static_cast<double>(inlet_pocket_path(p, e, rt).x.size())) << rt;
+        const pocket_path_size out = outlet_pocket_size(p, rt);
+        EXPECT_EQ(out.walks, static_cast<double>(walks)) << rt;
+        EXPECT_EQ(out.points, static_cast<double>(outlet_pocket_path(p, e, rt).x.size())) << rt;
+        const pocket_path_size groove = groove_pocket_size(p, rt / 2);
+        EXPECT_EQ(groove.walks, static_cast<double>(pocket_pass_offsets(1, rt / 2).offsets.size())) << rt;
+        EXPECT_EQ(groove.points, static_cast<double>(groove_pocket_path(p, e, rt / 2).computed)) << rt;
+        EXPECT_GT(in.points, in.walks * 100) << rt; // the passes are walked, not only counted
+    }
+    // Cutters no path can be stepped with are endless, however small the
+    // outline; counting them takes no time of its own.
+    for (const double rt : {0.0, -1.0, 5e-324, HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(inlet_pocket_size(p, rt).points, HUGE_VAL) << rt;
+        EXPECT_EQ(groove_pocket_size(p, rt).walks, HUGE_VAL) << rt;
+    }
+    const pocket_path_size tiny = outlet_pocket_size(p, 1e-300);
+    EXPECT_GT(tiny.walks, 1e299);
+    EXPECT_GT(tiny.points, 1e299);
+    // No outline: no point, but the walks still count.
+    port_design_record no_port;
+    no_port.port_fillet_radius = 2;
+    const pocket_path_size none = inlet_pocket_size(no_port, 1e-6);
+    EXPECT_EQ(none.points, 0);
+    EXPECT_GT(none.walks, pocket_path_limit);
+}
+
+} // namespace pellucor::test

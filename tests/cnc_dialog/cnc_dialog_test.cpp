@@ -273,4 +273,50 @@ TEST_F(cnc_dialog_test, design_assist_disables_output_data_until_calculate_profi
     EXPECT_TRUE(main_frame::menu_enabled(frame->mnudata));
 }
 
+// The CNC files' save dialogs start where Open and Save As do: the project's
+// folder, or the projects folder before there is one.
+TEST_F(cnc_dialog_test, save_dialogs_start_in_the_projects_folder)
+{
+    calculated();
+    const std::filesystem::path project = folder / "my pumps";
+    std::filesystem::create_directories(project);
+    for (const std::string& expected : {(folder / "projects").string(), project.string()}) {
+        dlg.save_requests.clear();
+        dlg.save_paths = {path("xy.cnc"), path("tool.cnc")};
+        with_menu_dialog([&](cnc_dialog& d) {
+            d.inner_rot_xy_checkbox->setChecked(true);
+            d.outer_rot_xy_tool_checkbox->setChecked(true);
+            type(d.toolsize, "3");
+            d.machine_res_combo->setCurrentIndex(2);
+            press(d.okbutton);
+        });
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        ASSERT_EQ(dlg.save_requests.size(), 2u);
+        for (const file_request& r : dlg.save_requests)
+            EXPECT_EQ(r.initial_folder, expected) << r.title;
+        ctx.app_state.project_folder = project.string();
+    }
+}
+
+// A pocket cutter whose path would run to millions of points is refused at
+// OK, before any save dialog, with its box emptied for another size.
+TEST_F(cnc_dialog_test, a_pocket_cutter_too_small_for_its_path_is_refused_at_ok)
+{
+    calculated();
+    type(ports->port_radii, "1");
+    design();
+    dlg.messages.clear();
+    with_menu_dialog([&](cnc_dialog& d) {
+        d.inlet_port_xy_tool_checkbox->setChecked(true);
+        type(d.toolsize, "0.0001");
+        d.machine_res_combo->setCurrentIndex(2);
+        press(d.okbutton);
+        EXPECT_EQ(texts(), std::vector<std::string>{"The pocket milling path of this tool needs more than 2000000 "
+                                                    "points.\rSelect a larger tool size"});
+        EXPECT_TRUE(dlg.save_requests.empty());
+        EXPECT_EQ(d.toolsize->text(), "");
+        EXPECT_TRUE(frame->Form3.is_loaded());
+    });
+}
+
 } // namespace pellucor::test

@@ -71,6 +71,8 @@ TEST_F(dxf_menu_test, dxf_files_writes_each_drawing_through_its_save_dialog)
         EXPECT_EQ(dlg.save_requests[0].filter, "All files|*.*|DXF|*.dxf");
         EXPECT_EQ(dlg.save_requests[0].filter_index, 2);
         EXPECT_EQ(dlg.save_requests[0].default_ext, "dxf");
+        // Where Open and Save As start, not the folder the program was started from.
+        EXPECT_EQ(dlg.save_requests[0].initial_folder, (folder / "projects").string());
         const dxf_reading dxf = read_dxf_with_ezdxf(p);
         if (!dxf.skip_reason.empty())
             GTEST_SKIP() << dxf.skip_reason;

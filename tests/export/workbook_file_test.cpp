@@ -13,8 +13,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <map>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace pellucor::test {
 
@@ -406,6 +410,104 @@ TEST(workbook_file, texts_stay_strings_and_a_failed_write_leaves_no_file)
     EXPECT_FALSE(w.error.empty());
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(std::filesystem::exists(missing.string() + ".part"));
+}
+
+namespace {
+workbook_model numbers_book(int sheets = 1, int rows = 1)
+{
+    workbook_model book;
+    book.number = 1;
+    // Numbers that do not pack: the file grows with its rows.
+    std::uint64_t x = 88172645463325252ull;
+    for (int k = 1; k <= sheets; ++k) {
+        sheet_model s;
+        s.id = k;
+        s.name = "Sheet" + std::to_string(k);
+        for (int r = 1; r <= rows; ++r) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            s.cells[{r, 1}] = static_cast<double>(x % 1000000007) / 7;
+        }
+        book.sheets.push_back(s);
+    }
+    book.active_sheet = 1;
+    return book;
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+// The temporary file is the writer's own: a name planted beside the target
+// is never written through.
+TEST(workbook_file, a_link_planted_beside_the_target_is_not_followed)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = test_folder();
+    const fs::path outside = folder / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "precious.txt") << "keep me";
+    const fs::path books = folder / "books";
+    fs::create_directories(books);
+    const fs::path path = books / "Book1.xlsx";
+    fs::create_symlink(outside / "precious.txt", path.string() + ".part");
+    const write_result w = write_xlsx_file(numbers_book(), path.string(), folder.string());
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(slurp(outside / "precious.txt"), "keep me");
+    EXPECT_EQ(slurp(path).substr(0, 2), "PK");
+    // Nothing else is left beside it.
+    EXPECT_EQ(names_in(books), (std::vector<std::string>{"Book1.xlsx", "Book1.xlsx.part"}));
+}
+
+// Every failure carries the system's reason, never the library's guess.
+TEST(workbook_file, a_failed_write_gives_the_systems_reason)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = test_folder();
+    const struct {
+        const char* what;
+        fs::path path, work;
+        int error;
+    } rows[] = {
+        {"no folder for the file", folder / "missing" / "Book1.xlsx", folder, ENOENT},
+        {"a folder in the file's place", folder / "taken", folder, EISDIR},
+    };
+    fs::create_directories(folder / "taken");
+    for (const auto& r : rows) {
+        const write_result w = write_xlsx_file(numbers_book(), r.path.string(), r.work.string());
+        EXPECT_FALSE(w.ok) << r.what;
+        EXPECT_EQ(w.error, std::strerror(r.error)) << r.what;
+    }
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"taken"});
+    EXPECT_TRUE(fs::is_empty(folder / "taken"));
+}
+
+// A disk that fills up as the file is packed: the file size limit stands
+// in for it, in a child process of its own. (Each sheet's own temporary
+// file stays below the limit, the packed workbook does not.)
+TEST(workbook_file, a_full_disk_gives_the_systems_reason)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = test_folder();
+    const fs::path path = folder / "Book1.xlsx";
+    const auto fill_up = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        small.rlim_cur = small.rlim_max = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const write_result w = write_xlsx_file(numbers_book(12, 1200), path.string(), folder.string());
+        std::fprintf(stderr, "[%s]", w.error.c_str());
+        std::_Exit(!w.ok && w.error == std::strerror(EFBIG) && !fs::exists(path) ? 0 : 1);
+    };
+    EXPECT_EXIT(fill_up(), ::testing::ExitedWithCode(0), "\\[File too large\\]");
+    EXPECT_TRUE(fs::is_empty(folder)) << ::testing::PrintToString(names_in(folder));
 }
 
 } // namespace pellucor::test

@@ -65,6 +65,9 @@ TEST_F(export_window_test, performance_data_files_menu_writes_the_five_files)
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     ASSERT_EQ(dlg.save_requests.size(), 5u);
     EXPECT_EQ(dlg.save_requests[2].title, "Pellucor V2021 - Save Lobe Contact & Stress Data");
+    // Where Open and Save As start, not the folder the program was started from.
+    for (const file_request& r : dlg.save_requests)
+        EXPECT_EQ(r.initial_folder, (folder / "projects").string());
     const char* titles[] = {"Flow vs Pressure Data For Project: '", "Torque and Power Data For Project: '",
                             "Lobe Contact & Stress Data For Project: '", "Efficiency Data For Project: '",
                             "Volumetric Data For Project: '"};

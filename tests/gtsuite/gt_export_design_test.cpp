@@ -44,7 +44,6 @@ protected:
         ctx.program_folder = program.string();
         ctx.app_state.project_name = "pump";
         controls.version_text = "GT 2021";
-        controls.fluid_items = {"ISO VG 46"};
         controls.fluid_text = "ISO VG 46";
         controls.boxes = oil_boxes();
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -42,6 +43,50 @@ TEST(gt_model_base, project_name_then_one_above_the_highest_number)
     };
     for (const auto& r : rows)
         EXPECT_EQ(gt_model_base("pump", r.files), r.base) << ::testing::PrintToString(r.files);
+}
+
+// Numbers past the digits of a double: the next name is one nobody has.
+TEST(gt_model_base, never_a_name_that_is_taken_however_long_its_number)
+{
+    const auto stem = [](const std::string& f) { return f.substr(0, f.size() - 4); };
+    const struct {
+        std::vector<std::string> files;
+        const char* base;
+    } rows[] = {
+        {{"pump-1E+15.gtm", "pump-1E+15.txt"}, "pump-2"},
+        {{"pump-999999999999999.gtm"}, "pump-1E+15"},
+        {{"pump-99999999999999999999.gtm", "pump-1E+20.gtm"}, "pump-100000000000000000000"},
+        {{"pump-0009007199254740993.gtm", "pump-9.007199254741E+15.gtm"}, "pump-9007199254740994"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(gt_model_base("pump", r.files), r.base) << ::testing::PrintToString(r.files);
+
+    // Export after export into one folder, from numbers of any length.
+    std::mt19937 random(20211);
+    for (int run = 0; run < 40; ++run) {
+        std::vector<std::string> files;
+        std::set<std::string> stems;
+        const int count = 1 + static_cast<int>(random() % 5);
+        for (int k = 0; k < count; ++k) {
+            std::string number(1 + random() % 400, '0');
+            for (char& c : number)
+                c = static_cast<char>('0' + random() % 10);
+            if (random() % 3 == 0)
+                number = std::string(number.size() % 30 + 1, '9');
+            const std::string f = "pump-" + number + (k % 2 ? ".txt" : ".gtm");
+            files.push_back(f);
+            stems.insert(stem(f));
+        }
+        if (random() % 2)
+            files.push_back("pump-1E+15.gtm"), stems.insert("pump-1E+15");
+        for (int next = 0; next < 25; ++next) {
+            const std::string base = gt_model_base("pump", files);
+            ASSERT_EQ(stems.count(base), 0u) << base << " " << ::testing::PrintToString(files);
+            stems.insert(base);
+            files.push_back(base + ".gtm");
+            files.push_back(base + ".txt");
+        }
+    }
 }
 
 TEST(gt_model_base, names_that_cannot_name_a_model)
@@ -184,7 +229,6 @@ protected:
         ctx.program_folder = program.string();
         ctx.app_state.project_name = "pump";
         controls.version_text = "GT 2021";
-        controls.fluid_items = {"ATF-Dexron", "ISO VG 46", "water"};
         controls.fluid_text = "ISO VG 46";
         controls.boxes = oil_boxes();
     }
@@ -364,6 +408,57 @@ TEST_F(gt_export_test, only_the_exports_own_files_go_and_links_are_not_followed)
     fs::remove_all(folder);
 }
 
+// A model that cannot be stored: no further conversion, no questions; the
+// path and the system's reason, and nothing left of the attempt.
+TEST_F(gt_export_test, a_model_that_cannot_be_stored_ends_the_export_with_the_reason)
+{
+    const fs::path gt_folder = program / gt_files_folder;
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        fs::path path;
+        int conversions;
+    } rows[] = {
+        {"a folder in the model's place", [&] { fs::create_directories(gt_folder / "pump.gtm"); },
+         gt_folder / "pump.gtm", 1},
+        {"a folder in the profile file's place", [&] { fs::create_directories(gt_folder / "pump.txt"); },
+         gt_folder / "pump.txt", 1},
+        {"a file in the folder's place", [&] { std::ofstream(gt_folder) << "not a folder"; }, gt_folder, 0},
+    };
+    for (const auto& r : rows) {
+        fs::remove_all(gt_folder);
+        r.arrange();
+        dlg.messages.clear();
+        progress.calls.clear();
+        cursor.clear();
+        runner.conversions = 0;
+        const gt_export_outcome out = run();
+        EXPECT_EQ(out.end, gt_export_end::not_stored) << r.what;
+        EXPECT_EQ(out.attempts, 1) << r.what;
+        EXPECT_TRUE(out.model_path.empty()) << r.what;
+        EXPECT_EQ(runner.conversions, r.conversions) << r.what;
+        EXPECT_TRUE(runner.opened.empty()) << r.what;
+        ASSERT_EQ(dlg.messages.size(), 1u) << r.what;
+        const std::string head = std::string(gt_texts::model_not_stored) + "\r";
+        const std::string& m = dlg.messages[0].text;
+        EXPECT_EQ(m.substr(0, head.size()), head) << r.what;
+        const std::string rest = m.substr(head.size());
+        const std::size_t cr = rest.find('\r');
+        ASSERT_NE(cr, std::string::npos) << m;
+        EXPECT_EQ(fs::weakly_canonical(rest.substr(0, cr)), fs::weakly_canonical(r.path)) << r.what;
+        // Nothing half stored: the model never without its profile file.
+        EXPECT_FALSE(fs::exists(gt_folder / "pump.gtm") && fs::is_regular_file(gt_folder / "pump.gtm")) << r.what;
+        EXPECT_FALSE(rest.substr(cr + 1).empty()) << r.what;
+        if (r.conversions) {
+            EXPECT_EQ(rest.substr(cr + 1), std::strerror(EISDIR)) << r.what;
+        }
+        EXPECT_FALSE(progress.calls.empty());
+        EXPECT_EQ(progress.calls.back(), "close") << r.what;
+        EXPECT_FALSE(cursor.empty() || cursor.back()) << r.what;
+        expect_working_folder_cleared();
+    }
+}
+
 TEST_F(gt_export_test, refusals_touch_no_folder)
 {
     const struct {
@@ -375,12 +470,10 @@ TEST_F(gt_export_test, refusals_touch_no_folder)
         {"GT-SUITE Version", "ISO VG 46", "pump", gt_texts::select_version},
         {"GT 2022", "ISO VG 46", "pump", gt_texts::select_version},
         {"GT 2021", "Select Fluid...", "pump", gt_texts::select_fluid},
-        {"GT 2021", "SAE 30", "pump", gt_texts::select_fluid}, // typed, not a fluid of the list
         {"GT 2021", "A&B <oil>", "pump", gt_texts::unusable_fluid_name},
         {"GT 2021", "ISO VG 46", "../pump", gt_texts::unusable_project_name},
         {"GT 2021", "ISO VG 46", "", gt_texts::unusable_project_name},
     };
-    controls.fluid_items.push_back("A&B <oil>");
     for (int language : {1, 2}) {
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         for (const auto& r : rows) {

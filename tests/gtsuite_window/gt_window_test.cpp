@@ -6,6 +6,7 @@
 #include "gtsuite/qt_gt_commands.h"
 #include "gtsuite/qt_gt_pictures.h"
 #include "performance/perf_window.h"
+#include "platform/qt_picture_button.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -137,14 +138,17 @@ TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
     EXPECT_FALSE(frame->progressfrm.is_loaded());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // A typed fluid, entered, is no item of the list.
+    // A typed fluid, entered, is no item of the list, and the model takes it.
     dlg.messages.clear();
     perf->GT_fluid->lineEdit()->selectAll();
     QTest::keyClicks(perf->GT_fluid->lineEdit(), "SAE 30");
     QTest::keyClick(perf->GT_fluid->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(perf->GT_fluid->count(), 4);
     press(perf->GT_Sim_Button);
-    EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(r->opened.size(), 2u);
+    EXPECT_NE(file_text(folder / gt_files_folder / "pump-1.gtm").find("<item parameter=\"FLUID\" text=\"SAE 30\"/>"),
+              std::string::npos);
 
     // Another version rebuilds the list; the box asks for a fluid again.
     dlg.messages.clear();
@@ -187,11 +191,19 @@ TEST_F(gt_window_test, without_gt_suite_the_export_says_so_in_both_languages)
         EXPECT_EQ(perf->GT_fluid->count(), 0);
         EXPECT_EQ(perf->GT_fluid->currentText(), gt_texts::fluid_prompt);
 
-        // A typed fluid is no fluid of the (empty) list.
+        // A typed fluid passes: the export itself finds GT-SUITE missing,
+        // asks, and shows the information window.
         dlg.messages.clear();
+        information_slides.clear();
+        fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name, fs::copy_options::overwrite_existing);
+        ctx.app_state.project_name = "pump";
         perf->GT_fluid->setEditText("water");
+        dlg.answers = {msg_answer::no};
+        close_information_when_shown();
         press(perf->GT_Sim_Button);
-        EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_fluid});
+        EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::ask_installed}) << language;
+        EXPECT_EQ(information_slides, std::vector<int>{1});
+        EXPECT_FALSE(fs::exists(folder / gt_files_folder / "pump.gtm"));
 
         // An unknown version leaves the fluid box as it was.
         dlg.messages.clear();
@@ -224,6 +236,42 @@ TEST_F(gt_window_test, without_step_files_the_questions_end_in_the_information_w
     EXPECT_FALSE(frame->progressfrm.is_loaded());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(fs::exists(folder / gt_files_folder / "pump.gtm"));
+}
+
+// A graphical command button: two pictures of our own, no caption.
+TEST_F(gt_window_test, the_gt_suite_button_is_a_picture_that_sinks_while_held)
+{
+    calculated_performance();
+    auto* button = qobject_cast<picture_button*>(perf->GT_Sim_Button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), "GT_Sim_Button");
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    EXPECT_EQ(button->geometry(), QRect(56, 463, 110, 40));
+    EXPECT_EQ(button->picture(), gt_button_picture(false));
+    EXPECT_EQ(button->pressed_picture(), gt_button_picture(true));
+    EXPECT_NE(gt_button_picture(false), gt_button_picture(true));
+    EXPECT_EQ(gt_button_picture(false).size(), QSize(110, 40));
+
+    // What it shows: the picture, the pressed picture while held down, grey when disabled.
+    perf->setFocus();
+    const auto shown = [&] { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage up = shown();
+    EXPECT_EQ(up, gt_button_picture(false).convertToFormat(QImage::Format_RGB32));
+    button->setDown(true);
+    EXPECT_EQ(shown(), gt_button_picture(true).convertToFormat(QImage::Format_RGB32));
+    button->setDown(false);
+    button->setEnabled(false);
+    const QImage grey = shown();
+    EXPECT_NE(grey, up);
+    const QRgb middle = grey.pixel(grey.width() / 2, grey.height() / 2);
+    EXPECT_EQ(qRed(middle), qGreen(middle));
+    EXPECT_EQ(qGreen(middle), qBlue(middle));
+    button->setEnabled(true);
+
+    // A click runs the export.
+    press(button);
+    EXPECT_EQ(texts(), std::vector<std::string>{gt_texts::select_version});
 }
 
 TEST_F(gt_window_test, controls_follow_the_results)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "core/checked.h"
 #include "port_fixture.h"
@@ -238,6 +239,33 @@ TEST(port_routines, a_refused_re_read_ends_the_routine_with_a_message)
               "The port cannot be designed with these values, please enter different values");
     EXPECT_TRUE(res.inlet.default_pointer);
     EXPECT_FALSE(res.outlet.coordinates_written);
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// The co-ordinates file that cannot be written says why.
+TEST(port_routines, an_unwritten_coordinates_file_keeps_its_reason)
+{
+    for (int language : {1, 2}) {
+        context ctx;
+        fill_known_design(ctx);
+        ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+        const std::filesystem::path program = scratch_folder("coordinates_reason");
+        std::filesystem::create_directories(program / "port_radius_coordinates.txt");
+        ctx.program_folder = program.string();
+        port_boxes boxes = known_boxes("1");
+        port_session session;
+        const run res = design_both(ctx, boxes, session);
+        EXPECT_TRUE(res.outlet.outlet_completed);
+        EXPECT_FALSE(res.outlet.coordinates_written);
+        ASSERT_FALSE(res.outlet.messages.empty());
+        EXPECT_EQ(res.outlet.messages.back(),
+                  std::string(language == 2 ? "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"
+                                            : "The file port_radius_coordinates.txt could not be written") +
+                      "\r" + std::strerror(EISDIR));
+    }
 }
 
 } // namespace pellucor::test

@@ -346,6 +346,30 @@ TEST_F(project_commands, recent_entries_open_without_dialog_or_settings)
     EXPECT_EQ(design().read_box(design_box::numlobes), "7");
 }
 
+// An entry that names no project (a short settings file leaves some empty)
+// does nothing at all.
+TEST_F(project_commands, a_blank_recent_entry_does_nothing)
+{
+    type_everything();
+    const std::string path = projects() + "/kept.plr";
+    saved_as(path);
+    design().Des_assist_check->setChecked(true);
+    ctx.app_state.recent_projects = {path, "", " \t", ""};
+    show_recent_entries(*frame);
+    const std::string folder = ctx.app_state.project_folder;
+    const std::string lobes = design().read_box(design_box::numlobes);
+    dlg.messages.clear();
+    for (int k : {1, 2, 3}) {
+        frame->mnufileprev[k]->trigger();
+        EXPECT_TRUE(dlg.messages.empty()) << k << ": " << dlg.last_message();
+    }
+    EXPECT_EQ(ctx.app_state.recent_projects, (std::array<std::string, 4>{path, "", " \t", ""}));
+    EXPECT_EQ(ctx.app_state.project_path, path);
+    EXPECT_EQ(ctx.app_state.project_folder, folder);
+    EXPECT_EQ(design().read_box(design_box::numlobes), lobes);
+    EXPECT_TRUE(design().Des_assist_check->isChecked());
+}
+
 TEST_F(project_commands, new_takes_the_name_and_resets)
 {
     ctx.app_state.project_saved = 1;

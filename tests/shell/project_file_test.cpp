@@ -1,3 +1,4 @@
+#include "charts/chart_frame.h"
 #include "shell/app_info.h"
 #include "shell/project_file.h"
 #include "shell/project_paths.h"
@@ -356,6 +357,36 @@ TEST(make_projects_folder, the_folder_the_first_open_and_save_as_start_in_is_the
     // A program folder where no folder can be made.
     spit(program / "file", "x");
     EXPECT_FALSE(make_projects_folder((program / "file").string()));
+}
+
+// Save Chart Image writes into the images folder: a fresh installation
+// has it once the program has started.
+TEST(make_images_folder, the_folder_chart_images_go_to_is_made_beside_the_projects_folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = scratch("images_folder");
+    const std::string images = images_folder(program.string());
+    EXPECT_EQ(fs::path(images), program / "images");
+    EXPECT_EQ(fs::path(images).parent_path(), fs::path(projects_folder(program.string())).parent_path());
+    EXPECT_EQ(fs::path(chart_image_path(program.string(), "Pump. Pump Flow.bmp")).parent_path(), fs::path(images));
+    ASSERT_FALSE(fs::exists(images));
+
+    EXPECT_TRUE(make_images_folder(program.string()));
+    EXPECT_TRUE(fs::is_directory(images));
+    spit(fs::path(images) / "kept.bmp", "x");
+    EXPECT_TRUE(make_images_folder(program.string()));
+    EXPECT_EQ(slurp(fs::path(images) / "kept.bmp"), "x");
+    spit(program / "file", "x");
+    EXPECT_FALSE(make_images_folder((program / "file").string()));
+}
+
+// The save dialogs of the written files start where Save As does.
+TEST(file_dialog_folder, the_projects_folder_unless_the_project_has_one)
+{
+    const auto exists = [](const std::string& f) { return f == "/work/pumps"; };
+    EXPECT_EQ(file_dialog_folder("", "/opt/plr", exists), "/opt/plr/projects");
+    EXPECT_EQ(file_dialog_folder("/work/pumps", "/opt/plr", exists), "/work/pumps");
+    EXPECT_EQ(file_dialog_folder("/work/gone", "/opt/plr", exists), "/opt/plr/projects");
 }
 
 } // namespace pellucor::test

@@ -64,6 +64,8 @@ TEST_F(step_menu_test, step_files_writes_each_file_through_its_save_dialog)
         EXPECT_TRUE(texts().empty());
         ASSERT_EQ(dlg.save_requests.size(), 1u);
         EXPECT_EQ(dlg.save_requests[0].title, "Pellucor 2021 - Create STEP file");
+        // Where Open and Save As start, not the folder the program was started from.
+        EXPECT_EQ(dlg.save_requests[0].initial_folder, (folder / "projects").string());
         const auto lines = read_line_file(p.string());
         ASSERT_TRUE(lines);
         ASSERT_GT(lines->size(), 5u);
