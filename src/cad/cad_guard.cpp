@@ -1,0 +1,16 @@
+#include "cad/cad_guard.h"
+
+#include "cad/cad_texts.h"
+#include "core/calculated_design.h"
+
+namespace pellucor {
+
+std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg)
+{
+    if (calculated_design(ctx))
+        return ctx.calculated;
+    dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
+    return nullptr;
+}
+
+} // namespace pellucor

@@ -1,0 +1,15 @@
+#pragma once
+// The one guard of the solid-model builders of every package. Qt-free.
+#include <memory>
+
+#include "core/context.h"
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+// The design of the last completed Calculate Profiles, shared so that a
+// build keeps it to its end whatever the window does meanwhile; without one,
+// the profiles message and nullptr (the caller then touches nothing).
+std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg);
+
+} // namespace pellucor
