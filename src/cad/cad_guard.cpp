@@ -2,6 +2,8 @@
 
 #include "cad/cad_texts.h"
 #include "core/calculated_design.h"
+#include "core/checked.h"
+#include "design/rotor_geometry.h"
 
 namespace pellucor {
 
@@ -11,6 +13,12 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
         return ctx.calculated;
     dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
     return nullptr;
+}
+
+void check_typed_lobes(std::int32_t num_lobes)
+{
+    if (num_lobes > max_num_lobes)
+        raise_calc_error(calc_fault::out_of_range);
 }
 
 } // namespace pellucor

@@ -149,6 +149,7 @@ autocad_outer_values read_outer_values(const design_boxes& boxes)
     auto read = [](const std::string& text) { return typed_box(text); };
     autocad_outer_values v;
     v.N = round_half_even16(read(boxes.numlobes));
+    check_typed_lobes(v.N);
     v.e = read(boxes.ecc);
     v.Ro = read(boxes.radouter);
     v.T = read(boxes.thick);

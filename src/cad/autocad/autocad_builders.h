@@ -48,7 +48,7 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run);
 
 // The working values of the outer rotor, from the design boxes as typed
 // (blanks skipped, commas read as points). Raises calc_error for a lobe
-// count beyond 16 bits.
+// count beyond 16 bits or beyond what Calculate Profiles takes.
 struct autocad_outer_values {
     int N = 0;
     double e = 0, Ro = 0, T = 0, Rr = 0, Dmax = 0, f = 0, a = 0, Rroot = 0;

@@ -61,7 +61,9 @@ bool inch_mode(const solidedge_run& run) { return run.ctx.app_state.length_units
 // boxes read into a copy of it.
 design_copy reread_outer_design(const solidedge_run& run)
 {
-    return reread_design_copy(*run.calculated, run.boxes, inch_mode(run), reread_form::outer_rotor);
+    design_copy copy = reread_design_copy(*run.calculated, run.boxes, inch_mode(run), reread_form::outer_rotor);
+    check_typed_lobes(copy.design.num_lobes);
+    return copy;
 }
 
 // The failure handler: the licence message, then the progress window closed.

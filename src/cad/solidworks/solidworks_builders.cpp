@@ -195,6 +195,7 @@ design_copy reread_outer_inputs(const solidworks_run& run)
 {
     const bool inches = run.ctx.app_state.length_units == 2;
     design_copy copy = reread_design_copy(*run.calculated, run.boxes, inches, reread_form::outer_rotor);
+    check_typed_lobes(copy.design.num_lobes);
     if (!inches)
         copy.design.max_outer_diameter = box_to_number(run.boxes.maxdiameter);
     return copy;
