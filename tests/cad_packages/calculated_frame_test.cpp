@@ -78,7 +78,8 @@ TEST(calculated_frame_events, each_leaves_every_builder_refusing)
              f.frame.mnufilenew->trigger();
              EXPECT_EQ(f.ctx.app_state.project_name, "next");
          }},
-        {"Clear Design", "clear", [](calculated_frame& f) { QTest::mouseClick(f.frame.Form1().cleardesign, Qt::LeftButton); }},
+        {"Clear Design", "clear",
+         [](calculated_frame& f) { QTest::mouseClick(f.frame.Form1().cleardesign, Qt::LeftButton); }},
     };
     for (const auto& ev : events) {
         SCOPED_TRACE(ev.name);

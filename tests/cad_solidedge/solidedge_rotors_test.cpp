@@ -179,7 +179,8 @@ TEST(solidedge_outer_rotor, ring_is_the_disc_less_the_bore_with_and_without_fill
         // The builder's own samples about the outer rotor's centre: 324N + 3
         // with fillets, 302N + 3 without, the first one twice more at the end.
         const int N = 7;
-        const design_copy read = reread_design_copy(*calculated_design(b.ctx), run.boxes, false, reread_form::outer_rotor);
+        const design_copy read =
+            reread_design_copy(*calculated_design(b.ctx), run.boxes, false, reread_form::outer_rotor);
         const solidedge_outer_samples outer = solidedge_outer_profile(read.design, read.profiles);
         const std::vector<double>& p = outer.xy;
         const std::size_t samples = fillet ? 324 * N + 3 : 302 * N + 3;
