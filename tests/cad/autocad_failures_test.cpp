@@ -136,8 +136,13 @@ TEST(autocad_failures, builders_need_completed_profiles)
     for (int language : {1, 2}) {
         for (builder build : builders) {
             autocad_bench b("no_profiles", 1, false, {}, 10);
-            b.ctx.design_results.profiles_ready = 0;
             b.ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            // A calculation that stopped at a check: the previous design's
+            // profiles are still in the records, the profiles flag is set.
+            ASSERT_EQ(stop_calculation(b.ctx), language == 2 ? "Die Exzentrizität kann gleich nicht sein, auf null zu "
+                                                               "stellen!!"
+                                                             : "The Eccentricity cannot be equal to zero!!");
+            ASSERT_EQ(b.ctx.design_results.profiles_ready, -1);
             autocad_run run = b.run();
             EXPECT_EQ(build(run), autocad_end::no_profiles);
             EXPECT_EQ(b.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -73,6 +74,26 @@ struct autocad_bench {
     bool ready = false;
     std::string folder;
 };
+
+// A Calculate Profiles of the design the records hold with the eccentricity
+// box at "0": it stops at that check, after the previous run's profiles
+// were calculated; its message.
+inline std::string stop_calculation(context& ctx)
+{
+    design_boxes b = boxes_of(ctx.rotor_design);
+    b.ecc = "0";
+    const profile_outcome r = calculate_profiles(ctx, b, false);
+    return r.completed || r.messages.empty() ? std::string() : r.messages.back();
+}
+
+// The calculated design replaced by an edited copy of it: a record the
+// builders could be handed. The live records stay as they are.
+inline void edit_calculated(context& ctx, const std::function<void(calculated_design_record&)>& edit)
+{
+    auto copy = std::make_shared<calculated_design_record>(*ctx.calculated);
+    edit(*copy);
+    ctx.calculated = std::move(copy);
+}
 
 // The members of the journal lines, in order (the word before the first blank).
 inline std::vector<std::string> journal_members(const std::vector<std::string>& lines)

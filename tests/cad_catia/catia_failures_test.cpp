@@ -1,4 +1,3 @@
-#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,7 +148,7 @@ TEST(catia_failures, german_text_has_no_stage_and_profiles_are_needed_first)
     for (builder build : builders) {
         for (int language : {1, 2}) {
             catia_bench b("failures_no_profiles", 1, false, {}, 10);
-            end_calculated_design(b.ctx);
+            ASSERT_FALSE(stop_calculation(b.ctx).empty());
             b.ctx.app_state.ui_language = language;
             catia_run run = b.catia();
             EXPECT_EQ(build(run), catia_end::no_profiles);

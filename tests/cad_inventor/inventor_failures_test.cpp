@@ -1,4 +1,3 @@
-#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include "cad/cad_texts.h"
@@ -200,7 +199,7 @@ TEST(inventor_failures, builders_need_completed_profiles)
     for (int language : {1, 2}) {
         for (builder build : builders) {
             inventor_bench b("no_profiles", 1, false, {}, 10);
-            end_calculated_design(b.ctx());
+            ASSERT_FALSE(stop_calculation(b.ctx()).empty());
             b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
             inventor_run run = b.run();
             EXPECT_EQ(build(run).end, inventor_end::no_profiles);

@@ -1,4 +1,3 @@
-#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +86,7 @@ TEST(solidedge_failures, every_builder_needs_completed_profiles)
         for (int language : {1, 2}) {
             SCOPED_TRACE(std::string(nb.name) + " " + std::to_string(language));
             solidedge_bench b("no_profiles", 1, false, {}, 10);
-            end_calculated_design(b.ctx);
+            ASSERT_FALSE(stop_calculation(b.ctx).empty());
             b.ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             solidedge_run run = b.se_run();
             EXPECT_EQ(nb.run(run), solidedge_end::no_profiles);
@@ -225,9 +224,11 @@ TEST(solidedge_trochoid, a_spline_that_keeps_failing_stops_at_the_last_retry)
         solidedge_bench b("trochoid_flat", 1, false, {}, 10);
         b.ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         // A flat curve: every candidate is dropped, no spline can be made.
-        std::vector<double>& t = b.ctx.rotor_profiles.trochoid_points;
-        for (std::size_t i = 1; i < t.size(); i += 2)
-            t[i] = 0;
+        edit_calculated(b.ctx, [](calculated_design_record& c) {
+            std::vector<double>& t = c.profiles.trochoid_points;
+            for (std::size_t i = 1; i < t.size(); i += 2)
+                t[i] = 0;
+        });
         solidedge_run run = b.se_run();
         EXPECT_EQ(solidedge_draw_trochoid(run), solidedge_end::package_failure);
         EXPECT_EQ(b.dlg.texts(), (std::vector<std::string>{language == 2 ? licence_de : licence_en}));

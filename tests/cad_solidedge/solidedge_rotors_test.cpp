@@ -4,13 +4,16 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/calculated_design.h"
+#include "design/calculate_profiles.h"
+
 #include "solidedge_fixture.h"
 
 namespace pellucor::test {
 
 namespace {
 
-// The bore as Calculate Profiles sampled it (read before a builder refills it).
+// The bore as Calculate Profiles sampled it.
 double bore_area(const context& ctx)
 {
     const auto n = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.outer_profile_last) + 1;
@@ -165,7 +168,7 @@ TEST(solidedge_outer_rotor, ring_is_the_disc_less_the_bore_with_and_without_fill
         ASSERT_TRUE(b.ready);
         const double T = b.ctx.rotor_design.rotor_thickness;
         const double ring = (disc_area(b.ctx) - bore_area(b.ctx)) * T;
-        const std::int32_t calculated_last = b.ctx.rotor_profiles.outer_profile_last;
+        const rotor_profiles_record stored = b.ctx.rotor_profiles;
         solidedge_run run = b.se_run();
         ASSERT_EQ(solidedge_draw_outer_rotor(run), solidedge_end::built) << b.se->journal().back();
         ASSERT_EQ(b.part().solids().size(), 1u);
@@ -173,30 +176,36 @@ TEST(solidedge_outer_rotor, ring_is_the_disc_less_the_bore_with_and_without_fill
         EXPECT_EQ(b.progress.calls, progress_through({10, 50, 60, 70, 80, 90, 100}));
         EXPECT_TRUE(b.dlg.messages.empty());
 
-        // The outer profile refilled about the outer rotor's centre: 324N + 3
-        // samples with fillets, 302N + 3 without, the first one twice more at the end.
+        // The builder's own samples about the outer rotor's centre: 324N + 3
+        // with fillets, 302N + 3 without, the first one twice more at the end.
         const int N = 7;
-        const rotor_profiles_record& p = b.ctx.rotor_profiles;
+        const design_copy read =
+            reread_design_copy(*calculated_design(b.ctx), run.boxes, false, reread_form::outer_rotor);
+        const solidedge_outer_samples outer = solidedge_outer_profile(read.design, read.profiles);
+        const std::vector<double>& p = outer.xy;
         const std::size_t samples = fillet ? 324 * N + 3 : 302 * N + 3;
-        EXPECT_EQ(p.outer_profile_bound, fillet ? 652 * N + 1 : 608 * N + 1);
-        ASSERT_EQ(p.outer_profile.size(), static_cast<std::size_t>(p.outer_profile_bound) + 1);
+        ASSERT_EQ(p.size(), fillet ? 652u * N + 2 : 608u * N + 2);
+        EXPECT_EQ(outer.last, static_cast<std::int32_t>(2 * samples - 1));
         // The lobes' innermost points lie on the tip circle about the outer rotor's centre.
         double innermost = 1e9;
         for (std::size_t k = 0; k < samples; ++k)
-            innermost = std::min(innermost, std::hypot(p.outer_profile[2 * k], p.outer_profile[2 * k + 1]));
+            innermost = std::min(innermost, std::hypot(p[2 * k], p[2 * k + 1]));
         EXPECT_NEAR(innermost, b.ctx.rotor_design.inner_root_radius + b.ctx.rotor_design.eccentricity, 1e-6);
         for (std::size_t k : {samples - 2, samples - 1}) {
-            EXPECT_EQ(p.outer_profile[2 * k], p.outer_profile[0]);
-            EXPECT_EQ(p.outer_profile[2 * k + 1], p.outer_profile[1]);
+            EXPECT_EQ(p[2 * k], p[0]);
+            EXPECT_EQ(p[2 * k + 1], p[1]);
         }
-        EXPECT_EQ(p.outer_profile[2 * samples], 0.0);
-        EXPECT_EQ(p.outer_profile_last, calculated_last);
+        EXPECT_EQ(p[2 * samples], 0.0);
+        // The outer profile stays as Calculate Profiles stored it.
+        EXPECT_EQ(b.ctx.rotor_profiles.outer_profile, stored.outer_profile);
+        EXPECT_EQ(b.ctx.rotor_profiles.outer_profile_bound, stored.outer_profile_bound);
+        EXPECT_EQ(b.ctx.rotor_profiles.outer_profile_last, stored.outer_profile_last);
         // Thinned to every fifth sample, closing on sample 4, moved to (-e, 0).
         const int count = spline_counts(b.se->journal()).at(0);
         EXPECT_LE(static_cast<std::size_t>(count), samples / 5 + 1);
         EXPECT_EQ(run.lists.outer.size(), 2 * samples);
-        EXPECT_EQ(run.lists.outer[2 * count - 2], p.outer_profile[8] / 1000 - 2.0 / 1000);
-        EXPECT_EQ(run.lists.outer[2 * count - 1], p.outer_profile[9] / 1000);
+        EXPECT_EQ(run.lists.outer[2 * count - 2], p[8] / 1000 - 2.0 / 1000);
+        EXPECT_EQ(run.lists.outer[2 * count - 1], p[9] / 1000);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "core/calculated_design.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,7 +58,7 @@ TEST(solidworks_failures, without_completed_profiles_nothing_is_touched)
         for (const named_builder& nb : builders) {
             SCOPED_TRACE(nb.name);
             solidworks_bench b("sw_no_profiles", 1, false, {}, 10);
-            end_calculated_design(b.ctx());
+            ASSERT_FALSE(stop_calculation(b.ctx()).empty());
             b.ctx().app_state.ui_language = language;
             solidworks_run run = b.run();
             EXPECT_EQ(nb.build(run), solidworks_end::no_profiles);
@@ -161,16 +160,16 @@ TEST(solidworks_failures, profile_arrays_shorter_than_their_bounds_fail_after_th
 {
     struct {
         builder build;
-        std::function<void(context&)> shorten;
+        std::function<void(calculated_design_record&)> shorten;
     } cases[] = {
-        {solidworks_draw_inner_rotor, [](context& c) { c.rotor_profiles.plot_points.resize(100); }},
-        {solidworks_draw_assembly, [](context& c) { c.rotor_profiles.plot_points.clear(); }},
-        {solidworks_draw_trochoid, [](context& c) { c.rotor_profiles.trochoid_points.resize(7201); }},
+        {solidworks_draw_inner_rotor, [](calculated_design_record& c) { c.profiles.plot_points.resize(100); }},
+        {solidworks_draw_assembly, [](calculated_design_record& c) { c.profiles.plot_points.clear(); }},
+        {solidworks_draw_trochoid, [](calculated_design_record& c) { c.profiles.trochoid_points.resize(7201); }},
     };
     for (const auto& c : cases) {
         solidworks_bench b("sw_short_arrays", 1, false, {}, 10);
         ASSERT_TRUE(b.base.ready);
-        c.shorten(b.ctx());
+        edit_calculated(b.ctx(), c.shorten);
         solidworks_run run = b.run();
         EXPECT_EQ(c.build(run), solidworks_end::failed);
         EXPECT_EQ(b.base.dlg.last_message(), licence_en);

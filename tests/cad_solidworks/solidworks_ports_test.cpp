@@ -173,7 +173,7 @@ TEST(solidworks_assembly_and_ports, one_part_holds_the_rotors_the_ports_and_the_
     const auto m = static_cast<std::ptrdiff_t>(ctx.rotor_profiles.outer_profile_last) + 1;
     const double bore =
         shoelace_area({ctx.rotor_profiles.outer_profile.begin(), ctx.rotor_profiles.outer_profile.begin() + m});
-    const std::int32_t stored_last = ctx.rotor_profiles.outer_profile_last;
+    const rotor_profiles_record stored = ctx.rotor_profiles;
 
     solidworks_run run = b.run({false, true, true, true});
     ASSERT_EQ(solidworks_draw_assembly_and_ports(run), solidworks_end::built) << b.sw->journal().back();
@@ -194,15 +194,13 @@ TEST(solidworks_assembly_and_ports, one_part_holds_the_rotors_the_ports_and_the_
                                                                                        : outlet_area(ctx) * T / 2,
                     (i == 0 ? inner * T : 1000) * 1e-3);
 
-    // The shared outer profile refilled in the inner rotor's frame, 324N + 1
-    // points, its last index as Calculate Profiles left it.
+    // The ring is sampled into arrays of the builder's own: the outer
+    // profile stays as Calculate Profiles stored it.
     const rotor_profiles_record& prof = ctx.rotor_profiles;
-    EXPECT_EQ(prof.outer_profile_bound, 652 * 7 + 1);
-    EXPECT_EQ(prof.outer_profile.size(), 652u * 7 + 2);
-    EXPECT_EQ(prof.outer_profile[648 * 7], prof.outer_profile[0]);
-    EXPECT_EQ(prof.outer_profile[648 * 7 + 1], prof.outer_profile[1]);
-    EXPECT_EQ(prof.outer_profile[648 * 7 + 2], 0);
-    EXPECT_EQ(prof.outer_profile_last, stored_last);
+    EXPECT_EQ(prof.outer_profile, stored.outer_profile);
+    EXPECT_EQ(prof.outer_profile_bound, stored.outer_profile_bound);
+    EXPECT_EQ(prof.outer_profile_last, stored.outer_profile_last);
+    EXPECT_EQ(prof.polar_points.current, stored.polar_points.current);
 
     const std::vector<int> counts = spline_point_counts(b.sw->journal());
     // This run's eight splines: the inner rotor, the ring's two, four port

@@ -162,7 +162,8 @@ TEST(solidworks_outer_rotor, five_lobes_give_811_spline_points_and_a_closed_ring
     solidworks_run run = b.run();
     run.boxes.numlobes = "5";
     ASSERT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::built) << b.sw->journal().back();
-    EXPECT_EQ(b.ctx().rotor_design.num_lobes, 5);
+    // Read into a copy: the design stays the calculated one.
+    EXPECT_EQ(b.ctx().rotor_design.num_lobes, 7);
     EXPECT_EQ(spline_point_counts(b.sw->journal()), std::vector<int>{811});
     EXPECT_EQ(b.part().solids().size(), 1u);
     EXPECT_TRUE(b.part().valid_closed(b.part().solids()[0]));
@@ -204,7 +205,7 @@ TEST(solidworks_assembly, inner_rotor_at_e_and_the_ring_about_the_origin)
     EXPECT_NEAR(b.base.drawing().volume(b.base.drawing().solids().at(0)), b.part().mass_of(solids[0]).volume, inner * 1e-3);
 }
 
-TEST(solidworks_assembly, an_edited_design_window_moves_the_ring_only_and_stays_stored)
+TEST(solidworks_assembly, an_edited_design_window_moves_the_ring_only_and_leaves_the_design)
 {
     solidworks_bench b("sw_assembly_edited", 1, false, {}, 10);
     ASSERT_TRUE(b.base.ready);
@@ -216,7 +217,7 @@ TEST(solidworks_assembly, an_edited_design_window_moves_the_ring_only_and_stays_
     ASSERT_EQ(solids.size(), 2u);
     EXPECT_NEAR(b.part().mass_of(solids[0]).volume, inner, inner * 1e-3);
     EXPECT_NEAR(b.part().z_range(solids[1]).second, 12, 1e-6);
-    EXPECT_EQ(b.ctx().rotor_design.rotor_thickness, 12);
+    EXPECT_EQ(b.ctx().rotor_design.rotor_thickness, 10);
 }
 
 TEST(solidworks_outer_rotor, inch_entries_reach_solidworks_as_the_same_metres)

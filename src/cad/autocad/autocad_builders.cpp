@@ -1,12 +1,10 @@
 #include "cad/autocad/autocad_builders.h"
 
-#include "core/calculated_design.h"
-
 #include <optional>
 #include <string>
 
 #include "cad/autocad/autocad_texts.h"
-#include "cad/cad_texts.h"
+#include "cad/cad_guard.h"
 #include "core/checked.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -51,17 +49,19 @@ void show(autocad_run& run, const text_pair& text) { run.dlg.message(pick(text, 
 
 bool inch_mode(const autocad_run& run) { return run.ctx.app_state.length_units == 2; }
 
-// The builders take the profiles of the last completed Calculate Profiles.
+// A design box as typed, blanks skipped, commas read as points (as every
+// re-read of the design window).
+double typed_box(const std::string& text) { return box_to_number(without_blanks(text)); }
+
+// The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(autocad_run& run)
 {
-    const context& ctx = run.ctx;
-    const auto plot_count = static_cast<std::size_t>(ctx.rotor_profiles.plot_last) + 1;
-    if (calculated_design(ctx) && ctx.rotor_profiles.trochoid_points.size() >= 7202 &&
-        ctx.rotor_profiles.plot_last > 0 && ctx.rotor_profiles.plot_points.size() >= plot_count)
-        return true;
-    show(run, cad_texts::profiles_needed);
-    return false;
+    run.calculated = design_to_build(run.ctx, run.dlg);
+    return run.calculated != nullptr;
 }
+
+const rotor_design_record& design_of(const autocad_run& run) { return run.calculated->design; }
+const rotor_profiles_record& profiles_of(const autocad_run& run) { return run.calculated->profiles; }
 
 // The profiles check, then the progress window at 10.
 bool start_builder(autocad_run& run)
@@ -115,36 +115,41 @@ void licence_failure(autocad_run& run)
     run.progress.close_progress();
 }
 
+// The number of plot points; a record that holds fewer fails the run.
+std::size_t plot_count(const autocad_run& run)
+{
+    const rotor_profiles_record& p = profiles_of(run);
+    if (p.plot_last <= 0 || p.plot_points.size() < static_cast<std::size_t>(p.plot_last) + 1)
+        raise_calc_error(calc_fault::out_of_range);
+    return static_cast<std::size_t>(p.plot_last) + 1;
+}
+
 // The inner profile as the drawing's vertex list: plot_points, or its inch
 // copy in inch mode.
 const std::vector<double>& inner_vertices(autocad_run& run, std::vector<double>& millimetres)
 {
-    const context& ctx = run.ctx;
-    const auto count = static_cast<std::size_t>(ctx.rotor_profiles.plot_last) + 1;
+    const std::vector<double>& plot = profiles_of(run).plot_points;
+    const std::size_t count = plot_count(run);
     std::vector<double>& inch_copy = run.ctx.cad_state.cad_inner_points_inch;
     if (inch_mode(run)) {
         for (std::size_t i = 0; i < count; ++i)
-            inch_copy[i] = ctx.rotor_profiles.plot_points[i] / inch;
+            inch_copy[i] = plot[i] / inch;
         return inch_copy;
     }
-    millimetres.assign(ctx.rotor_profiles.plot_points.begin(),
-                       ctx.rotor_profiles.plot_points.begin() + static_cast<std::ptrdiff_t>(count));
+    millimetres.assign(plot.begin(), plot.begin() + static_cast<std::ptrdiff_t>(count));
     return millimetres;
 }
 
-void size_inner_inch_copy(autocad_run& run)
-{
-    run.ctx.cad_state.cad_inner_points_inch.assign(static_cast<std::size_t>(run.ctx.rotor_profiles.plot_last) + 1,
-                                                   0.0);
-}
+void size_inner_inch_copy(autocad_run& run) { run.ctx.cad_state.cad_inner_points_inch.assign(plot_count(run), 0.0); }
 
 } // namespace
 
 autocad_outer_values read_outer_values(const design_boxes& boxes)
 {
-    auto read = [](const std::string& text) { return text_to_number_skipping_blanks(text); };
+    auto read = [](const std::string& text) { return typed_box(text); };
     autocad_outer_values v;
     v.N = round_half_even16(read(boxes.numlobes));
+    check_typed_lobes(v.N);
     v.e = read(boxes.ecc);
     v.Ro = read(boxes.radouter);
     v.T = read(boxes.thick);
@@ -165,7 +170,9 @@ autocad_end autocad_draw_trochoid(autocad_run& run)
     const bool drawn = attempt([&] {
         const session s = open_drawing(run, 50);
         set_progress(run, 75);
-        const std::vector<double>& points = run.ctx.rotor_profiles.trochoid_points;
+        const std::vector<double>& points = profiles_of(run).trochoid_points;
+        if (points.size() < 7202)
+            raise_calc_error(calc_fault::out_of_range);
         if (inch_mode(run)) {
             std::vector<double>& copy = run.ctx.cad_state.autocad_trochoid_inch;
             copy.resize(7202);
@@ -206,7 +213,8 @@ autocad_end autocad_draw_inner_rotor(autocad_run& run)
     object viewport = 0;
     const bool solid = attempt([&] {
         const std::vector<object> regions = run.acad.AddRegion(s.model_space, {polyline});
-        const double h = inch_mode(run) ? run.ctx.rotor_design.rotor_thickness / inch : run.ctx.rotor_design.rotor_thickness;
+        const double T = design_of(run).rotor_thickness;
+        const double h = inch_mode(run) ? T / inch : T;
         run.acad.AddExtrudedSolid(s.model_space, regions.at(0), h, 0);
         viewport = run.acad.ActiveViewport(s.document);
     });
@@ -484,8 +492,8 @@ autocad_end autocad_draw_porting(autocad_run& run)
 {
     if (!start_builder(run))
         return autocad_end::no_profiles;
-    const double T = text_to_number_skipping_blanks(run.boxes.thick);
-    const double a = text_to_number_skipping_blanks(run.boxes.axial_clear);
+    const double T = typed_box(run.boxes.thick);
+    const double a = typed_box(run.boxes.axial_clear);
     const port_options& o = run.options;
     port_working w = port_values(T, a, o);
     if (o.metering_groove)

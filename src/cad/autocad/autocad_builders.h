@@ -3,6 +3,7 @@
 // rotor, the outer rotor from cylinders, the rotor assembly, the porting and
 // the assembly with porting, each step by step in AutoCAD's members. Qt-free.
 #include <functional>
+#include <memory>
 
 #include "cad/autocad/autocad_app.h"
 #include "cad/port_options.h"
@@ -24,6 +25,9 @@ struct autocad_run {
     // The design window takes the focus; is shown.
     std::function<void()> focus_design_window = [] {};
     std::function<void()> show_design_window = [] {};
+    // The calculated design the run is made from, held to its end (the
+    // builder takes it from the guard).
+    std::shared_ptr<const calculated_design_record> calculated = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).
@@ -42,7 +46,9 @@ autocad_end autocad_draw_assembly(autocad_run& run);
 autocad_end autocad_draw_porting(autocad_run& run);
 autocad_end autocad_draw_assembly_and_ports(autocad_run& run);
 
-// The working values of the outer rotor, from the design boxes as typed.
+// The working values of the outer rotor, from the design boxes as typed
+// (blanks skipped, commas read as points). Raises calc_error for a lobe
+// count beyond 16 bits or beyond what Calculate Profiles takes.
 struct autocad_outer_values {
     int N = 0;
     double e = 0, Ro = 0, T = 0, Rr = 0, Dmax = 0, f = 0, a = 0, Rroot = 0;

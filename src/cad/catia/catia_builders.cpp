@@ -1,13 +1,11 @@
 #include "cad/catia/catia_builders.h"
 
-#include "core/calculated_design.h"
-
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "cad/autocad/autocad_builders.h"
-#include "cad/cad_texts.h"
+#include "cad/cad_guard.h"
 #include "cad/catia/catia_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -52,17 +50,18 @@ int progress_step(double base, double span, double k, double denominator)
 
 double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 2 ? inch : 1.0; }
 
-double typed(const std::string& text) { return text_to_number_skipping_blanks(text); }
+// A design box as typed, blanks skipped, commas read as points (as every
+// re-read of the design window).
+double typed(const std::string& text) { return box_to_number(without_blanks(text)); }
 
 // Runs a builder: the profiles check first (nothing touched without them),
 // then its steps under the failure report; its objects released at the end.
 template <class Steps>
 catia_end run_builder(catia_run& run, stage_text text, Steps&& steps)
 {
-    if (!calculated_design(run.ctx)) {
-        run.dlg.message(pick(cad_texts::profiles_needed, run.ctx.app_state.ui_language));
+    run.calculated = design_to_build(run.ctx, run.dlg);
+    if (!run.calculated)
         return catia_end::no_profiles;
-    }
     session s{run};
     bool built = true;
     try {
@@ -191,8 +190,9 @@ struct point_stages {
 std::vector<object> inner_control_points(session& s, object factory, point_stages st, double base)
 {
     s.mark(st.sizing);
-    const double last = s.run.ctx.rotor_profiles.plot_last;
-    const std::vector<double>& p = interleaved(s.run.ctx.rotor_profiles.plot_points, last);
+    const rotor_profiles_record& profiles = s.run.calculated->profiles;
+    const double last = profiles.plot_last;
+    const std::vector<double>& p = interleaved(profiles.plot_points, last);
     const auto count = static_cast<std::size_t>((last - 1) / 2) + 1;
     const double d = divisor(s.run);
     s.mark(st.first);
@@ -314,7 +314,7 @@ catia_end catia_draw_trochoid(catia_run& run)
         set_progress(run, 70);
         const object sketch = add_sketch(s, s.plane);
         const object factory = s.cat().OpenEdition(sketch);
-        const std::vector<double>& t = interleaved(run.ctx.rotor_profiles.trochoid_points, 7201);
+        const std::vector<double>& t = interleaved(run.calculated->profiles.trochoid_points, 7201);
         const double d = divisor(run);
         const std::vector<object> points = control_points(
             s, factory, 1801, [&](std::size_t k) { return std::pair{t[4 * k] / d, t[4 * k + 1] / d}; },

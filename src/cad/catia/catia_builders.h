@@ -3,6 +3,7 @@
 // rotor, the outer rotor sampled from the design boxes, the rotor assembly
 // and the porting, each a new Part document of sketches, splines, pads and
 // pockets in CATIA's members. Qt-free.
+#include <memory>
 #include <vector>
 
 #include "cad/catia/catia_app.h"
@@ -22,6 +23,9 @@ struct catia_run {
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
+    // The calculated design the run is made from, held to its end (the
+    // builder takes it from the guard).
+    std::shared_ptr<const calculated_design_record> calculated = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).

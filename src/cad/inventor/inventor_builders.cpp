@@ -1,13 +1,11 @@
 #include "cad/inventor/inventor_builders.h"
 
-#include "core/calculated_design.h"
-
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "cad/cad_texts.h"
+#include "cad/cad_guard.h"
 #include "cad/inventor/inventor_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -259,27 +257,25 @@ private:
     object factory_ = 0;
 };
 
-// The builders take the profiles of the last completed Calculate Profiles.
+// The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(inventor_run& run)
 {
-    if (calculated_design(run.ctx))
-        return true;
-    run.dlg.message(pick(cad_texts::profiles_needed, run.ctx.app_state.ui_language));
-    return false;
+    run.calculated = design_to_build(run.ctx, run.dlg);
+    return run.calculated != nullptr;
 }
 
 // The inner-rotor outline: the plot points, the last repeating the first.
-outline inner_outline(const context& ctx)
+outline inner_outline(const rotor_profiles_record& p)
 {
-    const long long n = (static_cast<long long>(ctx.rotor_profiles.plot_last) + 1) / 2;
-    return interleaved(ctx.rotor_profiles.plot_points, n);
+    const long long n = (static_cast<long long>(p.plot_last) + 1) / 2;
+    return interleaved(p.plot_points, n);
 }
 
 // The outer-rotor outline exactly as Calculate Profiles stored it.
-outline outer_outline(const context& ctx)
+outline outer_outline(const rotor_profiles_record& p)
 {
-    const long long m = (static_cast<long long>(ctx.rotor_profiles.outer_profile_last) + 1) / 2;
-    return interleaved(ctx.rotor_profiles.outer_profile, m);
+    const long long m = (static_cast<long long>(p.outer_profile_last) + 1) / 2;
+    return interleaved(p.outer_profile, m);
 }
 
 } // namespace
@@ -305,7 +301,7 @@ inventor_result inventor_draw_trochoid(inventor_run& run)
             throw cad::failure("the coarseness takes no points");
         outline curve;
         curve.of = 7200;
-        const std::vector<double>& t = run.ctx.rotor_profiles.trochoid_points;
+        const std::vector<double>& t = run.calculated->profiles.trochoid_points;
         for (double i = 0; i <= 7198; i += step) {
             const long long k = round_half_even32(i);
             curve.points.push_back({shared_at(t, k), shared_at(t, k + 1)});
@@ -338,7 +334,7 @@ inventor_result inventor_draw_inner_rotor(inventor_run& run)
         const object points = b.points_of(sketch);
 
         b.stage = 2;
-        const outline inner = inner_outline(run.ctx);
+        const outline inner = inner_outline(run.calculated->profiles);
         b.add_points(points, inner, 20, 35);
 
         b.stage = 3;
@@ -349,7 +345,8 @@ inventor_result inventor_draw_inner_rotor(inventor_run& run)
         const object profile = b.solid_profile(sketch);
 
         b.stage = 5;
-        b.extrude(profile, run.ctx.rotor_design.rotor_thickness, inventor::positive_extent, inventor::join_operation);
+        b.extrude(profile, run.calculated->design.rotor_thickness, inventor::positive_extent,
+                  inventor::join_operation);
         b.fit();
 
         b.stage = 6;
@@ -362,7 +359,7 @@ inventor_result inventor_draw_outer_rotor(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
-    const rotor_design_record& d = run.ctx.rotor_design;
+    const rotor_design_record& d = run.calculated->design;
     inventor_builder b(run);
     b.show_progress(10);
     b.attach();
@@ -375,7 +372,7 @@ inventor_result inventor_draw_outer_rotor(inventor_run& run)
 
         b.stage = 3;
         const object points = b.points_of(outline_sketch);
-        const outline outer = outer_outline(run.ctx);
+        const outline outer = outer_outline(run.calculated->profiles);
         b.add_points(points, outer, 20, 35);
 
         b.stage = 4;
@@ -398,7 +395,7 @@ inventor_result inventor_draw_assembly(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
-    const rotor_design_record& d = run.ctx.rotor_design;
+    const rotor_design_record& d = run.calculated->design;
     inventor_builder b(run);
     b.show_progress(5);
     b.attach();
@@ -421,7 +418,7 @@ inventor_result inventor_draw_assembly(inventor_run& run)
 
         b.stage = 3;
         const object inner_points = b.points_of(inner_sketch);
-        const outline inner = inner_outline(run.ctx);
+        const outline inner = inner_outline(run.calculated->profiles);
         b.add_points(inner_points, inner, 10, 20);
 
         b.stage = 4;
@@ -432,7 +429,7 @@ inventor_result inventor_draw_assembly(inventor_run& run)
 
         b.stage = 6;
         const object outer_points = b.points_of(outer_sketch);
-        const outline outer = outer_outline(run.ctx);
+        const outline outer = outer_outline(run.calculated->profiles);
         b.add_points(outer_points, outer, 50, 20);
 
         b.stage = 7;
@@ -461,7 +458,7 @@ inventor_result inventor_draw_porting(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
-    const rotor_design_record& d = run.ctx.rotor_design;
+    const rotor_design_record& d = run.calculated->design;
     const port_design_record& p = run.ctx.port_design;
     const port_options& o = run.options;
     const double T = d.rotor_thickness;

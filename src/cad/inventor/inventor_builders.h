@@ -3,6 +3,7 @@
 // rotor, the outer rotor, the rotor assembly and the porting, each a new
 // part built step by step in Inventor's members, with the stage number that
 // a failure reports. Qt-free.
+#include <memory>
 #include <string>
 
 #include "cad/inventor/inventor_app.h"
@@ -21,6 +22,9 @@ struct inventor_run {
     dialogs& dlg;
     std::string coarseness; // the design window's coarseness box, as typed
     port_options options;   // the port design window's boxes
+    // The calculated design the run is made from, held to its end (the
+    // builder takes it from the guard).
+    std::shared_ptr<const calculated_design_record> calculated = nullptr;
 };
 
 // How a run ended, and the stage it had reached (the builders' callers use

@@ -1,12 +1,10 @@
 #include "cad/solidedge/solidedge_builders.h"
 
-#include "core/calculated_design.h"
-
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "cad/cad_texts.h"
+#include "cad/cad_guard.h"
 #include "cad/solidedge/solidedge_texts.h"
 #include "cad/solidedge/solidedge_thinning.h"
 #include "core/checked.h"
@@ -47,16 +45,25 @@ void show_progress(solidedge_run& run)
     set_progress(run, 10);
 }
 
-// The builders take the profiles of the last completed Calculate Profiles.
+// The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(solidedge_run& run)
 {
-    const context& ctx = run.ctx;
-    if (calculated_design(ctx) && ctx.rotor_profiles.trochoid_points.size() >= 2 * trochoid_samples &&
-        ctx.rotor_profiles.inner_x.size() >= inner_samples && ctx.rotor_profiles.inner_y.size() >= inner_samples &&
-        ctx.rotor_profiles.plot_last > 0)
-        return true;
-    run.dlg.message(pick(cad_texts::profiles_needed, run.ctx.app_state.ui_language));
-    return false;
+    run.calculated = design_to_build(run.ctx, run.dlg);
+    return run.calculated != nullptr;
+}
+
+const rotor_design_record& design_of(const solidedge_run& run) { return run.calculated->design; }
+const rotor_profiles_record& profiles_of(const solidedge_run& run) { return run.calculated->profiles; }
+
+bool inch_mode(const solidedge_run& run) { return run.ctx.app_state.length_units == 2; }
+
+// The outer rotor's design: the calculated one with the design window's
+// boxes read into a copy of it.
+design_copy reread_outer_design(const solidedge_run& run)
+{
+    design_copy copy = reread_design_copy(*run.calculated, run.boxes, inch_mode(run), reread_form::outer_rotor);
+    check_typed_lobes(copy.design.num_lobes);
+    return copy;
 }
 
 // The failure handler: the licence message, then the progress window closed.
@@ -145,9 +152,10 @@ std::size_t inner_step(const solidedge_run& run)
     return static_cast<std::size_t>(c);
 }
 
-outline_samples inner_points(const context& ctx)
+outline_samples inner_points(const rotor_profiles_record& p)
 {
-    const rotor_profiles_record& p = ctx.rotor_profiles;
+    if (p.inner_x.size() < inner_samples || p.inner_y.size() < inner_samples)
+        raise_calc_error(calc_fault::out_of_range);
     return [&p](std::size_t s) { return outline_point{p.inner_x[s], p.inner_y[s]}; };
 }
 
@@ -170,20 +178,21 @@ outline_samples outline(const std::vector<double>& x, const std::vector<double>&
 // The inner profile into its list, sized to the drawing points; the point count.
 std::int32_t thin_inner(solidedge_run& run, std::size_t step, double tolerance, drop_test test)
 {
-    run.lists.inner.assign(static_cast<std::size_t>(round_half_even32(run.ctx.rotor_profiles.plot_last)) + 1, 0.0);
-    return thin_profile_points(inner_points(run.ctx), inner_samples, {step, tolerance, test},
-                               closing_rule::first_candidate, run.lists.inner);
+    const rotor_profiles_record& p = profiles_of(run);
+    if (p.plot_last <= 0)
+        raise_calc_error(calc_fault::out_of_range);
+    run.lists.inner.assign(static_cast<std::size_t>(round_half_even32(p.plot_last)) + 1, 0.0);
+    return thin_profile_points(inner_points(p), inner_samples, {step, tolerance, test}, closing_rule::first_candidate,
+                               run.lists.inner);
 }
 
 // The outer rotor's samples up to the last index, thinned and moved so that
 // its centre lies at (-e, 0); the point count.
-std::int32_t thin_outer(solidedge_run& run, std::int32_t last)
+std::int32_t thin_outer(solidedge_run& run, const solidedge_outer_samples& outer, double e)
 {
-    const std::vector<double>& profile = run.ctx.rotor_profiles.outer_profile;
-    run.lists.outer.assign(static_cast<std::size_t>(last) + 1, 0.0);
-    return thin_profile_points(interleaved(profile), (static_cast<std::size_t>(last) + 1) / 2,
-                               {5, 0.001, drop_test::strict, run.ctx.rotor_design.eccentricity},
-                               closing_rule::first_candidate, run.lists.outer);
+    run.lists.outer.assign(static_cast<std::size_t>(outer.last) + 1, 0.0);
+    return thin_profile_points(interleaved(outer.xy), (static_cast<std::size_t>(outer.last) + 1) / 2,
+                               {5, 0.001, drop_test::strict, e}, closing_rule::first_candidate, run.lists.outer);
 }
 
 // A port outline into its list, sized 0 .. last.
@@ -218,11 +227,10 @@ std::int32_t thin_groove(const port_design_record& p, std::vector<double>& list)
 // outer rotor's centre sketched and closed, the bore's spline drawn and
 // closed, the disc extruded by the thickness and the bore cut through it;
 // the model collection.
-object ring_features(solidedge_run& run, object part, object disc_plane, object bore_curves,
-                     const profile_array& bore, std::int32_t bore_count)
+object ring_features(solidedge_run& run, const rotor_design_record& d, object part, object disc_plane,
+                     object bore_curves, const profile_array& bore, std::int32_t bore_count)
 {
     solidedge::application& se = run.se;
-    const rotor_design_record& d = run.ctx.rotor_design;
     const profile_array disc = new_profile(se, part, disc_plane);
     se.se_add_circle(se.se_circles(disc[0]), -d.eccentricity / 1000, 0, d.max_outer_diameter / 2000);
     se.se_end_profile(disc[0], end_mode);
@@ -238,33 +246,35 @@ object ring_features(solidedge_run& run, object part, object disc_plane, object 
 
 } // namespace
 
-std::int32_t solidedge_outer_profile(context& ctx)
+solidedge_outer_samples solidedge_outer_profile(const rotor_design_record& design,
+                                                const rotor_profiles_record& profiles)
 {
     outer_profile_settings settings;
     settings.fillet_steps = 10;
     settings.outer_centred = true;
     settings.repeat_arc_starts = true;
     settings.design_arrays = false;
-    const std::vector<double> chain = sample_outer_profile(ctx, settings);
+    const std::vector<double> chain = sample_outer_profile(design, profiles, settings);
     if (chain.size() < 2)
         raise_calc_error(calc_fault::out_of_range);
-    const std::int32_t n = ctx.rotor_design.num_lobes;
-    rotor_profiles_record& p = ctx.rotor_profiles;
-    p.outer_profile_bound = ctx.rotor_design.outer_fillet_radius != 0 ? 2 * n * 326 + 1 : 2 * n * 304 + 1;
-    p.outer_profile.assign(static_cast<std::size_t>(p.outer_profile_bound) + 1, 0.0);
+    const std::int32_t n = design.num_lobes;
+    const std::int32_t bound = design.outer_fillet_radius != 0 ? 2 * n * 326 + 1 : 2 * n * 304 + 1;
+    solidedge_outer_samples out;
+    out.xy.assign(static_cast<std::size_t>(bound) + 1, 0.0);
     std::size_t i = 0;
     auto put = [&](double x, double y) {
-        if (i + 1 >= p.outer_profile.size())
+        if (i + 1 >= out.xy.size())
             raise_calc_error(calc_fault::out_of_range);
-        p.outer_profile[i++] = x;
-        p.outer_profile[i++] = y;
+        out.xy[i++] = x;
+        out.xy[i++] = y;
     };
     put(chain[0], chain[1]);
     for (std::size_t k = 0; k + 1 < chain.size(); k += 2)
         put(chain[k], chain[k + 1]);
     put(chain[0], chain[1]);
     put(chain[0], chain[1]);
-    return static_cast<std::int32_t>(i - 1);
+    out.last = static_cast<std::int32_t>(i - 1);
+    return out;
 }
 
 solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
@@ -281,7 +291,7 @@ solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
         se.se_set_application_flag(true);
         draw_spline(se, se.se_bspline_curves(profile[0]), count, run.lists.inner);
         se.se_end_profile(profile[0], end_mode);
-        const double depth = run.ctx.rotor_design.rotor_thickness / 1000;
+        const double depth = design_of(run).rotor_thickness / 1000;
         set_progress(run, 85);
         se.se_add_extrusion(se.se_models(part), 1, profile, side_2, depth);
     });
@@ -302,7 +312,7 @@ solidedge_end solidedge_draw_trochoid(solidedge_run& run)
         for (int retry = 0;; ++retry) {
             run.lists.trochoid.assign(2 * trochoid_samples, 0.0);
             const std::int32_t count =
-                thin_profile_points(interleaved(run.ctx.rotor_profiles.trochoid_points), trochoid_samples,
+                thin_profile_points(interleaved(profiles_of(run).trochoid_points), trochoid_samples,
                                     {5, tolerance, drop_test::strict}, closing_rule::first_stored, run.lists.trochoid);
             set_progress(run, 90);
             try {
@@ -327,24 +337,26 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
         const object outline_plane = first_reference_plane(se, part);
         const object disc_plane = first_reference_plane(se, part);
         set_progress(run, 50);
-        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
-        const std::int32_t last = solidedge_outer_profile(run.ctx);
+        const design_copy outer_design = reread_outer_design(run);
+        const rotor_design_record& d = outer_design.design;
+        const solidedge_outer_samples outer = solidedge_outer_profile(d, outer_design.profiles);
         set_progress(run, 60);
-        const std::int32_t count = thin_outer(run, last);
+        const std::int32_t count = thin_outer(run, outer, d.eccentricity);
         set_progress(run, 70);
         const profile_array outline = new_profile(se, part, outline_plane);
         se.se_set_application_flag(true);
         const object curves = se.se_bspline_curves(outline[0]);
         // From here a failure is reported as before: nothing is passed off as built.
         set_progress(run, 80);
-        ring_features(run, part, disc_plane, curves, outline, count);
+        ring_features(run, d, part, disc_plane, curves, outline, count);
     });
 }
 
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
     return run_builder(run, true, [&](solidedge::application& se) {
-        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
+        const design_copy outer_design = reread_outer_design(run);
+        const rotor_design_record& d = outer_design.design;
         connect_and_start(se);
         set_progress(run, 50);
         const std::int32_t inner_count = thin_inner(run, inner_step(run), 0.009, drop_test::inclusive);
@@ -356,15 +368,15 @@ solidedge_end solidedge_draw_assembly(solidedge_run& run)
         draw_spline(se, se.se_bspline_curves(inner[0]), inner_count, run.lists.inner);
         se.se_end_profile(inner[0], end_mode);
         set_progress(run, 70);
-        const std::int32_t last = solidedge_outer_profile(run.ctx);
+        const solidedge_outer_samples outer_samples = solidedge_outer_profile(d, outer_design.profiles);
         set_progress(run, 80);
-        const std::int32_t outer_count = thin_outer(run, last);
+        const std::int32_t outer_count = thin_outer(run, outer_samples, d.eccentricity);
         const profile_array outer = new_profile(se, part, plane);
         se.se_set_application_flag(true);
         const object outer_curves = se.se_bspline_curves(outer[0]);
         set_progress(run, 80);
-        const object models = ring_features(run, part, plane, outer_curves, outer, outer_count);
-        se.se_add_extrusion(models, 1, inner, side_2, run.ctx.rotor_design.rotor_thickness / 1000);
+        const object models = ring_features(run, d, part, plane, outer_curves, outer, outer_count);
+        se.se_add_extrusion(models, 1, inner, side_2, d.rotor_thickness / 1000);
     });
 }
 
@@ -386,9 +398,9 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
     return run_builder(run, true, [&](solidedge::application& se) {
         const port_design_record& p = run.ctx.port_design;
         const port_options& o = run.options;
-        double& T = run.ctx.rotor_design.rotor_thickness;
-        T = text_to_number(run.boxes.thick) * (run.ctx.app_state.length_units == 2 ? mm_per_inch : 1.0);
-        const double a = run.ctx.rotor_design.axial_clearance;
+        // The thickness from its box (commas read as points), for this run alone.
+        const double T = box_to_number(run.boxes.thick) * (inch_mode(run) ? mm_per_inch : 1.0);
+        const double a = design_of(run).axial_clearance;
         solidedge_point_lists& lists = run.lists;
         port_sketch inlet{&lists.inlet}, outlet{&lists.outlet}, groove{&lists.groove};
         inlet.count = thin_port(p.inlet_x, p.inlet_y, p.inlet_last, closing_rule::first_stored, lists.inlet);
@@ -453,8 +465,8 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
     return run_builder(run, false, [&](solidedge::application& se) {
-        reread_design_inputs(run.ctx.rotor_design, run.ctx.rotor_profiles, run.boxes, run.ctx.app_state.length_units == 2, reread_form::outer_rotor);
-        const rotor_design_record& d = run.ctx.rotor_design;
+        const design_copy outer_design = reread_outer_design(run);
+        const rotor_design_record& d = outer_design.design;
         const double depth = d.rotor_thickness / 1000;
         if (!se.create_object(solidedge_texts::prog_id))
             throw cad::failure("Solid Edge could not be started");
@@ -465,7 +477,7 @@ solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
         // At most 720 candidates and the closing point.
         run.lists.inner.assign(2 * 721, 0.0);
         const std::int32_t inner_count =
-            thin_profile_points(inner_points(run.ctx), inner_samples, {5, 0.001, drop_test::inclusive},
+            thin_profile_points(inner_points(profiles_of(run)), inner_samples, {5, 0.001, drop_test::inclusive},
                                 closing_rule::first_candidate, run.lists.inner);
         const object plane1_again = first_reference_plane(se, part1);
         const profile_array inner = new_profile(se, part1, plane1);
@@ -475,7 +487,8 @@ solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
         const object models1 = se.se_models(part1);
         se.se_add_extrusion(models1, 1, inner, side_2, depth);
 
-        const std::int32_t outer_count = thin_outer(run, solidedge_outer_profile(run.ctx));
+        const std::int32_t outer_count =
+            thin_outer(run, solidedge_outer_profile(d, outer_design.profiles), d.eccentricity);
         const object outer_set = se.se_add_profile_set(se.se_profile_sets(part1));
         const profile_array outer{se.se_add_profile(outer_set, plane1_again), 0};
         draw_spline(se, se.se_bspline_curves(outer[0]), outer_count, run.lists.outer);

@@ -4,6 +4,7 @@
 // the hexagon sample, each step by step in Solid Edge's operations, every
 // outline one order-8 B-spline through its thinned points. Qt-free.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cad/port_options.h"
@@ -30,6 +31,9 @@ struct solidedge_run {
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
     solidedge_point_lists lists{};
+    // The calculated design the run is made from, held to its end (the
+    // builder takes it from the guard).
+    std::shared_ptr<const calculated_design_record> calculated = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).
@@ -59,8 +63,14 @@ solidedge_end solidedge_hexagon_sample(solidedge::application& se, dialogs& dlg)
 
 // The outer profile the Solid Edge builders sample (fillet arcs of 10 steps,
 // every arc from its start, about the outer rotor's centre, the first
-// sample alone at the start and twice more at the end) into outer_profile
-// with its bound; the index of the last value written. Raises calc_error.
-std::int32_t solidedge_outer_profile(context& ctx);
+// sample alone at the start and twice more at the end), in an array of the
+// builders' own sized to the bound 2N·326 + 1 (2N·304 + 1 without fillets),
+// and the index of the last value written. Raises calc_error.
+struct solidedge_outer_samples {
+    std::vector<double> xy;
+    std::int32_t last = 0;
+};
+solidedge_outer_samples solidedge_outer_profile(const rotor_design_record& design,
+                                                const rotor_profiles_record& profiles);
 
 } // namespace pellucor

@@ -1,14 +1,12 @@
 #include "cad/solidworks/solidworks_builders.h"
 
-#include "core/calculated_design.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "cad/cad_texts.h"
+#include "cad/cad_guard.h"
 #include "cad/solidworks/solidworks_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -43,14 +41,15 @@ void set_loop_progress(solidworks_run& run, double value) { set_progress(run, in
 
 void show(solidworks_run& run, const text_pair& text) { run.dlg.message(pick(text, run.ctx.app_state.ui_language)); }
 
-// The builders take the profiles of the last completed Calculate Profiles.
+// The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(solidworks_run& run)
 {
-    if (calculated_design(run.ctx))
-        return true;
-    show(run, cad_texts::profiles_needed);
-    return false;
+    run.calculated = design_to_build(run.ctx, run.dlg);
+    return run.calculated != nullptr;
 }
+
+const rotor_design_record& design_of(const solidworks_run& run) { return run.calculated->design; }
+const rotor_profiles_record& profiles_of(const solidworks_run& run) { return run.calculated->profiles; }
 
 // What the frame holds for the builder's steps.
 struct session {
@@ -190,13 +189,16 @@ void extrude_from_offset(solidworks_run& run, const session& s, double depth_mm,
 
 void after_feature(solidworks_run& run, const session& s) { check(run.sw.sw_after_feature(s.document, vb_true)); }
 
-// The outer-rotor builders' read of the design window: in millimetres, the
-// maximum diameter in both units.
-void reread_outer_inputs(context& ctx, const design_boxes& boxes)
+// The outer-rotor builders' read of the design window into a copy of the
+// calculated design: in millimetres, the maximum diameter in both units.
+design_copy reread_outer_inputs(const solidworks_run& run)
 {
-    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
-    if (ctx.app_state.length_units != 2)
-        ctx.rotor_design.max_outer_diameter = text_to_number(boxes.maxdiameter);
+    const bool inches = run.ctx.app_state.length_units == 2;
+    design_copy copy = reread_design_copy(*run.calculated, run.boxes, inches, reread_form::outer_rotor);
+    check_typed_lobes(copy.design.num_lobes);
+    if (!inches)
+        copy.design.max_outer_diameter = box_to_number(run.boxes.maxdiameter);
+    return copy;
 }
 
 // The outer profile as the SolidWorks builders sample it (lobe arcs 250,
@@ -208,15 +210,15 @@ struct outer_samples {
     std::int64_t last = 0;
 };
 
-outer_samples sample_outer(const context& ctx, bool centred)
+outer_samples sample_outer(const design_copy& design, bool centred)
 {
-    const rotor_design_record& d = ctx.rotor_design;
+    const rotor_design_record& d = design.design;
     outer_profile_settings settings;
     settings.fillet_steps = 10;
     settings.outer_centred = centred;
     settings.repeat_arc_starts = true;
     settings.design_arrays = false;
-    const std::vector<double> chain = sample_outer_profile(ctx, settings);
+    const std::vector<double> chain = sample_outer_profile(d, design.profiles, settings);
     const std::int64_t n = d.num_lobes;
     const std::int64_t upper = d.outer_fillet_radius != 0 ? 2 * n * 326 + 1 : 2 * n * 304 + 1;
     if (chain.size() < 2 || chain.size() + 2 > static_cast<std::size_t>(upper) + 1)
@@ -230,15 +232,13 @@ outer_samples sample_outer(const context& ctx, bool centred)
     return out;
 }
 
-double plot_last_of(const context& ctx) { return ctx.rotor_profiles.plot_last; }
-
 // The inner rotor's spline through every plot point, x moved by dx; the
 // loop's progress base + span·k/(3·plot_last).
 point_buffer inner_buffer(solidworks_run& run, double dx, int base, int span)
 {
-    const double plot_last = plot_last_of(run.ctx);
+    const double plot_last = profiles_of(run).plot_last;
     point_buffer buffer(static_cast<std::int64_t>(int_floor32(plot_last / 2)) * 3 + 2);
-    add_pairs(buffer, run.ctx.rotor_profiles.plot_points, static_cast<std::int64_t>(plot_last), 2, dx, [&] {
+    add_pairs(buffer, profiles_of(run).plot_points, static_cast<std::int64_t>(plot_last), 2, dx, [&] {
         set_loop_progress(run, base + span * static_cast<double>(buffer.written()) / (3 * plot_last));
     });
     return buffer;
@@ -255,14 +255,15 @@ point_buffer outer_buffer(solidworks_run& run, const outer_samples& outer, int b
     return buffer;
 }
 
-void outer_ring(solidworks_run& run, const session& s, const outer_samples& outer, int base, int span)
+void outer_ring(solidworks_run& run, const session& s, const design_copy& design, int base, int span)
 {
+    const outer_samples outer = sample_outer(design, true);
     spline(run, s, outer_buffer(run, outer, base, span));
     vector(run, s);
     set_progress(run, 90);
     object circle = 0;
-    check(run.sw.sw_create_circle(s.document, 0, 0, 0, run.ctx.rotor_design.max_outer_diameter / 2000, circle));
-    extrude(run, s, extrusion::rotor, run.ctx.rotor_design.rotor_thickness);
+    check(run.sw.sw_create_circle(s.document, 0, 0, 0, design.design.max_outer_diameter / 2000, circle));
+    extrude(run, s, extrusion::rotor, design.design.rotor_thickness);
     after_feature(run, s);
 }
 
@@ -337,7 +338,7 @@ solidworks_end solidworks_draw_trochoid(solidworks_run& run)
 {
     return in_frame(run, 60, [&](const session& s) {
         point_buffer buffer(10802);
-        add_pairs(buffer, run.ctx.rotor_profiles.trochoid_points, 7201, 2, 0, [&] {
+        add_pairs(buffer, profiles_of(run).trochoid_points, 7201, 2, 0, [&] {
             set_loop_progress(run, 60 + 40 * static_cast<double>(buffer.written()) / 10800);
         });
         spline(run, s, buffer);
@@ -352,15 +353,14 @@ solidworks_end solidworks_draw_inner_rotor(solidworks_run& run)
         spline(run, s, inner_buffer(run, 0, 60, 40));
         vector(run, s);
         set_progress(run, 90);
-        extrude(run, s, extrusion::rotor, run.ctx.rotor_design.rotor_thickness);
+        extrude(run, s, extrusion::rotor, design_of(run).rotor_thickness);
     });
 }
 
 solidworks_end solidworks_draw_outer_rotor(solidworks_run& run)
 {
     return in_frame(run, 60, [&](const session& s) {
-        reread_outer_inputs(run.ctx, run.boxes);
-        outer_ring(run, s, sample_outer(run.ctx, true), 60, 80);
+        outer_ring(run, s, reread_outer_inputs(run), 60, 80);
     });
 }
 
@@ -368,51 +368,47 @@ solidworks_end solidworks_draw_assembly(solidworks_run& run)
 {
     return in_frame(run, 55, [&](const session& s) {
         // The inner rotor as the design held it at the start, at (e, 0).
-        const double e = run.ctx.rotor_design.eccentricity;
-        const double T = run.ctx.rotor_design.rotor_thickness;
+        const double e = design_of(run).eccentricity;
+        const double T = design_of(run).rotor_thickness;
         spline(run, s, inner_buffer(run, e, 55, 20));
         vector(run, s);
         set_progress(run, 70);
         extrude(run, s, extrusion::rotor, T);
         after_feature(run, s);
         set_progress(run, 75);
-        reread_outer_inputs(run.ctx, run.boxes);
-        outer_ring(run, s, sample_outer(run.ctx, true), 75, 40);
+        outer_ring(run, s, reread_outer_inputs(run), 75, 40);
     });
 }
 
 solidworks_end solidworks_draw_porting(solidworks_run& run)
 {
     return in_frame(run, 60, [&](const session& s) {
-        porting(run, s, run.ctx.rotor_design.rotor_thickness, run.ctx.rotor_design.axial_clearance, 70, 90);
+        porting(run, s, design_of(run).rotor_thickness, design_of(run).axial_clearance, 70, 90);
     });
 }
 
 solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
 {
     return in_frame(run, 55, [&](const session& s) {
-        context& ctx = run.ctx;
         // The inner rotor: every plot point, the bar by the points stored.
-        const double plot_last = plot_last_of(ctx);
+        const rotor_profiles_record& profiles = profiles_of(run);
+        const double plot_last = profiles.plot_last;
         point_buffer inner(static_cast<std::int64_t>(int_floor32(plot_last / 2)) * 3 + 2);
-        add_pairs(inner, ctx.rotor_profiles.plot_points, static_cast<std::int64_t>(plot_last), 2, 0, [&] {
+        add_pairs(inner, profiles.plot_points, static_cast<std::int64_t>(plot_last), 2, 0, [&] {
             set_loop_progress(run, 55 + 20 * static_cast<double>(inner.written() / 3) / plot_last);
         });
         spline(run, s, inner);
         vector(run, s);
         set_progress(run, 70);
-        extrude(run, s, extrusion::rotor, ctx.rotor_design.rotor_thickness);
+        extrude(run, s, extrusion::rotor, design_of(run).rotor_thickness);
         after_feature(run, s);
         set_progress(run, 75);
 
-        // The ring about (-e, 0): the shared outer profile refilled in the
-        // inner rotor's frame, every second point, and the outer diameter.
-        reread_outer_inputs(ctx, run.boxes);
-        outer_samples outer = sample_outer(ctx, false);
-        rotor_profiles_record& prof = ctx.rotor_profiles;
-        prof.polar_points.current = false;
-        prof.outer_profile = outer.xy;
-        prof.outer_profile_bound = static_cast<std::int32_t>(outer.xy.size()) - 1;
+        // The ring about (-e, 0): the outer profile sampled in the inner
+        // rotor's frame, every second point, and the outer diameter.
+        const design_copy copy = reread_outer_inputs(run);
+        const rotor_design_record& d = copy.design;
+        const outer_samples outer = sample_outer(copy, false);
         point_buffer ring(3 * (outer.last / 4) + 2);
         add_pairs(ring, outer.xy, outer.last, 4, 0, [&] {
             set_loop_progress(run, 75 + 40 * static_cast<double>(ring.written() / 3) /
@@ -421,16 +417,16 @@ solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
         spline(run, s, ring);
         vector(run, s);
         set_progress(run, 90);
-        const double D = ctx.rotor_design.max_outer_diameter, e = ctx.rotor_design.eccentricity;
+        const double D = d.max_outer_diameter, e = d.eccentricity;
         point_buffer rim(1082);
         for (int q = 0; q <= 360; ++q) {
             const double angle = q * 3.1415927 / 180;
             rim.add(D / 2 * std::cos(angle) - e, D / 2 * std::sin(angle));
         }
         spline(run, s, rim);
-        extrude(run, s, extrusion::rotor, ctx.rotor_design.rotor_thickness);
+        extrude(run, s, extrusion::rotor, d.rotor_thickness);
 
-        porting(run, s, ctx.rotor_design.rotor_thickness, ctx.rotor_design.axial_clearance, 0, 0);
+        porting(run, s, d.rotor_thickness, d.axial_clearance, 0, 0);
         after_feature(run, s);
     });
 }

@@ -4,6 +4,8 @@
 // one part, each in one new part through SolidWorks' interface entries,
 // inside one frame (progress, attach or start, the new part, one failure
 // message). Qt-free.
+#include <memory>
+
 #include "cad/port_options.h"
 #include "cad/solidworks/solidworks_app.h"
 #include "core/context.h"
@@ -21,6 +23,9 @@ struct solidworks_run {
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
+    // The calculated design the run is made from, held to its end (the
+    // builder takes it from the guard).
+    std::shared_ptr<const calculated_design_record> calculated = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).

@@ -1,0 +1,24 @@
+#include "cad/cad_guard.h"
+
+#include "cad/cad_texts.h"
+#include "core/calculated_design.h"
+#include "core/checked.h"
+#include "design/rotor_geometry.h"
+
+namespace pellucor {
+
+std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg)
+{
+    if (calculated_design(ctx))
+        return ctx.calculated;
+    dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
+    return nullptr;
+}
+
+void check_typed_lobes(std::int32_t num_lobes)
+{
+    if (num_lobes > max_num_lobes)
+        raise_calc_error(calc_fault::out_of_range);
+}
+
+} // namespace pellucor

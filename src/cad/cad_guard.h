@@ -1,0 +1,21 @@
+#pragma once
+// The one guard of the solid-model builders of every package. Qt-free.
+#include <cstdint>
+#include <memory>
+
+#include "core/context.h"
+#include "platform/dialogs.h"
+
+namespace pellucor {
+
+// The design of the last completed Calculate Profiles, shared so that a
+// build keeps it to its end whatever the window does meanwhile; without one,
+// the profiles message and nullptr (the caller then touches nothing).
+std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg);
+
+// A lobe count read again from the design window that Calculate Profiles
+// would refuse as too many: the build's work and memory would grow with it
+// without a bound, so it fails the run where it is read (raises calc_error).
+void check_typed_lobes(std::int32_t num_lobes);
+
+} // namespace pellucor

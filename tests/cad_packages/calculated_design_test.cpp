@@ -1,0 +1,120 @@
+// Every package builds from the design of the last completed Calculate
+// Profiles: the same ring whatever another package built before, no build
+// changes the design records, and without a calculated design every builder
+// refuses before it touches anything.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cad/cad_texts.h"
+#include "core/calculated_design.h"
+
+#include "packages_fixture.h"
+
+namespace pellucor::test {
+
+TEST(cad_packages, each_outer_rotor_is_the_same_ring_whatever_another_package_built_before)
+{
+    packages_bench b("rings");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    const calculated_design_record& c = *calculated_design(b.ctx());
+    const double rd = c.design.max_outer_diameter / 2;
+    const auto n = static_cast<std::ptrdiff_t>(c.profiles.outer_profile_last) + 1;
+    const double bore = shoelace_area({c.profiles.outer_profile.begin(), c.profiles.outer_profile.begin() + n});
+    const double ring = (M_PI * rd * rd - bore) * c.design.rotor_thickness;
+
+    for (package before : all_packages) {
+        for (entry e : {entry::outer_rotor, entry::assembly})
+            EXPECT_EQ(b.run(before, e).end, ending::built)
+                << package_name(before) << " " << entry_name(e) << ": " << b.base.dlg.last_message();
+        for (package p : all_packages) {
+            SCOPED_TRACE(std::string(package_name(p)) + " after " + package_name(before));
+            const build built = b.run(p, entry::outer_rotor);
+            EXPECT_EQ(built.end, ending::built) << b.base.dlg.last_message();
+            EXPECT_NEAR(built.volume, ring, ring * 1e-3);
+        }
+    }
+    EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
+}
+
+TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
+{
+    packages_bench b("records");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    // Boxes edited since the calculation: the builders that read them again
+    // take them into copies of their own.
+    design_boxes edited = b.boxes;
+    edited.thick = "12";
+    edited.maxdiameter = "64";
+    const context calculated = b.ctx();
+    for (package p : all_packages) {
+        for (entry e : entries_of(p)) {
+            SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
+            // Each build from the records as the calculation left them, so
+            // that one build's change cannot hide another's.
+            b.ctx().rotor_design = calculated.rotor_design;
+            b.ctx().rotor_profiles = calculated.rotor_profiles;
+            b.ctx().design_results = calculated.design_results;
+            const design_bytes before(b.ctx());
+            const build built = b.run(p, e, edited);
+            EXPECT_EQ(built.end, ending::built) << b.base.dlg.last_message();
+            EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_build_where_read)
+{
+    // Work and memory would grow with the count: each builder that reads
+    // the lobes box again ends on its failure path, whatever the count.
+    packages_bench b("many_lobes");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    const design_bytes calculated(b.ctx());
+    for (const char* lobes : {"31", "40000", "2000000000"}) {
+        design_boxes typed = b.boxes;
+        typed.numlobes = lobes;
+        for (package p : all_packages) {
+            // Inventor builds from the calculated profiles alone.
+            if (p == package::inventor)
+                continue;
+            for (entry e : entries_of(p)) {
+                if (e != entry::outer_rotor && e != entry::assembly && e != entry::assembly_and_ports)
+                    continue;
+                SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e) + " " + lobes);
+                b.base.dlg.messages.clear();
+                const build built = b.run(p, e, typed);
+                EXPECT_EQ(built.end, ending::failed);
+                ASSERT_EQ(b.base.dlg.messages.size(), 1u);
+                EXPECT_NE(b.base.dlg.last_message(), pick(cad_texts::profiles_needed, 1));
+            }
+        }
+    }
+    EXPECT_EQ(changed_records(calculated, b.ctx()), std::vector<std::string>{});
+}
+
+TEST(cad_packages, a_stopped_calculation_makes_every_builder_refuse)
+{
+    // The previous design's profiles stay in the records and the flag the
+    // Solid Model menu is enabled by stays set, but nothing is calculated.
+    packages_bench b("stopped");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    ASSERT_EQ(stop_calculation(b.ctx()), "The Eccentricity cannot be equal to zero!!");
+    ASSERT_EQ(b.ctx().design_results.profiles_ready, -1);
+    for (int language : {1, 2}) {
+        b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
+        for (package p : all_packages) {
+            for (entry e : entries_of(p)) {
+                SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
+                b.base.dlg.messages.clear();
+                const build built = b.run(p, e);
+                EXPECT_EQ(built.end, ending::no_profiles);
+                EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});
+                EXPECT_EQ(built.journal_lines, 0u);
+            }
+        }
+    }
+    EXPECT_TRUE(b.base.progress.calls.empty());
+    EXPECT_TRUE(b.base.desk.opened.empty());
+}
+
+} // namespace pellucor::test
