@@ -4,7 +4,6 @@
 
 #include "core/checked.h"
 #include "core/constants.h"
-#include "core/sin_cos.h"
 
 namespace pellucor {
 
@@ -43,39 +42,7 @@ std::vector<std::string> inner_xy_lines(const rotor_profiles_record& p, const cn
 
 xy_points inner_tool_path(const rotor_profiles_record& p, double offset)
 {
-    check_turn(p.trochoid_x, p.trochoid_y);
-    xy_points path;
-    path.x.resize(turn_points);
-    path.y.resize(turn_points);
-    const double r = offset;
-    for (int s = 0; s < turn_points; ++s) {
-        const int n = s + 1 == turn_points ? 0 : s + 1;
-        const double x = p.trochoid_x[s];
-        const double y = p.trochoid_y[s];
-        const double dx = p.trochoid_x[n] - x;
-        const double dy = p.trochoid_y[n] - y;
-        // The chord's normal toward positive X (positive Y for a level chord).
-        double a;
-        if (dy == 0)
-            a = half_pi_long;
-        else if (dx == 0)
-            a = 0;
-        else
-            a = std::atan(-1 / (dy / dx));
-        const double b = a + pi;
-        const sine_cosine sb = sin_cos(b);
-        const double p1x = x - r * sb.cos;
-        const double p1y = y - r * sb.sin;
-        if (std::sqrt(x * x + y * y) < std::sqrt(p1x * p1x + p1y * p1y)) {
-            const sine_cosine sa = sin_cos(a);
-            path.x[s] = x - r * sa.cos;
-            path.y[s] = y - r * sa.sin;
-        } else {
-            path.x[s] = p1x;
-            path.y[s] = p1y;
-        }
-    }
-    return path;
+    return chord_normal_offset(p.trochoid_x, p.trochoid_y, turn_points, offset, half_pi_long);
 }
 
 std::vector<std::string> inner_tool_lines(const xy_points& path, const cnc_file_settings& s, bool opp_plot)

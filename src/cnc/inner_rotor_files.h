@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cnc/cnc_file.h"
+#include "cnc/tool_offset.h"
 #include "core/design_records.h"
 
 namespace pellucor {
@@ -14,10 +15,6 @@ namespace pellucor {
 // again); with opp_plot every nonzero y changes sign.
 std::vector<std::string> inner_xy_lines(const rotor_profiles_record& profiles, const cnc_file_settings& s,
                                         bool opp_plot);
-
-struct xy_points {
-    std::vector<double> x, y;
-};
 
 // The cutter centre's path for the inner rotor: the epitrochoid (points 0
 // to 3599) moved by offset = half tip clearance + lobe radius - tool radius

@@ -7,9 +7,10 @@
 #include "cnc/cnc_texts.h"
 #include "cnc/outer_lathe_file.h"
 #include "cnc/outer_rotor_files.h"
+#include "cnc/tool_offset.h"
 #include "core/checked.h"
+#include "core/constants.h"
 #include "core/number_text.h"
-#include "core/sin_cos.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
 #include "design/rotor_geometry.h"
@@ -20,7 +21,6 @@ namespace T = cnc_texts;
 
 namespace {
 constexpr int profile_points = 3600;
-constexpr int lobe_arc_steps = 250;
 
 // Each point's line unless it repeats the line written before it; the
 // closing line always.
@@ -113,22 +113,7 @@ std::vector<std::string> legacy_trochoid_lines(const rotor_profiles_record& p, c
 
 legacy_path legacy_inner_tool_path(const rotor_profiles_record& p, double r)
 {
-    legacy_path path;
-    for (int s = 0; s < profile_points; ++s) {
-        const int next = s + 1 == profile_points ? 0 : s + 1; // the last chord closes the curve
-        const double tx = p.trochoid_x[s], ty = p.trochoid_y[s];
-        const double dx = p.trochoid_x[next] - tx, dy = p.trochoid_y[next] - ty;
-        const double a = dy == 0 ? 1.5707963 : dx == 0 ? 0 : checked_atan(-1 / (dy / dx));
-        // Towards the rotor's centre: the other side when the first lies farther out.
-        double px = tx - r * std::cos(a + 3.1415927), py = ty - r * std::sin(a + 3.1415927);
-        if (std::sqrt(tx * tx + ty * ty) < std::sqrt(px * px + py * py)) {
-            px = tx - r * std::cos(a);
-            py = ty - r * std::sin(a);
-        }
-        path.x.push_back(px);
-        path.y.push_back(py);
-    }
-    return path;
+    return chord_normal_offset(p.trochoid_x, p.trochoid_y, profile_points, r, half_pi);
 }
 
 std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char separator)
@@ -180,32 +165,17 @@ void offset_design_for_tool(rotor_design_record& d, rotor_profiles_record& profi
 
 legacy_tool_path legacy_outer_tool_path(const rotor_design_record& d, const rotor_profiles_record& profiles)
 {
-    const outer_arc_values v = outer_arc_geometry(d, profiles);
+    // The design's arcs are built on either path, where the lobes meet too.
+    (void)outer_arc_geometry(d, profiles);
+    // The design carries the offset already; its lobe arcs keep the bore's angle rule.
+    const outer_tool_path path = outer_tool_centre_path(d, profiles, 0, lobe_arc_angles::clockwise_quadrants);
     legacy_tool_path out;
-    out.lobes_meet = d.num_lobes * 2 * v.fillet_centre_angle >= 6.2831853;
-    if (!out.lobes_meet) {
-        out.xy = legacy_outer_xy_points(d, profiles);
-        return out;
+    out.lobes_meet = path.lobes_meet;
+    out.xy.reserve(2 * path.x.size());
+    for (std::size_t k = 0; k < path.x.size(); ++k) {
+        out.xy.push_back(path.x[k]);
+        out.xy.push_back(path.y[k]);
     }
-    const double dd = v.lobe_centre_radius;
-    const double ro = d.outer_lobe_radius;
-    const double half = 6.2831853 / (2 * d.num_lobes);
-    const double t = lobe_crossing_radius(dd, ro, d.num_lobes);
-    double phi = v.lobe_pitch;
-    double cx = t * std::cos(phi - half), cy = t * std::sin(phi - half);
-    out.xy = {cx, cy};
-    phi = 0;
-    for (std::int32_t k = 0; k < d.num_lobes; ++k) {
-        phi += v.lobe_pitch;
-        const std::vector<double> arc = sample_clockwise_arc(dd * std::cos(phi), dd * std::sin(phi), ro, cx, cy,
-                                                             t * std::cos(phi + half), t * std::sin(phi + half),
-                                                             lobe_arc_steps);
-        out.xy.insert(out.xy.end(), arc.begin(), arc.end());
-        cx = arc[arc.size() - 2];
-        cy = arc.back();
-    }
-    out.xy.push_back(out.xy[0]);
-    out.xy.push_back(out.xy[1]);
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "cad/autocad/autocad_app.h"
 #include "cnc/cnc_file.h"
+#include "cnc/tool_offset.h"
 #include "core/context.h"
 #include "design/design_boxes.h"
 #include "platform/dialogs.h"
@@ -30,9 +31,7 @@ std::vector<std::string> legacy_trochoid_lines(const rotor_profiles_record& prof
 // The cutter centre's path about the inner rotor: the trochoid moved
 // towards the rotor's centre by `offset` (Ro - d/2, millimetres); 3600
 // points.
-struct legacy_path {
-    std::vector<double> x, y;
-};
+using legacy_path = xy_points;
 legacy_path legacy_inner_tool_path(const rotor_profiles_record& profiles, double offset);
 std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char separator);
 

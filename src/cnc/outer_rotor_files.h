@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cnc/cnc_file.h"
+#include "cnc/tool_offset.h"
 #include "core/design_records.h"
 #include "design/calculate_profiles.h"
 #include "design/design_boxes.h"
@@ -43,23 +44,6 @@ std::vector<std::string> outer_bore_lines(cnc_file_kind kind, const rotor_design
 // The bore as X/Y point lines.
 std::vector<std::string> outer_xy_lines(const rotor_design_record& design, const rotor_profiles_record& profiles,
                                         const cnc_file_settings& s);
-
-// The cutter centre's path inside the bore, millimetres about the outer
-// rotor's centre. `lobes_meet`: the enlarged lobe arcs of neighbouring
-// lobes cross before a root arc is reached, so the path is the lobe arcs
-// alone from crossing to crossing. The last point repeats the first.
-struct outer_tool_path {
-    std::vector<double> x, y;
-    bool lobes_meet = false;
-};
-// Where neighbouring lobe circles of this radius, centred on centre_radius,
-// cross: the distance from the rotor's centre on the half-pitch line nearer
-// it. Raises calc_error where they do not cross.
-double lobe_crossing_radius(double centre_radius, double lobe_radius, std::int32_t lobes);
-
-// Raises calc_error where the offset arcs cannot be built.
-outer_tool_path outer_tool_centre_path(const rotor_design_record& design, const rotor_profiles_record& profiles,
-                                       double tool_radius);
 
 // Header with the cutter line, then one point line a path point and the
 // first point once more.
