@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "cad/autocad/autocad_builders.h"
+#include "cad/cad_texts.h"
 #include "cad/inventor/inventor_builders.h"
 #include "cad/catia/catia_builders.h"
 #include "cad/package_dialog.h"
@@ -26,6 +27,25 @@ port_options ticked_options(port_window& w)
 {
     return {w.inlet_double_sided->isChecked(), w.outlet_double_sided->isChecked(), w.shadow_ports->isChecked(),
             w.metering_groove->isChecked()};
+}
+
+// A build's documents: what it reports is its own, told once it has ended.
+template <class App>
+void prepare_documents(main_frame& frame, App& app)
+{
+    app.clear_write_failure();
+    frame.solid_model_desk().not_opened.clear();
+}
+
+template <class App>
+void tell_documents(main_frame& frame, App& app)
+{
+    const int lang = frame.ctx().app_state.ui_language;
+    if (const auto& f = app.write_failure())
+        frame.dlg().message(pick(cad_texts::not_written, lang) + cr + f->path + cr + f->reason);
+    for (const std::string& path : frame.solid_model_desk().not_opened)
+        frame.dlg().message(pick(cad_texts::not_opened_start, lang) + path + pick(cad_texts::not_opened_end, lang));
+    frame.solid_model_desk().not_opened.clear();
 }
 
 void run_autocad(main_frame& frame, solid_model_entry entry)
@@ -53,6 +73,7 @@ void run_autocad(main_frame& frame, solid_model_entry entry)
             }
         });
     };
+    prepare_documents(frame, acad);
     run_beside_window(frame, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: autocad_draw_trochoid(run); break;
@@ -63,6 +84,7 @@ void run_autocad(main_frame& frame, solid_model_entry entry)
         case solid_model_entry::assembly_and_ports: autocad_draw_assembly_and_ports(run); break;
         }
     });
+    tell_documents(frame, acad);
 }
 
 void run_solidedge(main_frame& frame, solid_model_entry entry)
@@ -71,6 +93,7 @@ void run_solidedge(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
     solidedge_run run{frame.ctx(), frame.solidedge(), progress, frame.dlg(), frame.Form1().read_boxes(),
                       ports ? ticked_options(frame.portdes()) : port_options{}};
+    prepare_documents(frame, frame.solidedge());
     run_beside_window(frame, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: solidedge_draw_trochoid(run); break;
@@ -81,6 +104,7 @@ void run_solidedge(main_frame& frame, solid_model_entry entry)
         case solid_model_entry::assembly_and_ports: solidedge_draw_assembly_and_ports(run); break;
         }
     });
+    tell_documents(frame, frame.solidedge());
 }
 
 void run_solidworks(main_frame& frame, solid_model_entry entry)
@@ -89,6 +113,7 @@ void run_solidworks(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting || entry == solid_model_entry::assembly_and_ports;
     solidworks_run run{frame.ctx(), frame.solidworks(), progress, frame.dlg(), frame.Form1().read_boxes(),
                        ports ? ticked_options(frame.portdes()) : port_options{}};
+    prepare_documents(frame, frame.solidworks());
     run_beside_window(frame, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
@@ -99,6 +124,7 @@ void run_solidworks(main_frame& frame, solid_model_entry entry)
         case solid_model_entry::assembly_and_ports: solidworks_draw_assembly_and_ports(run); break;
         }
     });
+    tell_documents(frame, frame.solidworks());
 }
 
 void run_inventor(main_frame& frame, solid_model_entry entry)
@@ -107,6 +133,7 @@ void run_inventor(main_frame& frame, solid_model_entry entry)
     const bool ports = entry == solid_model_entry::porting;
     inventor_run run{frame.ctx(), frame.inventor(), progress, frame.dlg(), frame.Form1().read_boxes().coarseness,
                      ports ? ticked_options(frame.portdes()) : port_options{}};
+    prepare_documents(frame, frame.inventor());
     run_beside_window(frame, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: inventor_draw_trochoid(run); break;
@@ -117,6 +144,7 @@ void run_inventor(main_frame& frame, solid_model_entry entry)
         case solid_model_entry::assembly_and_ports: break;
         }
     });
+    tell_documents(frame, frame.inventor());
 }
 
 void run_catia(main_frame& frame, solid_model_entry entry)
@@ -127,6 +155,7 @@ void run_catia(main_frame& frame, solid_model_entry entry)
     frame_progress progress(frame);
     catia_run run{frame.ctx(), cat, progress, frame.dlg(), frame.Form1().read_boxes(),
                   entry == solid_model_entry::porting ? ticked_options(frame.portdes()) : port_options{}};
+    prepare_documents(frame, cat);
     run_beside_window(frame, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: catia_draw_trochoid(run); break;
@@ -138,6 +167,7 @@ void run_catia(main_frame& frame, solid_model_entry entry)
         case solid_model_entry::assembly_and_ports: break;
         }
     });
+    tell_documents(frame, cat);
 }
 
 } // namespace

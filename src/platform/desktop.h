@@ -12,6 +12,23 @@ public:
     virtual bool open_document(const std::string& path) = 0;
 };
 
+// Forwards to another desktop and keeps the documents it could not open.
+class noting_desktop : public desktop {
+public:
+    explicit noting_desktop(desktop& inner) : inner_(inner) {}
+    bool open_document(const std::string& path) override
+    {
+        const bool opened = inner_.open_document(path);
+        if (!opened)
+            not_opened.push_back(path);
+        return opened;
+    }
+    std::vector<std::string> not_opened;
+
+private:
+    desktop& inner_;
+};
+
 class recording_desktop : public desktop {
 public:
     std::vector<std::string> opened;

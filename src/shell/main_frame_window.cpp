@@ -150,7 +150,7 @@ autocad::kernel_application& main_frame::autocad()
 {
     if (!autocad_)
         autocad_ = std::make_unique<autocad::kernel_application>(
-            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+            solid_model_desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
     return *autocad_;
 }
 
@@ -160,7 +160,7 @@ solidedge::kernel_application& main_frame::solidedge()
 {
     if (!solidedge_)
         solidedge_ = std::make_unique<solidedge::kernel_application>(
-            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+            solid_model_desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
     return *solidedge_;
 }
 
@@ -170,7 +170,7 @@ solidworks::kernel_application& main_frame::solidworks()
 {
     if (!solidworks_)
         solidworks_ = std::make_unique<solidworks::kernel_application>(
-            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+            solid_model_desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
     return *solidworks_;
 }
 
@@ -180,7 +180,7 @@ inventor::kernel_application& main_frame::inventor()
 {
     if (!inventor_)
         inventor_ = std::make_unique<inventor::kernel_application>(
-            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+            solid_model_desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
     return *inventor_;
 }
 
@@ -190,7 +190,7 @@ catia::kernel_application& main_frame::catia()
 {
     if (!catia_)
         catia_ = std::make_unique<catia::kernel_application>(
-            desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
+            solid_model_desk_, (std::filesystem::path(projects_folder(ctx_.program_folder)) / "cad").string());
     return *catia_;
 }
 

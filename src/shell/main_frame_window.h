@@ -72,6 +72,9 @@ public:
     // start in the project's folder, as Open and Save As do.
     dialogs& file_dlg() { return file_dlg_; }
     desktop& desk() { return desk_; }
+    // The desktop of the CAD-package stand-ins: it keeps the solid models
+    // that no program here opened.
+    noting_desktop& solid_model_desk() { return solid_model_desk_; }
     QMdiArea* mdi_area() { return area_; }
     // The printer (a print dialog by default); tests print to a PDF file.
     printer_service& printer();
@@ -281,6 +284,7 @@ private:
     dialogs& dlg_;
     folder_dialogs file_dlg_;
     desktop& desk_;
+    noting_desktop solid_model_desk_{desk_};
     QMdiArea* area_ = nullptr;
     std::unique_ptr<printer_service> printer_;
     std::unique_ptr<clipboard_service> clipboard_;

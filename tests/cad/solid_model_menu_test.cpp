@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../support/typing.h"
 #include "step_reader.h"
 
@@ -222,6 +224,34 @@ TEST_F(solid_model_menu_test, a_build_runs_beside_a_window_that_paints_its_progr
     EXPECT_TRUE(frame->menuBar()->isEnabled());
     EXPECT_TRUE(frame->mdi_area()->isEnabled());
     EXPECT_FALSE(frame->progressfrm.is_loaded());
+}
+
+TEST_F(solid_model_menu_test, a_model_that_is_not_shown_or_not_written_is_told)
+{
+    struct refusing_desktop : desktop {
+        bool open_document(const std::string&) override { return false; }
+    } refusing;
+    frame = std::make_unique<main_frame>(ctx, dlg, refusing);
+    calculate();
+    ctx.app_state.cad_package = "acad";
+    frame->mnumodeltroc->trigger();
+    const std::filesystem::path step = dir / "projects" / "cad" / "autocad_Drawing1_1.step";
+    ASSERT_TRUE(std::filesystem::exists(step)) << dlg.last_message();
+    EXPECT_EQ(dlg.last_message(),
+              "The solid model was written to " + step.string() + "; no program here opens STEP files.");
+
+    // The cad folder cannot be made: the path and the system's reason.
+    dlg.messages.clear();
+    ctx.app_state.cad_package = "SW";
+    const std::filesystem::path cad = dir / "projects" / "cad";
+    std::filesystem::remove_all(cad);
+    std::ofstream(cad.string()) << "a file";
+    ctx.app_state.ui_language = 2;
+    frame->mnumodeltroc->trigger();
+    ASSERT_FALSE(dlg.messages.empty());
+    EXPECT_TRUE(dlg.last_message().starts_with("Das Volumenmodell konnte nicht geschrieben werden:\r" + cad.string()))
+        << dlg.last_message();
+    EXPECT_TRUE(std::filesystem::is_regular_file(cad));
 }
 
 } // namespace pellucor::test

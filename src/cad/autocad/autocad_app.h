@@ -87,6 +87,8 @@ public:
     // the path and the system's reason.
     const std::vector<std::string>& files() const { return files_; }
     const std::optional<cad::publish_failure>& write_failure() const { return write_failure_; }
+    // Before a build, so that what it reports is its own.
+    void clear_write_failure() { write_failure_.reset(); }
     // The kernel handle of an AutoCAD object.
     cad::handle entity_of(object o) const;
 
