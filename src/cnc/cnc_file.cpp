@@ -144,12 +144,13 @@ std::string plain_number_text(double x, char separator)
     return negative ? "-" + out : out;
 }
 
+std::string gcode_number_text(double x) { return commas_to_points(plain_number_text(x, '.')); }
+
 std::string format_cnc_coord(double value, cnc_quantity quantity, const cnc_file_settings& s)
 {
     const double v = quantity == cnc_quantity::length && s.length_units == 2 ? value / mm_per_inch : value;
     const int d = s.machine_res_decimals;
-    const std::string text = d >= 2 && d <= 6 ? fixed_away_from_zero(v, d) : plain_number_text(v, '.');
-    return commas_to_points(text);
+    return d >= 2 && d <= 6 ? commas_to_points(fixed_away_from_zero(v, d)) : gcode_number_text(v);
 }
 
 std::string cnc_xy_line(double x, double y, const cnc_file_settings& s)

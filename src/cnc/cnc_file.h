@@ -55,6 +55,10 @@ std::string format_cnc_coord(double value, cnc_quantity quantity, const cnc_file
 // is 0.00001234.
 std::string plain_number_text(double x, char separator);
 
+// A number in a G-code word: plain_number_text with a point whatever the
+// regional setting, since no control reads a comma or an exponent.
+std::string gcode_number_text(double x);
+
 // "X12.3456Y-0.7500".
 std::string cnc_xy_line(double x, double y, const cnc_file_settings& s);
 

@@ -81,13 +81,21 @@ void put_xy(std::vector<std::string>& lines, const std::vector<double>& xy, char
 }
 } // namespace
 
-std::string legacy_number_text(double v, char separator)
+namespace {
+std::string with_whole_point(std::string text, double v)
 {
-    std::string text = joined_number_text(v, separator);
     if (std::floor(v) == v)
         text += '.';
     return text;
 }
+} // namespace
+
+std::string legacy_number_text(double v, char separator)
+{
+    return with_whole_point(joined_number_text(v, separator), v);
+}
+
+std::string legacy_gcode_number_text(double v) { return with_whole_point(gcode_number_text(v), v); }
 
 std::string legacy_xy_line(double x, double y, char separator)
 {
@@ -122,11 +130,10 @@ std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char s
 }
 
 std::vector<std::string> legacy_outer_gcode_lines(const rotor_design_record& design,
-                                                  const rotor_profiles_record& profiles, char separator)
+                                                  const rotor_profiles_record& profiles)
 {
     std::vector<std::string> lines{"X0.0000Y0.0000"};
-    const std::vector<std::string> moves =
-        outer_gcode_moves(design, profiles, [&](double v) { return legacy_number_text(v, separator); });
+    const std::vector<std::string> moves = outer_gcode_moves(design, profiles, legacy_gcode_number_text);
     lines.insert(lines.end(), moves.begin(), moves.end());
     return lines;
 }
@@ -239,7 +246,7 @@ cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& b
 cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
 {
     return write_outer_legacy(ctx, boxes, dlg, ctx.app_state.last_outer_gcode_path, [&](design_copy& work) {
-        return legacy_outer_gcode_lines(work.design, work.profiles, ctx.app_state.decimal_separator);
+        return legacy_outer_gcode_lines(work.design, work.profiles);
     });
 }
 

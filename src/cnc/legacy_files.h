@@ -2,7 +2,8 @@
 // The older family of CNC writers: point files of the inner rotor, its tool
 // path, the trochoid and the outer rotor, the outer rotor's tool path and
 // its G-code file, all without a header and with the default number text (a
-// point after a whole number). The outer rotor's files take the design
+// point after a whole number); the G-code file's numbers always with a point
+// and plain digits. The outer rotor's files take the design
 // window's lengths as typed, so they are in the unit the user works in. No
 // menu reaches them. Qt-free.
 #include <string>
@@ -21,6 +22,11 @@ namespace pellucor {
 // number: 12., -3., 0., 2.5, 1E-05.
 std::string legacy_number_text(double v, char separator);
 
+// The G-code file's number text: as legacy_number_text but with a point
+// and never in exponent form, whatever the regional setting (12., 2.5,
+// 0.00001), so that a control reads it.
+std::string legacy_gcode_number_text(double v);
+
 // "X12.Y-3.25".
 std::string legacy_xy_line(double x, double y, char separator);
 
@@ -38,7 +44,7 @@ std::vector<std::string> legacy_inner_tool_lines(const legacy_path& path, char s
 // From the design given (the design window read as typed by the writer).
 // Raise calc_error where the arcs cannot be built.
 std::vector<std::string> legacy_outer_gcode_lines(const rotor_design_record& design,
-                                                  const rotor_profiles_record& profiles, char separator);
+                                                  const rotor_profiles_record& profiles);
 std::vector<std::string> legacy_outer_xy_lines(const rotor_design_record& design,
                                                const rotor_profiles_record& profiles, char separator);
 // The points of the X/Y file's lines, interleaved x, y: the first point, the

@@ -80,7 +80,7 @@ std::string kidney_radius_text(double r, port_side side, const cnc_file_settings
     double v = r;
     if (s.length_units == 2)
         v = side == port_side::inlet ? std::floor(r * 1000 / mm_per_inch) / 1000 : r / mm_per_inch;
-    return commas_to_points(plain_number_text(v, '.'));
+    return gcode_number_text(v);
 }
 
 gcode_contour kidney_contour(const port_design_record& p, port_side side, const cnc_file_settings& s)

@@ -85,6 +85,10 @@ TEST(legacy_cnc, number_text)
     for (const row& r : rows)
         EXPECT_EQ(legacy_number_text(r.v, r.sep), r.text) << r.v;
     EXPECT_EQ(legacy_xy_line(12, 2.5, ','), "X12.Y2,5");
+    // G-code words: a point, plain digits.
+    for (const row& r : std::initializer_list<row>{
+             {2.5, '.', "2.5"}, {-3, '.', "-3."}, {1e-5, '.', "0.00001"}, {1e15, '.', "1000000000000000."}})
+        EXPECT_EQ(legacy_gcode_number_text(r.v), r.text) << r.v;
 }
 
 TEST(legacy_cnc, inner_rotor_and_trochoid_point_files)
@@ -169,6 +173,46 @@ TEST(legacy_cnc, outer_gcode_runs_through_rs274)
     EXPECT_RS274_CLEAN(run);
     EXPECT_EQ(run.moves.size(), 22u);
     EXPECT_LT(worst_radius_mismatch(run.moves), 0.001);
+}
+
+// A decimal comma and numbers the default text would put in exponent form
+// (a tiny fillet, a rotor scaled past 10^15): every G-code word keeps a
+// point and plain digits, and the interpreter runs the file.
+TEST(legacy_cnc, outer_gcode_numbers_read_by_any_control)
+{
+    const auto dir = test_folder("cnc");
+    struct row {
+        const char* name;
+        typed_rotor rotor;
+    } rows[] = {{"tiny fillet", {5, 2.5, 9, 16, 0.00001, 23.5}},
+                {"huge rotor", {5, 2.5e15, 9e15, 16e15, 1e15, 23.5e15}}};
+    for (const row& w : rows) {
+        SCOPED_TRACE(w.name);
+        context ctx = calculated();
+        ctx.app_state.decimal_separator = ',';
+        const legacy_run r =
+            run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, typed(w.rotor), d); }, dir / "g.cnc");
+        ASSERT_EQ(r.status, cnc_write_status::written);
+        ASSERT_EQ(r.lines.size(), 23u);
+        for (const std::string& line : r.lines) {
+            EXPECT_EQ(line.find(','), std::string::npos) << line;
+            EXPECT_EQ(line.find('E'), std::string::npos) << line;
+        }
+        // Whole numbers still end with a point.
+        EXPECT_NE(r.lines[2].find(w.rotor.fillet < 1 ? "R0.00001" : "R1000000000000000."), std::string::npos)
+            << r.lines[2];
+        // The point files keep the regional separator.
+        const legacy_run xy =
+            run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(w.rotor), d); }, dir / "xy.cnc");
+        ASSERT_FALSE(xy.lines.empty());
+        EXPECT_NE(xy.lines[1].find(','), std::string::npos) << xy.lines[1];
+        if (!have_rs274())
+            continue;
+        const rs274_run run = run_rs274(r.lines, false, dir);
+        EXPECT_RS274_CLEAN(run);
+        EXPECT_EQ(run.moves.size(), 22u);
+    }
+    SKIP_WITHOUT_RS274();
 }
 
 TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
