@@ -184,13 +184,13 @@ void design_window::build_controls()
     Label6 = label("Label6", "Outer Rotor Fillet Radii", c2, 4260, cw);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    place_twips(Label6, c2, 4050, cw, 450);
-    fillet = box("fillet", "0", c2, 4500);
+    place_twips(Label6, c2, 4155, cw, 375);
+    fillet = box("fillet", "0", c2, 4530);
     Label20 = label("Label20", "Outer Rotor Root Radius", c3, 4260, cw);
     Label20->setWordWrap(true);
     Label20->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    place_twips(Label20, c3, 4050, cw, 450);
-    outer_root = box("outer_root", "", c3, 4500);
+    place_twips(Label20, c3, 4155, cw, 375);
+    outer_root = box("outer_root", "", c3, 4530);
 
     cleardesign = new QPushButton(QString::fromUtf8("Clear Design"), this);
     cleardesign->setObjectName("cleardesign");

@@ -143,6 +143,10 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
         return c;
     };
     GT_combo = prompt_box("GT_combo", gt_texts::version_prompt, 1560, 5900, 1695);
+    // At the window's face the prompt is wider than the box and scrolls its start away.
+    QFont prompt_font = GT_combo->font();
+    prompt_font.setPointSizeF(prompt_font.pointSizeF() * 0.9);
+    GT_combo->setFont(prompt_font);
     fluid_type_label = label(this, "fluid_type_label", T::fluid_type_caption, left_edge, 6480, 840);
     GT_fluid = prompt_box("GT_fluid", gt_texts::fluid_prompt, 960, 6450, 2295);
     GT_Sim_Button = make_gt_sim_button(this);

@@ -102,11 +102,11 @@ port_window::port_window(main_frame& frame) : frame_(frame)
 
     // The groove inputs sit in the options frame's right half but belong to
     // the window, so that they are enabled on their own.
-    Label10 = label(this, "Label10", "Length (°)", 8240, 375, 1060);
+    Label10 = label(this, "Label10", "Length (°)", 8180, 375, 1090);
     groove_length = text_box(this, "groove_length", 9330, 360, 640);
-    Label11 = label(this, "Label11", "Width (mm)", 8240, 735, 1060);
+    Label11 = label(this, "Label11", "Width (mm)", 8180, 735, 1090);
     groove_width = text_box(this, "groove_width", 9330, 720, 640);
-    Label12 = label(this, "Label12", "Depth (mm)", 8240, 1095, 1060);
+    Label12 = label(this, "Label12", "Depth (mm)", 8180, 1095, 1090);
     groove_depth = text_box(this, "groove_depth", 9330, 1080, 640);
     // The depth box starts enabled; from the first change of the groove box
     // on it follows the other groove inputs.

@@ -117,6 +117,8 @@ view_window::view_window(main_frame& frame) : frame_(frame)
     QFont bold = rotate_label->font();
     bold.setBold(true);
     rotate_label->setFont(bold);
+    // Its place overlaps the buttons' row: the text keeps to the top.
+    rotate_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place_twips(rotate_label, 120, 6120, 1815, 255);
 
     Timer_rotate_cw = new QTimer(this);
