@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     pellucor::make_images_folder(ctx.program_folder);
 
     pellucor::qt_dialogs dialogs;
+    dialogs.set_language([&ctx] { return int(ctx.app_state.ui_language); });
     pellucor::qt_desktop desktop;
     pellucor::main_frame frame(ctx, dialogs, desktop);
     dialogs.set_parent(&frame);

@@ -1,5 +1,7 @@
 #include "design/calculate_profiles.h"
 
+#include <cmath>
+
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
@@ -17,6 +19,25 @@ namespace pellucor {
 namespace {
 
 namespace T = design_window_texts;
+
+// No rotor comes near this size (ten metres), and lengths up to it keep the
+// volumes (a length cubed times the lobes) within the four-decimal fixed
+// point the capacity is shown in; beyond it the error trap would end the
+// calculation with a message about another box.
+constexpr double largest_design_mm = 1e4;
+
+// The boxes read as lengths, in the window's order, with their captions.
+struct length_box {
+    design_box box;
+    const text_pair* caption;
+};
+constexpr length_box length_boxes[] = {
+    {design_box::shaftdiameter, &T::shaft_caption},    {design_box::thick, &T::thickness_caption},
+    {design_box::maxdiameter, &T::max_diameter_caption}, {design_box::clearn, &T::clearance_caption},
+    {design_box::minmaterial, &T::min_material_caption}, {design_box::ecc, &T::ecc_caption},
+    {design_box::radinnroot, &T::inner_root_caption},  {design_box::radouter, &T::outer_lobes_caption},
+    {design_box::fillet, &T::fillet_caption},          {design_box::axial_clear, &T::axial_caption},
+    {design_box::radial_clear, &T::radial_caption},    {design_box::outer_root, &T::outer_root_caption}};
 
 // The input checks in their order; false after the first failing one has
 // put its message (and its focus) into the outcome.
@@ -55,6 +76,15 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
     // A negative fillet would be drawn and sampled as if it were a radius.
     if (text_to_number(b.fillet) < 0)
         return fail(design_texts::fillet_negative);
+    const double length = b.inches ? mm_per_inch : 1.0;
+    for (const length_box& l : length_boxes) {
+        if (!(std::fabs(text_to_number(box_text(b, l.box)) * length) <= largest_design_mm)) {
+            out.messages.push_back(pick(T::too_large_start, lang) + pick(*l.caption, lang) +
+                                   pick(T::too_large_end, lang));
+            out.focus = l.box;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -213,6 +243,8 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
         // Inputs that pass the checks but cannot be computed: as the trap.
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, lang));
         out.drawing = {};
+        // Nothing of the earlier design stays beside the cleared drawing.
+        out.captions.capacity = "0.0";
         return out;
     }
 

@@ -42,6 +42,24 @@ inline constexpr text_pair shaft_material{
     "Die materielle Dicke zwischen dem Antriebschaft und dem Radius der Innerer Wurzel ist weniger als "
     "angegebenen. Verringern Sie die Schaftsgröße oder vermehren Sie die Innere Wurzelgröße."};
 
+// A design value too large for the calculation: the start, the box's caption
+// (as the caption tables give it) and the end.
+inline constexpr text_pair too_large_start{"The value of ", "Der Wert von "};
+inline constexpr text_pair too_large_end{" is too large, enter a smaller value",
+                                         " ist zu groß, tragen Sie einen kleineren Wert ein"};
+inline constexpr text_pair shaft_caption{"Shaft Diameter", "Schaftsdurchmesser"};
+inline constexpr text_pair clearance_caption{"Rotor Tip Clearance", "Rotor Spitze Lichtweite"};
+inline constexpr text_pair thickness_caption{"Rotor Thickness", "Rotordicke"};
+inline constexpr text_pair min_material_caption{"Minimum Material Thickness", "Mindest Materielle Dicke"};
+inline constexpr text_pair max_diameter_caption{"Maximum Outer Rotor Diameter", "Max. rotordurchmesser"};
+inline constexpr text_pair axial_caption{"Axial Clearance", "Axialspiel"};
+inline constexpr text_pair radial_caption{"Radial Clearance", "Radialspiel"};
+inline constexpr text_pair ecc_caption{"Eccentricity", "Exzentrizität"};
+inline constexpr text_pair inner_root_caption{"Radius Inner Root", "Radius Innere Wurzel"};
+inline constexpr text_pair outer_lobes_caption{"Radius Outer Lobes", "Rad. Äußere Läppchen"};
+inline constexpr text_pair fillet_caption{"Outer Rotor Fillet Radii", "Äußeres Rotor Filet Radius"};
+inline constexpr text_pair outer_root_caption{"Outer Rotor Root Radius", "Außenrotor Fußradius"};
+
 // Tidying and the lost-focus rules.
 inline constexpr text_pair thickness_empty{
     "The rotors must have a thickness to calculate the volumetric capacity! Use a thickness value = 1 if a "

@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "platform/dialog_texts.h"
 #include "platform/qt_gui_thread.h"
 
 namespace pellucor {
@@ -32,6 +34,16 @@ msg_answer qt_dialogs::message(const std::string& text, msg_buttons buttons)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setIcon(QMessageBox::Question);
         break;
+    }
+    const int lang = language_ ? language_() : 0;
+    auto name = [&](QMessageBox::StandardButton which, const text_pair& text) {
+        if (QAbstractButton* b = box.button(which))
+            b->setText(QString::fromUtf8(pick(text, lang).c_str()));
+    };
+    if (lang == 2) {
+        name(QMessageBox::Yes, dialog_texts::yes);
+        name(QMessageBox::No, dialog_texts::no);
+        name(QMessageBox::Cancel, dialog_texts::cancel);
     }
     int r = box.exec();
     if (r == QMessageBox::Yes)

@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 
@@ -11,6 +13,9 @@ class qt_dialogs : public dialogs {
 public:
     explicit qt_dialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
+    // The language a question's buttons speak (as app_state's ui_language),
+    // asked at each message; without it they stay English.
+    void set_language(std::function<int()> language) { language_ = std::move(language); }
 
     msg_answer message(const std::string& text, msg_buttons buttons) override;
     std::optional<std::string> save_file(const file_request& request) override;
@@ -21,6 +26,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    std::function<int()> language_;
 };
 
 class qt_desktop : public desktop {

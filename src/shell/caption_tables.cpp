@@ -1,11 +1,16 @@
 #include "shell/caption_tables.h"
 
+#include "design/design_window_texts.h"
 #include "performance/perf_texts.h"
 
 namespace pellucor {
 
 namespace {
 namespace T = perf_texts;
+namespace D = design_window_texts;
+
+// The design window's box captions, from its texts table.
+constexpr caption_entry design_row(const char* control, const text_pair& t) { return {"Form1", control, t.en, t.de}; }
 
 // The performance window's rows, from its texts table.
 constexpr caption_entry perf_row(const char* control, const text_pair& t) { return {"Perffrm", control, t.en, t.de}; }
@@ -54,19 +59,19 @@ const caption_entry table[] = {
     {"Form1", nullptr, "Design", "Entwurf"},
     {"Form1", "Label13", "Volume Reqd", "Band Hat Erfordert"},
     {"Form1", "Label7", "No. Outer Lobes", "Äußere Läppchen"},
-    {"Form1", "Label2", "Shaft Diameter", "Schaftsdurchmesser"},
-    {"Form1", "Label4", "Rotor Tip Clearance", "Rotor Spitze Lichtweite"},
-    {"Form1", "Label8", "Rotor Thickness", "Rotordicke"},
-    {"Form1", "Label12", "Minimum Material Thickness", "Mindest Materielle Dicke"},
-    {"Form1", "Label9", "Maximum Outer Rotor Diameter", "Max. rotordurchmesser"},
-    {"Form1", "Label15", "Axial Clearance", "Axialspiel"},
-    {"Form1", "Label21", "Radial Clearance", "Radialspiel"},
+    design_row("Label2", D::shaft_caption),
+    design_row("Label4", D::clearance_caption),
+    design_row("Label8", D::thickness_caption),
+    design_row("Label12", D::min_material_caption),
+    design_row("Label9", D::max_diameter_caption),
+    design_row("Label15", D::axial_caption),
+    design_row("Label21", D::radial_caption),
     {"Form1", "designer", "Assist", "Helfen"},
-    {"Form1", "Label3", "Eccentricity", "Exzentrizität"},
-    {"Form1", "label10", "Radius Inner Root", "Radius Innere Wurzel"},
-    {"Form1", "Label5", "Radius Outer Lobes", "Rad. Äußere Läppchen"},
+    design_row("Label3", D::ecc_caption),
+    design_row("label10", D::inner_root_caption),
+    design_row("Label5", D::outer_lobes_caption),
     {"Form1", "Label1", "Drawing Resolution", "Beschlussfassung"},
-    {"Form1", "Label6", "Outer Rotor Fillet Radii", "Äußeres Rotor Filet Radius"},
+    design_row("Label6", D::fillet_caption),
     {"Form1", "cleardesign", "Clear Design", "Reinigen Sie Entwurf"},
     {"Form1", "Calc", "Calculate Profiles", "Kalkulieren Sie Profile"},
     {"Form1", "Label11", "Approx. Capacity", "Nähern Sie Kapazität an"},
@@ -75,7 +80,7 @@ const caption_entry table[] = {
     {"Form1", "Label17", "Area Ratio", "Verhältnis"},
     {"Form1", "Label18", "Max Chamber Volume", "Max Volumen Chamber"},
     {"Form1", "Label19", "Min Chamber Volume", "Min Volumen Chamber"},
-    {"Form1", "Label20", "Outer Rotor Root Radius", "Außenrotor Fußradius"},
+    design_row("Label20", D::outer_root_caption),
 
     {"portdes", nullptr, "Port Design", "Portieren Sie Entwurf"},
     {"portdes", "Frame2", "Inlet Port", "Einlasshafen"},

@@ -182,3 +182,56 @@ TEST(reread_design_inputs, reads_the_eleven_boxes_and_keeps_what_the_calculation
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+TEST(calculate_profiles, a_value_too_large_to_calculate_is_refused_naming_its_box)
+{
+    struct too_large {
+        design_box box;
+        const char* text;
+        int lang;
+        const char* message;
+    };
+    const too_large rows[] = {
+        {design_box::thick, "1e308", 1, "The value of Rotor Thickness is too large, enter a smaller value"},
+        {design_box::thick, "1e308", 2, "Der Wert von Rotordicke ist zu groß, tragen Sie einen kleineren Wert ein"},
+        {design_box::maxdiameter, "10001", 1,
+         "The value of Maximum Outer Rotor Diameter is too large, enter a smaller value"},
+        {design_box::radouter, "1e300", 2,
+         "Der Wert von Rad. Äußere Läppchen ist zu groß, tragen Sie einen kleineren Wert ein"},
+        {design_box::ecc, "-1e308", 1, "The value of Eccentricity is too large, enter a smaller value"},
+        {design_box::outer_root, "1e309", 1, "The value of Outer Rotor Root Radius is too large, enter a smaller value"},
+    };
+    for (const too_large& r : rows) {
+        context ctx;
+        set_design(ctx, 7, 1);
+        ctx.view_state.view_size = 6000;
+        ctx.app_state.ui_language = static_cast<std::int16_t>(r.lang);
+        design_boxes boxes = boxes_of(ctx.rotor_design, "22.95");
+        box_text(boxes, r.box) = r.text;
+        const profile_outcome out = calculate_profiles(ctx, boxes, true);
+        EXPECT_EQ(out.messages, std::vector<std::string>{r.message}) << r.text;
+        EXPECT_EQ(out.check_messages, 1u) << r.text;
+        EXPECT_EQ(out.focus, r.box) << r.text;
+        EXPECT_FALSE(out.checks_passed) << r.text;
+        EXPECT_FALSE(out.completed) << r.text;
+    }
+
+    // The largest size taken still calculates to its end; in inches the
+    // bound is the same length.
+    context ctx;
+    set_design(ctx, 7, 1);
+    ctx.view_state.view_size = 6000;
+    design_boxes boxes = boxes_of(ctx.rotor_design, "22.95");
+    boxes.thick = "1e4";
+    const profile_outcome out = calculate_profiles(ctx, boxes, true);
+    EXPECT_TRUE(out.checks_passed);
+    EXPECT_TRUE(out.completed) << (out.messages.empty() ? "" : out.messages.back());
+    boxes.thick = "394";
+    boxes.inches = true;
+    EXPECT_EQ(calculate_profiles(ctx, boxes, true).messages.front(),
+              "The value of Rotor Thickness is too large, enter a smaller value");
+}
+
+} // namespace pellucor::test

@@ -401,3 +401,25 @@ TEST_F(design_window_test, design_ports_rereads_the_inputs_but_keeps_the_checked
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+TEST_F(design_window_test, a_value_too_large_to_calculate_names_its_box_and_keeps_the_last_result)
+{
+    type_n7();
+    calc();
+    view_window& view = frame->viewwinfrm();
+    ASSERT_EQ(w->capacity->text(), "8.5892");
+    ASSERT_EQ(view.Line1->count(), 3601);
+    type(w->thick, "1e308");
+    dlg.messages.clear();
+    calc();
+    EXPECT_EQ(dlg.texts(),
+              std::vector<std::string>{"The value of Rotor Thickness is too large, enter a smaller value"});
+    EXPECT_EQ(w->focusWidget(), w->thick);
+    // Refused before the calculation: the drawing and its capacity stay together.
+    EXPECT_EQ(view.Line1->count(), 3601);
+    EXPECT_EQ(w->capacity->text(), "8.5892");
+}
+
+} // namespace pellucor::test
