@@ -12,15 +12,7 @@
 namespace pellucor {
 
 namespace {
-struct xy {
-    double x = 0;
-    double y = 0;
-};
-xy on_circle(double radius, double angle)
-{
-    const sine_cosine sc = sin_cos(angle);
-    return {radius * sc.cos, radius * sc.sin};
-}
+using xy = circle_point;
 } // namespace
 
 // The profile calculation turns fewer lobes into three.

@@ -15,16 +15,14 @@ namespace pellucor {
 namespace {
 constexpr int lobe_arc_steps = 250;
 
-struct xy {
-    double x = 0;
-    double y = 0;
-};
-xy on_circle(double radius, double angle)
+using xy = circle_point;
+} // namespace
+
+circle_point on_circle(double radius, double angle)
 {
     const sine_cosine sc = sin_cos(angle);
     return {radius * sc.cos, radius * sc.sin};
 }
-} // namespace
 
 xy_points chord_normal_offset(const std::vector<double>& x, const std::vector<double>& y, int point_count,
                               double offset, double level_chord_angle)

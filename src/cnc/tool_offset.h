@@ -9,6 +9,13 @@
 
 namespace pellucor {
 
+// The point at a radius and an angle about the origin.
+struct circle_point {
+    double x = 0;
+    double y = 0;
+};
+circle_point on_circle(double radius, double angle);
+
 struct xy_points {
     std::vector<double> x, y;
 };
