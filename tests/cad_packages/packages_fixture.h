@@ -17,6 +17,7 @@
 #include "cad/solidworks/solidworks_builders.h"
 
 #include "../cad/autocad_fixture.h"
+#include "../support/design_bits.h"
 
 namespace pellucor::test {
 
@@ -208,79 +209,13 @@ struct packages_bench {
     build run(package p, entry e, const design_boxes& typed) { return run_entry(site, p, e, typed); }
 };
 
-// The bytes of each field in order: equal bytes, the same record bit for bit.
-class record_bytes {
-public:
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    void add(T v)
-    {
-        char raw[sizeof(T)];
-        std::memcpy(raw, &v, sizeof(T));
-        bytes_.append(raw, sizeof(T));
-    }
-    void add(const std::vector<double>& v)
-    {
-        add(v.size());
-        for (double x : v)
-            add(x);
-    }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
-
-inline std::string bytes_of(const rotor_design_record& d)
-{
-    record_bytes b;
-    b.add(d.num_lobes);
-    for (double v : {d.eccentricity, d.half_tip_clearance, d.outer_lobe_radius, d.rotor_thickness, d.inner_root_radius,
-                     d.shaft_diameter, d.min_material, d.max_outer_diameter, d.axial_clearance, d.radial_clearance,
-                     d.outer_fillet_radius, d.outer_root_radius})
-        b.add(v);
-    b.add(d.draw_resolution);
-    b.add(d.capacity_unit);
-    return b.bytes();
-}
-
-inline std::string bytes_of(const rotor_profiles_record& p)
-{
-    record_bytes b;
-    for (double v : {p.base_circle_radius, p.rolling_circle_radius, p.generating_radius, p.trochoid_ratio,
-                     p.outer_lobe_tip_radius, p.steps_per_rev, p.plot_last})
-        b.add(v);
-    for (const std::vector<double>* a :
-         {&p.trochoid_theta, &p.trochoid_x, &p.trochoid_y, &p.trochoid_slope, &p.trochoid_points, &p.inner_x,
-          &p.inner_y, &p.plot_points, &p.outer_profile, &p.outer_x, &p.outer_y, &p.fillet_x, &p.fillet_y,
-          &p.polar_points.inner_radius, &p.polar_points.inner_angle, &p.polar_points.outer_radius,
-          &p.polar_points.outer_angle})
-        b.add(*a);
-    b.add(p.outer_profile_bound);
-    b.add(p.outer_profile_last);
-    b.add(p.outer_xy_last);
-    b.add(p.polar_points.current);
-    return b.bytes();
-}
-
-inline std::string bytes_of(const design_results_record& r)
-{
-    record_bytes b;
-    for (double v : {r.capacity_cc, r.max_chamber_angle_inner, r.max_chamber_angle_outer, r.min_chamber_angle_inner,
-                     r.min_chamber_angle_outer})
-        b.add(v);
-    b.add(r.capacity_display.ticks);
-    b.add(r.profiles_ready);
-    return b.bytes();
-}
-
 // The three design records of a context, as bytes.
 struct design_bytes {
     std::string design, profiles, results;
 
     explicit design_bytes(const context& ctx)
-        : design(bytes_of(ctx.rotor_design)), profiles(bytes_of(ctx.rotor_profiles)),
-          results(bytes_of(ctx.design_results))
+        : design(record_bits(ctx.rotor_design)), profiles(record_bits(ctx.rotor_profiles)),
+          results(record_bits(ctx.design_results))
     {
     }
 };
