@@ -94,15 +94,6 @@ std::string fixed_away_from_zero(double x, int decimals)
 
 } // namespace
 
-std::shared_ptr<const calculated_design_record> calculated_or_refuse(const context& ctx, dialogs& dlg)
-{
-    if (!calculated_design(ctx)) {
-        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
-        return nullptr;
-    }
-    return ctx.calculated;
-}
-
 cnc_file_settings cnc_file_settings_of(const context& ctx)
 {
     cnc_file_settings s;
@@ -190,26 +181,22 @@ file_request cnc_save_request(const text_pair& title_suffix, int ui_language)
 cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int ui_language, std::string& path_slot,
                                 const std::function<std::vector<std::string>()>& build)
 {
-    const std::optional<std::string> path = ask_save_path(
-        dlg, T::title_prefix + std::to_string(major_version) + pick(title_suffix, ui_language), T::filter, T::extension);
-    if (!path)
-        return cnc_write_status::cancelled;
-    path_slot = *path;
-    write_result w;
-    try {
-        w = write_line_file(*path, build(), text_encoding::windows1252);
-    } catch (const cnc_file_refused& refused) {
-        dlg.message(pick(*refused.message, ui_language) + cr + *path);
-        return cnc_write_status::failed;
-    } catch (const calc_error&) {
-        w = {false, {}};
-    } catch (const std::bad_alloc&) {
-        w = {false, pick(T::out_of_memory, ui_language)};
-    }
-    if (w.ok)
-        return cnc_write_status::written;
-    dlg.message(pick(T::file_not_written, ui_language) + cr + *path + (w.error.empty() ? std::string() : cr + w.error));
-    return cnc_write_status::failed;
+    const menu_file file{T::title_prefix + std::to_string(major_version) + pick(title_suffix, ui_language),
+                         T::filter,
+                         T::extension,
+                         text_encoding::windows1252,
+                         pick(T::file_not_written, ui_language),
+                         pick(T::out_of_memory, ui_language)};
+    return write_menu_file(
+        dlg, file,
+        [&] {
+            try {
+                return build();
+            } catch (const cnc_file_refused& refused) {
+                throw file_refused{pick(*refused.message, ui_language)};
+            }
+        },
+        [&](const std::string& path) { path_slot = path; });
 }
 
 } // namespace pellucor

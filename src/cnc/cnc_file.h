@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/menu_file.h"
 #include "core/texts.h"
 #include "platform/dialogs.h"
 
 namespace pellucor {
-
-// The design of the last completed Calculate Profiles, kept for the writer
-// that asks; without one the profiles message is shown and nothing is
-// returned.
-std::shared_ptr<const calculated_design_record> calculated_or_refuse(const context& ctx, dialogs& dlg);
 
 // The thirteen kinds, in the order the CNC dialog runs their writers.
 enum class cnc_file_kind {
@@ -65,7 +61,7 @@ std::string cnc_xy_line(double x, double y, const cnc_file_settings& s);
 // The save dialog of every CNC writer: its title suffix in the language.
 file_request cnc_save_request(const text_pair& title_suffix, int ui_language);
 
-enum class cnc_write_status { written, cancelled, failed };
+using cnc_write_status = menu_file_status;
 
 // Raised by a build that refuses to write its file for a reason the user
 // can mend; write_cnc_file shows the message with the path.
@@ -73,12 +69,9 @@ struct cnc_file_refused {
     const text_pair* message;
 };
 
-// The frame of a writer: asks for the path (Cancel or an empty name: no
-// file, no message, the slot unchanged), puts it into the slot, builds the
-// lines and writes them in Windows-1252 with CR LF through a temporary file.
-// A build that raises calc_error or runs out of memory, or a write that
-// fails, keeps the old file and shows one message naming the file; so does
-// a refused build, with its own message.
+// The menu file frame with the CNC dialog's title, filter and messages:
+// the chosen path goes into the slot (Cancel leaves it), the lines are
+// written in Windows-1252; a refused build shows its own message.
 cnc_write_status write_cnc_file(dialogs& dlg, const text_pair& title_suffix, int ui_language, std::string& path_slot,
                                 const std::function<std::vector<std::string>()>& build);
 

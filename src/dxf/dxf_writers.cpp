@@ -1,7 +1,5 @@
 #include "dxf/dxf_writers.h"
 
-#include "platform/ask_save_path.h"
-
 #include <functional>
 #include <new>
 #include <string>
@@ -12,6 +10,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
+#include "core/menu_file.h"
 #include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
@@ -24,57 +23,37 @@ namespace {
 
 namespace T = dxf_texts;
 
-// Why a drawing could not be built: the reason line of the message.
-struct drawing_failure {
-    const text_pair& reason;
-};
-
 struct dxf_writer {
     const char* title_suffix;
     std::string app_state_record::*path_slot; // nullptr: the path is kept nowhere
     bool sets_port_resolution;
     // The vertices in millimetres, from the calculated design and the
-    // shared records; throws drawing_failure.
+    // shared records; raises file_not_built.
     std::function<std::vector<dxf_vertex>(const calculated_design_record&, const context&)> vertices;
 };
 
-void tell_failure(context& ctx, dialogs& dlg, const std::string& path, const std::string& reason)
-{
-    dlg.message(pick(T::not_written, ctx.app_state.ui_language) + cr + path + cr + reason);
-}
-
 void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
 {
-    const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
-    if (!calculated) {
-        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+    const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+    if (!calculated)
         return;
-    }
-    const std::optional<std::string> chosen =
-        ask_save_path(dlg, T::title_start + std::to_string(major_version) + w.title_suffix, T::filter, T::extension);
-    if (!chosen)
-        return;
-    const std::string& path = *chosen;
-    // Both stay in force whatever happens to the file.
-    if (w.path_slot)
-        ctx.app_state.*w.path_slot = path;
-    if (w.sets_port_resolution)
-        ctx.cnc_settings.machine_res_decimals = 6;
-
     const int lang = ctx.app_state.ui_language;
-    write_result written;
-    try {
-        written = write_line_file(path, dxf_profile_lines(w.vertices(*calculated, ctx), ctx.app_state.length_units == 2),
-                                  text_encoding::windows1252);
-    } catch (const drawing_failure& f) {
-        tell_failure(ctx, dlg, path, pick(f.reason, lang));
-        return;
-    } catch (const std::bad_alloc&) {
-        tell_failure(ctx, dlg, path, pick(T::out_of_memory, lang));
-        return;
-    }
-    if (!written.ok)
-        tell_failure(ctx, dlg, path, written.error);
+    const menu_file file{T::title_start + std::to_string(major_version) + w.title_suffix,
+                         T::filter,
+                         T::extension,
+                         text_encoding::windows1252,
+                         pick(T::not_written, lang),
+                         pick(T::out_of_memory, lang)};
+    write_menu_file(
+        dlg, file,
+        [&] { return dxf_profile_lines(w.vertices(*calculated, ctx), ctx.app_state.length_units == 2); },
+        [&](const std::string& path) {
+            // Both stay in force whatever happens to the file.
+            if (w.path_slot)
+                ctx.app_state.*w.path_slot = path;
+            if (w.sets_port_resolution)
+                ctx.cnc_settings.machine_res_decimals = 6;
+        });
 }
 
 // An allocation that fails anywhere in a command is told; the program goes on.
@@ -87,10 +66,10 @@ void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
     }
 }
 
-std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices)
+std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices, const context& c)
 {
     if (!vertices)
-        throw drawing_failure{T::outline_without_end};
+        throw file_not_built{pick(T::outline_without_end, c.app_state.ui_language)};
     return std::move(*vertices);
 }
 
@@ -109,11 +88,9 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     // The radii and the arcs are formed before the dialog, from the design
     // window read into a copy of the calculated design: inputs no rotor can
     // be formed from are told there, as the outer rotor's CNC files tell them.
-    const calculated_design_record* calculated = calculated_design(ctx);
-    if (!calculated) {
-        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+    const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
+    if (!calculated)
         return;
-    }
     std::optional<design_copy> copy;
     try {
         copy = outer_rotor_copy(*calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
@@ -126,11 +103,11 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
         return;
     }
     write_profile_dxf(ctx, dlg, {T::outer_rotor_title, &app_state_record::last_outer_path, false,
-                                 [&copy](const calculated_design_record&, const context&) {
+                                 [&copy](const calculated_design_record&, const context& c) {
                                      try {
                                          return outer_rotor_vertices(copy->design, copy->profiles);
                                      } catch (const calc_error&) {
-                                         throw drawing_failure{T::outer_rotor_impossible};
+                                         throw file_not_built{pick(T::outer_rotor_impossible, c.app_state.ui_language)};
                                      }
                                  }});
 }
@@ -139,7 +116,7 @@ void write_inlet_port_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::inlet_port_title, &app_state_record::last_inner_path, true,
                                  [](const calculated_design_record&, const context& c) {
-                                     return walked(port_outline_vertices(c.port_design.inlet_x, c.port_design.inlet_y));
+                                     return walked(port_outline_vertices(c.port_design.inlet_x, c.port_design.inlet_y), c);
                                  }});
 }
 
@@ -148,7 +125,7 @@ void write_outlet_port_dxf(context& ctx, dialogs& dlg)
     write_profile_dxf(ctx, dlg, {T::outlet_port_title, &app_state_record::last_outer_path, true,
                                  [](const calculated_design_record&, const context& c) {
                                      return walked(
-                                         port_outline_vertices(c.port_design.outlet_x, c.port_design.outlet_y));
+                                         port_outline_vertices(c.port_design.outlet_x, c.port_design.outlet_y), c);
                                  }});
 }
 
@@ -156,7 +133,7 @@ void write_metering_groove_dxf(context& ctx, dialogs& dlg)
 {
     write_profile_dxf(ctx, dlg, {T::metering_groove_title, nullptr, true,
                                  [](const calculated_design_record&, const context& c) {
-                                     return walked(groove_outline_vertices(c.port_design));
+                                     return walked(groove_outline_vertices(c.port_design), c);
                                  }});
 }
 

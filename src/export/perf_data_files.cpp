@@ -8,10 +8,10 @@
 
 #include "core/constants.h"
 #include "core/line_file.h"
+#include "core/menu_file.h"
 #include "core/number_text.h"
 #include "core/output_texts.h"
 #include "performance/perf_grid.h"
-#include "platform/ask_save_path.h"
 #include "export/export_texts.h"
 
 namespace pellucor {
@@ -226,20 +226,14 @@ std::vector<std::string> perf_file_lines(perf_file file, const perf_data& data)
 
 void write_perf_data_file(perf_file file, const perf_data& data, dialogs& dlg)
 {
-    const std::optional<std::string> path =
-        ask_save_path(dlg, perf_file_dialog_title(file), tx::data_file_filter, tx::data_file_extension);
-    if (!path)
-        return;
-    write_result r;
-    try {
-        r = write_line_file(*path, perf_file_lines(file, data), text_encoding::windows1252);
-    } catch (const std::bad_alloc&) {
-        // Told as a file that cannot be written; the old file stays.
-        r = {false, std::strerror(ENOMEM)};
-    }
-    if (!r.ok)
-        dlg.message(pick(tx::data_file_not_written, language(data)) + cr + *path +
-                    (r.error.empty() ? std::string() : cr + r.error));
+    // Running out of memory is told as a file that cannot be written.
+    const menu_file f{perf_file_dialog_title(file),
+                      tx::data_file_filter,
+                      tx::data_file_extension,
+                      text_encoding::windows1252,
+                      pick(tx::data_file_not_written, language(data)),
+                      std::strerror(ENOMEM)};
+    write_menu_file(dlg, f, [&] { return perf_file_lines(file, data); });
 }
 
 void write_flow_file(const perf_data& data, dialogs& dlg) { write_perf_data_file(perf_file::flow, data, dlg); }

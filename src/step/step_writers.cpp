@@ -4,7 +4,7 @@
 
 #include "core/calculated_design.h"
 #include "core/constants.h"
-#include "platform/ask_save_path.h"
+#include "core/menu_file.h"
 #include "step/step_texts.h"
 
 namespace pellucor {
@@ -15,7 +15,7 @@ namespace T = step_texts;
 
 using file_builder = std::function<std::vector<std::string>(const step_stamp&)>;
 
-void write_menu_file(context& ctx, dialogs& dlg, const text_pair* refusal, const step_clock& clock,
+void write_step_file(context& ctx, dialogs& dlg, const text_pair* refusal, const step_clock& clock,
                      const file_builder& build)
 {
     const int lang = ctx.app_state.ui_language;
@@ -23,19 +23,14 @@ void write_menu_file(context& ctx, dialogs& dlg, const text_pair* refusal, const
         dlg.message(pick(*refusal, lang));
         return;
     }
-    const std::optional<std::string> chosen = ask_save_path(
-        dlg, T::title_start + std::to_string(major_version) + T::title_end, T::filter, T::extension);
-    if (!chosen)
-        return;
-    const std::string& path = *chosen;
-    write_result written;
-    try {
-        written = write_line_file(path, build({dlg.last_file_title(), clock(), ctx.app_state.decimal_separator}));
-    } catch (const std::bad_alloc&) {
-        written.error = pick(T::out_of_memory, lang);
-    }
-    if (!written.ok)
-        dlg.message(pick(T::not_written, lang) + cr + path + cr + written.error);
+    const menu_file file{T::title_start + std::to_string(major_version) + T::title_end,
+                         T::filter,
+                         T::extension,
+                         text_encoding::utf8,
+                         pick(T::not_written, lang),
+                         pick(T::out_of_memory, lang)};
+    write_menu_file(dlg, file,
+                    [&] { return build({dlg.last_file_title(), clock(), ctx.app_state.decimal_separator}); });
 }
 
 // The stamp's title and date as given; the separator is the user's.
@@ -66,7 +61,7 @@ write_result write_gt_file(const context& ctx, const char* file_name, const text
 
 void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, inner_rotor_refusal(calculated_design(ctx)), clock,
+    write_step_file(ctx, dlg, inner_rotor_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
                         return inner_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
@@ -74,7 +69,7 @@ void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 
 void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, outer_rotor_refusal(calculated_design(ctx)), clock,
+    write_step_file(ctx, dlg, outer_rotor_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
                         return outer_rotor_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
@@ -82,7 +77,7 @@ void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock)
 
 void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, rotor_assembly_refusal(calculated_design(ctx)), clock,
+    write_step_file(ctx, dlg, rotor_assembly_refusal(calculated_design(ctx)), clock,
                     [&](const step_stamp& s) {
                         return rotor_assembly_step_file(calculated_design(ctx)->profiles, calculated_design(ctx)->design, s);
                     });
@@ -90,7 +85,7 @@ void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clo
 
 void write_step_porting(context& ctx, dialogs& dlg, const porting_options& options, const step_clock& clock)
 {
-    write_menu_file(ctx, dlg, porting_refusal(calculated_design(ctx), ctx.port_design, options), clock, [&](const step_stamp& s) {
+    write_step_file(ctx, dlg, porting_refusal(calculated_design(ctx), ctx.port_design, options), clock, [&](const step_stamp& s) {
         return porting_step_file(ctx.port_design, calculated_design(ctx)->design, options, s);
     });
 }
