@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 
+#include "cad/kernel/package_stage.h"
 #include "step_reader.h"
 
 namespace pellucor::test {
@@ -266,6 +268,28 @@ TEST(cad_model, journal_plan_fails_the_named_call)
     }
     EXPECT_EQ(cad::journal_number(0.1), "0.10000000000000001");
     EXPECT_EQ(cad::journal_number(-2), "-2");
+}
+
+// A package refusing a call and a design value that cannot be computed end
+// a stage the same way, after what ran before them; memory running out is
+// no package failure and reaches the command.
+TEST(package_stage, both_failures_end_the_stage_and_nothing_else)
+{
+    int ran = 0;
+    EXPECT_TRUE(cad::run_stage([&] { ++ran; }));
+    EXPECT_FALSE(cad::run_stage([&] {
+        ++ran;
+        throw cad::failure("refused");
+    }));
+    EXPECT_FALSE(cad::run_stage([&] {
+        ++ran;
+        raise_calc_error(calc_fault::division_by_zero);
+    }));
+    EXPECT_EQ(ran, 3);
+    EXPECT_THROW(cad::run_stage([] { throw std::bad_alloc(); }), std::bad_alloc);
+
+    cad::model m;
+    EXPECT_FALSE(cad::run_stage([&] { m.add_region(12345); }));
 }
 
 } // namespace pellucor::test

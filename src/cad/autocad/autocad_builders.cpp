@@ -5,6 +5,7 @@
 
 #include "cad/autocad/autocad_texts.h"
 #include "cad/cad_guard.h"
+#include "cad/kernel/package_stage.h"
 #include "core/checked.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
@@ -18,26 +19,11 @@ using autocad::point3;
 
 constexpr double inch = 25.4;
 
-// Runs one stretch of a builder under its failure path: false when AutoCAD
-// refused a call or a value could not be computed.
-template <class F>
-bool attempt(F&& body)
-{
-    try {
-        body();
-        return true;
-    } catch (const cad::failure&) {
-        return false;
-    } catch (const calc_error&) {
-        return false;
-    }
-}
-
-// A stretch whose failures are ignored.
+// A stage whose failures are ignored.
 template <class F>
 void ignoring_failures(F&& body)
 {
-    attempt(std::forward<F>(body));
+    cad::run_stage(std::forward<F>(body));
 }
 
 void set_progress(autocad_run& run, int percent)
@@ -91,14 +77,15 @@ void connect_cad_app(autocad::application& acad)
         acad.create_object();
 }
 
-struct session {
+// The drawing a builder draws into: the active document and its model space.
+struct drawing {
     object document = 0;
     object model_space = 0;
 };
 
-session open_drawing(autocad_run& run, int progress_after_visible)
+drawing open_drawing(autocad_run& run, int progress_after_visible)
 {
-    session s;
+    drawing s;
     run.acad.set_Visible(true);
     if (progress_after_visible)
         set_progress(run, progress_after_visible);
@@ -167,8 +154,8 @@ autocad_end autocad_draw_trochoid(autocad_run& run)
         return autocad_end::no_profiles;
     connect_cad_app(run.acad);
     object viewport = 0;
-    const bool drawn = attempt([&] {
-        const session s = open_drawing(run, 50);
+    const bool drawn = cad::run_stage([&] {
+        const drawing s = open_drawing(run, 50);
         set_progress(run, 75);
         const std::vector<double>& points = profiles_of(run).trochoid_points;
         if (points.size() < 7202)
@@ -196,9 +183,9 @@ autocad_end autocad_draw_inner_rotor(autocad_run& run)
     if (!start_builder(run))
         return autocad_end::no_profiles;
     connect_cad_app(run.acad);
-    session s;
+    drawing s;
     object polyline = 0;
-    const bool connected = attempt([&] {
+    const bool connected = cad::run_stage([&] {
         s = open_drawing(run, 50);
         size_inner_inch_copy(run);
         std::vector<double> mm;
@@ -211,7 +198,7 @@ autocad_end autocad_draw_inner_rotor(autocad_run& run)
         return autocad_end::package_missing;
     }
     object viewport = 0;
-    const bool solid = attempt([&] {
+    const bool solid = cad::run_stage([&] {
         const std::vector<object> regions = run.acad.AddRegion(s.model_space, {polyline});
         const double T = design_of(run).rotor_thickness;
         const double h = inch_mode(run) ? T / inch : T;
@@ -240,7 +227,7 @@ enum class outer_kind { outer_rotor, assembly, assembly_and_ports };
 
 // Steps 3 to 13 of the outer rotor: cylinders, the corner pieces when there
 // are fillets, the lobe and its polar copies, the ring united with them.
-void build_outer_rotor(autocad_run& run, const session& s, const autocad_outer_values& v, outer_kind kind)
+void build_outer_rotor(autocad_run& run, const drawing& s, const autocad_outer_values& v, outer_kind kind)
 {
     autocad::application& acad = run.acad;
     const int N = v.N;
@@ -315,7 +302,7 @@ void build_outer_rotor(autocad_run& run, const session& s, const autocad_outer_v
 
 // The closed inner polyline of the assembly (still on the outer rotor's
 // error path), then its region and its extrusion by T as typed.
-object inner_polyline(autocad_run& run, const session& s)
+object inner_polyline(autocad_run& run, const drawing& s)
 {
     std::vector<double> mm;
     const object polyline = run.acad.AddLightWeightPolyline(s.model_space, inner_vertices(run, mm));
@@ -323,7 +310,7 @@ object inner_polyline(autocad_run& run, const session& s)
     return polyline;
 }
 
-void inner_solid(autocad_run& run, const session& s, object polyline, double T)
+void inner_solid(autocad_run& run, const drawing& s, object polyline, double T)
 {
     const std::vector<object> regions = run.acad.AddRegion(s.model_space, {polyline});
     run.acad.AddExtrudedSolid(s.model_space, regions.at(0), T, 0);
@@ -332,7 +319,7 @@ void inner_solid(autocad_run& run, const session& s, object polyline, double T)
 // The assembly's outer rotor and inner polyline, both on the outer rotor's
 // error path: its message, and the build goes on. The polyline, or 0 when it
 // could not be made (there is then no inner rotor to build).
-object rotor_stage(autocad_run& run, const session& s, const autocad_outer_values& v, outer_kind kind,
+object rotor_stage(autocad_run& run, const drawing& s, const autocad_outer_values& v, outer_kind kind,
                    autocad_end& end)
 {
     auto outer_error = [&] {
@@ -340,12 +327,12 @@ object rotor_stage(autocad_run& run, const session& s, const autocad_outer_value
         show(run, autocad_texts::outer_rotor_error);
         end = autocad_end::outer_rotor_error;
     };
-    if (!attempt([&] { build_outer_rotor(run, s, v, kind); }))
+    if (!cad::run_stage([&] { build_outer_rotor(run, s, v, kind); }))
         outer_error();
     if (kind == outer_kind::assembly)
         set_progress(run, 75);
     object polyline = 0;
-    if (!attempt([&] { polyline = inner_polyline(run, s); })) {
+    if (!cad::run_stage([&] { polyline = inner_polyline(run, s); })) {
         outer_error();
         polyline = 0;
     }
@@ -353,10 +340,10 @@ object rotor_stage(autocad_run& run, const session& s, const autocad_outer_value
 }
 
 // Connection and the boxes: the licence path when this fails.
-bool connect_and_read(autocad_run& run, session& s, autocad_outer_values& v, bool assembly, int progress_after_visible)
+bool connect_and_read(autocad_run& run, drawing& s, autocad_outer_values& v, bool assembly, int progress_after_visible)
 {
     connect_cad_app(run.acad);
-    return attempt([&] {
+    return cad::run_stage([&] {
         s = open_drawing(run, progress_after_visible);
         v = read_outer_values(run.boxes);
         if (assembly)
@@ -370,14 +357,14 @@ autocad_end autocad_draw_outer_rotor(autocad_run& run)
 {
     if (!start_builder(run))
         return autocad_end::no_profiles;
-    session s;
+    drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, false, 50)) {
         licence_failure(run);
         return autocad_end::package_missing;
     }
     object viewport = 0;
-    const bool built = attempt([&] {
+    const bool built = cad::run_stage([&] {
         build_outer_rotor(run, s, v, outer_kind::outer_rotor);
         viewport = run.acad.ActiveViewport(s.document);
     });
@@ -394,7 +381,7 @@ autocad_end autocad_draw_assembly(autocad_run& run)
 {
     if (!start_builder(run))
         return autocad_end::no_profiles;
-    session s;
+    drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 50)) {
         licence_failure(run);
@@ -403,7 +390,7 @@ autocad_end autocad_draw_assembly(autocad_run& run)
     autocad_end end = autocad_end::built;
     const object polyline = rotor_stage(run, s, v, outer_kind::assembly, end);
     if (polyline != 0) {
-        const bool solid = attempt([&] {
+        const bool solid = cad::run_stage([&] {
             inner_solid(run, s, polyline, v.T);
             set_progress(run, 85);
             run.acad.ActiveViewport(s.document);
@@ -456,7 +443,7 @@ struct port_curves {
 };
 
 // The port polylines (inlet, outlet, then the groove when ticked), closed.
-port_curves port_polylines(autocad_run& run, const session& s, bool groove)
+port_curves port_polylines(autocad_run& run, const drawing& s, bool groove)
 {
     const port_design_record& p = run.ctx.port_design;
     const std::vector<double> inlet = outline_points(p.inlet_x, p.inlet_y, p.inlet_last);
@@ -500,9 +487,9 @@ autocad_end autocad_draw_porting(autocad_run& run)
         w.g = inch_mode(run) ? run.ctx.port_design.metering_groove_depth / inch : run.ctx.port_design.metering_groove_depth;
     connect_cad_app(run.acad);
     object viewport = 0;
-    const bool built = attempt([&] {
+    const bool built = cad::run_stage([&] {
         autocad::application& acad = run.acad;
-        const session s = open_drawing(run, 40);
+        const drawing s = open_drawing(run, 40);
         set_progress(run, 50);
         set_progress(run, 60);
         set_progress(run, 70);
@@ -551,7 +538,7 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
-    session s;
+    drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 0)) {
         show(run, autocad_texts::licence_needed);
@@ -560,7 +547,7 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
     autocad_end end = autocad_end::built;
     const object polyline = rotor_stage(run, s, v, outer_kind::assembly_and_ports, end);
     const bool have_polyline = polyline != 0;
-    const bool built = attempt([&] {
+    const bool built = cad::run_stage([&] {
         autocad::application& acad = run.acad;
         if (have_polyline)
             inner_solid(run, s, polyline, v.T);

@@ -6,6 +6,7 @@
 
 #include "cad/autocad/autocad_builders.h"
 #include "cad/cad_guard.h"
+#include "cad/kernel/package_stage.h"
 #include "cad/catia/catia_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -24,7 +25,7 @@ enum class stage_text { none, spaced, joined };
 
 // One run of a builder: the stage its failure reports and the objects it
 // holds (released when it ends).
-struct session {
+struct part_build {
     catia_run& run;
     int stage = 0;
     object document = 0, part = 0, plane = 0, shape_factory = 0;
@@ -62,15 +63,8 @@ catia_end run_builder(catia_run& run, stage_text text, Steps&& steps)
     run.calculated = design_to_build(run.ctx, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
-    session s{run};
-    bool built = true;
-    try {
-        steps(s);
-    } catch (const cad::failure&) {
-        built = false;
-    } catch (const calc_error&) {
-        built = false;
-    }
+    part_build s{run};
+    const bool built = cad::run_stage([&] { steps(s); });
     if (!built) {
         std::string message = pick(catia_texts::licence_needed, run.ctx.app_state.ui_language);
         if (run.ctx.app_state.ui_language != 2 && text != stage_text::none)
@@ -91,7 +85,7 @@ void show_progress(catia_run& run)
 
 // connect_cad_app: attach, else start, errors ignored; then the first use
 // of the application, where a missing CATIA fails.
-void connect(session& s, int stage)
+void connect(part_build& s, int stage)
 {
     if (!s.cat().GetObject())
         s.cat().CreateObject();
@@ -104,7 +98,7 @@ struct part_stages {
     int add = 0, part = 0, plane = 0;
 };
 
-void new_part(session& s, part_stages st = {})
+void new_part(part_build& s, part_stages st = {})
 {
     s.mark(st.add);
     s.document = s.cat().Documents_Add("Part");
@@ -114,12 +108,12 @@ void new_part(session& s, part_stages st = {})
     s.plane = s.cat().OriginElements_PlaneXY(s.part);
 }
 
-object add_sketch(session& s, object plane) { return s.cat().Sketches_Add(s.part, 1, plane); }
+object add_sketch(part_build& s, object plane) { return s.cat().Sketches_Add(s.part, 1, plane); }
 
 // One control point per point of the outline, the array sized first; the
 // progress after each point, repainted; then the stage of the later points.
 template <class Point, class Percent>
-std::vector<object> control_points(session& s, object factory, std::size_t count, Point&& point_of,
+std::vector<object> control_points(part_build& s, object factory, std::size_t count, Point&& point_of,
                                    Percent&& percent_of, int stage_after = 0)
 {
     std::vector<object> points(count);
@@ -136,7 +130,7 @@ struct spline_stages {
     int spline = 0, in_work = 0, update = 0;
 };
 
-void finish_spline(session& s, object factory, const std::vector<object>& points, object sketch,
+void finish_spline(part_build& s, object factory, const std::vector<object>& points, object sketch,
                    spline_stages st = {})
 {
     s.mark(st.spline);
@@ -148,7 +142,7 @@ void finish_spline(session& s, object factory, const std::vector<object>& points
 }
 
 // The shape factory is taken once, before the first pad.
-object pad(session& s, object sketch, double length, int update_stage = 0)
+object pad(part_build& s, object sketch, double length, int update_stage = 0)
 {
     if (s.shape_factory == 0)
         s.shape_factory = s.cat().ShapeFactory(s.part);
@@ -158,13 +152,13 @@ object pad(session& s, object sketch, double length, int update_stage = 0)
     return p;
 }
 
-void pocket(session& s, object sketch, double length)
+void pocket(part_build& s, object sketch, double length)
 {
     s.cat().AddNewPocket(s.cat().ShapeFactory(s.part), sketch, length);
     s.cat().Update(s.part);
 }
 
-object offset_plane(session& s, double offset)
+object offset_plane(part_build& s, double offset)
 {
     const object plane = s.cat().AddNewPlaneOffset(s.cat().HybridShapeFactory(s.part), s.plane, offset, 1);
     const object body = s.cat().HybridBodies_Add(s.part);
@@ -187,7 +181,7 @@ struct point_stages {
 
 // Every point of the inner profile that Calculate Profiles stored, the
 // closing one included; the progress from base over 40.
-std::vector<object> inner_control_points(session& s, object factory, point_stages st, double base)
+std::vector<object> inner_control_points(part_build& s, object factory, point_stages st, double base)
 {
     s.mark(st.sizing);
     const rotor_profiles_record& profiles = s.run.calculated->profiles;
@@ -217,7 +211,7 @@ constexpr outer_steps assembly_steps{31, 32, 33, 34, 35, 36, 37, 38, 0, 39, 40, 
 
 // The outer rotor: the disc padded by T, the profile pocketed through it.
 // The thickness as typed, for the inner rotor of the assembly.
-double build_outer_rotor(session& s, const outer_steps& st)
+double build_outer_rotor(part_build& s, const outer_steps& st)
 {
     catia_run& run = s.run;
     show_progress(run);
@@ -305,7 +299,7 @@ std::vector<double> catia_outer_samples(const design_boxes& boxes)
 
 catia_end catia_draw_trochoid(catia_run& run)
 {
-    return run_builder(run, stage_text::none, [&](session& s) {
+    return run_builder(run, stage_text::none, [&](part_build& s) {
         show_progress(run);
         connect(s, 0);
         set_progress(run, 60);
@@ -328,7 +322,7 @@ catia_end catia_draw_trochoid(catia_run& run)
 catia_end catia_draw_inner_rotor(catia_run& run)
 {
     const double T = typed(run.boxes.thick);
-    return run_builder(run, stage_text::spaced, [&](session& s) {
+    return run_builder(run, stage_text::spaced, [&](part_build& s) {
         show_progress(run);
         connect(s, 2);
         s.mark(3);
@@ -354,7 +348,7 @@ catia_end catia_draw_inner_rotor(catia_run& run)
 
 catia_end catia_draw_outer_rotor(catia_run& run)
 {
-    return run_builder(run, stage_text::joined, [&](session& s) {
+    return run_builder(run, stage_text::joined, [&](part_build& s) {
         build_outer_rotor(s, outer_rotor_steps);
         s.mark(29);
         set_progress(run, 100);
@@ -364,7 +358,7 @@ catia_end catia_draw_outer_rotor(catia_run& run)
 
 catia_end catia_draw_assembly(catia_run& run)
 {
-    return run_builder(run, stage_text::spaced, [&](session& s) {
+    return run_builder(run, stage_text::spaced, [&](part_build& s) {
         const double T = build_outer_rotor(s, assembly_steps);
         s.mark(42);
         set_progress(run, 75);
@@ -395,7 +389,7 @@ catia_end catia_draw_porting(catia_run& run)
         outlet_depth = outlet_depth / 2;
     const double far_offset = -(T + axial);
 
-    return run_builder(run, stage_text::none, [&](session& s) {
+    return run_builder(run, stage_text::none, [&](part_build& s) {
         show_progress(run);
         connect(s, 0);
         set_progress(run, 30);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/cad_guard.h"
+#include "cad/kernel/package_stage.h"
 #include "cad/inventor/inventor_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -84,14 +85,10 @@ public:
     // The run's steps after the connection; any failure ends it with the
     // message naming the stage reached.
     template <class F>
-    inventor_result guarded(F&& body)
+    inventor_result run_steps(F&& body)
     {
-        try {
-            body();
+        if (cad::run_stage(std::forward<F>(body)))
             return {inventor_end::built, stage};
-        } catch (const cad::failure&) {
-        } catch (const calc_error&) {
-        }
         const int lang = run_.ctx.app_state.ui_language;
         run_.dlg.message(pick(inventor_texts::failure_before, lang) + std::to_string(stage) +
                          pick(inventor_texts::failure_after, lang));
@@ -288,7 +285,7 @@ inventor_result inventor_draw_trochoid(inventor_run& run)
     const double c = text_to_number_skipping_blanks(run.coarseness);
     b.show_progress(10);
     b.attach();
-    return b.guarded([&] {
+    return b.run_steps([&] {
         const object sketch = b.open_part_sketch();
         const object points = b.points_of(sketch);
 
@@ -329,7 +326,7 @@ inventor_result inventor_draw_inner_rotor(inventor_run& run)
     inventor_builder b(run);
     b.show_progress(10);
     b.attach();
-    return b.guarded([&] {
+    return b.run_steps([&] {
         const object sketch = b.open_part_sketch();
         const object points = b.points_of(sketch);
 
@@ -363,7 +360,7 @@ inventor_result inventor_draw_outer_rotor(inventor_run& run)
     inventor_builder b(run);
     b.show_progress(10);
     b.attach();
-    return b.guarded([&] {
+    return b.run_steps([&] {
         const object outline_sketch = b.open_part_sketch();
 
         b.stage = 2;
@@ -399,7 +396,7 @@ inventor_result inventor_draw_assembly(inventor_run& run)
     inventor_builder b(run);
     b.show_progress(5);
     b.attach();
-    return b.guarded([&] {
+    return b.run_steps([&] {
         // The stage is raised before Inventor is made visible.
         b.stage = 1;
         b.make_visible();
@@ -467,7 +464,7 @@ inventor_result inventor_draw_porting(inventor_run& run)
     inventor_builder b(run);
     b.show_progress(5);
     b.attach();
-    return b.guarded([&] {
+    return b.run_steps([&] {
         b.make_visible();
         b.stage = 1;
         b.set_progress(10);

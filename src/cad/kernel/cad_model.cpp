@@ -309,7 +309,7 @@ struct model::impl {
 
 // Every OpenCASCADE exception becomes the kernel's failure.
 template <class F>
-auto guarded(F&& f) -> decltype(f())
+auto kernel_call(F&& f) -> decltype(f())
 {
     try {
         return f();
@@ -323,7 +323,7 @@ model::~model() = default;
 
 handle model::add_polyline(const std::vector<point>& points, bool closed)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         bool ends_meet = false;
         std::vector<point> pts = distinct_points(points, ends_meet);
         if (pts.size() < 2)
@@ -338,7 +338,7 @@ handle model::add_polyline(const std::vector<point>& points, bool closed)
 
 handle model::add_spline(const std::vector<point>& points, bool closed)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         bool ends_meet = false;
         std::vector<point> pts = distinct_points(points, ends_meet);
         if (pts.size() < 2)
@@ -364,7 +364,7 @@ handle model::add_spline(const std::vector<point>& points, bool closed)
 
 handle model::add_circle(const point& centre, double radius, const point& normal)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         if (!(radius > 0))
             throw failure("a circle needs a radius above 0");
         const gp_Ax2 axis(to_pnt(centre), to_dir(normal));
@@ -399,7 +399,7 @@ handle model::add_line(const point& from, const point& to) { return add_polyline
 
 void model::close_curve(handle curve)
 {
-    guarded([&] {
+    kernel_call([&] {
         impl::entity& e = impl_->get(curve, entity_kind::curve);
         TopoDS_Wire w = TopoDS::Wire(e.shape);
         if (BRep_Tool::IsClosed(w) || e.loop.size() < 3)
@@ -513,7 +513,7 @@ handle model::add_region(handle curve) { return add_profile({curve}).front(); }
 
 std::vector<handle> model::add_profile(const std::vector<handle>& curves)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         if (curves.empty())
             throw failure("a profile needs curves");
         std::vector<const impl::entity*> loops;
@@ -576,7 +576,7 @@ std::vector<handle> model::add_profile(const std::vector<handle>& curves)
 
 handle model::extrude(handle region, double depth, double start_offset)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         impl::entity& e = impl_->get(region, entity_kind::region);
         if (!std::isfinite(depth) || depth == 0 || !std::isfinite(start_offset))
             throw failure("an extrusion needs a depth other than 0");
@@ -608,7 +608,7 @@ handle model::extrude(handle region, double depth, double start_offset)
 
 handle model::add_cylinder(const point& base_centre, double radius, double height)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         if (!(radius > 0) || !(height > 0) || !std::isfinite(radius) || !std::isfinite(height))
             throw failure("a cylinder needs a radius and a height above 0");
         BRepPrimAPI_MakeCylinder cyl(gp_Ax2(to_pnt(base_centre), gp::DZ()), radius, height);
@@ -741,7 +741,7 @@ bool apart(const sweep& a, const sweep& b)
 
 void model::combine(boolean_op op, handle target, handle tool)
 {
-    guarded([&] {
+    kernel_call([&] {
         if (target == tool)
             throw failure("a Boolean operation needs two solids");
         impl::entity& a = impl_->get(target, entity_kind::solid);
@@ -777,7 +777,7 @@ void model::combine(boolean_op op, handle target, handle tool)
 
 handle model::slice(handle solid, const point& on_plane, const point& normal)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         impl::entity& e = impl_->get(solid, entity_kind::solid);
         const gp_Dir n = to_dir(normal);
         const gp_Pln plane(to_pnt(on_plane), n);
@@ -798,7 +798,7 @@ handle model::slice(handle solid, const point& on_plane, const point& normal)
 
 std::vector<handle> model::polar_copies(handle entity, int count, double step, const point& centre)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         const impl::entity source = impl_->get(entity);
         if (count < 0 || !std::isfinite(step))
             throw failure("a polar array needs a count and an angle");
@@ -819,7 +819,7 @@ std::vector<handle> model::polar_copies(handle entity, int count, double step, c
 
 handle model::mirror(handle entity, const point& on_plane, const point& normal)
 {
-    return guarded([&] {
+    return kernel_call([&] {
         const impl::entity source = impl_->get(entity);
         gp_Trsf t;
         t.SetMirror(gp_Ax2(to_pnt(on_plane), to_dir(normal)));
@@ -834,7 +834,7 @@ handle model::mirror(handle entity, const point& on_plane, const point& normal)
 
 void model::move(handle entity, const point& delta)
 {
-    guarded([&] {
+    kernel_call([&] {
         impl::entity& e = impl_->get(entity);
         gp_Trsf t;
         t.SetTranslation(gp_Vec(delta.x, delta.y, delta.z));
@@ -881,7 +881,7 @@ std::vector<handle> model::solids() const
 
 double model::volume(handle solid) const
 {
-    return guarded([&] {
+    return kernel_call([&] {
         GProp_GProps props;
         BRepGProp::VolumeProperties(impl_->get(solid, entity_kind::solid).shape, props);
         return props.Mass();
@@ -890,7 +890,7 @@ double model::volume(handle solid) const
 
 bool model::valid_closed(handle solid) const
 {
-    return guarded([&] {
+    return kernel_call([&] {
         const TopoDS_Shape& s = impl_->get(solid, entity_kind::solid).shape;
         if (!has_solid(s) || !BRepCheck_Analyzer(s).IsValid())
             return false;
@@ -911,7 +911,7 @@ int model::pieces(handle solid) const
 
 std::pair<double, double> model::z_range(handle entity) const
 {
-    return guarded([&] {
+    return kernel_call([&] {
         // The optimal box of a B-spline edge lies a search precision beyond
         // it: a polyline's runs are bounded by their points instead. A face
         // that can rise above its edges (not a plane, nor swept along z)
@@ -948,7 +948,7 @@ std::pair<double, double> model::z_range(handle entity) const
 
 std::string model::step_text() const
 {
-    return guarded([&] {
+    return kernel_call([&] {
         TopoDS_Compound all;
         BRep_Builder b;
         b.MakeCompound(all);
@@ -978,7 +978,7 @@ std::string model::step_text() const
 
 model::mass model::mass_of(handle solid) const
 {
-    return guarded([&] {
+    return kernel_call([&] {
         const TopoDS_Shape& shape = impl_->get(solid, entity_kind::solid).shape;
         // Integrated about the middle of the solid: about a far origin the
         // adaptive rule converges slowly through cancellation.
@@ -996,7 +996,7 @@ model::mass model::mass_of(handle solid) const
 handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
 {
     const handle h = add_spline(points, closed);
-    guarded([&] {
+    kernel_call([&] {
         if (points_per_edge < 1)
             throw failure("an edge needs a point");
         impl::entity& e = impl_->get(h);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/cad_guard.h"
+#include "cad/kernel/package_stage.h"
 #include "cad/solidedge/solidedge_texts.h"
 #include "cad/solidedge/solidedge_thinning.h"
 #include "core/checked.h"
@@ -70,12 +71,8 @@ design_copy reread_outer_design(const solidedge_run& run)
 template <class F>
 solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
 {
-    try {
-        body();
+    if (cad::run_stage(std::forward<F>(body)))
         return solidedge_end::built;
-    } catch (const cad::failure&) {
-    } catch (const calc_error&) {
-    }
     run.dlg.message(pick(solidedge_texts::licence_needed, run.ctx.app_state.ui_language));
     if (with_progress)
         run.progress.close_progress();

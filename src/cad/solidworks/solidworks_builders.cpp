@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cad/cad_guard.h"
+#include "cad/kernel/package_stage.h"
 #include "cad/solidworks/solidworks_texts.h"
 #include "core/checked.h"
 #include "core/number_text.h"
@@ -52,7 +53,7 @@ const rotor_design_record& design_of(const solidworks_run& run) { return run.cal
 const rotor_profiles_record& profiles_of(const solidworks_run& run) { return run.calculated->profiles; }
 
 // What the frame holds for the builder's steps.
-struct session {
+struct part_objects {
     object part = 0, utility = 0, aux = 0, document = 0;
     const std::vector<double> up{0, 0, 1};
 };
@@ -68,11 +69,10 @@ solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
         return solidworks_end::no_profiles;
     run.progress.show_progress(std::nullopt);
     set_progress(run, 10);
-    session s;
+    part_objects s;
     // Errors of the attach are not reported: they surface at the next call.
     const bool held = run.sw.get_active_object() || run.sw.create_object();
-    bool built = true;
-    try {
+    const bool built = cad::run_stage([&] {
         check(run.sw.sw_set_visible(vb_true));
         set_progress(run, 50);
         check(run.sw.sw_new_part(s.part));
@@ -82,11 +82,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
         set_progress(run, ready);
         body(s);
         set_progress(run, 100);
-    } catch (const cad::failure&) {
-        built = false;
-    } catch (const calc_error&) {
-        built = false;
-    }
+    });
     if (!built)
         show(run, solidworks_texts::licence_needed);
     run.progress.close_progress();
@@ -148,19 +144,19 @@ void add_pairs(point_buffer& buffer, const std::vector<double>& xy, std::int64_t
     }
 }
 
-void spline(solidworks_run& run, const session& s, const point_buffer& buffer)
+void spline(solidworks_run& run, const part_objects& s, const point_buffer& buffer)
 {
     object segment = 0;
     check(run.sw.sw_create_spline(s.document, buffer.values(), segment));
 }
 
-void vector(solidworks_run& run, const session& s)
+void vector(solidworks_run& run, const part_objects& s)
 {
     object v = 0;
     check(run.sw.sw_make_vector(s.utility, s.up, v));
 }
 
-object feature_manager(solidworks_run& run, const session& s)
+object feature_manager(solidworks_run& run, const part_objects& s)
 {
     object m = 0;
     check(run.sw.sw_get_feature_manager(s.document, m));
@@ -170,7 +166,7 @@ object feature_manager(solidworks_run& run, const session& s)
 // The rotor solids grow from z = 0 up, the ports and the groove down.
 enum class extrusion { rotor, port };
 
-void extrude(solidworks_run& run, const session& s, extrusion kind, double depth_mm)
+void extrude(solidworks_run& run, const part_objects& s, extrusion kind, double depth_mm)
 {
     const object m = feature_manager(run, s);
     const solidworks::vbool down = kind == extrusion::port ? vb_true : vb_false;
@@ -179,7 +175,7 @@ void extrude(solidworks_run& run, const session& s, extrusion kind, double depth
 }
 
 // A far-side port solid from the plane z = offset up.
-void extrude_from_offset(solidworks_run& run, const session& s, double depth_mm, double offset_mm)
+void extrude_from_offset(solidworks_run& run, const part_objects& s, double depth_mm, double offset_mm)
 {
     const object m = feature_manager(run, s);
     object feature = 0;
@@ -187,7 +183,7 @@ void extrude_from_offset(solidworks_run& run, const session& s, double depth_mm,
                                    solidworks::start_offset, offset_mm / mm_per_m, vb_false, feature));
 }
 
-void after_feature(solidworks_run& run, const session& s) { check(run.sw.sw_after_feature(s.document, vb_true)); }
+void after_feature(solidworks_run& run, const part_objects& s) { check(run.sw.sw_after_feature(s.document, vb_true)); }
 
 // The outer-rotor builders' read of the design window into a copy of the
 // calculated design: in millimetres, the maximum diameter in both units.
@@ -255,7 +251,7 @@ point_buffer outer_buffer(solidworks_run& run, const outer_samples& outer, int b
     return buffer;
 }
 
-void outer_ring(solidworks_run& run, const session& s, const design_copy& design, int base, int span)
+void outer_ring(solidworks_run& run, const part_objects& s, const design_copy& design, int base, int span)
 {
     const outer_samples outer = sample_outer(design, true);
     spline(run, s, outer_buffer(run, outer, base, span));
@@ -291,7 +287,7 @@ struct port_plan {
 
 // A port's far side (double-sided or shadow ports) from T + a up, then its
 // near side from z = 0 down.
-void port_solids(solidworks_run& run, const session& s, const port_plan& port, double T, double a)
+void port_solids(solidworks_run& run, const part_objects& s, const port_plan& port, double T, double a)
 {
     const bool shadow = run.options.shadow_ports;
     if (port.double_sided || shadow) {
@@ -310,7 +306,7 @@ void port_solids(solidworks_run& run, const session& s, const port_plan& port, d
     after_feature(run, s);
 }
 
-void groove_solid(solidworks_run& run, const session& s)
+void groove_solid(solidworks_run& run, const part_objects& s)
 {
     const port_design_record& p = run.ctx.port_design;
     const double mouth[2] = {p.groove_mouth_outer_x, p.groove_mouth_outer_y};
@@ -322,7 +318,7 @@ void groove_solid(solidworks_run& run, const session& s)
 }
 
 // Both ports and the groove, with the stages of each port's near side.
-void porting(solidworks_run& run, const session& s, double T, double a, int inlet_progress, int outlet_progress)
+void porting(solidworks_run& run, const part_objects& s, double T, double a, int inlet_progress, int outlet_progress)
 {
     const port_design_record& p = run.ctx.port_design;
     const port_options& o = run.options;
@@ -336,7 +332,7 @@ void porting(solidworks_run& run, const session& s, double T, double a, int inle
 
 solidworks_end solidworks_draw_trochoid(solidworks_run& run)
 {
-    return in_frame(run, 60, [&](const session& s) {
+    return in_frame(run, 60, [&](const part_objects& s) {
         point_buffer buffer(10802);
         add_pairs(buffer, profiles_of(run).trochoid_points, 7201, 2, 0, [&] {
             set_loop_progress(run, 60 + 40 * static_cast<double>(buffer.written()) / 10800);
@@ -349,7 +345,7 @@ solidworks_end solidworks_draw_trochoid(solidworks_run& run)
 
 solidworks_end solidworks_draw_inner_rotor(solidworks_run& run)
 {
-    return in_frame(run, 60, [&](const session& s) {
+    return in_frame(run, 60, [&](const part_objects& s) {
         spline(run, s, inner_buffer(run, 0, 60, 40));
         vector(run, s);
         set_progress(run, 90);
@@ -359,14 +355,14 @@ solidworks_end solidworks_draw_inner_rotor(solidworks_run& run)
 
 solidworks_end solidworks_draw_outer_rotor(solidworks_run& run)
 {
-    return in_frame(run, 60, [&](const session& s) {
+    return in_frame(run, 60, [&](const part_objects& s) {
         outer_ring(run, s, reread_outer_inputs(run), 60, 80);
     });
 }
 
 solidworks_end solidworks_draw_assembly(solidworks_run& run)
 {
-    return in_frame(run, 55, [&](const session& s) {
+    return in_frame(run, 55, [&](const part_objects& s) {
         // The inner rotor as the design held it at the start, at (e, 0).
         const double e = design_of(run).eccentricity;
         const double T = design_of(run).rotor_thickness;
@@ -382,14 +378,14 @@ solidworks_end solidworks_draw_assembly(solidworks_run& run)
 
 solidworks_end solidworks_draw_porting(solidworks_run& run)
 {
-    return in_frame(run, 60, [&](const session& s) {
+    return in_frame(run, 60, [&](const part_objects& s) {
         porting(run, s, design_of(run).rotor_thickness, design_of(run).axial_clearance, 70, 90);
     });
 }
 
 solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
 {
-    return in_frame(run, 55, [&](const session& s) {
+    return in_frame(run, 55, [&](const part_objects& s) {
         // The inner rotor: every plot point, the bar by the points stored.
         const rotor_profiles_record& profiles = profiles_of(run);
         const double plot_last = profiles.plot_last;
