@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -67,14 +68,6 @@ inline std::filesystem::path test_folder(const char* suite)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-inline std::string file_bytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // What python3 makes of a CNC file: its lines decoded strictly as

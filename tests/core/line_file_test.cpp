@@ -13,20 +13,13 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include "../support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace pellucor::test {
 
 namespace {
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 fs::path scratch(const char* name)
 {
     fs::path dir = fs::path(TEST_OUTPUT_DIR) / "core" / name;
@@ -41,7 +34,7 @@ TEST(line_file, writes_crlf_and_reads_any_ending)
     fs::path dir = scratch("crlf");
     auto file = (dir / "a.txt").string();
     ASSERT_TRUE(write_line_file(file, {"one", "", " 2 ", "Größe"}).ok);
-    EXPECT_EQ(slurp(file), "one\r\n\r\n 2 \r\nGröße\r\n");
+    EXPECT_EQ(file_bytes(file), "one\r\n\r\n 2 \r\nGröße\r\n");
     auto back = read_line_file(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, (std::vector<std::string>{"one", "", " 2 ", "Größe"}));
@@ -56,7 +49,7 @@ TEST(line_file, windows1252_both_ways)
     fs::path dir = scratch("cp1252");
     auto file = (dir / "b.txt").string();
     ASSERT_TRUE(write_line_file(file, {"Größe €"}, text_encoding::windows1252).ok);
-    EXPECT_EQ(slurp(file), "Gr\xf6\xdf" "e \x80\r\n");
+    EXPECT_EQ(file_bytes(file), "Gr\xf6\xdf" "e \x80\r\n");
     auto back = read_line_file(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->at(0), "Größe €");
@@ -70,7 +63,7 @@ TEST(line_file, failed_write_keeps_the_old_file)
     auto r = write_line_file((dir / "missing" / "x.txt").string(), {"new"});
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_EQ(slurp(file), "old\r\n");
+    EXPECT_EQ(file_bytes(file), "old\r\n");
     EXPECT_FALSE(read_line_file((dir / "nothing.txt").string()));
     // No temporary file left behind.
     int n = 0;
@@ -184,7 +177,7 @@ TEST(write_line_file, a_link_stays_a_link_to_the_replaced_file)
         const fs::path link = dir / "links" / name;
         ASSERT_TRUE(write_line_file(link.string(), {name}).ok) << name;
         EXPECT_TRUE(fs::is_symlink(link)) << name;
-        EXPECT_EQ(slurp(target), std::string(name) + "\r\n") << name;
+        EXPECT_EQ(file_bytes(target), std::string(name) + "\r\n") << name;
     }
     EXPECT_TRUE(fs::is_symlink(dir / "links" / "pump.plr"));
     // Nothing but the links in their folder, nothing but the file in its own.
@@ -195,7 +188,7 @@ TEST(write_line_file, a_link_stays_a_link_to_the_replaced_file)
     fs::create_symlink("../real/new.plr", dir / "links" / "new.plr");
     ASSERT_TRUE(write_line_file((dir / "links" / "new.plr").string(), {"new"}).ok);
     EXPECT_TRUE(fs::is_symlink(dir / "links" / "new.plr"));
-    EXPECT_EQ(slurp(dir / "real" / "new.plr"), "new\r\n");
+    EXPECT_EQ(file_bytes(dir / "real" / "new.plr"), "new\r\n");
 
     // A link to itself cannot be written.
     fs::create_symlink("loop.plr", dir / "links" / "loop.plr");
@@ -214,7 +207,7 @@ TEST(write_line_file, a_replaced_file_keeps_its_permissions)
         fs::permissions(file, mode);
         ASSERT_TRUE(write_line_file(file.string(), {"new"}).ok);
         EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
-        EXPECT_EQ(slurp(file), "new\r\n");
+        EXPECT_EQ(file_bytes(file), "new\r\n");
         fs::remove(file);
     }
     // A set-user bit does not pass to a file that whoever saves now owns.
@@ -273,7 +266,7 @@ TEST(write_line_file, a_failure_gives_the_system_reason)
     fs::permissions(dir / "locked", fs::perms::owner_all);
     EXPECT_TRUE(fs::is_symlink(dir / "full.plr"));
     EXPECT_TRUE(fs::is_symlink(dir / "null.plr"));
-    EXPECT_EQ(slurp(dir / "plain.txt"), "x\r\n");
+    EXPECT_EQ(file_bytes(dir / "plain.txt"), "x\r\n");
     if (full_there) {
         EXPECT_TRUE(fs::is_character_file("/dev/full"));
     }

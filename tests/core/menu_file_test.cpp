@@ -11,20 +11,13 @@
 
 #include "core/checked.h"
 #include "core/texts.h"
+#include "../support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace pellucor::test {
 
 namespace {
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 menu_file sample_file()
 {
     return {"Pellucor - Sample", "Sample (*.smp)|*.smp|All Files (*.*)|*.*", "smp", text_encoding::windows1252,
@@ -55,7 +48,7 @@ TEST(menu_file, asks_builds_and_writes_once)
     EXPECT_EQ(f.status, menu_file_status::written);
     EXPECT_EQ(f.chosen, std::vector<std::string>{path});
     EXPECT_TRUE(f.dlg.messages.empty());
-    EXPECT_EQ(slurp(path), "Gr\xf6\xdf" "e\r\n2\r\n");
+    EXPECT_EQ(file_bytes(path), "Gr\xf6\xdf" "e\r\n2\r\n");
     ASSERT_EQ(f.dlg.save_requests.size(), 1u);
     EXPECT_EQ(f.dlg.save_requests[0].title, "Pellucor - Sample");
     EXPECT_EQ(f.dlg.save_requests[0].default_ext, "smp");
@@ -106,7 +99,7 @@ TEST(menu_file, every_failure_is_one_message_and_keeps_the_old_file)
         // The path stays chosen: the caller's slot follows the dialog.
         EXPECT_EQ(f.chosen, std::vector<std::string>{path});
         EXPECT_EQ(f.dlg.texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(slurp(path), "old");
+        EXPECT_EQ(file_bytes(path), "old");
     }
 
     // A write the system refuses names its reason.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -86,12 +87,6 @@ inline dxf_reading read_dxf_with_ezdxf(const std::filesystem::path& file)
     if (out.version.empty() && out.skip_reason.empty())
         out.audit_messages.push_back(text); // what the reader said instead
     return out;
-}
-
-inline std::string file_bytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Lines of a file whose every line ends in CR LF; false when a line does not.

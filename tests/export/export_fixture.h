@@ -18,6 +18,7 @@
 #include "../performance/perf_fixture.h"
 #include "core/context.h"
 #include "export/perf_data_files.h"
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -34,14 +35,6 @@ inline std::filesystem::path test_folder()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return scratch_folder(std::string(info->test_suite_name()) + "." + info->name());
-}
-
-inline std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Speeds 1000 to 2000 rpm in steps of 200, pressures 1 to 6 bar, a flow of

@@ -28,7 +28,7 @@ std::string written(perf_file file, const small_results& r, const std::filesyste
     dlg.save_paths.push_back(path.string());
     write_perf_data_file(file, r.data(), dlg);
     EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
-    return slurp(path);
+    return file_bytes(path);
 }
 
 std::vector<std::string> lines_of(perf_file file, const small_results& r) { return perf_file_lines(file, r.data()); }
@@ -418,8 +418,8 @@ TEST(perf_data_files, five_save_dialogs_in_order_each_writing_its_own_file)
                                          0),
               0u)
         << dlg.messages[0].text;
-    EXPECT_TRUE(slurp(folder / "effic.txt").starts_with("Efficiency Data For Project: 'Pump A'\r\n"));
-    EXPECT_TRUE(slurp(folder / "ripple.txt").starts_with("Volumetric Data For Project: 'Pump A'\r\n"));
+    EXPECT_TRUE(file_bytes(folder / "effic.txt").starts_with("Efficiency Data For Project: 'Pump A'\r\n"));
+    EXPECT_TRUE(file_bytes(folder / "ripple.txt").starts_with("Volumetric Data For Project: 'Pump A'\r\n"));
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder))
         ++files;
@@ -439,7 +439,7 @@ TEST(perf_data_files, a_full_disk_is_named_in_german_and_the_run_goes_on)
     std::filesystem::create_symlink("/dev/full", folder / "full.txt");
     dlg.save_paths = {flow.string(), (folder / "full.txt").string()};
     write_perf_data_files(r.data(), dlg);
-    EXPECT_TRUE(slurp(flow).starts_with("Ablauf gegen Druck Daten F\xFCr Projekt: 'Pump A'\r\n"));
+    EXPECT_TRUE(file_bytes(flow).starts_with("Ablauf gegen Druck Daten F\xFCr Projekt: 'Pump A'\r\n"));
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(dlg.messages[0].text, "Die Datendatei konnte nicht geschrieben werden:\r" + (folder / "full.txt").string() +
                                         "\r" + std::strerror(ENOSPC));

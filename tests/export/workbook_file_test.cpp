@@ -460,8 +460,8 @@ TEST(workbook_file, a_link_planted_beside_the_target_is_not_followed)
     fs::create_symlink(outside / "precious.txt", path.string() + ".part");
     const write_result w = write_xlsx_file(numbers_book(), path.string(), folder.string());
     ASSERT_TRUE(w.ok) << w.error;
-    EXPECT_EQ(slurp(outside / "precious.txt"), "keep me");
-    EXPECT_EQ(slurp(path).substr(0, 2), "PK");
+    EXPECT_EQ(file_bytes(outside / "precious.txt"), "keep me");
+    EXPECT_EQ(file_bytes(path).substr(0, 2), "PK");
     // Nothing else is left beside it.
     EXPECT_EQ(names_in(books), (std::vector<std::string>{"Book1.xlsx", "Book1.xlsx.part"}));
 }

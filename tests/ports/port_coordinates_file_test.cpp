@@ -7,18 +7,11 @@
 
 #include "core/number_text.h"
 #include "port_fixture.h"
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 port_design_record known_centres()
 {
@@ -92,7 +85,7 @@ TEST(port_coordinates_file, byte_for_byte_in_point_and_comma_locales)
         const auto lines = port_coordinates_lines(pd, 3.25, "Pump \xC3\x84\r1\n x", "15.12.2026", program_version(), sep);
         ASSERT_EQ(lines.size(), 24u);
         ASSERT_TRUE(write_port_coordinates_file(dir.string(), lines).ok);
-        EXPECT_EQ(slurp(dir / "port_radius_coordinates.txt"), sep == '.' ? point : comma);
+        EXPECT_EQ(file_bytes(dir / "port_radius_coordinates.txt"), sep == '.' ? point : comma);
     }
 }
 

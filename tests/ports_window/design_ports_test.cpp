@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -22,12 +23,6 @@ const std::string inlet_radius_message =
 
 // Text of Int(100 x)/100 and of 180 minus it, as the defaults are written.
 std::string truncated(double x) { return box_number_text(std::floor(100 * x) / 100); }
-
-std::string file_bytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The outline in the view follows the stored points at the view's mapping:
 // one visible element per segment, each joining point k to point k + 1, the

@@ -68,7 +68,7 @@ TEST_F(out_of_memory, save_tells_the_file_cannot_be_written_and_keeps_the_old_on
     ctx.app_state.project_name = "pump";
     dlg.save_paths.push_back(path);
     ASSERT_TRUE(mnufilesaveas_Click(*frame));
-    const std::string before = slurp(path);
+    const std::string before = file_bytes(path);
 
     // A name larger than the shortage allows, so that saving needs a large block.
     ctx.app_state.project_name = std::string(2 * half_a_megabyte, 'n');
@@ -78,7 +78,7 @@ TEST_F(out_of_memory, save_tells_the_file_cannot_be_written_and_keeps_the_old_on
     }
     EXPECT_EQ(dlg.texts(), (std::vector<std::string>{"The project file could not be written:\r" + path + "\r" +
                                                      std::strerror(ENOMEM)}));
-    EXPECT_EQ(slurp(path), before);
+    EXPECT_EQ(file_bytes(path), before);
     EXPECT_EQ(ctx.app_state.project_path, path);
 }
 

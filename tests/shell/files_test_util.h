@@ -3,16 +3,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
-
-inline std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline void spit(const std::filesystem::path& p, const std::string& bytes)
 {

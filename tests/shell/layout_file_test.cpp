@@ -44,7 +44,7 @@ TEST(layout_file, default_layout_is_thirty_lines_byte_exact)
         "View", " 7185 ", " 6375 ", " 0 ", " 8995 ", "",
         "Performance", " 8085 ", " 3525 ", " 0 ", " 5450 ", "",
         "Charts", " 2355 ", " 4395 ", " 8100 ", " 10220 ", ""});
-    EXPECT_EQ(slurp(path), expect);
+    EXPECT_EQ(file_bytes(path), expect);
     EXPECT_EQ(fixed_lines().size(), 30u);
 }
 

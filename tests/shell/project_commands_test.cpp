@@ -95,7 +95,7 @@ protected:
     {
         dlg.save_paths.push_back(path);
         EXPECT_TRUE(mnufilesaveas_Click(*frame));
-        return slurp(path);
+        return file_bytes(path);
     }
 };
 } // namespace
@@ -186,7 +186,7 @@ TEST_F(project_commands, save_writes_to_the_project_path_without_asking)
     design().write_box(design_box::numlobes, "9");
     mnufilesave_Click(*frame);
     EXPECT_EQ(dlg.save_requests.size(), 1u);
-    EXPECT_EQ(split_lines(slurp(path)).at(7), "9");
+    EXPECT_EQ(split_lines(file_bytes(path)).at(7), "9");
 
     // While the project has no file, Save is Save As.
     ctx.app_state.project_saved = 0;
@@ -223,7 +223,7 @@ TEST_F(project_commands, failed_save_keeps_path_name_and_old_file)
         ASSERT_EQ(dlg.messages.size(), 2u);
         EXPECT_EQ(dlg.messages[1].text,
                   "Die Projektdatei konnte nicht geschrieben werden:\r" + path + "\r" + std::strerror(EACCES));
-        EXPECT_EQ(slurp(path), before);
+        EXPECT_EQ(file_bytes(path), before);
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(project_commands, cancelled_open_writes_settings_and_resets_assist)
     design().designer->setEnabled(true);
     design().Calc->setEnabled(false);
     mnufileopen_Click(*frame); // no path scripted: cancel
-    EXPECT_EQ(slurp(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+    EXPECT_EQ(file_bytes(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
     QCheckBox* check = design().Des_assist_check;
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(check->text().toStdString(), "Assist OFF");
@@ -455,7 +455,7 @@ TEST_F(project_commands, exit_no_ends_and_writes_settings)
     frame->mnufileexit->trigger();
     EXPECT_TRUE(ctx.app_state.program_ended);
     EXPECT_TRUE(dlg.save_requests.empty());
-    EXPECT_EQ(slurp(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+    EXPECT_EQ(file_bytes(file("plr.ini")), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
     // Once ended, nothing asks again.
     EXPECT_TRUE(mnufileexit_Click(*frame));
     EXPECT_EQ(dlg.messages.size(), 1u);
@@ -730,8 +730,8 @@ TEST_F(project_commands, a_lobe_count_typed_after_the_calculation_reaches_no_out
     EXPECT_EQ(calculated_design(ctx)->design.num_lobes, 7);
     dlg.save_paths.push_back(after);
     frame->mnustepinner->trigger();
-    std::string a = slurp(before);
-    const std::string b = slurp(after);
+    std::string a = file_bytes(before);
+    const std::string b = file_bytes(after);
     ASSERT_FALSE(a.empty()) << dlg.last_message();
     // The same solid; only the file's own name differs.
     a = a.substr(a.find("DATA;"));

@@ -95,7 +95,7 @@ TEST(project_file, line_table_byte_exact)
         "0.02", "10", "11", "12", "13", "20", "21", "22", "23", " 1 ", " 0 ", "1,5",
         "870", "32", "0.1", "500", "6000", "1", "200", "210", "200", "0.3", "0.29", "0.1",
         " 2 ", "1.5", " 1 ", "8", "1", "0.5", "a", "b", "c", "d", "e", "f"});
-    EXPECT_EQ(slurp(path), expect);
+    EXPECT_EQ(file_bytes(path), expect);
 
     project_values inch = sample();
     inch.length_units = 2;
@@ -256,7 +256,7 @@ TEST(project_file, failed_write_keeps_the_old_file)
     auto dir = scratch("project_failwrite");
     auto path = (dir / "keep.plr").string();
     ASSERT_TRUE(write_project_file(path, sample()).ok);
-    const std::string before = slurp(path);
+    const std::string before = file_bytes(path);
     std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     project_values other = sample();
     other.numlobes = "9";
@@ -266,7 +266,7 @@ TEST(project_file, failed_write_keeps_the_old_file)
         EXPECT_FALSE(r.ok);
     }
     if (!r.ok) {
-        EXPECT_EQ(slurp(path), before);
+        EXPECT_EQ(file_bytes(path), before);
     }
     EXPECT_FALSE(write_project_file((dir / "no" / "such" / "x.plr").string(), other).ok);
 }
@@ -352,7 +352,7 @@ TEST(make_projects_folder, the_folder_the_first_open_and_save_as_start_in_is_the
     // A second start keeps what the folder holds.
     spit(fs::path(projects) / "pump.plr", "x");
     EXPECT_TRUE(make_projects_folder(program.string()));
-    EXPECT_EQ(slurp(fs::path(projects) / "pump.plr"), "x");
+    EXPECT_EQ(file_bytes(fs::path(projects) / "pump.plr"), "x");
 
     // A program folder where no folder can be made.
     spit(program / "file", "x");
@@ -375,7 +375,7 @@ TEST(make_images_folder, the_folder_chart_images_go_to_is_made_beside_the_projec
     EXPECT_TRUE(fs::is_directory(images));
     spit(fs::path(images) / "kept.bmp", "x");
     EXPECT_TRUE(make_images_folder(program.string()));
-    EXPECT_EQ(slurp(fs::path(images) / "kept.bmp"), "x");
+    EXPECT_EQ(file_bytes(fs::path(images) / "kept.bmp"), "x");
     spit(program / "file", "x");
     EXPECT_FALSE(make_images_folder((program / "file").string()));
 }

@@ -57,7 +57,7 @@ TEST_F(screen_layout, restore_default_writes_thirty_lines)
     EXPECT_EQ(ctx.app_state.chart_layout.charts[0].height, 5000);
     EXPECT_TRUE(dlg.messages.empty());
     // The design view's width follows its height by its own rule.
-    EXPECT_EQ(slurp(layout_path()),
+    EXPECT_EQ(file_bytes(layout_path()),
               crlf({"Design", " 8085 ", " 5430 ", " 0 ", " 0 ", "",
                     "Port Design", " 2895 ", " 10200 ", " 8100 ", " 0 ", "",
                     "View", " 7185 ", " 6390 ", " 0 ", " 8995 ", "",

@@ -18,7 +18,7 @@ TEST(settings_file, worked_example_is_byte_exact)
     v.settings_date = "14-Dec-26";
     auto path = settings_file_path(dir.string());
     ASSERT_TRUE(write_settings_file(path, v).ok);
-    EXPECT_EQ(slurp(path), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
+    EXPECT_EQ(file_bytes(path), "A\r\nB\r\n\r\n\r\nSW\r\n2\r\n\r\n#14-Dec-26#\r\n");
 }
 
 TEST(settings_file, language_line_written)
@@ -107,7 +107,7 @@ TEST(settings_file, round_trip_reads_utf8_and_windows1252)
 
     settings_values v{recent, pkg, lang, "x", "01-Jan-21"};
     ASSERT_TRUE(write_settings_file(path, v).ok);
-    EXPECT_EQ(slurp(path), "C:\\Projekte\\Müller.plr\r\nB\r\nC\r\nD\r\nSE\r\n1\r\nx\r\n#01-Jan-21#\r\n");
+    EXPECT_EQ(file_bytes(path), "C:\\Projekte\\Müller.plr\r\nB\r\nC\r\nD\r\nSE\r\n1\r\nx\r\n#01-Jan-21#\r\n");
 }
 
 TEST(line_numbers, whole_line_is_the_number)
