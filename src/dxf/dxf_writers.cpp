@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "cnc/outer_rotor_files.h"
-#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
 #include "core/menu_file.h"
-#include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
 #include "dxf/dxf_profile_file.h"
@@ -32,11 +30,8 @@ struct dxf_writer {
     std::function<std::vector<dxf_vertex>(const calculated_design_record&, const context&)> vertices;
 };
 
-void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
+void write_drawing(context& ctx, dialogs& dlg, const calculated_design_record& calculated, const dxf_writer& w)
 {
-    const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-    if (!calculated)
-        return;
     const int lang = ctx.app_state.ui_language;
     const menu_file file{T::title_start + std::to_string(major_version) + w.title_suffix,
                          T::filter,
@@ -46,7 +41,7 @@ void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
                          pick(T::out_of_memory, lang)};
     write_menu_file(
         dlg, file,
-        [&] { return dxf_profile_lines(w.vertices(*calculated, ctx), ctx.app_state.length_units == 2); },
+        [&] { return dxf_profile_lines(w.vertices(calculated, ctx), ctx.app_state.length_units == 2); },
         [&](const std::string& path) {
             // Both stay in force whatever happens to the file.
             if (w.path_slot)
@@ -56,14 +51,23 @@ void write_drawing(context& ctx, dialogs& dlg, const dxf_writer& w)
         });
 }
 
-// An allocation that fails anywhere in a command is told; the program goes on.
-void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+// A command of the menu: the guard (the design held until the command
+// ends), then the command; an allocation that fails anywhere in it is told
+// and the program goes on.
+void dxf_command(context& ctx, dialogs& dlg, const std::function<void(const calculated_design_record&)>& command)
 {
     try {
-        write_drawing(ctx, dlg, w);
+        if (const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg))
+            command(*calculated);
     } catch (const std::bad_alloc&) {
         dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
     }
+}
+
+// The drawings made from the calculated design and the shared records alone.
+void write_profile_dxf(context& ctx, dialogs& dlg, const dxf_writer& w)
+{
+    dxf_command(ctx, dlg, [&](const calculated_design_record& c) { write_drawing(ctx, dlg, c, w); });
 }
 
 std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices, const context& c)
@@ -88,28 +92,23 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     // The radii and the arcs are formed before the dialog, from the design
     // window read into a copy of the calculated design: inputs no rotor can
     // be formed from are told there, as the outer rotor's CNC files tell them.
-    const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-    if (!calculated)
-        return;
-    std::optional<design_copy> copy;
-    try {
-        copy = outer_rotor_copy(*calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
-    } catch (const std::bad_alloc&) {
-        dlg.message(pick(T::out_of_memory, ctx.app_state.ui_language));
-        return;
-    }
-    if (!copy) {
-        dlg.message(pick(T::outer_rotor_impossible, ctx.app_state.ui_language));
-        return;
-    }
-    write_profile_dxf(ctx, dlg, {T::outer_rotor_title, &app_state_record::last_outer_path, false,
-                                 [&copy](const calculated_design_record&, const context& c) {
-                                     try {
-                                         return outer_rotor_vertices(copy->design, copy->profiles);
-                                     } catch (const calc_error&) {
-                                         throw file_not_built{pick(T::outer_rotor_impossible, c.app_state.ui_language)};
-                                     }
-                                 }});
+    dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
+        const std::optional<design_copy> copy =
+            outer_rotor_copy(calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
+        if (!copy) {
+            dlg.message(pick(T::outer_rotor_impossible, ctx.app_state.ui_language));
+            return;
+        }
+        write_drawing(ctx, dlg, calculated,
+                      {T::outer_rotor_title, &app_state_record::last_outer_path, false,
+                       [&copy](const calculated_design_record&, const context& c) {
+                           try {
+                               return outer_rotor_vertices(copy->design, copy->profiles);
+                           } catch (const calc_error&) {
+                               throw file_not_built{pick(T::outer_rotor_impossible, c.app_state.ui_language)};
+                           }
+                       }});
+    });
 }
 
 void write_inlet_port_dxf(context& ctx, dialogs& dlg)
