@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "step_reader.h"
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -32,12 +33,6 @@ std::vector<std::string> names_in(const fs::path& dir)
     return out;
 }
 
-std::string contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 TEST(publish_document, writes_the_step_file_and_its_journal_under_the_first_free_name)
@@ -49,7 +44,7 @@ TEST(publish_document, writes_the_step_file_and_its_journal_under_the_first_free
     EXPECT_EQ(d.publish(cad), (cad / "pkg_Part1_2.step").string());
     EXPECT_EQ(names_in(cad), (std::vector<std::string>{"pkg_Part1_1.journal.txt", "pkg_Part1_1.step",
                                                        "pkg_Part1_2.journal.txt", "pkg_Part1_2.step"}));
-    EXPECT_EQ(contents(cad / "pkg_Part1_2.journal.txt"), "Visible True\nFit\n");
+    EXPECT_EQ(file_bytes(cad / "pkg_Part1_2.journal.txt"), "Visible True\nFit\n");
     EXPECT_EQ(d.desk.opened, (std::vector<std::string>{(cad / "pkg_Part1_1.step").string(),
                                                        (cad / "pkg_Part1_2.step").string()}));
     const std::vector<read_solid> back = read_step_solids(d.desk.opened[1], false);
@@ -114,7 +109,7 @@ TEST(publish_document, planted_links_are_not_followed)
     small_document d;
     EXPECT_EQ(d.publish(cad), (cad / "pkg_Part1_1.step").string());
     EXPECT_EQ(d.publish(cad), (cad / "pkg_Part1_3.step").string());
-    EXPECT_EQ(contents(victim), "keep me");
+    EXPECT_EQ(file_bytes(victim), "keep me");
     EXPECT_FALSE(fs::exists(absent));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cad / "pkg_Part1_1.step")));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cad / "pkg_Part1_3.journal.txt")));

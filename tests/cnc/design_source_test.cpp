@@ -10,6 +10,7 @@
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
 #include "platform/desktop.h"
+#include "../support/exhausted_dialogs.h"
 
 #include <functional>
 #include <new>
@@ -303,18 +304,6 @@ TEST(cnc_design_source, typed_lobe_counts_write_the_boxes_rotor_or_are_told)
         }
     }
 }
-
-namespace {
-// A program whose memory runs out as a save dialog opens.
-class exhausted_dialogs : public scripted_dialogs {
-public:
-    std::optional<std::string> save_file(const file_request& request) override
-    {
-        scripted_dialogs::save_file(request);
-        throw std::bad_alloc();
-    }
-};
-} // namespace
 
 TEST(cnc_design_source, running_out_of_memory_is_told_and_the_command_ends)
 {

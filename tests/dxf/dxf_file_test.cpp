@@ -16,6 +16,7 @@
 #include "core/output_texts.h"
 #include "dxf/dxf_texts.h"
 #include "dxf_reader.h"
+#include "../support/exhausted_dialogs.h"
 
 namespace pellucor::test {
 
@@ -622,15 +623,6 @@ const dxf_drawing drawings[] = {
     {"metering groove", [](context& c, dialogs& d, const design_boxes&) { write_metering_groove_dxf(c, d); }},
 };
 
-// A program whose memory runs out as a save dialog opens.
-class exhausted_dialogs : public scripted_dialogs {
-public:
-    std::optional<std::string> save_file(const file_request& request) override
-    {
-        scripted_dialogs::save_file(request);
-        throw std::bad_alloc();
-    }
-};
 } // namespace
 
 TEST_F(dxf_writer_test, without_a_calculated_design_every_drawing_refuses_before_its_dialog)

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <new>
 
-#include "../performance/perf_fixture.h"
 #include "../support/design_bits.h"
 #include "core/output_texts.h"
-#include "gt_fixture.h"
+#include "gt_export_fixture.h"
 #include "gtsuite/gt_texts.h"
 #include "performance/perf_texts.h"
 
@@ -21,32 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class gt_export_design_test : public ::testing::Test {
+class gt_export_design_test : public gt_export_fixture {
 protected:
-    context ctx;
-    scripted_dialogs dlg;
-    recording_progress progress;
-    test_gt_runner runner;
-    std::vector<std::string> step_calls;
-    std::vector<bool> cursor;
-    gt_export_controls controls;
-    fs::path program;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(design_with_ports(ctx));
-        ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
-        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        program = fs::path(TEST_OUTPUT_DIR) / "gt_export_design" / t->name();
-        fs::remove_all(program);
-        fs::create_directories(program);
-        fs::copy_file(gt_data("PLR_GT_conv.gem"), program / gt_template_name);
-        ctx.program_folder = program.string();
-        ctx.app_state.project_name = "pump";
-        controls.version_text = "GT 2021";
-        controls.fluid_text = "ISO VG 46";
-        controls.boxes = oil_boxes();
-    }
+    void SetUp() override { set_up("gt_export_design"); }
 
     gt_export_outcome run(gt_runner& with)
     {
@@ -141,7 +117,7 @@ TEST_F(gt_export_design_test, the_model_is_of_the_calculated_design_and_changes_
     const std::string before = design_bits(ctx);
     ASSERT_EQ(run().end, gt_export_end::opened) << ::testing::PrintToString(dlg.texts());
     EXPECT_EQ(design_bits(ctx), before);
-    const std::string fresh = file_text(program / gt_files_folder / "pump.gtm");
+    const std::string fresh = file_bytes(program / gt_files_folder / "pump.gtm");
 
     ctx.rotor_design.num_lobes = 9;
     ctx.rotor_design.rotor_thickness = 12;
@@ -149,7 +125,7 @@ TEST_F(gt_export_design_test, the_model_is_of_the_calculated_design_and_changes_
     ctx.rotor_design.half_tip_clearance = 1;
     const std::string live = design_bits(ctx);
     ASSERT_EQ(run().end, gt_export_end::opened) << ::testing::PrintToString(dlg.texts());
-    EXPECT_EQ(file_text(program / gt_files_folder / "pump-1.gtm"), fresh);
+    EXPECT_EQ(file_bytes(program / gt_files_folder / "pump-1.gtm"), fresh);
     EXPECT_EQ(design_bits(ctx), live);
 }
 

@@ -15,8 +15,7 @@
 #include "gtsuite/gt_texts.h"
 #include "gtsuite/qt_gt_pictures.h"
 
-#include "../performance/perf_fixture.h"
-#include "gt_fixture.h"
+#include "gt_export_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +127,7 @@ TEST(patch_gt_template, shipped_template_patches_into_well_formed_xml)
     const std::string out = (dir / "PLR_GT_conv.gem").string();
     write_gt_lines(out, patched);
     EXPECT_EQ(xml_problem(out), "");
-    const std::string text = file_text(out);
+    const std::string text = file_bytes(out);
     for (const char* solid : {gt_inner_rotor_step, gt_outer_rotor_step, gt_inlet_port_step, gt_outlet_port_step})
         EXPECT_NE(text.find(solid), std::string::npos) << solid;
 }
@@ -179,7 +178,7 @@ TEST(gt_slides, five_jpegs_of_the_picture_box_size)
     std::set<qint64> sizes;
     for (int k = 1; k <= gt_slide_count; ++k) {
         const std::string path = std::string(TEST_OUTPUT_DIR) + "/../bin/" + gt_slide_file(k);
-        const std::string bytes = file_text(path);
+        const std::string bytes = file_bytes(path);
         ASSERT_GE(bytes.size(), 3u) << path;
         EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
         QImage img(QString::fromStdString(path), "JPG");
@@ -204,34 +203,12 @@ TEST(gt_slides, five_jpegs_of_the_picture_box_size)
 
 namespace {
 
-class gt_export_test : public ::testing::Test {
+class gt_export_test : public gt_export_fixture {
 protected:
-    context ctx;
-    scripted_dialogs dlg;
-    recording_progress progress;
-    test_gt_runner runner;
-    std::vector<std::string> step_calls;
     int information_shown = 0;
-    std::vector<bool> cursor;
-    gt_export_controls controls;
-    fs::path program;
     unsigned folder_mode = 0;
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(design_with_ports(ctx));
-        ASSERT_FALSE(calculate_performance(ctx, oil_controls()).message);
-        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        program = fs::path(TEST_OUTPUT_DIR) / "gt_export" / t->name();
-        fs::remove_all(program);
-        fs::create_directories(program);
-        fs::copy_file(gt_data("PLR_GT_conv.gem"), program / gt_template_name);
-        ctx.program_folder = program.string();
-        ctx.app_state.project_name = "pump";
-        controls.version_text = "GT 2021";
-        controls.fluid_text = "ISO VG 46";
-        controls.boxes = oil_boxes();
-    }
+    void SetUp() override { set_up("gt_export"); }
 
     gt_export_outcome run(gt_step_writers writers)
     {
@@ -302,11 +279,11 @@ TEST_F(gt_export_test, worked_design_becomes_a_finished_model_in_gt_files)
                                         "show Building GT-ISE file....", "set 100% repaint",
                                         "show Opening model in GT-ISE....", "close"}));
     EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
-    EXPECT_EQ(file_text(program / gt_files_folder / "pump.txt"), gt_test_profile);
+    EXPECT_EQ(file_bytes(program / gt_files_folder / "pump.txt"), gt_test_profile);
 
     const std::string model_path = (program / gt_files_folder / "pump.gtm").string();
     EXPECT_EQ(xml_problem(model_path), "");
-    const std::string m = file_text(model_path);
+    const std::string m = file_bytes(model_path);
     const std::vector<std::string> lines = split_lines(m);
     const auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -397,7 +374,7 @@ TEST_F(gt_export_test, only_the_exports_own_files_go_and_links_are_not_followed)
     ASSERT_EQ(run(w).end, gt_export_end::opened);
     EXPECT_EQ(gt_files(), (std::vector<std::string>{"pump-1.gtm", "pump-1.txt", "pump.gtm"}));
     EXPECT_TRUE(fs::is_empty(outside / "models"));
-    EXPECT_EQ(file_text(outside / "precious.stp"), "keep me");
+    EXPECT_EQ(file_bytes(outside / "precious.stp"), "keep me");
     const fs::path folder = ctx.gt_model.gt_temp_folder;
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / gt_inner_rotor_step)));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
@@ -619,7 +596,7 @@ TEST_F(gt_export_test, inch_mode_cases_carry_bar)
     controls.boxes.pressure_lo = "145";
     controls.boxes.pressure_hi = "870";
     ASSERT_EQ(run().end, gt_export_end::opened);
-    const std::string m = file_text(program / gt_files_folder / "pump.gtm");
+    const std::string m = file_bytes(program / gt_files_folder / "pump.gtm");
     for (int bar = 10; bar <= 60; bar += 10)
         EXPECT_EQ(count_of(m, "<item parameter=\"DesiredPressureDrop-bar\" text=\"" + std::to_string(bar) + "\"/>"), 6);
 }

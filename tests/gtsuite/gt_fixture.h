@@ -7,10 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/file_bytes.h"
 #include "core/line_file.h"
 #include "gtsuite/gt_export.h"
 #include "gtsuite/gt_runner.h"
@@ -18,14 +18,6 @@
 namespace pellucor::test {
 
 inline std::string gt_data(const char* name) { return std::string(TEST_DATA_DIR) + "/gtsuite/" + name; }
-
-inline std::string file_text(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The profile file the converter writes: a heading, then crank angle,
 // chamber volume (mm^3) and a note per line.
@@ -68,7 +60,7 @@ private:
     {
         namespace fs = std::filesystem;
         const fs::path folder = fs::path(gem_path).parent_path();
-        const std::string gem = file_text(gem_path);
+        const std::string gem = file_bytes(gem_path);
         if (gem.find("ver=\"" + std::to_string(year) + ".0.0\"") == std::string::npos)
             return;
         for (const char* solid : {gt_inner_rotor_step, gt_outer_rotor_step, gt_inlet_port_step, gt_outlet_port_step})

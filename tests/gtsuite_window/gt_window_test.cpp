@@ -132,7 +132,7 @@ TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
     const fs::path model = folder / gt_files_folder / "pump.gtm";
     EXPECT_EQ(r->opened[0], fs::canonical(model).string());
     EXPECT_EQ(xml_problem(model.string()), "");
-    const std::string text = file_text(model);
+    const std::string text = file_bytes(model);
     EXPECT_NE(text.find("<item parameter=\"Shadow_Port_Enable\" text=\"1\"/>"), std::string::npos);
     EXPECT_NE(text.find("<item parameter=\"RPM\" text=\"2000\"/>"), std::string::npos);
     EXPECT_FALSE(frame->progressfrm.is_loaded());
@@ -147,7 +147,7 @@ TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
     press(perf->GT_Sim_Button);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     ASSERT_EQ(r->opened.size(), 2u);
-    EXPECT_NE(file_text(folder / gt_files_folder / "pump-1.gtm").find("<item parameter=\"FLUID\" text=\"SAE 30\"/>"),
+    EXPECT_NE(file_bytes(folder / gt_files_folder / "pump-1.gtm").find("<item parameter=\"FLUID\" text=\"SAE 30\"/>"),
               std::string::npos);
 
     // Another version rebuilds the list; the box asks for a fluid again.
