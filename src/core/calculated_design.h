@@ -1,6 +1,8 @@
 #pragma once
 // The one guard of every output: the design of the last Calculate Profiles
-// that ran to its end, or none.
+// that ran to its end, or none; and the ports designed for it, or none.
+#include <memory>
+
 #include "core/context.h"
 
 namespace pellucor {
@@ -8,12 +10,33 @@ namespace pellucor {
 // nullptr while there is no completed calculation.
 const calculated_design_record* calculated_design(const context& ctx);
 
-// Calculate Profiles at its end: the live records become the design the
-// outputs are made from.
-void take_calculated_design(context& ctx);
+// Calculate Profiles at its end: the live records and the boxes as the run
+// left them become the design the outputs are made from. When they are
+// exactly the design `previous` held (Zoom All, or nothing changed), that
+// design stays with its serial, so that the ports and the performance grid
+// made from it stay usable.
+void take_calculated_design(context& ctx, const design_boxes& boxes = {},
+                            std::shared_ptr<const calculated_design_record> previous = nullptr);
 
 // Open, New, Clear Design, the design assist and a calculation that
 // stopped: no output is made until the next completed calculation.
 void end_calculated_design(context& ctx);
+
+// Calculate Profiles from its start: the design it may take again.
+std::shared_ptr<const calculated_design_record> release_calculated_design(context& ctx);
+
+// The ports of the last completed Design Ports while they were designed for
+// the calculated design on screen; nullptr otherwise. Shared so that work
+// beside the window keeps the ports it started from.
+std::shared_ptr<const port_design_record> designed_ports(const context& ctx);
+
+// Design Ports ended with both ports complete: the live port record becomes
+// the ports of the calculated design.
+void take_designed_ports(context& ctx);
+
+// Clear Values, New, Open, the assist, a calculation that does not redesign
+// the ports and a Design Ports that stopped: no output uses ports until the
+// next completed Design Ports.
+void end_designed_ports(context& ctx);
 
 } // namespace pellucor

@@ -30,6 +30,9 @@ struct context {
     // keeps the design it started from.
     std::shared_ptr<const calculated_design_record> calculated;
     std::uint64_t calculations_completed = 0;
+    // The ports of the last completed Design Ports; read them through
+    // designed_ports(), which gives them only for the calculated design.
+    std::shared_ptr<const designed_ports_record> designed_ports;
 
     // The folder of the executable: settings, layout, projects and assets.
     std::string program_folder = ".";

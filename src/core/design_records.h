@@ -26,6 +26,7 @@ struct rotor_design_record {
     double outer_root_radius = 0;
     std::int16_t draw_resolution = 0;
     std::int16_t capacity_unit = 0;
+    bool operator==(const rotor_design_record&) const = default;
 };
 
 // The profiles in polar form, for the chamber volumes and the fillet
@@ -40,6 +41,7 @@ struct profile_polar_points {
     // False from the moment inner_x/y or outer_profile change until the
     // profile calculation's outer profile takes the points again.
     bool current = false;
+    bool operator==(const profile_polar_points&) const = default;
 };
 
 struct rotor_profiles_record {
@@ -69,6 +71,17 @@ struct rotor_profiles_record {
     std::vector<double> fillet_x;
     std::vector<double> fillet_y;
     profile_polar_points polar_points;
+    // Member by member in this order: the radii tell most designs apart
+    // before any table is compared.
+    bool operator==(const rotor_profiles_record&) const = default;
+};
+
+// The fifteen text boxes of the design window and the inch option.
+struct design_boxes {
+    std::string volumereqd, shaftdiameter, thick, maxdiameter, numlobes, clearn, minmaterial;
+    std::string ecc, radinnroot, radouter, fillet, axial_clear, radial_clear, outer_root, coarseness;
+    bool inches = false; // dimens2 selected
+    bool operator==(const design_boxes&) const = default;
 };
 
 struct design_results_record {
@@ -79,6 +92,7 @@ struct design_results_record {
     double min_chamber_angle_inner = 0;
     double min_chamber_angle_outer = 0;
     std::int16_t profiles_ready = 0;
+    bool operator==(const design_results_record&) const = default;
 };
 
 // The rotor set as the last Calculate Profiles that ran to its end left it.
@@ -88,6 +102,10 @@ struct calculated_design_record {
     rotor_design_record design;
     rotor_profiles_record profiles;
     design_results_record results;
+    // The design window's boxes and unit as that calculation left them
+    // (tidied, the outer root settled): a re-read of the window works from
+    // this design only while they still stand so.
+    design_boxes boxes;
     // Counts the completed calculations of a run: results made from one
     // (the performance grid) name the one they were made from.
     std::uint64_t serial = 0;

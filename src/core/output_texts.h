@@ -10,4 +10,22 @@ inline constexpr text_pair profiles_not_calculated{
     "The rotor profiles have not been calculated. Press Calculate Profiles first.",
     "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."};
 
+// A re-read of the design window found a box or the unit changed since the
+// last completed Calculate Profiles.
+inline constexpr text_pair design_changed{
+    "The design has been changed since the rotor profiles were calculated. Press Calculate Profiles first.",
+    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Drücken Sie zuerst Kalkulieren Sie "
+    "Profile."};
+
+// An output that uses ports, while the ports were designed for no rotor set
+// or for another one.
+inline constexpr text_pair ports_not_designed{
+    "The ports have not been designed for this rotor set. Press Design ports first.",
+    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
+
+// A result of the performance grid while the grid is of another design.
+inline constexpr text_pair performance_not_calculated{
+    "The performance has not been calculated for this rotor set. Press Calculate Performance first.",
+    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Leistung."};
+
 } // namespace pellucor::output_texts

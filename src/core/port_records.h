@@ -119,4 +119,12 @@ struct port_design_record {
     double groove_mouth_outer_angle = 0;
 };
 
+// The ports as a Design Ports that ended with both ports complete left
+// them, and the calculated design they were designed for. Every output
+// that uses ports reads this copy, never the live record.
+struct designed_ports_record {
+    port_design_record ports;
+    std::uint64_t design_serial = 0;
+};
+
 } // namespace pellucor

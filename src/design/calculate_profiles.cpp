@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "design/chamber_volumes.h"
@@ -119,7 +120,7 @@ void store_design_inputs(rotor_design_record& d, const design_boxes& b)
 
 // The outer rotor from its root radius to the fillet interference warning,
 // under the error trap. False when a check ended the calculation (no tail).
-bool outer_rotor_stages(context& ctx, profile_outcome& out)
+bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<const calculated_design_record>& previous)
 {
     design_boxes& b = out.boxes;
     derive_rotor_geometry(ctx, derive_form::outer_lobe_tip);
@@ -155,19 +156,15 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out)
                 out.messages.push_back(m);
         }
         out.completed = true;
-        take_calculated_design(ctx);
+        take_calculated_design(ctx, out.boxes, std::move(previous));
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
     return true;
 }
 
-} // namespace
-
-profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn)
+void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out)
 {
-    profile_outcome out;
-    out.boxes = boxes;
     design_boxes& b = out.boxes;
     const int lang = ctx.app_state.ui_language;
     view_state_record& view = ctx.view_state;
@@ -181,8 +178,12 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
         ctx.design_results.profiles_ready = -1;
     }
 
-    // Until this run reaches its end the records hold no complete rotor set.
-    end_calculated_design(ctx);
+    // Until this run reaches its end the records hold no complete rotor set;
+    // the design it may take again is kept aside.
+    std::shared_ptr<const calculated_design_record> previous = release_calculated_design(ctx);
+    // Ports that this run will not redesign belong to no design after it.
+    if (!ports_drawn)
+        end_designed_ports(ctx);
 
     // Empty trochoid point lists for this run.
     p.steps_per_rev = 3600;
@@ -193,7 +194,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     const bool checks_ok = input_checks_pass(ctx, b, out);
     out.check_messages = out.messages.size();
     if (!checks_ok)
-        return out;
+        return;
 
     // The hourglass; the view's rotation and its rotor drawing go.
     out.checks_passed = true;
@@ -216,7 +217,7 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
         // The shaft must leave the minimum material below the inner root.
         if (2 * d.inner_root_radius < d.min_material + d.shaft_diameter) {
             out.messages.push_back(pick(T::shaft_material, lang));
-            return out;
+            return;
         }
 
         // The inner rotor; a design it rejects goes on to the tail.
@@ -236,16 +237,14 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
             out.drawing.inner = inner_rotor_segments(ctx);
             out.drawing.max_diameter = max_diameter_circle(ctx);
 
-            if (!outer_rotor_stages(ctx, out))
-                return out;
+            if (!outer_rotor_stages(ctx, out, previous))
+                return;
         }
     } catch (const calc_error&) {
         // Inputs that pass the checks but cannot be computed: as the trap.
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, lang));
         out.drawing = {};
-        // Nothing of the earlier design stays beside the cleared drawing.
-        out.captions.capacity = "0.0";
-        return out;
+        return;
     }
 
     // The tail: the view back to its centre at zoom 1, drawn ports again.
@@ -253,6 +252,19 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     view.view_centre_y = view.view_size / 2.0;
     view.view_zoom = 1;
     out.redesign_ports = ports_drawn;
+}
+
+} // namespace
+
+profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn)
+{
+    profile_outcome out;
+    out.boxes = boxes;
+    run_calculation(ctx, ports_drawn, out);
+    // The drawing was cleared and no design stands: no capacity of this or
+    // an earlier design stays on screen.
+    if (out.checks_passed && !out.completed)
+        out.captions.capacity = "0.0";
     return out;
 }
 
@@ -286,6 +298,44 @@ void reread_design_inputs(rotor_design_record& d, rotor_profiles_record& p, cons
         d.axial_clearance = number(b.axial_clear) * mm_per_inch;
     }
     derive_rotor_geometry(d, p, derive_form::outer_lobe_tip);
+}
+
+std::span<const design_box> boxes_read_by(reread_form form)
+{
+    using B = design_box;
+    static constexpr design_box design_ports[] = {B::numlobes, B::ecc,        B::clearn,      B::radouter,
+                                                  B::thick,    B::radinnroot, B::shaftdiameter, B::maxdiameter,
+                                                  B::axial_clear, B::coarseness, B::minmaterial};
+    static constexpr design_box outer_rotor[] = {B::numlobes,   B::ecc,        B::radouter,     B::thick,
+                                                 B::radinnroot, B::clearn,     B::fillet,       B::outer_root,
+                                                 B::shaftdiameter, B::maxdiameter, B::axial_clear};
+    switch (form) {
+    case reread_form::design_ports: return design_ports;
+    case reread_form::outer_rotor: break;
+    case reread_form::as_typed: return std::span(outer_rotor).first(8);
+    }
+    return outer_rotor;
+}
+
+bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                         std::span<const design_box> read)
+{
+    if (inches != calculated.boxes.inches)
+        return false;
+    for (design_box b : read)
+        if (box_text(now, b) != box_text(calculated.boxes, b))
+            return false;
+    return true;
+}
+
+const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
+                                std::span<const design_box> read)
+{
+    if (!calculated)
+        return &output_texts::profiles_not_calculated;
+    if (!boxes_as_calculated(*calculated, now, inches, read))
+        return &output_texts::design_changed;
+    return nullptr;
 }
 
 void reread_design_inputs(context& ctx, const design_boxes& b)

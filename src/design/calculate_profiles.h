@@ -4,6 +4,7 @@
 // window hands its boxes in and applies what comes back. Qt-free.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,31 @@ enum class reread_form {
     // number skipped (the older CNC files).
     as_typed,
 };
+
+// The boxes a re-read of that form takes (the outer rotor's in inches too).
+std::span<const design_box> boxes_read_by(reread_form form);
+
+// Whether the boxes listed and the unit (inches as the re-read will take
+// them) still stand as the calculation of `calculated` left them. What the
+// calculation wrote into a box itself never counts as an edit.
+bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                         std::span<const design_box> read);
+inline bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                                reread_form form)
+{
+    return boxes_as_calculated(calculated, now, inches, boxes_read_by(form));
+}
+
+// Why a re-read cannot work from the calculated design: there is none (the
+// profiles message), or the boxes or the unit changed since (the design
+// message); nullptr when it can.
+const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
+                                std::span<const design_box> read);
+inline const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now,
+                                       bool inches, reread_form form)
+{
+    return reread_refusal(calculated, now, inches, boxes_read_by(form));
+}
 
 // The one re-read of the design window: every box by its leading number
 // with commas read as points; inch lengths converted to millimetres (not

@@ -12,13 +12,6 @@
 
 namespace pellucor {
 
-// The fifteen text boxes of the design window and the inch option.
-struct design_boxes {
-    std::string volumereqd, shaftdiameter, thick, maxdiameter, numlobes, clearn, minmaterial;
-    std::string ecc, radinnroot, radouter, fillet, axial_clear, radial_clear, outer_root, coarseness;
-    bool inches = false; // dimens2 selected
-};
-
 // In the order Clear Design writes them.
 enum class design_box {
     volumereqd, shaftdiameter, thick, maxdiameter, numlobes, clearn, minmaterial,

@@ -523,6 +523,12 @@ void design_window::tidy_design_inputs()
 
 void design_window::reread_design_inputs() { pellucor::reread_design_inputs(frame_.ctx(), read_boxes()); }
 
+const text_pair* design_window::reread_refusal(reread_form form) const
+{
+    const design_boxes now = read_boxes();
+    return pellucor::reread_refusal(calculated_design(frame_.ctx()), now, now.inches, form);
+}
+
 // ---- Calculate Profiles ------------------------------------------------------
 
 void design_window::Calc_Click()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/texts.h"
+#include "design/calculate_profiles.h"
 #include "design/design_boxes.h"
 
 class QCheckBox;
@@ -127,6 +128,9 @@ public:
     // the radii with outer_lobe_tip_radius. Raises calc_error for inputs the
     // radii cannot be derived from.
     void reread_design_inputs();
+    // Why the boxes a re-read takes cannot be read for the calculated
+    // design; nullptr when they still stand as it left them.
+    const text_pair* reread_refusal(reread_form form) const;
 
     // Tidies the boxes as Calculate Profiles and the assist do first.
     void tidy_design_inputs();

@@ -1,5 +1,6 @@
 #include "ports/design_ports.h"
 
+#include "core/calculated_design.h"
 #include "core/number_text.h"
 #include "ports/port_texts.h"
 
@@ -115,7 +116,13 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         }
     } guard{view};
 
-    ctx.port_design.groove_designed = false;
+    // Ports of one rotor set are never designed on the rotors of another.
+    if (session.design_as_calculated) {
+        if (const text_pair* refused = session.design_as_calculated()) {
+            r.refusal = pick(*refused, ctx.app_state.ui_language);
+            return r;
+        }
+    }
     for (port_box b : all_port_boxes)
         box_text(boxes, b) = commas_to_points(box_text(boxes, b));
     // A text that is not a number would be read as 0 without a word.
@@ -130,15 +137,22 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
             return r;
     }
 
+    // From here on the ports are of no design until both are complete.
+    ctx.port_design.groove_designed = false;
+    end_designed_ports(ctx);
     r.inlet = design_inlet_port(ctx, boxes, session);
     if (session.ended)
         return r;
     r.outlet = design_outlet_port(ctx, boxes, session);
-    if (session.ended || !metering_groove)
+    if (session.ended)
         return r;
-    ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
-    r.groove = design_metering_groove(ctx, boxes, session);
-    ctx.port_design.groove_designed = r.groove->completed;
+    if (metering_groove) {
+        ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
+        r.groove = design_metering_groove(ctx, boxes, session);
+        ctx.port_design.groove_designed = r.groove->completed;
+    }
+    if (r.inlet.inlet_completed && r.outlet.outlet_completed)
+        take_designed_ports(ctx);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "ports/port_window.h"
 
+#include "core/calculated_design.h"
 #include "core/reentry_guard.h"
 
 #include "charts/chart_choice_window.h"
@@ -262,6 +263,7 @@ void port_window::clear_inputs()
     set_option(port_option::metering_groove, 0);
     for (port_box b : {port_box::groove_depth, port_box::groove_length, port_box::groove_width})
         box_widget(b)->clear();
+    end_designed_ports(frame_.ctx());
 }
 
 void port_window::show_messages(const std::vector<std::string>& messages)
@@ -334,6 +336,7 @@ void port_window::design_ports_Click()
     port_boxes boxes = read_boxes();
     port_session session;
     session.reread_design_inputs = [this] { frame_.Form1().reread_design_inputs(); };
+    session.design_as_calculated = [this] { return frame_.Form1().reread_refusal(reread_form::design_ports); };
     session.date_text = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     std::optional<wait_cursor> hourglass(std::in_place, &frame_);
     const design_ports_outcome out =
@@ -355,6 +358,8 @@ void port_window::clear_ports_Click()
     for (port_option o : {port_option::inlet_double_sided, port_option::outlet_double_sided,
                           port_option::shadow_ports, port_option::metering_groove})
         set_option(o, 0);
+    // The outlines stay in the record, but no output is made from them.
+    end_designed_ports(frame_.ctx());
 
     frame_.Perffrm().enable_calculation(false);
     frame_.Perffrm().disable_gt_suite();

@@ -333,6 +333,7 @@ void invalidate_project_results(main_frame& frame, bool opening)
 {
     frame.ctx().design_results.profiles_ready = 0;
     end_calculated_design(frame.ctx());
+    end_designed_ports(frame.ctx());
 
     frame.portdes().enable_design_ports(false);
     frame.Perffrm().disable_calculation(true);

@@ -1,6 +1,7 @@
 #include "shell/qt_report.h"
 
 #include "design/design_window.h"
+#include "performance/perf_grid.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/qt_clipboard_printer.h"
@@ -126,6 +127,10 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.side_load_direction = res.side_load_direction;
     in.ripple_label = res.ripple_label;
 
+    // Maxima of a grid of no design on screen stay the zeros of a report
+    // before any calculation.
+    if (!grid_design(ctx))
+        return in;
     const perf_results_record& r = ctx.perf_results;
     in.drive_power_max = r.drive_power_max;
     in.hertz_stress_max = r.hertz_stress_max;

@@ -60,15 +60,15 @@ TEST(calculate_profiles, each_way_out_leaves_its_drawing_captions_and_tail)
         design_box box;
         const char* text;
         const char* message_start;
-        bool checks_passed, capacity, inner_drawn, tail;
+        bool checks_passed, inner_drawn, tail;
     };
     const way_out rows[] = {
-        {"input check", design_box::radial_clear, "0", "Input the radial clearance", false, false, false, false},
-        {"shaft", design_box::shaftdiameter, "30", "The material thickness between", true, false, false, false},
-        {"undercut", design_box::ecc, "-1", "This design will create an inner rotor", true, false, false, true},
-        {"outer root material", design_box::maxdiameter, "50", "The rotor design to achieve", true, true, false, false},
-        {"fillet size", design_box::fillet, "6", "The Outer Rotor Fillet Radii is too large", true, true, false, false},
-        {"trap", design_box::radouter, "0.5", "The value of Radius Outer Lobes is too small", true, true, true, true},
+        {"input check", design_box::radial_clear, "0", "Input the radial clearance", false, false, false},
+        {"shaft", design_box::shaftdiameter, "30", "The material thickness between", true, false, false},
+        {"undercut", design_box::ecc, "-1", "This design will create an inner rotor", true, false, true},
+        {"outer root material", design_box::maxdiameter, "50", "The rotor design to achieve", true, false, false},
+        {"fillet size", design_box::fillet, "6", "The Outer Rotor Fillet Radii is too large", true, false, false},
+        {"trap", design_box::radouter, "0.5", "The value of Radius Outer Lobes is too small", true, true, true},
     };
     for (const way_out& r : rows) {
         worked_run w;
@@ -81,7 +81,10 @@ TEST(calculate_profiles, each_way_out_leaves_its_drawing_captions_and_tail)
         EXPECT_EQ(out.messages.back().rfind(r.message_start, 0), 0u) << r.what << ": " << out.messages.back();
         EXPECT_EQ(out.checks_passed, r.checks_passed) << r.what;
         EXPECT_EQ(out.check_messages, r.checks_passed ? 0u : out.messages.size()) << r.what;
-        EXPECT_EQ(out.captions.capacity.has_value(), r.capacity) << r.what;
+        // Once the drawing was cleared the capacity reads 0.0, whether this
+        // run had calculated it or not.
+        EXPECT_EQ(out.captions.capacity, r.checks_passed ? std::optional<std::string>("0.0") : std::nullopt)
+            << r.what;
         // No result of the previous design survives a failed run.
         EXPECT_EQ(out.captions.area_ratio, "") << r.what;
         EXPECT_EQ(out.captions.max_chamber, "") << r.what;

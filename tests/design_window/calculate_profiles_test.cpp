@@ -355,12 +355,13 @@ TEST_F(design_window_test, a_failed_calculation_blanks_the_results_it_did_not_co
         const char* text;
         const char* capacity; // as shown after the failed run
     };
-    // A thicker rotor doubles the capacity, where the failed run computed it.
+    // A run stopped by an input check touches nothing on screen; once the
+    // drawing was cleared, no capacity of this or the earlier design stays.
     const failing cases[] = {
         {"an input check", design_box::radial_clear, "0", "8.5892"},
-        {"the undercut, before the capacity", design_box::ecc, "-1", "8.5892"},
-        {"the outer root does not fit", design_box::maxdiameter, "60", "17.1784"},
-        {"the trap at the outer arcs", design_box::radouter, "1", "17.1784"},
+        {"the undercut, before the capacity", design_box::ecc, "-1", "0.0"},
+        {"the outer root does not fit", design_box::maxdiameter, "60", "0.0"},
+        {"the trap at the outer arcs", design_box::radouter, "1", "0.0"},
     };
     for (const failing& f : cases) {
         type_n7();

@@ -158,6 +158,8 @@ TEST_F(design_window_test, port_option_boxes_and_clear_values)
 
 TEST_F(design_window_test, design_ports_resets_unless_zoom_all_runs)
 {
+    type_n7();
+    calc();
     port_window& ports = frame->portdes();
     frame->perf_res();
     frame->HERTZ_graphview2();

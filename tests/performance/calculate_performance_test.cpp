@@ -440,8 +440,15 @@ TEST(calculate_performance, the_grid_names_the_design_it_came_from)
     EXPECT_TRUE(calculate_performance(ctx, bad).message);
     EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
 
-    // A new calculated design: the old grid belongs to none until the next run.
+    // The same design calculated again keeps its grid (as Zoom All does).
+    const std::uint64_t serial = calculated_design(ctx)->serial;
     ASSERT_TRUE(run_chain(ctx).completed);
+    EXPECT_EQ(calculated_design(ctx)->serial, serial);
+    EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
+
+    // A new calculated design: the old grid belongs to none until the next run.
+    ctx.rotor_design.rotor_thickness = 12;
+    take_calculated_design(ctx);
     EXPECT_EQ(grid_design(ctx), nullptr);
     ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
     EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
