@@ -21,4 +21,21 @@ void BM_design_chain(benchmark::State& state)
 // Argument: fillet radius in tenths of a millimetre.
 BENCHMARK(BM_design_chain)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// Two designs in turn (the second 0.1 mm thicker), so that every run takes
+// a new calculated design rather than keeping the same one.
+void BM_design_chain_new_design(benchmark::State& state)
+{
+    context ctx;
+    test::set_design(ctx, 7, state.range(0) / 10.0);
+    const design_boxes first = test::boxes_of(ctx.rotor_design, "22.95");
+    design_boxes second = first;
+    second.thick = "10.1";
+    bool turn = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculate_profiles(ctx, turn ? second : first, false));
+        turn = !turn;
+    }
+}
+BENCHMARK(BM_design_chain_new_design)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -65,8 +65,8 @@ void chart_choice_window::show_selected_charts()
 {
     // The charts show the grid of the calculated design only.
     const int lang = frame_.ctx().app_state.ui_language;
-    if (!grid_design(frame_.ctx())) {
-        frame_.dlg().message(pick(output_texts::profiles_not_calculated, lang));
+    if (const text_pair* refused = grid_refusal(frame_.ctx())) {
+        frame_.dlg().message(pick(*refused, lang));
         return;
     }
     try {

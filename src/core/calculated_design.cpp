@@ -1,8 +1,56 @@
 #include "core/calculated_design.h"
 
+#include <cstring>
+#include <vector>
+
 namespace pellucor {
 
 const calculated_design_record* calculated_design(const context& ctx) { return ctx.calculated.get(); }
+
+namespace {
+
+// profiles_ready is the window's flag, not a result of the design.
+bool same_results(design_results_record a, const design_results_record& b)
+{
+    a.profiles_ready = b.profiles_ready;
+    return a == b;
+}
+
+template <typename T>
+bool same_bits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// Bit for bit, the radii first: they tell most designs apart before any
+// table is compared.
+bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b)
+{
+    return same_bits(a.base_circle_radius, b.base_circle_radius) &&
+           same_bits(a.rolling_circle_radius, b.rolling_circle_radius) &&
+           same_bits(a.generating_radius, b.generating_radius) && same_bits(a.trochoid_ratio, b.trochoid_ratio) &&
+           same_bits(a.outer_lobe_tip_radius, b.outer_lobe_tip_radius) &&
+           same_bits(a.steps_per_rev, b.steps_per_rev) && same_bits(a.plot_last, b.plot_last) &&
+           a.outer_profile_bound == b.outer_profile_bound && a.outer_profile_last == b.outer_profile_last &&
+           a.outer_xy_last == b.outer_xy_last && a.polar_points.current == b.polar_points.current &&
+           same_bits(a.trochoid_theta, b.trochoid_theta) && same_bits(a.trochoid_x, b.trochoid_x) &&
+           same_bits(a.trochoid_y, b.trochoid_y) && same_bits(a.trochoid_slope, b.trochoid_slope) &&
+           same_bits(a.trochoid_points, b.trochoid_points) && same_bits(a.inner_x, b.inner_x) &&
+           same_bits(a.inner_y, b.inner_y) && same_bits(a.plot_points, b.plot_points) &&
+           same_bits(a.outer_profile, b.outer_profile) && same_bits(a.outer_x, b.outer_x) &&
+           same_bits(a.outer_y, b.outer_y) && same_bits(a.fillet_x, b.fillet_x) &&
+           same_bits(a.fillet_y, b.fillet_y) && same_bits(a.polar_points.inner_radius, b.polar_points.inner_radius) &&
+           same_bits(a.polar_points.inner_angle, b.polar_points.inner_angle) &&
+           same_bits(a.polar_points.outer_radius, b.polar_points.outer_radius) &&
+           same_bits(a.polar_points.outer_angle, b.polar_points.outer_angle);
+}
+
+} // namespace
 
 void take_calculated_design(context& ctx, const design_boxes& run_boxes,
                             std::shared_ptr<const calculated_design_record> previous)
@@ -11,7 +59,7 @@ void take_calculated_design(context& ctx, const design_boxes& run_boxes,
     design_boxes boxes = run_boxes;
     boxes.volumereqd.clear();
     if (previous && previous->boxes == boxes && previous->design == ctx.rotor_design &&
-        previous->results == ctx.design_results && previous->profiles == ctx.rotor_profiles) {
+        same_results(previous->results, ctx.design_results) && same_profiles(previous->profiles, ctx.rotor_profiles)) {
         ctx.calculated = std::move(previous);
         return;
     }

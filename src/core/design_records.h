@@ -41,7 +41,6 @@ struct profile_polar_points {
     // False from the moment inner_x/y or outer_profile change until the
     // profile calculation's outer profile takes the points again.
     bool current = false;
-    bool operator==(const profile_polar_points&) const = default;
 };
 
 struct rotor_profiles_record {
@@ -71,9 +70,6 @@ struct rotor_profiles_record {
     std::vector<double> fillet_x;
     std::vector<double> fillet_y;
     profile_polar_points polar_points;
-    // Member by member in this order: the radii tell most designs apart
-    // before any table is compared.
-    bool operator==(const rotor_profiles_record&) const = default;
 };
 
 // The fifteen text boxes of the design window and the inch option.

@@ -117,6 +117,7 @@ struct port_design_record {
     double groove_mid_r = 0;
     double groove_mouth_inner_angle = 0;
     double groove_mouth_outer_angle = 0;
+    bool operator==(const port_design_record&) const = default;
 };
 
 // The ports as a Design Ports that ended with both ports complete left

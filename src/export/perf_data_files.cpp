@@ -262,8 +262,8 @@ void write_perf_data_files(const perf_data& data, dialogs& dlg)
 
 void write_perf_data_files(const context& ctx, dialogs& dlg)
 {
-    if (!grid_design(ctx)) {
-        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+    if (const text_pair* refused = grid_refusal(ctx)) {
+        dlg.message(pick(*refused, ctx.app_state.ui_language));
         return;
     }
     write_perf_data_files(perf_data{ctx.perf_inputs, ctx.perf_results, ctx.app_state}, dlg);

@@ -360,8 +360,8 @@ workbook_end export_workbook(const chart_choices& ticked, const context& ctx, sp
                              progress_display& progress, dialogs& dlg)
 {
     const int lang = ctx.app_state.ui_language;
-    if (!grid_design(ctx)) {
-        dlg.message(pick(output_texts::profiles_not_calculated, lang));
+    if (const text_pair* refused = grid_refusal(ctx)) {
+        dlg.message(pick(*refused, lang));
         return workbook_end::refused;
     }
     try {

@@ -249,7 +249,7 @@ private:
         const int lang = ctx_.app_state.ui_language;
         design_ = grid_design(ctx_);
         if (!design_)
-            return refuse(pick(output_texts::profiles_not_calculated, lang));
+            return refuse(pick(*grid_refusal(ctx_), lang));
         if (const std::optional<perf_check> failed = first_failed_check(tidied_boxes(c_.boxes)))
             return refuse(pick(*failed->message, lang));
         for (;;) {

@@ -1,6 +1,7 @@
 #include "performance/perf_grid.h"
 
 #include "core/calculated_design.h"
+#include "core/output_texts.h"
 
 namespace pellucor {
 
@@ -10,6 +11,15 @@ const calculated_design_record* grid_design(const context& ctx)
     if (!calculated || ctx.perf_results.design_serial != calculated->serial)
         return nullptr;
     return calculated;
+}
+
+const text_pair* grid_refusal(const context& ctx)
+{
+    if (!calculated_design(ctx))
+        return &output_texts::profiles_not_calculated;
+    if (!grid_design(ctx))
+        return &output_texts::performance_not_calculated;
+    return nullptr;
 }
 
 } // namespace pellucor

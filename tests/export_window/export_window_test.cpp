@@ -4,8 +4,11 @@
 #include "../ports_window/port_window_fixture.h"
 
 #include "charts/chart_choice_window.h"
+#include "core/output_texts.h"
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
+#include "../support/file_bytes.h"
+#include "view/view_window.h"
 
 #include <QAction>
 
@@ -118,6 +121,57 @@ TEST_F(export_window_test, without_a_spreadsheet_application_the_question_comes_
     // Yes: the five save dialogs, here all cancelled.
     EXPECT_EQ(dlg.save_requests.size(), 5u);
     EXPECT_TRUE(desk.opened.empty());
+}
+
+// Zoom All takes the same design again: every result of the grid is made as
+// before. After an edited box it takes another design, and the results of
+// the grid ask for the performance to be calculated again.
+TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
+{
+    calculated_performance();
+    const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
+    auto write_data_files = [&](const char* round) {
+        dlg.save_paths.clear();
+        for (const char* n : names)
+            dlg.save_paths.push_back((folder / round / n).string());
+        std::filesystem::create_directories(folder / round);
+        frame->mnudataperf->trigger();
+        std::vector<std::string> bytes;
+        for (const char* n : names)
+            bytes.push_back(file_bytes(folder / round / n));
+        return bytes;
+    };
+    const std::vector<std::string> before = write_data_files("before");
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+
+    press(frame->viewwinfrm().zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(write_data_files("after"), before);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    press(charts.create_charts);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_TRUE(frame->FLOW_graphview2.is_loaded());
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    press(charts.export_excel);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(desk.opened.size(), 1u);
+
+    // A box typed, then Zoom All: the grid is of the earlier design.
+    type(frame->Form1().thick, "12");
+    press(frame->viewwinfrm().zoom_all_command);
+    dlg.messages.clear();
+    const std::string again = pick(output_texts::performance_not_calculated, 1);
+    const std::size_t saves = dlg.save_requests.size();
+    frame->mnudataperf->trigger();
+    press(charts.create_charts);
+    press(charts.export_excel);
+    EXPECT_EQ(texts(), std::vector<std::string>(3, again));
+    EXPECT_EQ(dlg.save_requests.size(), saves);
+    EXPECT_EQ(desk.opened.size(), 1u);
 }
 
 } // namespace pellucor::test

@@ -1,4 +1,6 @@
+#include "core/calculated_design.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "ports/design_ports.h"
 #include "ports/port_geometry.h"
 
@@ -187,6 +189,68 @@ TEST(port_inputs, design_ports_refuses_a_box_that_is_not_a_number)
             EXPECT_TRUE(out.inlet.inlet_drawing && out.outlet.outlet_drawing);
         }
     }
+}
+
+// The ports belong to the calculated design a completed Design Ports was
+// run for: a refusal leaves them (and the designed groove) as they were, a
+// run that stops leaves them of no design.
+TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
+{
+    context ctx;
+    fill_known_design(ctx);
+    ctx.program_folder = scratch_folder("designed_ports").string();
+    take_calculated_design(ctx);
+    port_boxes boxes = known_boxes("0");
+    boxes.groove_length = "8";
+    boxes.groove_width = "1";
+    boxes.groove_depth = "0.5";
+    port_session session;
+    ASSERT_FALSE(run_port_routines(ctx, boxes, session, true).refusal);
+    const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
+    ASSERT_TRUE(designed);
+    EXPECT_TRUE(designed->groove_designed);
+    EXPECT_TRUE(*designed == ctx.port_design);
+    const port_design_record before = ctx.port_design;
+
+    struct refused {
+        const char* what;
+        port_box box;
+        const char* text;
+        const text_pair* design_window; // the design window's answer
+    } rows[] = {
+        {"a box that is no number", port_box::inlet_start_inner, "abc", nullptr},
+        {"a groove box that reads 0", port_box::groove_width, "0", nullptr},
+        {"a design box typed since the calculation", port_box::inlet_start_inner, "20",
+         &output_texts::design_changed},
+    };
+    for (const refused& r : rows) {
+        SCOPED_TRACE(r.what);
+        port_boxes typed = boxes;
+        box_text(typed, r.box) = r.text;
+        port_session asked;
+        asked.design_as_calculated = [&r] { return r.design_window; };
+        const design_ports_outcome out = run_port_routines(ctx, typed, asked, true);
+        ASSERT_TRUE(out.refusal);
+        if (r.design_window) {
+            EXPECT_EQ(*out.refusal, r.design_window->en);
+        }
+        EXPECT_TRUE(ctx.port_design == before);
+        EXPECT_EQ(designed_ports(ctx), designed);
+    }
+
+    // A corner that cannot be placed stops the run: the ports are of no design.
+    port_boxes unplaceable = boxes;
+    unplaceable.outlet_end_outer = "400";
+    port_session stopping;
+    run_port_routines(ctx, unplaceable, stopping, false);
+    EXPECT_FALSE(designed_ports(ctx));
+
+    // Designed again, then another calculated design: of no design either.
+    run_port_routines(ctx, boxes, session, false);
+    ASSERT_TRUE(designed_ports(ctx));
+    ctx.rotor_design.eccentricity = 3.3;
+    take_calculated_design(ctx);
+    EXPECT_FALSE(designed_ports(ctx));
 }
 
 } // namespace pellucor::test
