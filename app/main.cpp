@@ -2,6 +2,8 @@
 #include <QLocale>
 
 #include <clocale>
+#include <filesystem>
+#include <system_error>
 
 #include "core/context.h"
 #include "core/number_text.h"
@@ -9,9 +11,11 @@
 #include "shell/main_frame_window.h"
 #include "shell/project_paths.h"
 #include "shell/splash_window.h"
+#include "shell/stale_temporaries.h"
 
 int main(int argc, char** argv)
 {
+    const std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pellucor");
     QApplication::setApplicationDisplayName("Pellucor");
@@ -27,6 +31,10 @@ int main(int argc, char** argv)
     pellucor::make_projects_folder(ctx.program_folder);
     // Save Chart Image writes there.
     pellucor::make_images_folder(ctx.program_folder);
+    // What an earlier run ended in the middle of a write left behind.
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    pellucor::remove_stale_temporaries(ctx.program_folder, ec ? std::string() : temp.string(), started);
 
     pellucor::qt_dialogs dialogs;
     dialogs.set_language([&ctx] { return int(ctx.app_state.ui_language); });

@@ -39,14 +39,17 @@ std::string write_document(const model& document, const std::vector<std::string>
     } catch (const failure& e) {
         throw publish_error({step, e.what()});
     }
-    if (const write_result r = write_file_atomically(step, bytes); !r.ok)
-        throw publish_error({step, r.error});
     std::string text;
     for (const std::string& line : journal_lines)
         text += line + "\n";
-    if (const write_result r = write_file_atomically(journal, text); !r.ok) {
-        fs::remove(step, ec);
+    // The journal first: a program ended between the two writes then leaves
+    // a journal that the next document of this name replaces, never a STEP
+    // file without its journal.
+    if (const write_result r = write_file_atomically(journal, text); !r.ok)
         throw publish_error({journal, r.error});
+    if (const write_result r = write_file_atomically(step, bytes); !r.ok) {
+        fs::remove(journal, ec);
+        throw publish_error({step, r.error});
     }
     return step;
 }

@@ -31,9 +31,10 @@ private:
     publish_failure failure_;
 };
 
-// The STEP file's path. Throws publish_error (and nothing else) when a file
-// cannot be written, leaving neither file behind: no half-written file, no
-// temporary, and no STEP file without its journal.
+// The STEP file's path. The journal is in place before the STEP file, so
+// that not even a killed program leaves a STEP file without its journal.
+// Throws publish_error (and nothing else) when a file cannot be written,
+// leaving neither file behind: no half-written file and no temporary.
 std::string publish_document(const model& document, const std::vector<std::string>& journal_lines,
                              const std::string& folder, const std::string& stem, desktop& desk);
 

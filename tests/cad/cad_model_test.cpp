@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iostream>
 #include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "cad/kernel/package_stage.h"
 #include "step_reader.h"
+#include "../support/file_bytes.h"
 
 namespace pellucor::test {
 
@@ -34,6 +41,32 @@ std::vector<point> points_of(const std::vector<double>& xy, double z = 0)
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
         p.push_back({xy[i], xy[i + 1], z});
     return p;
+}
+
+// What f prints on the terminal: standard output and standard error.
+std::string terminal_output_of(const std::function<void()>& f)
+{
+    const std::filesystem::path file = fresh_folder("terminal") / "output.txt";
+    const int into = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (into < 0)
+        return "cannot capture the terminal";
+    const auto flush = [] {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+    };
+    flush();
+    const int out = ::dup(1), err = ::dup(2);
+    ::dup2(into, 1);
+    ::dup2(into, 2);
+    f();
+    flush();
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    ::close(out);
+    ::close(err);
+    ::close(into);
+    return file_bytes(file);
 }
 
 } // namespace
@@ -246,6 +279,22 @@ TEST(cad_model, impossible_requests_are_failures_not_crashes)
     EXPECT_THROW(m.combine(cad::boolean_op::unite, solid, 99), cad::failure);
     // Coincident spline points are dropped, not thrown on.
     EXPECT_NO_THROW(m.add_spline({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 1, 0}}, false));
+}
+
+// The kernel's own messages (OpenCASCADE's banner for each STEP file) do not
+// reach the terminal, neither for a model written nor for a failure.
+TEST(cad_model, the_kernel_prints_nothing_on_the_terminal)
+{
+    const std::string printed = terminal_output_of([] {
+        cad::model m;
+        const cad::handle disc = m.add_cylinder({0, 0, 0}, 10, 2);
+        const cad::handle bore = m.add_cylinder({0, 0, 0}, 3, 2);
+        m.combine(cad::boolean_op::subtract, disc, bore);
+        m.add_spline({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}}, false);
+        EXPECT_GT(m.step_text().size(), 0u);
+        EXPECT_THROW(m.add_cylinder({0, 0, 0}, 0, 1), cad::failure);
+    });
+    EXPECT_EQ(printed, "");
 }
 
 TEST(cad_model, journal_plan_fails_the_named_call)

@@ -8,8 +8,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "step_reader.h"
 #include "../support/file_bytes.h"
+#include "../support/folder_events.h"
 
 namespace pellucor::test {
 
@@ -88,6 +92,70 @@ TEST(publish_document, a_failed_write_says_why_and_leaves_nothing)
         EXPECT_EQ(names_in(c.error == ENOTDIR ? dir : cad), before);
         EXPECT_TRUE(d.desk.opened.empty());
     }
+}
+
+// A program killed between the two writes must not leave a STEP file
+// without its journal: the journal is in place first.
+TEST(publish_document, the_journal_is_in_place_before_the_step_file)
+{
+    const fs::path cad = fresh_folder("publish_order") / "cad";
+    fs::create_directories(cad);
+    folder_events events(cad);
+    small_document d;
+    d.publish(cad);
+    std::vector<std::string> in_place;
+    for (const folder_event& e : events.take())
+        if (e.renamed_in)
+            in_place.push_back(e.name);
+    EXPECT_EQ(in_place, (std::vector<std::string>{"pkg_Part1_1.journal.txt", "pkg_Part1_1.step"}));
+}
+
+// The STEP file fails after its journal is written (a file size limit that
+// the short journal keeps and the STEP file passes): the journal goes too.
+TEST(publish_document, a_step_file_that_cannot_be_written_takes_its_journal_along)
+{
+    const fs::path cad = fresh_folder("publish_too_large") / "cad";
+    fs::create_directories(cad);
+    small_document d;
+    ASSERT_GT(d.m.step_text().size(), 1024u);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    // Over the limit a write fails with EFBIG instead of ending the process.
+    using handler = void (*)(int);
+    struct restore {
+        rlimit old;
+        handler signal_was;
+        ~restore()
+        {
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            ::signal(SIGXFSZ, signal_was);
+        }
+    } guard{old, ::signal(SIGXFSZ, SIG_IGN)};
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    try {
+        d.publish(cad);
+        ADD_FAILURE() << "no failure";
+    } catch (const cad::publish_error& e) {
+        EXPECT_EQ(e.failure().path, (cad / "pkg_Part1_1.step").string());
+        EXPECT_EQ(e.failure().reason, std::strerror(EFBIG));
+    }
+    EXPECT_TRUE(names_in(cad).empty());
+    EXPECT_TRUE(d.desk.opened.empty());
+}
+
+// A journal without its STEP file (a program ended between the two writes)
+// is replaced by the next document of that name.
+TEST(publish_document, a_journal_left_alone_is_replaced)
+{
+    const fs::path cad = fresh_folder("publish_lone_journal") / "cad";
+    fs::create_directories(cad);
+    std::ofstream(cad / "pkg_Part1_1.journal.txt") << "an older journal\n";
+    small_document d;
+    EXPECT_EQ(d.publish(cad), (cad / "pkg_Part1_1.step").string());
+    EXPECT_EQ(file_bytes(cad / "pkg_Part1_1.journal.txt"), "Visible True\nFit\n");
+    EXPECT_EQ(names_in(cad), (std::vector<std::string>{"pkg_Part1_1.journal.txt", "pkg_Part1_1.step"}));
 }
 
 // Links planted beside the target, at the names a temporary file once had or

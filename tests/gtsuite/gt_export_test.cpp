@@ -14,6 +14,7 @@
 #include "gtsuite/gt_model_edits.h"
 #include "gtsuite/gt_texts.h"
 #include "gtsuite/qt_gt_pictures.h"
+#include "shell/stale_temporaries.h"
 
 #include "gt_export_fixture.h"
 
@@ -271,6 +272,8 @@ TEST_F(gt_export_test, worked_design_becomes_a_finished_model_in_gt_files)
     EXPECT_EQ(step_calls, (std::vector<std::string>{gt_inner_rotor_step, gt_outer_rotor_step, gt_inlet_port_step,
                                                      gt_outlet_port_step}));
     EXPECT_EQ(folder_mode, 0700u);
+    // A working folder a killed program leaves is one the next start sweeps.
+    EXPECT_TRUE(is_own_private_folder_name(fs::path(ctx.gt_model.gt_temp_folder).filename().string()));
     EXPECT_EQ(ctx.gt_model.gt_fluid_name, "ISO VG 46");
     expect_working_folder_cleared();
     EXPECT_EQ(progress.calls,

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -56,13 +55,13 @@ inline occt_reading read_step_with_occt(const std::filesystem::path& file)
         // runs the operators its resource file names for the sequence (and
         // default fixes when it names none): a resource of our own names
         // one that does not exist, so none runs.
-        const std::filesystem::path resources = std::filesystem::temp_directory_path() /
-                                                ("pellucor_occt_resources_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(resources);
-        {
-            std::ofstream rsc(resources / "PellucorNoHealing");
-            rsc << "FromSTEP.exec.op : NoOperation\n";
-        }
+        // It lives in the test program's own output folder, once per process.
+        static const std::filesystem::path resources = [] {
+            const std::filesystem::path folder = std::filesystem::path(TEST_OUTPUT_DIR) / "occt_resources";
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "PellucorNoHealing") << "FromSTEP.exec.op : NoOperation\n";
+            return folder;
+        }();
         ::setenv("CSF_PellucorNoHealingDefaults", resources.string().c_str(), 1);
         Interface_Static::SetCVal("read.step.resource.name", "PellucorNoHealing");
         Interface_Static::SetCVal("read.step.sequence", "FromSTEP");

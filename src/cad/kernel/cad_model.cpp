@@ -31,6 +31,8 @@
 #include <Geom_BezierCurve.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <STEPControl_Controller.hxx>
 #include <STEPControl_Writer.hxx>
@@ -318,7 +320,21 @@ auto kernel_call(F&& f) -> decltype(f())
     }
 }
 
-model::model() : impl_(std::make_unique<impl>()) {}
+namespace {
+// The kernel's own messages (a banner for every STEP file written) are not
+// for the user: a failure reaches the user as the kernel's failure, in the
+// package's own message.
+void silence_kernel_messages()
+{
+    static const bool silenced = [] {
+        Message::DefaultMessenger()->ChangePrinters().Clear();
+        return true;
+    }();
+    (void)silenced;
+}
+} // namespace
+
+model::model() : impl_(std::make_unique<impl>()) { silence_kernel_messages(); }
 model::~model() = default;
 
 handle model::add_polyline(const std::vector<point>& points, bool closed)
