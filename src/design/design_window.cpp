@@ -16,6 +16,7 @@
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
 #include "shell/app_info.h"
+#include "shell/qt_long_work.h"
 #include "shell/qt_startup.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"
@@ -442,6 +443,9 @@ bool design_window::run_exit()
     closing_ = true;
     frame_.mnufileexit_Click();
     closing_ = false;
+    // During long work the exit waits for it, and the window stays meanwhile.
+    if (long_work_running(frame_))
+        return false;
     return frame_.exit_cancelled != 1;
 }
 

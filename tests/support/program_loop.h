@@ -1,0 +1,188 @@
+#pragma once
+// Long work driven as the program drives it: a command started from the
+// application's event loop, and a watchdog that fails a run that hangs.
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/dialogs.h"
+#include "shell/main_frame_window.h"
+#include "shell/progress_window.h"
+#include "shell/qt_long_work.h"
+#include "shell/settings_file.h"
+
+namespace pellucor::test {
+
+// Aborts the test program unless it is destroyed within the limit: a GUI
+// thread that waits for ever can fail a test no other way.
+class watchdog {
+public:
+    watchdog(std::string what, std::chrono::seconds limit)
+        : what_(std::move(what)), thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
+                  std::fprintf(stderr, "watchdog: %s did not end within %lld s\n", what_.c_str(),
+                               static_cast<long long>(limit.count()));
+                  std::fflush(stderr);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+    watchdog(const watchdog&) = delete;
+    watchdog& operator=(const watchdog&) = delete;
+
+private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_; // last: it uses the members above
+};
+
+// What the application's event loop returns when the program went on
+// running a second after the command returned.
+inline constexpr int still_running = 42;
+
+// Runs `command` from inside the application's event loop, as a click on a
+// menu runs, and returns what ended the loop: 0 when the program ended,
+// still_running when it did not.
+inline int run_from_event_loop(const std::function<void()>& command)
+{
+    QTimer still;
+    still.setSingleShot(true);
+    QObject::connect(&still, &QTimer::timeout, [] { QCoreApplication::exit(still_running); });
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        command();
+        still.start(1000);
+    });
+    start.start(0);
+    return QCoreApplication::exec();
+}
+
+// The two ways the user closes the program.
+enum class closing_way { title_bar, file_exit };
+
+// Closes the program once, as soon as the progress window of the long work
+// shows, and notes what the close left at that moment.
+class close_during_work {
+public:
+    close_during_work(main_frame& frame, const scripted_dialogs& dlg, closing_way way)
+    {
+        watch_.setInterval(0);
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, &frame, &dlg, way] {
+            progress_window* p = frame.progressfrm.if_loaded();
+            if (!p || !p->isVisible())
+                return;
+            watch_.stop();
+            during_work = long_work_running(frame);
+            if (way == closing_way::title_bar)
+                frame.close();
+            else
+                frame.mnufileexit->trigger();
+            messages_after_close = dlg.messages.size();
+            frame_stayed = frame.isVisible();
+            closed = true;
+        });
+        watch_.start();
+    }
+
+    bool closed = false;
+    bool during_work = false;
+    bool frame_stayed = false;
+    std::size_t messages_after_close = 0;
+
+private:
+    QTimer watch_;
+};
+
+// Each way of closing during the work and each answer to Exit's question.
+struct closing_answer {
+    const char* name;
+    closing_way way;
+    msg_answer answer;
+    bool saves; // Yes, then a file in the save dialog
+};
+inline constexpr closing_answer closing_answers[] = {
+    {"title_bar_yes_then_save", closing_way::title_bar, msg_answer::yes, true},
+    {"title_bar_no", closing_way::title_bar, msg_answer::no, false},
+    {"title_bar_cancel", closing_way::title_bar, msg_answer::cancel, false},
+    {"file_exit_no", closing_way::file_exit, msg_answer::no, false},
+};
+
+inline void PrintTo(const closing_answer& c, std::ostream* os) { *os << c.name; }
+
+inline constexpr const char* exit_question = "Do you wish to save any changes before exiting?";
+
+// Answers Exit's question (and the save dialog after Yes) as the case says.
+inline void script_exit_answer(scripted_dialogs& dlg, const closing_answer& c, const std::string& project)
+{
+    dlg.answers.push_back(c.answer);
+    if (c.saves)
+        dlg.save_paths.push_back(project);
+}
+
+// The close waited for the work, then asked once, and the program did as
+// answered: `loop_end` is what ended the application's event loop.
+inline void expect_done_as_answered(const closing_answer& c, int loop_end, const close_during_work& closer,
+                                    main_frame& frame, const scripted_dialogs& dlg, const std::string& project)
+{
+    ASSERT_TRUE(closer.closed) << "the progress window never showed";
+    EXPECT_TRUE(closer.during_work);
+    // Nothing was asked and nothing closed while the work ran.
+    const auto texts = dlg.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.begin() + closer.messages_after_close, exit_question), 0);
+    if (c.way == closing_way::title_bar) {
+        EXPECT_TRUE(closer.frame_stayed);
+    }
+    // Asked once, after everything the work told.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), exit_question), 1);
+    EXPECT_EQ(dlg.last_message(), exit_question);
+    EXPECT_FALSE(long_work_running(frame));
+
+    const auto& app = frame.ctx().app_state;
+    const bool settings = std::filesystem::exists(settings_file_path(frame.ctx().program_folder));
+    if (c.answer == msg_answer::cancel) {
+        EXPECT_EQ(loop_end, still_running);
+        EXPECT_FALSE(app.program_ended);
+        EXPECT_EQ(frame.exit_cancelled, 1);
+        EXPECT_TRUE(frame.isVisible());
+        ASSERT_NE(frame.Form1.frame(), nullptr);
+        EXPECT_TRUE(frame.Form1.frame()->isVisible());
+        EXPECT_TRUE(frame.menuBar()->isEnabled());
+        EXPECT_FALSE(settings);
+    } else {
+        EXPECT_EQ(loop_end, 0);
+        EXPECT_TRUE(app.program_ended);
+        EXPECT_TRUE(settings);
+    }
+    EXPECT_EQ(std::filesystem::exists(project), c.saves);
+}
+
+} // namespace pellucor::test
