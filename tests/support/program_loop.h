@@ -1,6 +1,6 @@
 #pragma once
 // Long work driven as the program drives it: a command started from the
-// application's event loop, and a watchdog that fails a run that hangs.
+// application's event loop, closed while it runs (under a watchdog).
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -9,16 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <mutex>
-#include <ostream>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
-#include <thread>
 
 #include "platform/dialogs.h"
 #include "shell/main_frame_window.h"
@@ -26,43 +20,9 @@
 #include "shell/qt_long_work.h"
 #include "shell/settings_file.h"
 
+#include "watchdog.h"
+
 namespace pellucor::test {
-
-// Aborts the test program unless it is destroyed within the limit: a GUI
-// thread that waits for ever can fail a test no other way.
-class watchdog {
-public:
-    watchdog(std::string what, std::chrono::seconds limit)
-        : what_(std::move(what)), thread_([this, limit] {
-              std::unique_lock lock(mutex_);
-              if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
-                  std::fprintf(stderr, "watchdog: %s did not end within %lld s\n", what_.c_str(),
-                               static_cast<long long>(limit.count()));
-                  std::fflush(stderr);
-                  std::abort();
-              }
-          })
-    {
-    }
-    ~watchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_one();
-        thread_.join();
-    }
-    watchdog(const watchdog&) = delete;
-    watchdog& operator=(const watchdog&) = delete;
-
-private:
-    std::string what_;
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_; // last: it uses the members above
-};
 
 // What the application's event loop returns when the program went on
 // running a second after the command returned.
