@@ -2,6 +2,7 @@
 // Long work driven as the program drives it: a command started from the
 // application's event loop, closed while it runs (under a watchdog).
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -49,37 +50,43 @@ inline int run_from_event_loop(const std::function<void()>& command)
 // The two ways the user closes the program.
 enum class closing_way { title_bar, file_exit };
 
-// Closes the program once, as soon as the progress window of the long work
-// shows, and notes what the close left at that moment.
-class close_during_work {
+// Closes the program once, as the progress window of the long work shows
+// (the work waits for that show meanwhile, so the close comes during the
+// work), and notes what the close left at that moment.
+class close_during_work : public QObject {
 public:
     close_during_work(main_frame& frame, const scripted_dialogs& dlg, closing_way way)
+        : frame_(frame), dlg_(dlg), way_(way)
     {
-        watch_.setInterval(0);
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this, &frame, &dlg, way] {
-            progress_window* p = frame.progressfrm.if_loaded();
-            if (!p || !p->isVisible())
-                return;
-            watch_.stop();
-            during_work = long_work_running(frame);
-            if (way == closing_way::title_bar)
-                frame.close();
-            else
-                frame.mnufileexit->trigger();
-            messages_after_close = dlg.messages.size();
-            frame_stayed = frame.isVisible();
-            closed = true;
-        });
-        watch_.start();
+        QCoreApplication::instance()->installEventFilter(this);
     }
+    ~close_during_work() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool closed = false;
     bool during_work = false;
     bool frame_stayed = false;
     std::size_t messages_after_close = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (closed || event->type() != QEvent::Show || watched != frame_.progressfrm.if_loaded())
+            return false;
+        closed = true;
+        during_work = long_work_running(frame_);
+        if (way_ == closing_way::title_bar)
+            frame_.close();
+        else
+            frame_.mnufileexit->trigger();
+        messages_after_close = dlg_.messages.size();
+        frame_stayed = frame_.isVisible();
+        return false;
+    }
+
 private:
-    QTimer watch_;
+    main_frame& frame_;
+    const scripted_dialogs& dlg_;
+    closing_way way_;
 };
 
 // Each way of closing during the work and each answer to Exit's question.
