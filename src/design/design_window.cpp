@@ -16,6 +16,7 @@
 #include "platform/qt_wait_cursor.h"
 #include "ports/port_window.h"
 #include "shell/app_info.h"
+#include "shell/qt_long_work.h"
 #include "shell/qt_startup.h"
 #include "shell/main_frame_window.h"
 #include "view/view_window.h"
@@ -123,8 +124,16 @@ void design_window::build_controls()
     place_twips(dimens2, 3780, 120, 1100, 285);
     dimens1->setChecked(true);
 
+    // Both groups are framed inside the window's client width.
+    constexpr int frame_left = 45, frame_right = 5145, frame_width = frame_right + 30 - frame_left;
+
     // Upper group: two columns.
     constexpr int L = 120, R = 2580, row = 570, top0 = 540;
+    constexpr int upper_top = 465, upper_bottom = 3405;
+    upper_frame = {line("upper_frame_top", true, frame_left, upper_top, frame_width),
+                   line("upper_frame_left", false, frame_left, upper_top, upper_bottom - upper_top),
+                   line("upper_frame_bottom", true, frame_left, upper_bottom, frame_width),
+                   line("upper_frame_right", false, frame_right, upper_top, upper_bottom - upper_top)};
     auto lt = [&](int r) { return top0 + r * row; };
     auto bt = [&](int r) { return top0 + r * row + 240; };
     Label13 = label("Label13", "Volume reqd", L, lt(0));
@@ -137,22 +146,22 @@ void design_window::build_controls()
     Label9 = label("Label9", "Max Outer Rotor Diameter", L, lt(3), 2430);
     maxdiameter = box("maxdiameter", "1", L, bt(3));
 
-    Label7 = label("Label7", "No. Outer Lobes", R, lt(0), 2700);
+    Label7 = label("Label7", "No. Outer Lobes", R, lt(0), 2520);
     numlobes = box("numlobes", "3", R, bt(0));
-    Label4 = label("Label4", "Rotor Tip Clearance", R, lt(1), 2700);
+    Label4 = label("Label4", "Rotor Tip Clearance", R, lt(1), 2520);
     clearn = box("clearn", "0", R, bt(1));
-    Label12 = label("Label12", "Minimum Material Thickness", R, lt(2), 2700);
+    Label12 = label("Label12", "Minimum Material Thickness", R, lt(2), 2520);
     minmaterial = box("minmaterial", "0", R, bt(2));
-    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1470);
+    Label15 = label("Label15", "Axial Clearance", R, lt(3), 1335);
     axial_clear = box("axial_clear", "0", R, bt(3));
-    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1470);
+    Label21 = label("Label21", "Radial Clearance", R, lt(4), 1335);
     radial_clear = box("radial_clear", "0", R, bt(4));
 
     Des_assist_bkgnd = new QFrame(this);
     Des_assist_bkgnd->setObjectName("Des_assist_bkgnd");
     Des_assist_bkgnd->setFrameShape(QFrame::Box);
     Des_assist_bkgnd->setAutoFillBackground(true);
-    place_twips(Des_assist_bkgnd, 4080, lt(3), 1200, 1080);
+    place_twips(Des_assist_bkgnd, 3930, lt(3), 1200, 1080);
     Des_assist_check = new QCheckBox(QString::fromUtf8(T::assist_off), Des_assist_bkgnd);
     Des_assist_check->setObjectName("Des_assist_check");
     Des_assist_check->setAutoFillBackground(true);
@@ -163,60 +172,60 @@ void design_window::build_controls()
     designer->setEnabled(false);
 
     // Lower group.
-    constexpr int gtop = 3480, gbottom = 4920;
-    constexpr int c1 = 240, c2 = 1770, c3 = 3420, cw = 1620;
-    Line1 = line("Line1", true, 120, gtop, 5130);
-    Line3 = line("Line3", false, 120, gtop, gbottom - gtop);
-    Line4 = line("Line4", true, 120, gbottom, 5130);
-    Line5 = line("Line5", false, 5220, gtop, gbottom - gtop);
-    Label3 = label("Label3", "Eccentricity", c1, 3600, c2 - c1 - 30);
-    ecc = box("ecc", "0", c1, 3840);
-    label10 = label("label10", "Radius to Inner Root", c2, 3600, cw);
-    radinnroot = box("radinnroot", "0", c2, 3840);
-    Label5 = label("Label5", "Radius Outer Lobes", c3, 3600, 1770);
-    radouter = box("radouter", "0", c3, 3840);
-    Label1 = label("Label1", "Drawing Resolution", c1, 4260, cw);
-    coarseness = box("coarseness", "1", c1, 4500);
+    constexpr int gtop = 3540, gbottom = 4980;
+    constexpr int c1 = 240, c2 = 1680, c3 = 3345, cw = 1605;
+    Line1 = line("Line1", true, frame_left, gtop, frame_width);
+    Line3 = line("Line3", false, frame_left, gtop, gbottom - gtop);
+    Line4 = line("Line4", true, frame_left, gbottom, frame_width);
+    Line5 = line("Line5", false, frame_right, gtop, gbottom - gtop);
+    Label3 = label("Label3", "Eccentricity", c1, 3660, c2 - c1 - 30);
+    ecc = box("ecc", "0", c1, 3900);
+    label10 = label("label10", "Radius to Inner Root", c2, 3660, c3 - c2 - 15);
+    radinnroot = box("radinnroot", "0", c2, 3900);
+    Label5 = label("Label5", "Radius Outer Lobes", c3, 3660, 1740);
+    radouter = box("radouter", "0", c3, 3900);
+    Label1 = label("Label1", "Drawing Resolution", c1, 4320, cw);
+    coarseness = box("coarseness", "1", c1, 4560);
     coarseness->setToolTip(QString::fromUtf8(
         "Index for altering resolution of plotted drawing. Does not alter resolution of CNC file."));
     Label1->setVisible(false);
     coarseness->setVisible(false);
-    Label6 = label("Label6", "Outer Rotor Fillet Radii", c2, 4260, cw);
+    Label6 = label("Label6", "Outer Rotor Fillet Radii", c2, 4320, cw);
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    place_twips(Label6, c2, 4155, cw, 375);
-    fillet = box("fillet", "0", c2, 4530);
-    Label20 = label("Label20", "Outer Rotor Root Radius", c3, 4260, cw);
+    place_twips(Label6, c2, 4215, cw, 375);
+    fillet = box("fillet", "0", c2, 4590);
+    Label20 = label("Label20", "Outer Rotor Root Radius", c3, 4320, 1740);
     Label20->setWordWrap(true);
     Label20->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    place_twips(Label20, c3, 4155, cw, 375);
-    outer_root = box("outer_root", "", c3, 4530);
+    place_twips(Label20, c3, 4215, 1740, 375);
+    outer_root = box("outer_root", "", c3, 4590);
 
     cleardesign = new QPushButton(QString::fromUtf8("Clear Design"), this);
     cleardesign->setObjectName("cleardesign");
-    place_twips(cleardesign, 240, 5070, 2200, 375);
+    place_twips(cleardesign, 240, 5130, 2200, 375);
     Calc = new QPushButton(QString::fromUtf8("Calculate Profiles"), this);
     Calc->setObjectName("Calc");
-    place_twips(Calc, 2880, 5070, 2200, 375);
+    place_twips(Calc, 2880, 5130, 2200, 375);
 
-    Label11 = label("Label11", "Approx. Capacity", 240, 5640, 1830);
-    capacity = label("capacity", "0.0", 2100, 5640, 1110);
+    Label11 = label("Label11", "Approx. Capacity", 240, 5700, 1830);
+    capacity = label("capacity", "0.0", 2100, 5700, 1110);
     capacity->setFont(bold);
     unittype = new QComboBox(this);
     unittype->setObjectName("unittype");
     unittype->setEditable(false);
-    place_twips(unittype, 3240, 5580, 1950, 315);
+    place_twips(unittype, 3240, 5640, 1950, 315);
 
-    Label17 = label("Label17", "Area Ratio", 240, 6060, 2000);
-    area_ratio = label("area_ratio", "", 2400, 6060, 2700);
+    Label17 = label("Label17", "Area Ratio", 240, 6120, 2000);
+    area_ratio = label("area_ratio", "", 2400, 6120, 2700);
     area_ratio->setFont(bold);
-    Label18 = label("Label18", "Max Chamber Volume", 240, 6420, 2000);
-    max_chamb_vol = label("max_chamb_vol", "", 2400, 6420, 2700);
+    Label18 = label("Label18", "Max Chamber Volume", 240, 6480, 2000);
+    max_chamb_vol = label("max_chamb_vol", "", 2400, 6480, 2700);
     max_chamb_vol->setFont(bold);
-    Label19 = label("Label19", "Min Chamber Volume", 240, 6780, 2000);
-    min_chamb_vol = label("min_chamb_vol", "", 2400, 6780, 2700);
+    Label19 = label("Label19", "Min Chamber Volume", 240, 6840, 2000);
+    min_chamb_vol = label("min_chamb_vol", "", 2400, 6840, 2700);
     min_chamb_vol->setFont(bold);
-    hiddenprojnamelabel = label("hiddenprojnamelabel", "", 240, 7080, 2000);
+    hiddenprojnamelabel = label("hiddenprojnamelabel", "", 240, 7140, 2000);
     hiddenprojnamelabel->setVisible(false);
     hiddenprojnamelabel->setEnabled(false);
 
@@ -442,6 +451,9 @@ bool design_window::run_exit()
     closing_ = true;
     frame_.mnufileexit_Click();
     closing_ = false;
+    // During long work the exit waits for it, and the window stays meanwhile.
+    if (long_work_running(frame_))
+        return false;
     return frame_.exit_cancelled != 1;
 }
 

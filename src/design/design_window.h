@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     QFrame* Des_assist_bkgnd = nullptr;
     QCheckBox* Des_assist_check = nullptr;
     QPushButton* designer = nullptr;
+    // The upper group's frame: top, left, bottom and right.
+    std::array<QFrame*, 4> upper_frame{};
 
     // Lower group, framed by four lines that the assist colours.
     QFrame* Line1 = nullptr;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QPainter;
 class QPrinter;
@@ -52,10 +53,17 @@ public:
     }
 };
 
+// The print dialog offers no page range (the documents print every page
+// they have) and proposes a PDF file named after the title in the folder
+// `pdf_folder` gives at that moment (none: the dialog's own choice).
 class qt_printer : public printer_service {
 public:
+    explicit qt_printer(std::function<std::string()> pdf_folder = {}) : pdf_folder_(std::move(pdf_folder)) {}
     bool print(const QString& title, const std::function<void(QPrinter&)>& paint) override;
     bool print_without_dialog(const QString& title, const std::function<void(QPrinter&)>& paint) override;
+
+private:
+    std::function<std::string()> pdf_folder_;
 };
 
 // Prints straight to a PDF file, no dialog: for tests and for "print to file".

@@ -119,7 +119,9 @@ main_frame::~main_frame()
 printer_service& main_frame::printer()
 {
     if (!printer_)
-        printer_ = std::make_unique<qt_printer>();
+        // A PDF file starts where the other outputs' save dialogs start.
+        printer_ = std::make_unique<qt_printer>(
+            [this] { return file_dialog_folder(ctx_.app_state.project_folder, ctx_.program_folder); });
     return *printer_;
 }
 

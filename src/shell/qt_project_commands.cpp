@@ -14,6 +14,7 @@
 #include "shell/project_paths.h"
 #include "shell/project_texts.h"
 #include "shell/qt_captions.h"
+#include "shell/qt_long_work.h"
 #include "shell/qt_screen_layout.h"
 #include "shell/settings_file.h"
 #include "view/view_window.h"
@@ -117,6 +118,13 @@ protected:
     {
         if (watched != &frame_ || event->type() != QEvent::Close || frame_.ctx().app_state.program_ended)
             return QObject::eventFilter(watched, event);
+        // The close waits for long work, whose results are then written and
+        // told; a program ended under it would wait for ever.
+        main_frame* f = &frame_;
+        if (defer_until_long_work_ends(frame_, [f] { f->close(); })) {
+            event->ignore();
+            return true;
+        }
         if (QMdiSubWindow* design = frame_.Form1.frame())
             design->close();
         else
@@ -479,6 +487,9 @@ bool mnufileexit_Click(main_frame& frame)
     auto& a = frame.ctx().app_state;
     if (a.program_ended)
         return true;
+    // Exit too waits for long work.
+    if (defer_until_long_work_ends(frame, [&frame] { mnufileexit_Click(frame); }))
+        return false;
     msg_answer answer = frame.message(pick(tx::save_before_exit, a.ui_language), msg_buttons::yes_no_cancel);
     if (answer == msg_answer::cancel) {
         frame.exit_cancelled = 1;

@@ -21,7 +21,8 @@ void mnufilesave_Click(main_frame& frame);
 bool mnufilesaveas_Click(main_frame& frame);
 // True when the program ends (app_state.program_ended is then set and the
 // event loop told to quit); false when it keeps running (the frame's
-// exit_cancelled is then 1).
+// exit_cancelled is then 1). While long work runs it asks nothing yet and
+// returns false: it runs again once the work has ended and been told.
 bool mnufileexit_Click(main_frame& frame);
 
 void invalidate_project_results(main_frame& frame, bool opening);

@@ -17,7 +17,9 @@
 
 #include <fstream>
 
+#include "../support/program_loop.h"
 #include "../support/typing.h"
+#include "frame_fixture.h"
 #include "step_reader.h"
 
 namespace pellucor::test {
@@ -252,6 +254,34 @@ TEST_F(solid_model_menu_test, a_model_that_is_not_shown_or_not_written_is_told)
     EXPECT_TRUE(dlg.last_message().starts_with("Das Volumenmodell konnte nicht geschrieben werden:\r" + cad.string()))
         << dlg.last_message();
     EXPECT_TRUE(std::filesystem::is_regular_file(cad));
+}
+
+// Closing the program while an assembly is built: the build ends, its model
+// is written and opened, and then the close asks and does as answered.
+TEST(solid_model_closing, closing_during_a_build_waits_for_the_model_then_does_as_answered)
+{
+    for (const closing_answer& c : closing_answers) {
+        SCOPED_TRACE(c.name);
+        calculated_frame f(std::string("closing_") + c.name, "10");
+        ASSERT_TRUE(f.calculated) << f.calc_message;
+        f.ctx.app_state.cad_package = "acad";
+        // As the program makes it at start-up.
+        std::filesystem::create_directories(f.dir / "projects");
+        f.frame.show();
+        const std::string project = (f.dir / "projects" / "closed.plr").string();
+        script_exit_answer(f.dlg, c, project);
+        close_during_work closer(f.frame, f.dlg, c.way);
+        int loop_end = 0;
+        {
+            watchdog guard(std::string("closing during a solid model, ") + c.name, std::chrono::seconds(120));
+            loop_end = run_from_event_loop([&] { f.frame.mnumodelassy->trigger(); });
+        }
+        expect_done_as_answered(c, loop_end, closer, f.frame, f.dlg, project);
+        ASSERT_EQ(f.desk.opened.size(), 1u);
+        const step_contents back = read_step_file(f.desk.opened[0]);
+        ASSERT_TRUE(back.read);
+        EXPECT_EQ(back.solid_volumes.size(), 2u);
+    }
 }
 
 } // namespace pellucor::test

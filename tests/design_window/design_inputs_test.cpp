@@ -7,9 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+
+#include <array>
 
 namespace pellucor::test {
 
@@ -36,6 +39,64 @@ protected:
         other->setFocus();
     }
 };
+
+// Each group of inputs is framed by four lines that meet at the corners,
+// lie inside the window and hold every control of the group; the assist
+// colours the lower group's lines only.
+TEST_F(design_inputs_test, both_groups_are_framed_inside_the_window)
+{
+    struct group {
+        const char* name;
+        std::array<QFrame*, 4> lines; // top, left, bottom, right
+        std::vector<QWidget*> controls;
+    };
+    const group groups[] = {
+        {"upper",
+         w->upper_frame,
+         {w->Label13, w->volumereqd, w->units_label, w->Label2, w->shaftdiameter, w->Label8, w->thick, w->Label9,
+          w->maxdiameter, w->Label7, w->numlobes, w->Label4, w->clearn, w->Label12, w->minmaterial, w->Label15,
+          w->axial_clear, w->Label21, w->radial_clear, w->Des_assist_bkgnd}},
+        {"lower",
+         {w->Line1, w->Line3, w->Line4, w->Line5},
+         {w->Label3, w->ecc, w->label10, w->radinnroot, w->Label5, w->radouter, w->Label1, w->coarseness, w->Label6,
+          w->fillet, w->Label20, w->outer_root}},
+    };
+    std::vector<QRect> framed;
+    for (const group& g : groups) {
+        SCOPED_TRACE(g.name);
+        const auto [top, left, bottom, right] = g.lines;
+        for (QFrame* l : g.lines) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_TRUE(l->isVisibleTo(w)) << l->objectName().toStdString();
+            EXPECT_TRUE(w->rect().contains(l->geometry())) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(top->frameShape(), QFrame::HLine);
+        EXPECT_EQ(bottom->frameShape(), QFrame::HLine);
+        EXPECT_EQ(left->frameShape(), QFrame::VLine);
+        EXPECT_EQ(right->frameShape(), QFrame::VLine);
+        // Closed at the corners.
+        EXPECT_EQ(left->x(), top->x());
+        EXPECT_EQ(bottom->x(), top->x());
+        EXPECT_EQ(right->geometry().right(), top->geometry().right());
+        EXPECT_EQ(bottom->width(), top->width());
+        EXPECT_EQ(left->y(), top->y());
+        EXPECT_EQ(right->y(), top->y());
+        EXPECT_EQ(left->y() + left->height(), bottom->y());
+        EXPECT_EQ(right->height(), left->height());
+        const QRect inside(QPoint(left->geometry().right() + 1, top->geometry().bottom() + 1),
+                           QPoint(right->x() - 1, bottom->y() - 1));
+        for (QWidget* c : g.controls)
+            EXPECT_TRUE(inside.contains(c->geometry())) << c->objectName().toStdString();
+        framed.push_back(top->geometry().united(bottom->geometry()));
+    }
+    EXPECT_FALSE(framed[0].intersects(framed[1]));
+
+    w->Des_assist_check->setChecked(true);
+    for (QFrame* l : w->upper_frame)
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_NE(w->Line1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    w->Des_assist_check->setChecked(false);
+}
 
 TEST_F(design_inputs_test, leaving_the_lobes_box)
 {

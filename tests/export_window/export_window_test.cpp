@@ -2,6 +2,7 @@
 // Performance Data Files and the chart chooser's Export to Excel, after
 // Calculate Performance on the worked seven-lobe design.
 #include "../ports_window/port_window_fixture.h"
+#include "../support/program_loop.h"
 
 #include "charts/chart_choice_window.h"
 #include "core/output_texts.h"
@@ -173,5 +174,39 @@ TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
     EXPECT_EQ(dlg.save_requests.size(), saves);
     EXPECT_EQ(desk.opened.size(), 1u);
 }
+
+// Closing the program while the workbook is written: the workbook is
+// finished and opened, and then the close asks and does as answered.
+class export_closing_test : public export_window_test, public ::testing::WithParamInterface<closing_answer> {};
+
+TEST_P(export_closing_test, closing_during_the_workbook_waits_for_it_then_does_as_answered)
+{
+    const closing_answer& c = GetParam();
+    calculated_performance();
+    frame->show();
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    // The contact sheet shows the progress window.
+    charts.stress_checkbox->setChecked(true);
+    charts.effic_checkbox->setChecked(true);
+    std::filesystem::create_directories(folder / "projects");
+    const std::string project = (folder / "projects" / "closed.plr").string();
+    script_exit_answer(dlg, c, project);
+    close_during_work closer(*frame, dlg, c.way);
+    int loop_end = 0;
+    {
+        watchdog guard(std::string("closing during the workbook, ") + c.name, std::chrono::seconds(120));
+        loop_end = run_from_event_loop([&] { press(charts.export_excel); });
+    }
+    expect_done_as_answered(c, loop_end, closer, *frame, dlg, project);
+    ASSERT_EQ(desk.opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(desk.opened[0]).filename(), "Book1.xlsx");
+    EXPECT_TRUE(std::filesystem::is_regular_file(desk.opened[0]));
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(each_answer, export_closing_test, ::testing::ValuesIn(closing_answers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace pellucor::test

@@ -1,5 +1,6 @@
 #include "../ports_window/port_window_fixture.h"
 #include "../gtsuite/gt_fixture.h"
+#include "../support/program_loop.h"
 
 #include "gtsuite/gt_form_window.h"
 #include "gtsuite/gt_texts.h"
@@ -176,6 +177,45 @@ TEST_F(gt_window_test, the_programs_step_writers_give_the_conversion_its_solids)
     ASSERT_EQ(r->opened.size(), 1u);
     EXPECT_TRUE(fs::exists(folder / gt_files_folder / "pump.gtm"));
 }
+
+// Closing the program while the GT-SUITE model is made: the model is
+// finished and opened, and then the close asks and does as answered.
+class gt_closing_test : public gt_window_test, public ::testing::WithParamInterface<closing_answer> {};
+
+TEST_P(gt_closing_test, closing_during_the_export_waits_for_the_model_then_does_as_answered)
+{
+    const closing_answer& c = GetParam();
+    calculated_performance();
+    fixture_home();
+    choose(perf->GT_combo, "GT 2021");
+    choose(perf->GT_fluid, "water");
+    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+    ctx.app_state.project_name = "pump";
+    auto runner = std::make_unique<test_gt_runner>();
+    test_gt_runner* r = runner.get();
+    frame->set_gt_suite(std::move(runner));
+    frame->gt_step_files = test_step_writers();
+    frame->show();
+    fs::create_directories(folder / "projects");
+    const std::string project = (folder / "projects" / "closed.plr").string();
+    script_exit_answer(dlg, c, project);
+    close_during_work closer(*frame, dlg, c.way);
+    int loop_end = 0;
+    {
+        watchdog guard(std::string("closing during the GT-SUITE export, ") + c.name, std::chrono::seconds(120));
+        loop_end = run_from_event_loop([&] { press(perf->GT_Sim_Button); });
+    }
+    expect_done_as_answered(c, loop_end, closer, *frame, dlg, project);
+    const fs::path model = folder / gt_files_folder / "pump.gtm";
+    ASSERT_EQ(r->opened.size(), 1u);
+    EXPECT_EQ(r->opened[0], fs::canonical(model).string());
+    EXPECT_EQ(xml_problem(model.string()), "");
+    EXPECT_FALSE(frame->progressfrm.is_loaded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(each_answer, gt_closing_test, ::testing::ValuesIn(closing_answers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(gt_window_test, without_gt_suite_the_export_says_so_in_both_languages)
 {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/print_dialog.h"
+#include "../support/watchdog.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -95,6 +98,46 @@ TEST(print_report, cancel_shows_nothing)
     EXPECT_EQ(asked.asked, 1);
     EXPECT_FALSE(frame.perf_res.is_loaded());
     EXPECT_TRUE(dlg.messages.empty());
+}
+
+// The print dialog proposes its PDF file where the other outputs' save
+// dialogs start: the project's folder, else the projects folder; it offers
+// no page range, since the report prints every page.
+TEST(print_report, the_dialog_proposes_the_pdf_in_the_projects_folder_and_no_page_range)
+{
+    const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "shell" / "print_folders";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "projects");
+    fs::create_directories(dir / "pumps");
+    struct folder_case {
+        std::string project_folder;
+        fs::path proposed;
+    };
+    const folder_case cases[] = {
+        {(dir / "pumps").string(), dir / "pumps" / "Pellucor.pdf"},
+        {"", dir / "projects" / "Pellucor.pdf"},
+        // A project folder that is gone.
+        {(dir / "gone").string(), dir / "projects" / "Pellucor.pdf"},
+    };
+    for (const folder_case& c : cases) {
+        SCOPED_TRACE(c.project_folder);
+        context ctx;
+        ctx.program_folder = dir.string();
+        ctx.app_state.project_folder = c.project_folder;
+        scripted_dialogs dlg;
+        recording_desktop desk;
+        main_frame frame(ctx, dlg, desk);
+        cancel_print_dialog dialog;
+        {
+            watchdog guard("File > Print", std::chrono::seconds(60));
+            mnufileprint_Click(frame);
+        }
+        ASSERT_TRUE(dialog.seen.shown);
+        EXPECT_EQ(dialog.seen.pdf_file.toStdString(), c.proposed.string());
+        EXPECT_FALSE(dialog.seen.range_group_shown);
+        EXPECT_TRUE(dlg.messages.empty());
+        EXPECT_FALSE(fs::exists(c.proposed));
+    }
 }
 
 TEST(print_report, the_time_is_the_long_form_without_the_zone)
