@@ -84,17 +84,21 @@ TEST_F(chart_window_test, create_charts_with_every_box_opens_seven_cascading_win
 
 // Create Charts shows the grid of the calculated design only: with none, or
 // with a calculated design the grid was not computed from, it refuses with
-// the profiles message and opens nothing.
+// the message of what must be calculated again and opens nothing.
 TEST_F(chart_window_test, create_charts_refuses_a_grid_of_no_calculated_design)
 {
     const struct {
         const char* name;
         int language;
         void (*event)(context&);
+        const text_pair* refusal; // names what must be calculated again
     } rows[] = {
-        {"no calculated design", 1, [](context& c) { end_calculated_design(c); }},
-        {"in German", 2, [](context& c) { end_calculated_design(c); }},
-        {"a later calculated design", 1, [](context& c) { take_calculated_design(c); }},
+        {"no calculated design", 1, [](context& c) { end_calculated_design(c); },
+         &output_texts::profiles_not_calculated},
+        {"in German", 2, [](context& c) { end_calculated_design(c); },
+         &output_texts::profiles_not_calculated},
+        {"a later calculated design", 1, [](context& c) { take_calculated_design(c); },
+         &output_texts::performance_not_calculated},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -103,7 +107,7 @@ TEST_F(chart_window_test, create_charts_refuses_a_grid_of_no_calculated_design)
         r.event(ctx);
         dlg.messages.clear();
         create({&chart_choice_window::flow_checkbox, &chart_choice_window::ripple_checkbox});
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, r.language)});
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(*r.refusal, r.language)});
         EXPECT_FALSE(frame->FLOW_graphview2.is_loaded());
         EXPECT_FALSE(frame->PRESS_RIP_graphview2.is_loaded());
     }

@@ -19,13 +19,16 @@ namespace {
 const chart_choices all_ticked{true, true, true, true, true, true, true};
 
 // The events after which the grid is of no calculated design.
+// The message names what must be calculated again.
 struct stale_grid {
     const char* name;
     void (*event)(context&);
+    const text_pair* refusal;
 };
 const stale_grid stale_grids[] = {
-    {"no calculated design", [](context& c) { end_calculated_design(c); }},
-    {"a calculated design of its own since", [](context& c) { take_calculated_design(c); }},
+    {"no calculated design", [](context& c) { end_calculated_design(c); }, &output_texts::profiles_not_calculated},
+    {"a calculated design of its own since", [](context& c) { take_calculated_design(c); },
+     &output_texts::performance_not_calculated},
 };
 
 } // namespace
@@ -41,7 +44,7 @@ TEST(calculated_grid, the_data_files_refuse_a_grid_of_no_calculated_design)
             g.event(ctx);
             scripted_dialogs dlg;
             write_perf_data_files(ctx, dlg);
-            EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
+            EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(*g.refusal, language)});
             EXPECT_TRUE(dlg.save_requests.empty());
         }
 }
@@ -57,7 +60,7 @@ TEST(calculated_grid, the_workbook_refuses_a_grid_of_no_calculated_design)
         recording_progress progress;
         scripted_dialogs dlg;
         EXPECT_EQ(export_workbook(all_ticked, ctx, xl, progress, dlg), workbook_end::refused);
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{g.refusal->en});
         EXPECT_TRUE(xl.journal().empty());
         EXPECT_TRUE(progress.calls.empty());
     }

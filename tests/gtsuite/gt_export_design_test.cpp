@@ -52,10 +52,14 @@ TEST_F(gt_export_design_test, refuses_a_grid_of_no_calculated_design)
         const char* name;
         int language;
         void (*event)(context&);
+        const text_pair* refusal; // names what must be calculated again
     } rows[] = {
-        {"no calculated design", 1, [](context& c) { end_calculated_design(c); }},
-        {"in German", 2, [](context& c) { end_calculated_design(c); }},
-        {"a calculated design the grid is not of", 1, [](context& c) { take_calculated_design(c); }},
+        {"no calculated design", 1, [](context& c) { end_calculated_design(c); },
+         &output_texts::profiles_not_calculated},
+        {"in German", 2, [](context& c) { end_calculated_design(c); },
+         &output_texts::profiles_not_calculated},
+        {"a calculated design the grid is not of", 1, [](context& c) { take_calculated_design(c); },
+         &output_texts::performance_not_calculated},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -65,7 +69,7 @@ TEST_F(gt_export_design_test, refuses_a_grid_of_no_calculated_design)
         r.event(ctx);
         dlg.messages.clear();
         EXPECT_EQ(run().end, gt_export_end::refused);
-        EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, r.language)});
+        EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(*r.refusal, r.language)});
         expect_nothing_touched();
     }
 }
