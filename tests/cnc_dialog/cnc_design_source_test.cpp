@@ -76,14 +76,15 @@ TEST_F(cnc_design_source_test, the_refusal_is_german_in_german)
     EXPECT_TRUE(dlg.save_requests.empty());
 }
 
-// Lobes typed over the calculated 7: no rotor of 1, 2000000000 or 1e308
-// lobes is offered for saving, one message says so, and the design the
-// window and the calculation hold is untouched; 3 lobes are written.
-TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
+// Lobes typed over the calculated 7: no rotor of 1, 3, 2000000000 or 1e308
+// lobes is offered for saving before Calculate Profiles, one message asks
+// for it, the dialog closes, and the design the window and the calculation
+// hold is untouched; once calculated, 3 lobes are written.
+TEST_F(cnc_design_source_test, typed_lobes_are_refused_until_calculated)
 {
     calculated();
     const calculated_design_record* calculated = calculated_design(ctx);
-    for (const char* lobes : {"1", "2000000000", "1e308"}) {
+    for (const char* lobes : {"1", "3", "2000000000", "1e308"}) {
         SCOPED_TRACE(lobes);
         type(form->numlobes, lobes);
         const std::string live = live_records_bytes(ctx);
@@ -91,17 +92,16 @@ TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
         dlg.save_requests.clear();
         answered_paths(4);
         press_ok(outer_boxes(frame->Form3()));
-        EXPECT_EQ(texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
+        EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.en});
         EXPECT_TRUE(dlg.save_requests.empty());
         EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_EQ(calculated_design(ctx), calculated);
-        // Nothing was written: the dialog stays for another choice.
-        EXPECT_TRUE(frame->Form3.is_loaded());
-        frame->Form3.unload();
+        EXPECT_FALSE(frame->Form3.is_loaded());
         dlg.save_paths.clear();
     }
 
     type(form->numlobes, "3");
+    press(form->Calc);
     const std::string live = live_records_bytes(ctx);
     dlg.messages.clear();
     const std::vector<std::string> paths = answered_paths(4);
