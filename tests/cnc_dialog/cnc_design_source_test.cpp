@@ -7,6 +7,8 @@
 #include "core/line_file.h"
 #include "core/output_texts.h"
 
+#include "../support/file_bytes.h"
+
 namespace pellucor::test {
 
 namespace {
@@ -113,6 +115,40 @@ TEST_F(cnc_design_source_test, typed_lobes_are_refused_until_calculated)
     auto xy = read_line_file(paths[0]);
     ASSERT_TRUE(xy);
     EXPECT_EQ(xy->size(), 5u + 3 * 302 + 3);
+}
+
+// The rotor tool is held against the calculated rotor's lobes, and its
+// path offset by them: a lobe radius typed since, even read into the live
+// design as Design Ports once read it, changes neither what the check
+// allows nor the file.
+TEST_F(cnc_design_source_test, a_radius_typed_since_changes_neither_the_tool_check_nor_the_file)
+{
+    calculated(); // outer lobes 10
+    cnc_dialog* d = &frame->Form3();
+    const std::vector<std::string> first = answered_paths(1);
+    press_ok({d->inner_rot_xy_tool_checkbox}, "20");
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    const std::string calculated_file = file_bytes(first[0]);
+    ASSERT_FALSE(calculated_file.empty());
+
+    for (const char* radius : {"5", "12"}) {
+        SCOPED_TRACE(radius);
+        type(form->radouter, radius);
+        ctx.rotor_design.outer_lobe_radius = std::stod(radius);
+        dlg.messages.clear();
+        const std::vector<std::string> typed = answered_paths(1);
+        d = &frame->Form3();
+        press_ok({d->inner_rot_xy_tool_checkbox}, "20");
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        EXPECT_EQ(file_bytes(typed[0]), calculated_file);
+
+        d = &frame->Form3();
+        press_ok({d->inner_rot_xy_tool_checkbox}, "20.1");
+        EXPECT_EQ(dlg.last_message(),
+                  "This tool diameter is too great for this rotor. Maximum tool size allowed is 20 mm");
+        frame->Form3.unload();
+        dlg.save_paths.clear();
+    }
 }
 
 } // namespace pellucor::test
