@@ -45,6 +45,8 @@ inline cad_design make_cad_design(char which)
              .clearn = "0.1", .minmaterial = "3", .ecc = "1", .radinnroot = "20", .radouter = "3",
              .fillet = "0", .axial_clear = "0.02", .radial_clear = "0.05", .outer_root = "", .coarseness = "1"};
     }
+    // The unit the boxes are typed in is the one in force.
+    b.inches = ctx.app_state.length_units == 2;
     const profile_outcome run = calculate_profiles(ctx, b, false);
     if (!run.completed)
         throw std::runtime_error(std::string("design ") + which + ": " +

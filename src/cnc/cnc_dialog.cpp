@@ -189,6 +189,9 @@ bool cnc_dialog::run_outputs()
     if (refuse_without_calculated_design(frame_.ctx(), boxes(), frame_.dlg()))
         return true;
     const cnc_neighbours n = neighbours();
+    // Boxes typed since the calculation: told, and the dialog closes too.
+    if (refuse_changed_design(frame_.ctx(), boxes(), n, frame_.dlg()))
+        return true;
     const cnc_check_outcome c = check_cnc_inputs(frame_.ctx(), boxes(), n);
     if (!c.passed) {
         // The tidied texts first; a box the check empties empties after its message.

@@ -11,8 +11,10 @@
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
 #include "core/checked.h"
+#include "core/calculated_design.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 
 namespace pellucor {
@@ -139,8 +141,14 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     const double d = length_in_mm(cnc.tool_diameter, units);
     const double dg = length_in_mm(cnc.groove_tool_diameter, units);
     const char sep = ctx.app_state.decimal_separator;
-    if (rotor_tool && d / 2 > ctx.rotor_design.outer_lobe_radius) {
-        double largest = 2 * ctx.rotor_design.outer_lobe_radius;
+    // The calculated rotor's lobes, whatever has been read into the live
+    // design since.
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (rotor_tool && !calculated)
+        return fail(pick(output_texts::profiles_not_calculated, lang));
+    const double lobe_radius = calculated ? calculated->design.outer_lobe_radius : 0;
+    if (rotor_tool && d / 2 > lobe_radius) {
+        double largest = 2 * lobe_radius;
         if (units == 2)
             largest = largest / mm_per_inch;
         const char* unit = units == 1 ? T::unit_mm : T::unit_inches;
@@ -191,8 +199,9 @@ cnc_write_status write_cnc_inner_tool(cnc_job& job)
 {
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
-    // The lobe radius as the design window shows it now.
-    const double ro = length_in_mm(text_to_number(job.neighbours.design.radouter), s.length_units);
+    // The lobe radius of the calculated rotor, which the path offsets: a
+    // radius typed since would offset the calculated trochoid by another.
+    const double ro = job.calculated.design.outer_lobe_radius;
     const double rt = length_in_mm(ctx.cnc_settings.tool_diameter, s.length_units) / 2;
     const double offset = job.calculated.design.half_tip_clearance + ro - rt;
     // The path is computed before the save dialog.
@@ -370,6 +379,40 @@ bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes
     return any_writer_ticked(boxes) && !calculated_or_refuse(ctx, dlg);
 }
 
+namespace {
+bool outer_rotor_ticked(const cnc_boxes& boxes)
+{
+    for (cnc_file_kind k : {cnc_file_kind::outer_xy, cnc_file_kind::outer_tool, cnc_file_kind::outer_gcode,
+                            cnc_file_kind::outer_lathe})
+        if (boxes.is_ticked(k))
+            return true;
+    return false;
+}
+
+// The outer rotor's files read the design window again: only while its
+// boxes and unit stand as the calculation left them.
+const text_pair* changed_design(const context& ctx, const calculated_design_record& calculated,
+                                const cnc_boxes& boxes, const cnc_neighbours& n)
+{
+    if (!outer_rotor_ticked(boxes))
+        return nullptr;
+    return reread_refusal(&calculated, n.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
+}
+} // namespace
+
+bool refuse_changed_design(const context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                           dialogs& dlg)
+{
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (!calculated)
+        return false;
+    if (const text_pair* refused = changed_design(ctx, *calculated, boxes, neighbours)) {
+        dlg.message(pick(*refused, ctx.app_state.ui_language));
+        return true;
+    }
+    return false;
+}
+
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg)
 {
@@ -379,6 +422,11 @@ cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const 
     // Held for the run: the save dialogs' event loops cannot take it away.
     const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
     if (!calculated) {
+        out.refused = true;
+        return out;
+    }
+    if (const text_pair* refused = changed_design(ctx, *calculated, boxes, neighbours)) {
+        dlg.message(pick(*refused, ctx.app_state.ui_language));
         out.refused = true;
         return out;
     }

@@ -59,15 +59,17 @@ struct cnc_check_outcome {
 std::optional<std::int16_t> resolution_decimals(const std::string& text);
 
 // The checks of OK in their order; stores the tool diameters (also when a
-// later check fails) and, when all pass, the resolution.
+// later check fails) and, when all pass, the resolution. The rotor tool is
+// held against the calculated rotor's lobes.
 cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours);
 
 struct cnc_writers_outcome {
     // Each writer that ran, in order, with how it ended.
     std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
     bool any_failed = false;
-    // A file was ticked but no Calculate Profiles has run to its end: the
-    // profiles message was shown and no writer ran.
+    // A file was ticked but no Calculate Profiles has run to its end, or an
+    // outer-rotor file while its boxes changed since: the message was shown
+    // and no writer ran.
     bool refused = false;
 };
 
@@ -75,9 +77,16 @@ struct cnc_writers_outcome {
 // message is shown and true returned: OK then checks and writes nothing.
 bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
 
+// With an outer-rotor file ticked and a design box it reads again or the
+// unit changed since the calculation, the Calculate Profiles message is
+// shown and true returned: OK then checks and writes nothing.
+bool refuse_changed_design(const context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                           dialogs& dlg);
+
 // The writers of the ticked kinds in the fixed order, each made from the
 // calculated design; a cancelled or failed file skips only itself. Kinds
-// whose writer this program does not have yet are skipped.
+// whose writer this program does not have yet are skipped. Refused, before
+// any dialog, as the two refusals above refuse.
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg);
 

@@ -55,6 +55,18 @@ cnc_write_status guarded(const context& ctx, dialogs& dlg, const std::function<c
     }
 }
 
+// The outer rotor's boxes read as typed (the AutoCAD variant's too) and
+// the unit: a box typed since the calculation never meets its design.
+bool refused_as_typed(const context& ctx, const calculated_design_record& calculated, const design_boxes& boxes,
+                      dialogs& dlg)
+{
+    const text_pair* refused =
+        reread_refusal(&calculated, boxes, ctx.app_state.length_units == 2, reread_form::as_typed);
+    if (refused)
+        dlg.message(pick(*refused, ctx.app_state.ui_language));
+    return refused != nullptr;
+}
+
 // The design window read as typed into a copy of the calculated design, so
 // that the values in the user's unit never reach the shared design; a copy
 // no rotor can be formed from is told before the dialog.
@@ -63,7 +75,7 @@ cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dia
 {
     return guarded(ctx, dlg, [&] {
         const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-        if (!calculated)
+        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg))
             return cnc_write_status::failed;
         std::optional<design_copy> work = outer_rotor_copy(*calculated, boxes, false, reread_form::as_typed);
         if (!work) {
@@ -220,15 +232,17 @@ cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg)
     });
 }
 
-cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg)
+cnc_write_status mnucncinnertooloffset_Click(context& ctx, dialogs& dlg)
 {
     return guarded(ctx, dlg, [&] {
         const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
         if (!calculated)
             return cnc_write_status::failed;
-        // The path is worked out before the dialog, in millimetres.
+        // The path is worked out before the dialog, in millimetres, about
+        // the calculated rotor's lobe radius: a radius typed since would
+        // offset the calculated trochoid by another.
         const double k = ctx.app_state.length_units == 2 ? 25.4 : 1;
-        const double ro = text_to_number(boxes.radouter) * k;
+        const double ro = calculated->design.outer_lobe_radius;
         const double d = ctx.cnc_settings.tool_diameter * k;
         std::optional<legacy_path> path;
         try {
@@ -297,7 +311,7 @@ cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& box
     return guarded(ctx, dlg, [&] {
         const int language = ctx.app_state.ui_language;
         const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-        if (!calculated)
+        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg))
             return cnc_write_status::failed;
         design_copy work{calculated->design, calculated->profiles};
         std::string bad_text;

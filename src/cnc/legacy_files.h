@@ -73,11 +73,14 @@ legacy_tool_lines legacy_outer_tool_lines(const rotor_design_record& design, con
 // design of the last completed Calculate Profiles: without one they show
 // the profiles message and ask for no name. The outer rotor's writers read
 // the design window into a copy of it, so the values they read as typed or
-// offset stay their own; a copy no rotor can be formed from is told before
-// the dialog. Running out of memory is told, never thrown.
+// offset stay their own; boxes or a unit changed since that calculation are
+// refused with the Calculate Profiles message and a copy no rotor can be
+// formed from is told, both before the dialog. The inner rotor's tool path
+// is offset by the calculated lobe radius. Running out of memory is told,
+// never thrown.
 cnc_write_status mnucncinner_Click(context& ctx, dialogs& dlg);
 cnc_write_status mnucnctroc_Click(context& ctx, dialogs& dlg);
-cnc_write_status mnucncinnertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
+cnc_write_status mnucncinnertooloffset_Click(context& ctx, dialogs& dlg);
 cnc_write_status mnucncouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
 cnc_write_status mnucncxyouter_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);
 cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& boxes, dialogs& dlg);

@@ -93,8 +93,13 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     // window read into a copy of the calculated design: inputs no rotor can
     // be formed from are told there, as the outer rotor's CNC files tell them.
     dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
-        const std::optional<design_copy> copy =
-            outer_rotor_copy(calculated, boxes, ctx.app_state.length_units == 2, reread_form::outer_rotor);
+        const bool inches = ctx.app_state.length_units == 2;
+        // A box typed since the calculation never meets its design.
+        if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, reread_form::outer_rotor)) {
+            dlg.message(pick(*refused, ctx.app_state.ui_language));
+            return;
+        }
+        const std::optional<design_copy> copy = outer_rotor_copy(calculated, boxes, inches, reread_form::outer_rotor);
         if (!copy) {
             dlg.message(pick(T::outer_rotor_impossible, ctx.app_state.ui_language));
             return;

@@ -18,8 +18,9 @@ namespace pellucor {
 void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
 // The outer rotor rebuilt from the design window's boxes, read again
 // (converted from inches) into a copy of the calculated design before the
-// dialog; the shared records stay as they are. Tells, without the dialog,
-// when no rotor can be formed from the boxes.
+// dialog; the shared records stay as they are. Boxes or a unit changed
+// since that calculation are refused, and boxes no rotor can be formed from
+// told, without the dialog.
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
 // The port and groove outlines as port design stored them; once a path is
 // chosen the CNC resolution becomes six decimals.

@@ -212,6 +212,11 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         refused.message = pick(output_texts::profiles_not_calculated, lang);
         return refused;
     }
+    // A thickness typed since the calculation never meets its design.
+    if (const text_pair* changed = thickness_refusal(*calculated, controls, ctx.app_state.length_units == 2)) {
+        refused.message = pick(*changed, lang);
+        return refused;
+    }
     const std::int32_t lobes = calculated->design.num_lobes;
     if (lobes < fewest_lobes || lobes > max_num_lobes) {
         refused.message = pick(perf_texts::lobes_out_of_range, lang);

@@ -67,8 +67,9 @@ struct cavitation_speeds {
 cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure);
 
 // One Calculate Performance on the controls as they stand (their boxes as
-// typed), made from the calculated design: without one, or for a lobe count
-// outside 3 to 30, it refuses with a message and writes nothing. Writes
+// typed), made from the calculated design: without one, with the thickness
+// box or the unit changed since it, or for a lobe count outside 3 to 30, it
+// refuses with a message and writes nothing. Writes
 // perf_inputs and perf_results, which then name the design they came from;
 // the thickness box is read into a copy of the design, and the rotor
 // records are never written.

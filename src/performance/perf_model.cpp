@@ -1,6 +1,7 @@
 #include "performance/perf_model.h"
 
 #include "core/number_text.h"
+#include "design/calculate_profiles.h"
 
 namespace pellucor {
 
@@ -11,6 +12,15 @@ double read_rotor_thickness(perf_model& m)
         t *= 25.4;
     m.design.rotor_thickness = t;
     return t;
+}
+
+const text_pair* thickness_refusal(const calculated_design_record& calculated, const perf_controls& controls,
+                                   bool inches)
+{
+    static constexpr design_box read[] = {design_box::thick};
+    design_boxes now;
+    now.thick = controls.thick;
+    return reread_refusal(&calculated, now, inches, read);
 }
 
 } // namespace pellucor

@@ -18,6 +18,7 @@
 #include "platform/progress.h"
 
 #include "../performance/perf_fixture.h"
+#include "../support/calculated_boxes.h"
 #include "step_reader.h"
 
 namespace pellucor::test {

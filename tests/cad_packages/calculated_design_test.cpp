@@ -8,6 +8,7 @@
 
 #include "cad/cad_texts.h"
 #include "core/calculated_design.h"
+#include "core/output_texts.h"
 
 #include "packages_fixture.h"
 
@@ -41,8 +42,9 @@ TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
 {
     packages_bench b("records");
     ASSERT_TRUE(b.base.ready) << b.calc_message;
-    // Boxes edited since the calculation: the builders that read them again
-    // take them into copies of their own.
+    // Boxes edited since the calculation: the builders that read them into
+    // the calculated design refuse, the others take them into working
+    // values of their own.
     design_boxes edited = b.boxes;
     edited.thick = "12";
     edited.maxdiameter = "64";
@@ -57,7 +59,8 @@ TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
             b.ctx().design_results = calculated.design_results;
             const design_bytes before(b.ctx());
             const build built = b.run(p, e, edited);
-            EXPECT_EQ(built.end, ending::built) << b.base.dlg.last_message();
+            EXPECT_EQ(built.end, rereads_design_window(p, e) ? ending::design_changed : ending::built)
+                << b.base.dlg.last_message();
             EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
         }
     }
@@ -66,7 +69,8 @@ TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
 TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_build_where_read)
 {
     // Work and memory would grow with the count: each builder that reads
-    // the lobes box again ends on its failure path, whatever the count.
+    // the lobes box again ends on its failure path, whatever the count;
+    // those that read it into the calculated design refuse it first.
     packages_bench b("many_lobes");
     ASSERT_TRUE(b.base.ready) << b.calc_message;
     const design_bytes calculated(b.ctx());
@@ -83,9 +87,13 @@ TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_bui
                 SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e) + " " + lobes);
                 b.base.dlg.messages.clear();
                 const build built = b.run(p, e, typed);
-                EXPECT_EQ(built.end, ending::failed);
+                EXPECT_EQ(built.end, rereads_design_window(p, e) ? ending::design_changed : ending::failed);
                 ASSERT_EQ(b.base.dlg.messages.size(), 1u);
                 EXPECT_NE(b.base.dlg.last_message(), pick(cad_texts::profiles_needed, 1));
+                if (rereads_design_window(p, e)) {
+                    EXPECT_EQ(b.base.dlg.last_message(), output_texts::design_changed.en);
+                    EXPECT_EQ(built.journal_lines, 0u);
+                }
             }
         }
     }

@@ -63,8 +63,9 @@ inline std::vector<entry> entries_of(package p)
     return out;
 }
 
-// How one build ended: built, refused for want of profiles, or failed.
-enum class ending { built, no_profiles, failed };
+// How one build ended: built, refused for want of profiles, refused for a
+// design box or unit changed since the calculation, or failed.
+enum class ending { built, no_profiles, design_changed, failed };
 
 // Where a build reports: the context, the dialogs, the progress window and
 // the desktop it opens its files with, and the folder they go into.
@@ -156,9 +157,10 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                   : e == entry::assembly    ? solidedge_draw_assembly(r)
                                   : e == entry::porting     ? solidedge_draw_porting(r)
                                                             : solidedge_draw_assembly_and_ports(r);
-        out.end = end == solidedge_end::built         ? ending::built
-                  : end == solidedge_end::no_profiles ? ending::no_profiles
-                                                      : ending::failed;
+        out.end = end == solidedge_end::built            ? ending::built
+                  : end == solidedge_end::no_profiles    ? ending::no_profiles
+                  : end == solidedge_end::design_changed ? ending::design_changed
+                                                         : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(0));
         out.journal_lines = app.journal().size();
@@ -173,9 +175,10 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                    : e == entry::assembly    ? solidworks_draw_assembly(r)
                                    : e == entry::porting     ? solidworks_draw_porting(r)
                                                              : solidworks_draw_assembly_and_ports(r);
-        out.end = end == solidworks_end::built         ? ending::built
-                  : end == solidworks_end::no_profiles ? ending::no_profiles
-                                                       : ending::failed;
+        out.end = end == solidworks_end::built            ? ending::built
+                  : end == solidworks_end::no_profiles    ? ending::no_profiles
+                  : end == solidworks_end::design_changed ? ending::design_changed
+                                                          : ending::failed;
         if (out.end == ending::built && app.parts() > 0)
             out.volume = first_volume(app.part(app.parts() - 1));
         out.journal_lines = app.journal().size();
@@ -208,6 +211,18 @@ struct packages_bench {
     build run(package p, entry e) { return run_entry(site, p, e, boxes); }
     build run(package p, entry e, const design_boxes& typed) { return run_entry(site, p, e, typed); }
 };
+
+// Whether the entry of the package reads the design window's boxes again
+// into the calculated design, and so refuses boxes changed since.
+inline bool rereads_design_window(package p, entry e)
+{
+    if (p == package::solidedge)
+        return e == entry::outer_rotor || e == entry::assembly || e == entry::porting ||
+               e == entry::assembly_and_ports;
+    if (p == package::solidworks)
+        return e == entry::outer_rotor || e == entry::assembly || e == entry::assembly_and_ports;
+    return false;
+}
 
 // The three design records of a context, as bytes.
 struct design_bytes {

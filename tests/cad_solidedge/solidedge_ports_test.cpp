@@ -162,6 +162,8 @@ TEST(solidedge_porting, thickness_is_read_again_from_its_box)
     b.ctx.app_state.length_units = 2;
     solidedge_run run = b.se_run({true, false, false, false});
     run.boxes.thick = "0.5";
+    run.boxes.inches = true;
+    calculated_with_boxes(b.ctx, run.boxes);
     ASSERT_EQ(solidedge_draw_porting(run), solidedge_end::built) << b.se->journal().back();
     const double T = 12.7;
     // For this run alone: the design keeps the calculated thickness.

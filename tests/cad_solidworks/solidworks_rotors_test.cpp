@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/output_texts.h"
+
+#include "../support/design_bits.h"
 #include "solidworks_fixture.h"
 
 namespace pellucor::test {
@@ -161,6 +164,7 @@ TEST(solidworks_outer_rotor, five_lobes_give_811_spline_points_and_a_closed_ring
     ASSERT_TRUE(b.base.ready);
     solidworks_run run = b.run();
     run.boxes.numlobes = "5";
+    calculated_with_boxes(b.ctx(), run.boxes);
     ASSERT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::built) << b.sw->journal().back();
     // Read into a copy: the design stays the calculated one.
     EXPECT_EQ(b.ctx().rotor_design.num_lobes, 7);
@@ -174,6 +178,7 @@ TEST(solidworks_outer_rotor, five_lobes_give_811_spline_points_and_a_closed_ring
     EXPECT_TRUE(circle);
 
     run.boxes.fillet = "0";
+    calculated_with_boxes(b.ctx(), run.boxes);
     ASSERT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::built) << b.sw->journal().back();
     EXPECT_EQ(spline_point_counts(b.sw->journal()), (std::vector<int>{811, 756}));
 }
@@ -205,19 +210,21 @@ TEST(solidworks_assembly, inner_rotor_at_e_and_the_ring_about_the_origin)
     EXPECT_NEAR(b.base.drawing().volume(b.base.drawing().solids().at(0)), b.part().mass_of(solids[0]).volume, inner * 1e-3);
 }
 
-TEST(solidworks_assembly, an_edited_design_window_moves_the_ring_only_and_leaves_the_design)
+// A ring 12 thick beside a calculated inner rotor 10 thick is no rotor set:
+// refused before the progress window, SolidWorks untouched.
+TEST(solidworks_assembly, an_edited_design_window_is_refused_and_leaves_the_design)
 {
     solidworks_bench b("sw_assembly_edited", 1, false, {}, 10);
     ASSERT_TRUE(b.base.ready);
-    const double inner = shoelace_area(plot_outline(b.ctx())) * 10;
+    const std::string before = design_bits(b.ctx());
     solidworks_run run = b.run();
     run.boxes.thick = "12";
-    ASSERT_EQ(solidworks_draw_assembly(run), solidworks_end::built);
-    const std::vector<cad::handle> solids = b.part().solids();
-    ASSERT_EQ(solids.size(), 2u);
-    EXPECT_NEAR(b.part().mass_of(solids[0]).volume, inner, inner * 1e-3);
-    EXPECT_NEAR(b.part().z_range(solids[1]).second, 12, 1e-6);
-    EXPECT_EQ(b.ctx().rotor_design.rotor_thickness, 10);
+    ASSERT_EQ(solidworks_draw_assembly(run), solidworks_end::design_changed);
+    EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{output_texts::design_changed.en});
+    EXPECT_TRUE(b.sw->journal().empty());
+    EXPECT_EQ(b.sw->parts(), 0);
+    EXPECT_TRUE(b.base.progress.calls.empty());
+    EXPECT_EQ(design_bits(b.ctx()), before);
 }
 
 TEST(solidworks_outer_rotor, inch_entries_reach_solidworks_as_the_same_metres)
@@ -232,6 +239,8 @@ TEST(solidworks_outer_rotor, inch_entries_reach_solidworks_as_the_same_metres)
     for (design_box box : {design_box::thick, design_box::maxdiameter, design_box::ecc, design_box::radinnroot,
                            design_box::radouter, design_box::fillet, design_box::outer_root, design_box::clearn})
         box_text(inch.boxes, box) = box_number_text(text_to_number(box_text(inch.boxes, box)) / 25.4);
+    inch.boxes.inches = true;
+    calculated_with_boxes(b.ctx(), inch.boxes);
     b.ctx().app_state.length_units = 2;
     ASSERT_EQ(solidworks_draw_outer_rotor(inch), solidworks_end::built);
     EXPECT_NEAR(b.part().mass_of(b.part().solids().at(0)).volume, volume, volume * 1e-9);

@@ -5,6 +5,7 @@
 #include "cnc/cnc_texts.h"
 #include "cnc/outer_rotor_files.h"
 #include "cnc/port_pocket_file.h"
+#include "core/output_texts.h"
 
 namespace pellucor::test {
 
@@ -16,12 +17,18 @@ struct cnc_checks : ::testing::Test {
 
     void SetUp() override
     {
-        ctx.rotor_design.outer_lobe_radius = 8;
+        lobe_radius(8);
         ctx.port_design.port_fillet_radius = 2;
         ctx.port_design.metering_groove_width = 1.5;
         b.machine_res = "0.0001";
     }
     void tick(cnc_file_kind k) { b.ticked[static_cast<int>(k)] = true; }
+    // The rotor tool is held against the calculated rotor's lobes.
+    void lobe_radius(double r)
+    {
+        ctx.rotor_design.outer_lobe_radius = r;
+        take_calculated_design(ctx);
+    }
     cnc_check_outcome check() { return check_cnc_inputs(ctx, b, n); }
 };
 } // namespace
@@ -108,7 +115,7 @@ TEST_F(cnc_checks, size_limits_and_their_messages)
               "This tool diameter is too great for this rotor. Maximum tool size allowed is 16 mm");
     ctx.app_state.ui_language = 2;
     ctx.app_state.decimal_separator = ',';
-    ctx.rotor_design.outer_lobe_radius = 8.25;
+    lobe_radius(8.25);
     b.toolsize = "17";
     EXPECT_EQ(check().message.value_or(""),
               "Dieser Werkzeugdurchmesser ist zu groß für diesen Rotor. Maximale Werkzeuggröße, die erlaubt wird, "
@@ -118,7 +125,7 @@ TEST_F(cnc_checks, size_limits_and_their_messages)
     ctx.app_state.ui_language = 1;
     ctx.app_state.decimal_separator = '.';
     ctx.app_state.length_units = 2;
-    ctx.rotor_design.outer_lobe_radius = 8;
+    lobe_radius(8);
     b.toolsize = "0.5";
     EXPECT_TRUE(check().passed);
     b.toolsize = "0.7";
@@ -160,6 +167,30 @@ TEST_F(cnc_checks, size_limits_and_their_messages)
               "Max.werkzeuggröße, die entworfene Messenrille zu schneiden, ist 1.5mm.\rWählen Sie eine passende "
               "Werkzeuggröße aus");
     EXPECT_EQ(m3.emptied, cnc_box::groovetooltext);
+}
+
+// The live record may hold what another window read into it since (a lobe
+// radius typed and read again): the tool is held against the rotor the
+// files are made from.
+TEST_F(cnc_checks, the_rotor_tool_follows_the_calculated_rotor_not_the_live_record)
+{
+    tick(cnc_file_kind::inner_tool);
+    for (double live : {4.0, 20.0}) {
+        SCOPED_TRACE(live);
+        ctx.rotor_design.outer_lobe_radius = live;
+        b.toolsize = "16";
+        EXPECT_TRUE(check().passed);
+        b.toolsize = "16.1";
+        EXPECT_EQ(check().message.value_or(""),
+                  "This tool diameter is too great for this rotor. Maximum tool size allowed is 16 mm");
+    }
+    // No rotor to hold it against: the profiles message.
+    end_calculated_design(ctx);
+    b.toolsize = "1";
+    EXPECT_EQ(check().message.value_or(""), output_texts::profiles_not_calculated.en);
+    b.ticked = {};
+    tick(cnc_file_kind::inner_xy);
+    EXPECT_TRUE(check().passed);
 }
 
 TEST(cnc_writers, order_cancel_and_failure)

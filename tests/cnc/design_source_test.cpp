@@ -10,6 +10,7 @@
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
 #include "platform/desktop.h"
+#include "../support/calculated_boxes.h"
 #include "../support/exhausted_dialogs.h"
 
 #include <functional>
@@ -56,7 +57,7 @@ std::vector<cnc_output> legacy_outputs(acad_stand_in& acad)
         {"legacy inner", [](context& c, const design_boxes&, dialogs& d) { mnucncinner_Click(c, d); }},
         {"legacy trochoid", [](context& c, const design_boxes&, dialogs& d) { mnucnctroc_Click(c, d); }},
         {"legacy inner tool",
-         [](context& c, const design_boxes& b, dialogs& d) { mnucncinnertooloffset_Click(c, b, d); }},
+         [](context& c, const design_boxes&, dialogs& d) { mnucncinnertooloffset_Click(c, d); }},
         {"legacy outer gcode", [](context& c, const design_boxes& b, dialogs& d) { mnucncouter_Click(c, b, d); }},
         {"legacy outer xy", [](context& c, const design_boxes& b, dialogs& d) { mnucncxyouter_Click(c, b, d); }},
         {"legacy outer tool",
@@ -220,6 +221,8 @@ TEST(cnc_design_source, every_file_ignores_live_records_changed_since_and_leaves
 }
 
 // The one re-read reads a comma as a point: "3,5" is the design of "3.5".
+// Typed since the calculation, either is refused; held as the calculation's
+// boxes, both give the same file.
 TEST(cnc_design_source, outer_rotor_files_read_a_comma_as_a_point)
 {
     const auto dir = test_folder("cnc");
@@ -237,9 +240,18 @@ TEST(cnc_design_source, outer_rotor_files_read_a_comma_as_a_point)
             design_boxes b = boxes;
             b.ecc = texts[t];
             const auto path = dir / ("e" + std::to_string(t) + ".cnc");
+            if (b.ecc != boxes.ecc) {
+                scripted_dialogs typed;
+                o.write(ctx, b, typed);
+                EXPECT_EQ(typed.texts(), std::vector<std::string>{output_texts::design_changed.en});
+                EXPECT_TRUE(typed.save_requests.empty());
+            }
+            const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
+            calculated_with_boxes(ctx, b);
             scripted_dialogs dlg;
             dlg.save_paths = {path.string()};
             o.write(ctx, b, dlg);
+            ctx.calculated = calculated;
             EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
             files[t] = read_line_file(path.string()).value_or(std::vector<std::string>{});
             ASSERT_GT(files[t].size(), 20u);
@@ -250,10 +262,11 @@ TEST(cnc_design_source, outer_rotor_files_read_a_comma_as_a_point)
     EXPECT_TRUE(same_live_records(live, ctx));
 }
 
-// Lobes typed over a calculated 7: each outer-rotor file writes the rotor a
-// fresh Calculate Profiles of the boxes gives, or says it cannot be formed;
-// nothing reaches the live records and the program goes on.
-TEST(cnc_design_source, typed_lobe_counts_write_the_boxes_rotor_or_are_told)
+// Lobes typed over a calculated 7: each outer-rotor file refuses them with
+// the Calculate Profiles message, whether a rotor could be formed of them or
+// not; nothing reaches the live records and the program goes on. Once
+// calculated, the counts that make a rotor are written.
+TEST(cnc_design_source, typed_lobe_counts_are_refused_until_calculated)
 {
     const auto dir = test_folder("cnc");
     acad_stand_in acad(dir / "cad");
@@ -284,22 +297,17 @@ TEST(cnc_design_source, typed_lobe_counts_write_the_boxes_rotor_or_are_told)
                 o.write(ctx, typed, dlg);
                 EXPECT_TRUE(same_live_records(live, ctx));
                 EXPECT_EQ(calculated_design(ctx), calculated);
-                if (!r.written) {
-                    EXPECT_TRUE(dlg.save_requests.empty());
-                    EXPECT_EQ(dlg.texts(),
-                              std::vector<std::string>{pick(cnc_texts::outer_rotor_impossible, language)});
-                    EXPECT_FALSE(std::filesystem::exists(path));
+                EXPECT_TRUE(dlg.save_requests.empty());
+                EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::design_changed, language)});
+                EXPECT_FALSE(std::filesystem::exists(path));
+                if (!r.written)
                     continue;
-                }
                 ASSERT_TRUE(again.completed);
-                EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
-                const auto fresh_path = dir / "fresh.cnc";
                 scripted_dialogs fresh_dlg;
-                fresh_dlg.save_paths = {fresh_path.string()};
+                fresh_dlg.save_paths = {path.string()};
                 o.write(fresh, again.boxes, fresh_dlg);
-                const std::string bytes = file_bytes(path);
-                EXPECT_GT(bytes.size(), 100u);
-                EXPECT_EQ(bytes, file_bytes(fresh_path));
+                EXPECT_TRUE(fresh_dlg.messages.empty()) << fresh_dlg.last_message();
+                EXPECT_GT(file_bytes(path).size(), 100u);
             }
         }
     }

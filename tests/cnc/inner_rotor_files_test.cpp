@@ -227,16 +227,22 @@ TEST(inner_rotor_files, read_back_by_python)
 
 namespace pellucor::test {
 
-TEST(inner_tool_file, inches_read_the_lobe_radius_box_again)
+// The path is offset by the calculated rotor's lobe radius: a radius typed
+// since would offset the calculated trochoid by another.
+TEST(inner_tool_file, inches_take_the_calculated_lobe_radius)
 {
     const auto dir = test_folder("cnc");
     context ctx;
     cnc_neighbours n;
     n.design = calculate_worked_design(ctx);
+    // As a calculation in inches stores a lobe radius box of 0.5.
+    auto inch = std::make_shared<calculated_design_record>(*ctx.calculated);
+    inch->design.outer_lobe_radius = 0.5 * 25.4;
+    ctx.calculated = std::move(inch);
     ctx.app_state.length_units = 2;
     ctx.cnc_settings.machine_res_decimals = 5;
     ctx.cnc_settings.tool_diameter = 0.25;
-    n.design.radouter = "0.5"; // 12.7 mm, whatever rotor_design holds
+    n.design.radouter = "0.9"; // typed since: not read
     cnc_boxes b;
     b.ticked[static_cast<int>(cnc_file_kind::inner_tool)] = true;
     scripted_dialogs dlg;

@@ -1,6 +1,7 @@
 #include "cnc_fixture.h"
 #include "live_records.h"
 #include "rs274_reading.h"
+#include "../support/calculated_boxes.h"
 
 #include "cnc/cnc_texts.h"
 #include "cnc/legacy_files.h"
@@ -44,6 +45,15 @@ context calculated()
     context ctx;
     calculate_worked_design(ctx);
     return ctx;
+}
+
+// The boxes held (in the context's unit) as those the calculation left, so
+// that the outer rotor's files read them.
+design_boxes held(context& ctx, design_boxes boxes)
+{
+    boxes.inches = ctx.app_state.length_units == 2;
+    calculated_with_boxes(ctx, boxes);
+    return boxes;
 }
 
 std::pair<double, double> legacy_point(const std::string& line)
@@ -130,11 +140,11 @@ TEST(legacy_cnc, inner_tool_path_keeps_the_offset_from_the_trochoid)
 {
     const auto dir = test_folder("cnc");
     context ctx;
-    const design_boxes boxes = calculate_worked_design(ctx);
+    calculate_worked_design(ctx);
     const rotor_design_record before = ctx.rotor_design;
     ctx.cnc_settings.tool_diameter = 4;
-    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncinnertooloffset_Click(ctx, boxes, d); },
-                                    dir / "tool.cnc");
+    const legacy_run r =
+        run_legacy([&](dialogs& d) { return mnucncinnertooloffset_Click(ctx, d); }, dir / "tool.cnc");
     EXPECT_EQ(ctx.app_state.last_inner_tool_path, (dir / "tool.cnc").string());
     ASSERT_EQ(r.lines.size(), 3601u);
     EXPECT_EQ(r.lines.front(), r.lines.back());
@@ -158,7 +168,7 @@ TEST(legacy_cnc, outer_gcode_runs_through_rs274)
     const auto dir = test_folder("cnc");
     context ctx = calculated();
     const legacy_run r =
-        run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, typed(five), d); }, dir / "g.cnc");
+        run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, held(ctx, typed(five)), d); }, dir / "g.cnc");
     EXPECT_EQ(r.dlg.save_requests.at(0).title, "Pellucor V2021 - Save Outer Rotor Profile");
     EXPECT_EQ(ctx.app_state.last_outer_gcode_path, (dir / "g.cnc").string());
     ASSERT_EQ(r.lines.size(), 23u);
@@ -191,7 +201,8 @@ TEST(legacy_cnc, outer_gcode_numbers_read_by_any_control)
         context ctx = calculated();
         ctx.app_state.decimal_separator = ',';
         const legacy_run r =
-            run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, typed(w.rotor), d); }, dir / "g.cnc");
+            run_legacy([&](dialogs& d) { return mnucncouter_Click(ctx, held(ctx, typed(w.rotor)), d); },
+                       dir / "g.cnc");
         ASSERT_EQ(r.status, cnc_write_status::written);
         ASSERT_EQ(r.lines.size(), 23u);
         for (const std::string& line : r.lines) {
@@ -203,7 +214,9 @@ TEST(legacy_cnc, outer_gcode_numbers_read_by_any_control)
             << r.lines[2];
         // The point files keep the regional separator.
         const legacy_run xy =
-            run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(w.rotor), d); }, dir / "xy.cnc");
+            run_legacy(
+                [&](dialogs& d) { return mnucncxyouter_Click(ctx, held(ctx, typed(w.rotor)), d); },
+                dir / "xy.cnc");
         ASSERT_FALSE(xy.lines.empty());
         EXPECT_NE(xy.lines[1].find(','), std::string::npos) << xy.lines[1];
         if (!have_rs274())
@@ -241,7 +254,7 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
         const rotor_design_record before = ctx.rotor_design;
         const std::string live = live_records_bytes(ctx);
         const legacy_run r = run_legacy(
-            [&](dialogs& d) { return mnucncoutertooloffset_Click(ctx, typed(c.w), d); }, dir / "t.cnc");
+            [&](dialogs& d) { return mnucncoutertooloffset_Click(ctx, held(ctx, typed(c.w)), d); }, dir / "t.cnc");
         EXPECT_TRUE(r.dlg.messages.empty()) << r.dlg.last_message();
         ASSERT_EQ(r.lines.size(), c.lines);
         EXPECT_EQ(r.lines.front(), r.lines.back());
@@ -264,7 +277,7 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
             // The tool-less path is the X/Y file.
             context xctx = calculated();
             const legacy_run x = run_legacy(
-                [&](dialogs& d) { return mnucncxyouter_Click(xctx, typed(c.w), d); }, dir / "x.cnc");
+                [&](dialogs& d) { return mnucncxyouter_Click(xctx, held(xctx, typed(c.w)), d); }, dir / "x.cnc");
             EXPECT_EQ(x.lines, r.lines);
             EXPECT_EQ(xctx.app_state.last_outer_path, (dir / "x.cnc").string());
         }
@@ -275,8 +288,12 @@ TEST(legacy_cnc, outer_point_files_in_the_typed_unit)
     context in = calculated();
     in.app_state.length_units = 2;
     const std::string live = live_records_bytes(in);
-    const legacy_run a = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(mm, typed(five), d); }, dir / "a.cnc");
-    const legacy_run b = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(in, typed(five), d); }, dir / "b.cnc");
+    const legacy_run a = run_legacy(
+        [&](dialogs& d) { return mnucncxyouter_Click(mm, held(mm, typed(five)), d); },
+        dir / "a.cnc");
+    const legacy_run b = run_legacy(
+        [&](dialogs& d) { return mnucncxyouter_Click(in, held(in, typed(five)), d); },
+        dir / "b.cnc");
     EXPECT_EQ(a.lines, b.lines);
     EXPECT_TRUE(same_live_records(live, in)); // nothing of the inch values reaches the shared design
 }
@@ -288,7 +305,9 @@ TEST(legacy_cnc, point_files_read_back_by_python)
     const auto dir = test_folder("cnc");
     context ctx = calculated();
     const auto path = dir / "x.cnc";
-    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(three), d); }, path);
+    const legacy_run r = run_legacy(
+        [&](dialogs& d) { return mnucncxyouter_Click(ctx, held(ctx, typed(three)), d); },
+        path);
     ASSERT_EQ(r.lines.size(), 974u);
     {
         std::ofstream s(dir / "read.py");
@@ -328,7 +347,9 @@ TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
     bad.root = 1; // no arcs can be built: told before the dialog
     const auto path = dir / "old.cnc";
     ASSERT_TRUE(write_line_file(path.string(), {"old"}, text_encoding::windows1252).ok);
-    const legacy_run r = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(bad), d); }, path);
+    const legacy_run r = run_legacy(
+        [&](dialogs& d) { return mnucncxyouter_Click(ctx, held(ctx, typed(bad)), d); },
+        path);
     EXPECT_EQ(r.status, cnc_write_status::failed);
     EXPECT_TRUE(r.dlg.save_requests.empty());
     EXPECT_EQ(r.dlg.texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
@@ -336,7 +357,9 @@ TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
 
     // A file that cannot be written names itself.
     const auto missing = dir / "none" / "x.cnc";
-    const legacy_run w = run_legacy([&](dialogs& d) { return mnucncxyouter_Click(ctx, typed(five), d); }, missing);
+    const legacy_run w = run_legacy(
+        [&](dialogs& d) { return mnucncxyouter_Click(ctx, held(ctx, typed(five)), d); },
+        missing);
     EXPECT_EQ(w.status, cnc_write_status::failed);
     ASSERT_EQ(w.dlg.messages.size(), 1u);
     EXPECT_EQ(w.dlg.messages[0].text.rfind(cnc_texts::file_not_written.en, 0), 0u);
@@ -346,7 +369,7 @@ TEST(legacy_cnc, a_failure_says_so_and_keeps_the_old_file)
     ctx.app_state.last_outer_gcode_path = "kept";
     scripted_dialogs cancel;
     cancel.save_paths = {std::nullopt};
-    EXPECT_EQ(mnucncouter_Click(ctx, typed(five), cancel), cnc_write_status::cancelled);
+    EXPECT_EQ(mnucncouter_Click(ctx, held(ctx, typed(five)), cancel), cnc_write_status::cancelled);
     EXPECT_EQ(ctx.app_state.last_outer_gcode_path, "kept");
 }
 
@@ -416,7 +439,7 @@ TEST(legacy_cnc_acad, the_polyline_holds_the_files_points)
         ctx.cnc_settings.tool_diameter = plain_ctx.cnc_settings.tool_diameter = c.tool;
         ctx.app_state.last_outer_tool_path = "kept";
         recording_desktop desk;
-        const acad_run r = run_acad(ctx, typed(c.w), dir / "a.cnc", desk);
+        const acad_run r = run_acad(ctx, held(ctx, typed(c.w)), dir / "a.cnc", desk);
         EXPECT_EQ(r.file.status, cnc_write_status::written);
         EXPECT_TRUE(r.file.dlg.messages.empty()) << r.file.dlg.last_message();
         EXPECT_EQ(r.file.dlg.save_requests.at(0).title, "Pellucor V" + std::to_string(major_version) +
@@ -425,7 +448,8 @@ TEST(legacy_cnc_acad, the_polyline_holds_the_files_points)
         EXPECT_EQ(ctx.app_state.last_outer_tool_path, "kept");
 
         const legacy_run p = run_legacy(
-            [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, typed(c.w), d); }, dir / "p.cnc");
+            [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, held(plain_ctx, typed(c.w)), d); },
+            dir / "p.cnc");
         EXPECT_EQ(r.file.lines, p.lines);
 
         ASSERT_EQ(r.acad->polylines.size(), 1u);
@@ -461,7 +485,7 @@ TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
     for (int run = 0; run < 2; ++run) {
         scripted_dialogs dlg;
         dlg.save_paths = {(dir / "twice.cnc").string()};
-        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, typed(three), dlg, acad), cnc_write_status::written);
+        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, held(ctx, typed(three)), dlg, acad), cnc_write_status::written);
     }
     ASSERT_EQ(acad.polylines.size(), 2u);
     EXPECT_EQ(acad.polylines[0], acad.polylines[1]);
@@ -488,9 +512,10 @@ TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
     context plain_ctx = calculated();
     ctx.app_state.decimal_separator = plain_ctx.app_state.decimal_separator = ',';
     recording_desktop desk;
-    const acad_run r = run_acad(ctx, b, dir / "regional.cnc", desk);
+    const acad_run r = run_acad(ctx, held(ctx, b), dir / "regional.cnc", desk);
     const legacy_run p = run_legacy(
-        [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, typed(four), d); }, dir / "points.cnc");
+        [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, held(plain_ctx, typed(four)), d); },
+        dir / "points.cnc");
     EXPECT_EQ(r.file.status, cnc_write_status::written);
     ASSERT_EQ(p.lines.size(), 324u * 4 + 2);
     EXPECT_EQ(r.file.lines, p.lines);
@@ -509,7 +534,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
             design_boxes b = typed(three);
             b.fillet = "1x";
             recording_desktop desk;
-            const acad_run r = run_acad(ctx, b, dir / "nan.cnc", desk);
+            const acad_run r = run_acad(ctx, held(ctx, b), dir / "nan.cnc", desk);
             EXPECT_EQ(r.file.status, cnc_write_status::failed);
             EXPECT_TRUE(r.file.dlg.save_requests.empty());
             EXPECT_EQ(r.file.dlg.last_message(),
@@ -525,7 +550,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
             context ctx = calculated();
             ctx.app_state.ui_language = language;
             recording_desktop desk;
-            const acad_run r = run_acad(ctx, typed(three), dir / "no_acad.cnc", desk, {false, 0, member});
+            const acad_run r = run_acad(ctx, held(ctx, typed(three)), dir / "no_acad.cnc", desk, {false, 0, member});
             EXPECT_EQ(r.file.status, cnc_write_status::written);
             EXPECT_EQ(r.file.lines.size(), 974u);
             ASSERT_EQ(r.file.dlg.messages.size(), 1u);
@@ -540,7 +565,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
         // The file cannot be written: its message, and AutoCAD is not contacted.
         context ctx = calculated();
         recording_desktop desk;
-        const acad_run r = run_acad(ctx, typed(three), dir / "missing" / "x.cnc", desk);
+        const acad_run r = run_acad(ctx, held(ctx, typed(three)), dir / "missing" / "x.cnc", desk);
         EXPECT_EQ(r.file.status, cnc_write_status::failed);
         EXPECT_EQ(r.file.dlg.last_message().rfind(cnc_texts::file_not_written.en, 0), 0u);
         EXPECT_TRUE(r.acad->journal().empty());
@@ -552,7 +577,7 @@ TEST(legacy_cnc_acad, failures_before_and_after_the_file)
         recording_desktop desk;
         recording_acad acad(desk, (dir / "cad").string());
         scripted_dialogs cancel;
-        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, typed(three), cancel, acad), cnc_write_status::cancelled);
+        EXPECT_EQ(write_cnc_outer_tool_acad(ctx, held(ctx, typed(three)), cancel, acad), cnc_write_status::cancelled);
         EXPECT_EQ(ctx.app_state.last_outer_path, "kept");
         EXPECT_TRUE(acad.journal().empty());
     }

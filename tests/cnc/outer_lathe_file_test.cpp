@@ -1,5 +1,6 @@
 #include "cnc_fixture.h"
 #include "live_records.h"
+#include "../support/calculated_boxes.h"
 
 #include "cnc/cnc_outputs.h"
 #include "cnc/cnc_texts.h"
@@ -15,9 +16,12 @@
 namespace pellucor::test {
 
 namespace {
-// The outer lathe file written through its writer from the design boxes.
-std::vector<std::string> written_outer_lathe(context& ctx, const design_boxes& boxes, const std::string& path)
+// The outer lathe file written through its writer from the design boxes,
+// held (in the context's unit) as those the calculation left.
+std::vector<std::string> written_outer_lathe(context& ctx, design_boxes boxes, const std::string& path)
 {
+    boxes.inches = ctx.app_state.length_units == 2;
+    calculated_with_boxes(ctx, boxes);
     cnc_boxes b;
     b.ticked[static_cast<int>(cnc_file_kind::outer_lathe)] = true;
     cnc_neighbours n;
@@ -144,12 +148,14 @@ TEST(outer_lathe_file, cancel_leaves_the_design_and_bad_inputs_ask_for_no_name)
     cnc_neighbours n;
     n.design = boxes;
     n.design.radouter = "6.5";
+    calculated_with_boxes(ctx, n.design);
     scripted_dialogs dlg;
     dlg.save_paths = {std::nullopt};
     run_cnc_writers(ctx, b, n, dlg);
     EXPECT_TRUE(same_live_records(live, ctx));
     EXPECT_EQ(ctx.rotor_design.outer_lobe_radius, 6);
     EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_EQ(dlg.save_requests.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 
     // A fillet as large as the root radius: one message, no dialog, no file.
@@ -157,6 +163,7 @@ TEST(outer_lathe_file, cancel_leaves_the_design_and_bad_inputs_ask_for_no_name)
         ctx.app_state.ui_language = language;
         n.design.radouter = boxes.radouter;
         n.design.fillet = n.design.outer_root;
+        calculated_with_boxes(ctx, n.design);
         const auto path = dir / "bad.cnc";
         scripted_dialogs bad;
         bad.save_paths = {path.string()};

@@ -1,6 +1,7 @@
 #include "cnc_fixture.h"
 #include "live_records.h"
 #include "rs274_reading.h"
+#include "../support/calculated_boxes.h"
 
 #include "cnc/cnc_outputs.h"
 #include "cnc/cnc_texts.h"
@@ -44,16 +45,19 @@ design_boxes boxes_for(const worked_rotor& w, int units = 1)
 
 using written = dispatched_file;
 
-// One outer-rotor file written through the dispatch, as OK runs it.
-written write_one(context& ctx, cnc_file_kind kind, const design_boxes& boxes, const std::filesystem::path& path)
+// One outer-rotor file written through the dispatch, as OK runs it, with
+// the boxes (in the context's unit) held as those the calculation left.
+written write_one(context& ctx, cnc_file_kind kind, design_boxes boxes, const std::filesystem::path& path)
 {
+    boxes.inches = ctx.app_state.length_units == 2;
+    calculated_with_boxes(ctx, boxes);
     cnc_neighbours n;
     n.design = boxes;
     return write_dispatched(ctx, kind, n, path);
 }
 
 // The worked design calculated, so that the files have a design to be made
-// from; they rebuild the rotor from the boxes they are given.
+// from; they rebuild the rotor from the boxes write_one holds as its.
 context settings(int decimals, int units = 1, int language = 1)
 {
     context ctx;

@@ -7,6 +7,8 @@
 #include "core/line_file.h"
 #include "core/output_texts.h"
 
+#include "../support/file_bytes.h"
+
 namespace pellucor::test {
 
 namespace {
@@ -76,14 +78,15 @@ TEST_F(cnc_design_source_test, the_refusal_is_german_in_german)
     EXPECT_TRUE(dlg.save_requests.empty());
 }
 
-// Lobes typed over the calculated 7: no rotor of 1, 2000000000 or 1e308
-// lobes is offered for saving, one message says so, and the design the
-// window and the calculation hold is untouched; 3 lobes are written.
-TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
+// Lobes typed over the calculated 7: no rotor of 1, 3, 2000000000 or 1e308
+// lobes is offered for saving before Calculate Profiles, one message asks
+// for it, the dialog closes, and the design the window and the calculation
+// hold is untouched; once calculated, 3 lobes are written.
+TEST_F(cnc_design_source_test, typed_lobes_are_refused_until_calculated)
 {
     calculated();
     const calculated_design_record* calculated = calculated_design(ctx);
-    for (const char* lobes : {"1", "2000000000", "1e308"}) {
+    for (const char* lobes : {"1", "3", "2000000000", "1e308"}) {
         SCOPED_TRACE(lobes);
         type(form->numlobes, lobes);
         const std::string live = live_records_bytes(ctx);
@@ -91,17 +94,16 @@ TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
         dlg.save_requests.clear();
         answered_paths(4);
         press_ok(outer_boxes(frame->Form3()));
-        EXPECT_EQ(texts(), std::vector<std::string>{cnc_texts::outer_rotor_impossible.en});
+        EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.en});
         EXPECT_TRUE(dlg.save_requests.empty());
         EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_EQ(calculated_design(ctx), calculated);
-        // Nothing was written: the dialog stays for another choice.
-        EXPECT_TRUE(frame->Form3.is_loaded());
-        frame->Form3.unload();
+        EXPECT_FALSE(frame->Form3.is_loaded());
         dlg.save_paths.clear();
     }
 
     type(form->numlobes, "3");
+    press(form->Calc);
     const std::string live = live_records_bytes(ctx);
     dlg.messages.clear();
     const std::vector<std::string> paths = answered_paths(4);
@@ -113,6 +115,40 @@ TEST_F(cnc_design_source_test, typed_lobes_are_read_into_the_files_own_copy)
     auto xy = read_line_file(paths[0]);
     ASSERT_TRUE(xy);
     EXPECT_EQ(xy->size(), 5u + 3 * 302 + 3);
+}
+
+// The rotor tool is held against the calculated rotor's lobes, and its
+// path offset by them: a lobe radius typed since, even read into the live
+// design as Design Ports once read it, changes neither what the check
+// allows nor the file.
+TEST_F(cnc_design_source_test, a_radius_typed_since_changes_neither_the_tool_check_nor_the_file)
+{
+    calculated(); // outer lobes 10
+    cnc_dialog* d = &frame->Form3();
+    const std::vector<std::string> first = answered_paths(1);
+    press_ok({d->inner_rot_xy_tool_checkbox}, "20");
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    const std::string calculated_file = file_bytes(first[0]);
+    ASSERT_FALSE(calculated_file.empty());
+
+    for (const char* radius : {"5", "12"}) {
+        SCOPED_TRACE(radius);
+        type(form->radouter, radius);
+        ctx.rotor_design.outer_lobe_radius = std::stod(radius);
+        dlg.messages.clear();
+        const std::vector<std::string> typed = answered_paths(1);
+        d = &frame->Form3();
+        press_ok({d->inner_rot_xy_tool_checkbox}, "20");
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        EXPECT_EQ(file_bytes(typed[0]), calculated_file);
+
+        d = &frame->Form3();
+        press_ok({d->inner_rot_xy_tool_checkbox}, "20.1");
+        EXPECT_EQ(dlg.last_message(),
+                  "This tool diameter is too great for this rotor. Maximum tool size allowed is 20 mm");
+        frame->Form3.unload();
+        dlg.save_paths.clear();
+    }
 }
 
 } // namespace pellucor::test

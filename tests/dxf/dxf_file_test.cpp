@@ -454,12 +454,13 @@ TEST_F(dxf_writer_test, outer_rotor_file_is_read_back_on_the_stored_profile)
 
 TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
 {
-    calculate(6, 1);
-    const std::string live = live_records_bytes(ctx);
-    // The boxes in inches: the drawing shows the typed inch dimensions,
-    // rotor_design holds millimetres.
+    // The boxes in inches, calculated so: the drawing shows the inch
+    // dimensions, rotor_design holds millimetres.
+    set_design(ctx, 6, 1);
+    ctx.app_state.ui_language = 1;
     ctx.app_state.length_units = 2;
-    design_boxes inch = boxes;
+    design_boxes inch = boxes_of(ctx.rotor_design);
+    inch.inches = true;
     inch.ecc = "0.08";
     inch.radouter = "0.24";
     inch.radinnroot = "0.6";
@@ -470,6 +471,14 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
     inch.shaftdiameter = "0.4";
     inch.maxdiameter = "2.4";
     inch.axial_clear = "0.001";
+    inch.minmaterial = "0.12";
+    inch.radial_clear = "0.002";
+    const profile_outcome calc = calculate_profiles(ctx, inch, false);
+    ASSERT_TRUE(calc.completed) << (calc.messages.empty() ? "" : calc.messages.back());
+    inch = calc.boxes;
+    const rotor_design_record mm = ctx.rotor_design;
+    ASSERT_NEAR(mm.eccentricity, 0.08 * 25.4, 1e-12);
+    const std::string live = live_records_bytes(ctx);
     // Cancel: nothing of the boxes reaches the shared records.
     dlg.save_paths.push_back(std::nullopt);
     write_outer_rotor_dxf(ctx, dlg, inch);
@@ -478,11 +487,11 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
 
     const fs::path p = answer("outer_inch.dxf");
     write_outer_rotor_dxf(ctx, dlg, inch);
-    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
     READ_OR_SKIP(dxf, p);
     const auto& poly = dxf.polylines[0];
     ASSERT_EQ(poly.vertex_count, 3026);
-    EXPECT_NEAR(std::hypot(poly.x[0], poly.y[0]), 0.84, 1e-6);
+    EXPECT_NEAR(std::hypot(poly.x[0], poly.y[0]), mm.outer_root_radius / 25.4, 1e-6);
     double nearest = 1e9;
     for (int i = 0; i < poly.vertex_count; ++i)
         nearest = std::min(nearest, std::hypot(poly.x[i], poly.y[i]));
@@ -490,11 +499,15 @@ TEST_F(dxf_writer_test, outer_rotor_reads_the_boxes_into_its_own_copy)
     EXPECT_TRUE(same_live_records(live, ctx));
 }
 
-// Told before the dialog, as the outer rotor's CNC files tell it.
+// Told before the dialog, as the outer rotor's CNC files tell it. Typed
+// since the calculation, such boxes are refused with the Calculate Profiles
+// message; a calculated design whose boxes held them would be told that no
+// rotor can be formed.
 TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_are_told_before_the_dialog)
 {
     calculate(6, 1);
     const std::string live = live_records_bytes(ctx);
+    const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     std::vector<design_boxes> refused;
     for (const char* lobes : {"1", "0", "2", "-7", "31", "40000", "2000000000", "1e10", "1e308"}) {
         refused.push_back(boxes);
@@ -508,6 +521,13 @@ TEST_F(dxf_writer_test, outer_rotor_arcs_that_cannot_be_formed_are_told_before_t
         ctx.app_state.ui_language = language;
         for (const design_boxes& b : refused) {
             SCOPED_TRACE(b.numlobes + " " + b.ecc + " " + b.fillet);
+            ctx.calculated = calculated;
+            dlg.messages.clear();
+            write_outer_rotor_dxf(ctx, dlg, b);
+            EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(output_texts::design_changed, language)});
+            auto held = std::make_shared<calculated_design_record>(*calculated);
+            held->boxes = b;
+            ctx.calculated = std::move(held);
             dlg.messages.clear();
             write_outer_rotor_dxf(ctx, dlg, b);
             EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(dxf_texts::outer_rotor_impossible, language)});
@@ -665,10 +685,10 @@ TEST_F(dxf_writer_test, without_a_calculated_design_every_drawing_refuses_before
     }
 }
 
-// Lobes typed over a calculated 7: the drawing is the rotor a fresh
-// Calculate Profiles of the boxes gives, or it is told that none can be
-// formed; nothing reaches the live records.
-TEST_F(dxf_writer_test, typed_lobe_counts_draw_the_boxes_rotor_or_are_told)
+// Lobes typed over a calculated 7: refused with the Calculate Profiles
+// message, whether a rotor could be formed of them or not; nothing reaches
+// the live records. Once calculated, the drawing is the new rotor.
+TEST_F(dxf_writer_test, typed_lobe_counts_are_refused_until_calculated)
 {
     calculate(7, 1);
     const calculated_design_record* calculated = calculated_design(ctx);
@@ -689,21 +709,18 @@ TEST_F(dxf_writer_test, typed_lobe_counts_draw_the_boxes_rotor_or_are_told)
         write_outer_rotor_dxf(ctx, shown, typed);
         EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_EQ(calculated_design(ctx), calculated);
-        if (!r.drawn) {
-            EXPECT_TRUE(shown.save_requests.empty());
-            EXPECT_EQ(shown.texts(), std::vector<std::string>{dxf_texts::outer_rotor_impossible.en});
-            EXPECT_FALSE(fs::exists(p));
+        EXPECT_TRUE(shown.save_requests.empty());
+        EXPECT_EQ(shown.texts(), std::vector<std::string>{output_texts::design_changed.en});
+        EXPECT_FALSE(fs::exists(p));
+        if (!r.drawn)
             continue;
-        }
-        EXPECT_TRUE(shown.messages.empty()) << shown.last_message();
         context fresh = ctx;
         const profile_outcome again = calculate_profiles(fresh, typed, false);
         ASSERT_TRUE(again.completed);
-        const fs::path q = folder / "fresh.dxf";
         scripted_dialogs fresh_dlg;
-        fresh_dlg.save_paths.push_back(q.string());
+        fresh_dlg.save_paths.push_back(p.string());
         write_outer_rotor_dxf(fresh, fresh_dlg, again.boxes);
-        EXPECT_EQ(file_bytes(p), file_bytes(q));
+        EXPECT_TRUE(fresh_dlg.messages.empty()) << fresh_dlg.last_message();
         EXPECT_EQ(lines_of(p).size(), 5040u * std::stoul(r.lobes) + 130);
     }
 }

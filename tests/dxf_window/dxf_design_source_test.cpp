@@ -49,14 +49,14 @@ TEST_F(dxf_design_source_test, typed_lobes_reach_neither_the_drawing_nor_the_des
 {
     calculated();
     const calculated_design_record* calculated = calculated_design(ctx);
-    for (const char* lobes : {"1", "2000000000", "1e308"}) {
+    for (const char* lobes : {"1", "3", "2000000000", "1e308"}) {
         SCOPED_TRACE(lobes);
         type(form->numlobes, lobes);
         const std::string live = live_records_bytes(ctx);
         dlg.messages.clear();
         dlg.save_paths.push_back((folder / "outer.dxf").string());
         frame->mnudxfouter->trigger();
-        EXPECT_EQ(texts(), std::vector<std::string>{dxf_texts::outer_rotor_impossible.en});
+        EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.en});
         EXPECT_TRUE(dlg.save_requests.empty());
         EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_EQ(calculated_design(ctx), calculated);

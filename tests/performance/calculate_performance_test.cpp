@@ -16,7 +16,7 @@ namespace {
 // The rotor and inlet of the worked cavitation example: tip radius 20 mm,
 // inlet outer radius 30 mm from 20 to 160 degrees, inner radius 15 mm from
 // 30 to 150, 10 cm^3 per revolution; 7 lobes. The rotor records are taken
-// as the calculated design.
+// as the calculated design, its thickness box as oil_controls types it.
 void fill_cavitation_example(context& ctx, double capacity_cc = 10)
 {
     ctx.rotor_design.num_lobes = 7;
@@ -34,7 +34,9 @@ void fill_cavitation_example(context& ctx, double capacity_cc = 10)
     pd.inlet_ei_angle = 150;
     ctx.design_results.capacity_cc = capacity_cc;
     ctx.app_state.ui_language = 1;
-    take_calculated_design(ctx);
+    design_boxes boxes;
+    boxes.thick = oil_controls().thick;
+    take_calculated_design(ctx, boxes);
 }
 
 void expect_finite(const perf_grid& g)
@@ -135,8 +137,11 @@ TEST(calculate_performance, grid_and_fluid_values)
     for (int i = 6; i <= 10; ++i)
         EXPECT_EQ(ctx.perf_inputs.speeds[i] + ctx.perf_inputs.pressures[i], 0);
 
-    // Inch mode: psi and lb/ft^3.
+    // Inch mode (a design calculated in inches): psi and lb/ft^3.
     ctx.app_state.length_units = 2;
+    design_boxes inch = calculated_design(ctx)->boxes;
+    inch.inches = true;
+    take_calculated_design(ctx, inch);
     c.boxes.pressure_lo = "145";
     c.boxes.pressure_hi = "870";
     c.boxes.fluid_density = "53";
@@ -259,7 +264,7 @@ TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
         // No land between the outlet and the shaft, and equal root radii.
         ctx.port_design.outlet_inner_r = ctx.rotor_design.shaft_diameter / 2;
         ctx.rotor_design.outer_root_radius = ctx.rotor_design.inner_root_radius;
-        take_calculated_design(ctx);
+        take_calculated_design(ctx, calculated_design(ctx)->boxes);
         perf_outcome r = calculate_performance(ctx, oil_controls());
         ASSERT_TRUE(r.calculated);
         EXPECT_EQ(r.invalid_message, pick(perf_texts::no_valid_result, language));
@@ -323,24 +328,71 @@ TEST(calculate_performance, made_from_the_calculated_design_whatever_the_live_re
     }
 }
 
+// The thickness box is read again: typed since the calculation, or with
+// the unit switched, it would give the capacity of one rotor with the
+// leakage, torque and stress of another. Refused, and nothing written.
+TEST(calculate_performance, a_thickness_or_unit_changed_since_the_calculation_is_refused)
+{
+    for (int language : {1, 2}) {
+        context ctx;
+        ASSERT_TRUE(design_with_ports(ctx));
+        ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+        ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+        const std::string before = design_bits(ctx);
+        const perf_results_record results = ctx.perf_results;
+        const perf_inputs_record inputs = ctx.perf_inputs;
+        struct change {
+            const char* name;
+            const char* thick;
+            std::int16_t units;
+        } changes[] = {{"thickness typed", "20", 1}, {"thickness typed", "1e308", 1}, {"inches", "10", 2},
+                       {"same number in a new form", "10.0", 1}};
+        for (const change& c : changes) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.thick);
+            perf_controls typed = oil_controls();
+            typed.thick = c.thick;
+            ctx.app_state.length_units = c.units;
+            const perf_outcome r = calculate_performance(ctx, typed);
+            EXPECT_FALSE(r.calculated);
+            EXPECT_EQ(r.message, pick(output_texts::design_changed, language));
+            EXPECT_FALSE(r.emptied);
+            EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+            EXPECT_EQ(ctx.perf_results.drive_power, results.drive_power);
+            EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
+            EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
+            EXPECT_EQ(design_bits(ctx), before);
+        }
+        // As the calculation left them: the same grid again.
+        ctx.app_state.length_units = 1;
+        ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+        EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+        EXPECT_EQ(ctx.perf_results.drive_power, results.drive_power);
+    }
+}
+
 TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
 {
     context ctx;
     ASSERT_TRUE(design_with_ports(ctx));
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    const perf_grid ten_flow = ctx.perf_results.flow_rate;
+    // A calculated design whose box says 12 while its record says 10: the
+    // routines take the box.
     const std::string before = design_bits(ctx);
+    design_boxes boxes = calculated_design(ctx)->boxes;
+    boxes.thick = "12";
+    take_calculated_design(ctx, boxes);
     perf_controls thicker = oil_controls();
     thicker.thick = "12";
     const perf_outcome r = calculate_performance(ctx, thicker);
     ASSERT_TRUE(r.calculated);
     EXPECT_EQ(design_bits(ctx), before);
     EXPECT_EQ(calculated_design(ctx)->design.rotor_thickness, 10);
-    // The box's thickness is the one the grid was computed with.
-    const perf_grid thick_flow = ctx.perf_results.flow_rate;
-    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
-    EXPECT_NE(ctx.perf_results.flow_rate, thick_flow);
-    EXPECT_EQ(design_bits(ctx), before);
+    EXPECT_NE(ctx.perf_results.flow_rate, ten_flow);
 
     // A thickness no rotor has: zeros where nothing is real, and a message.
+    boxes.thick = "1e308";
+    take_calculated_design(ctx, boxes);
     thicker.thick = "1e308";
     const perf_outcome huge = calculate_performance(ctx, thicker);
     ASSERT_TRUE(huge.calculated);
@@ -448,7 +500,7 @@ TEST(calculate_performance, the_grid_names_the_design_it_came_from)
 
     // A new calculated design: the old grid belongs to none until the next run.
     ctx.rotor_design.rotor_thickness = 12;
-    take_calculated_design(ctx);
+    take_calculated_design(ctx, calculated_design(ctx)->boxes);
     EXPECT_EQ(grid_design(ctx), nullptr);
     ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
     EXPECT_EQ(grid_design(ctx), calculated_design(ctx));

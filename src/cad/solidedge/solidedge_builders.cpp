@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cad/cad_guard.h"
@@ -79,14 +80,25 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
     return solidedge_end::package_failure;
 }
 
-// A builder's run: the profiles check, then the body under the failure
+// The design window's boxes the builders read again, besides the outer
+// rotor's: the porting's thickness.
+constexpr design_box porting_rereads[] = {design_box::thick};
+
+// A builder's run: the profiles check, the boxes it reads again (and the
+// unit) as the calculation left them, then the body under the failure
 // handler (with the progress window from 10 to 100 where it has one); the
 // program lets go of Solid Edge however it ends.
 template <class F>
-solidedge_end run_builder(solidedge_run& run, bool with_progress, F&& body)
+solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<const design_box> rereads, F&& body)
 {
     if (!profiles_ready(run))
         return solidedge_end::no_profiles;
+    if (!rereads.empty()) {
+        if (const text_pair* refused = reread_refusal(run.calculated.get(), run.boxes, inch_mode(run), rereads)) {
+            run.dlg.message(pick(*refused, run.ctx.app_state.ui_language));
+            return solidedge_end::design_changed;
+        }
+    }
     releasing guard{run.se};
     if (with_progress)
         show_progress(run);
@@ -276,7 +288,7 @@ solidedge_outer_samples solidedge_outer_profile(const rotor_design_record& desig
 
 solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
 {
-    return run_builder(run, true, [&](solidedge::application& se) {
+    return run_builder(run, true, {}, [&](solidedge::application& se) {
         const std::int32_t count = thin_inner(run, inner_step(run), 0.009, drop_test::strict);
         set_progress(run, 30);
         connect_and_start(se);
@@ -296,7 +308,7 @@ solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
 
 solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 {
-    return run_builder(run, true, [&](solidedge::application& se) {
+    return run_builder(run, true, {}, [&](solidedge::application& se) {
         connect_and_start(se);
         set_progress(run, 50);
         const object part = new_part(se, se.se_documents());
@@ -328,7 +340,7 @@ solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 
 solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 {
-    return run_builder(run, true, [&](solidedge::application& se) {
+    return run_builder(run, true, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
         connect_and_start(se);
         const object part = new_part(se, se.se_documents());
         const object outline_plane = first_reference_plane(se, part);
@@ -351,7 +363,7 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
-    return run_builder(run, true, [&](solidedge::application& se) {
+    return run_builder(run, true, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         connect_and_start(se);
@@ -392,7 +404,7 @@ struct port_sketch {
 
 solidedge_end solidedge_draw_porting(solidedge_run& run)
 {
-    return run_builder(run, true, [&](solidedge::application& se) {
+    return run_builder(run, true, porting_rereads, [&](solidedge::application& se) {
         const port_design_record& p = run.ctx.port_design;
         const port_options& o = run.options;
         // The thickness from its box (commas read as points), for this run alone.
@@ -461,7 +473,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
-    return run_builder(run, false, [&](solidedge::application& se) {
+    return run_builder(run, false, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         const double depth = d.rotor_thickness / 1000;

@@ -40,6 +40,7 @@ struct solidedge_run {
 enum class solidedge_end {
     built,
     no_profiles,     // no completed Calculate Profiles: nothing touched
+    design_changed,  // a box read again or the unit changed since it: nothing touched
     package_failure, // the licence message
     profile_invalid  // the hexagon's validation message
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cad/cad_guard.h"
@@ -58,15 +59,23 @@ struct part_objects {
     const std::vector<double> up{0, 0, 1};
 };
 
-// The frame: progress 10, attach or start, visible, 50, the new part and its
-// objects, `ready`, the builder's steps, 100; any failure after the attach
-// gives the licence message. The progress window closes and the
+// The frame: the boxes the builder reads again (and the unit) as the
+// calculation left them, progress 10, attach or start, visible, 50, the new
+// part and its objects, `ready`, the builder's steps, 100; any failure after
+// the attach gives the licence message. The progress window closes and the
 // application is let go on every path.
 template <class Body>
-solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
+solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_box> rereads, Body&& body)
 {
     if (!profiles_ready(run))
         return solidworks_end::no_profiles;
+    if (!rereads.empty()) {
+        const bool inches = run.ctx.app_state.length_units == 2;
+        if (const text_pair* refused = reread_refusal(run.calculated.get(), run.boxes, inches, rereads)) {
+            show(run, *refused);
+            return solidworks_end::design_changed;
+        }
+    }
     run.progress.show_progress(std::nullopt);
     set_progress(run, 10);
     part_objects s;
@@ -90,6 +99,16 @@ solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
         run.sw.release();
     return built ? solidworks_end::built : solidworks_end::failed;
 }
+
+// A builder that reads nothing of the design window again.
+template <class Body>
+solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
+{
+    return in_frame(run, ready, {}, std::forward<Body>(body));
+}
+
+// What the outer-rotor builders read again.
+std::span<const design_box> outer_rereads() { return boxes_read_by(reread_form::outer_rotor); }
 
 // A spline's point list with the upper bound its builder gives it: writing
 // past the bound is an array fault.
@@ -355,14 +374,14 @@ solidworks_end solidworks_draw_inner_rotor(solidworks_run& run)
 
 solidworks_end solidworks_draw_outer_rotor(solidworks_run& run)
 {
-    return in_frame(run, 60, [&](const part_objects& s) {
+    return in_frame(run, 60, outer_rereads(), [&](const part_objects& s) {
         outer_ring(run, s, reread_outer_inputs(run), 60, 80);
     });
 }
 
 solidworks_end solidworks_draw_assembly(solidworks_run& run)
 {
-    return in_frame(run, 55, [&](const part_objects& s) {
+    return in_frame(run, 55, outer_rereads(), [&](const part_objects& s) {
         // The inner rotor as the design held it at the start, at (e, 0).
         const double e = design_of(run).eccentricity;
         const double T = design_of(run).rotor_thickness;
@@ -385,7 +404,7 @@ solidworks_end solidworks_draw_porting(solidworks_run& run)
 
 solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
 {
-    return in_frame(run, 55, [&](const part_objects& s) {
+    return in_frame(run, 55, outer_rereads(), [&](const part_objects& s) {
         // The inner rotor: every plot point, the bar by the points stored.
         const rotor_profiles_record& profiles = profiles_of(run);
         const double plot_last = profiles.plot_last;

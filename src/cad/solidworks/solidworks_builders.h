@@ -31,8 +31,9 @@ struct solidworks_run {
 // How a run ended (the builders' callers use nothing of it; tests do).
 enum class solidworks_end {
     built,
-    no_profiles, // no completed Calculate Profiles: nothing touched
-    failed       // the licence message: SolidWorks missing or a step failed
+    no_profiles,    // no completed Calculate Profiles: nothing touched
+    design_changed, // a box read again or the unit changed since it: nothing touched
+    failed          // the licence message: SolidWorks missing or a step failed
 };
 
 solidworks_end solidworks_draw_trochoid(solidworks_run& run);
