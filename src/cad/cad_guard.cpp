@@ -3,6 +3,7 @@
 #include "cad/cad_texts.h"
 #include "core/calculated_design.h"
 #include "core/checked.h"
+#include "design/calculate_profiles.h"
 #include "design/rotor_geometry.h"
 
 namespace pellucor {
@@ -19,6 +20,16 @@ void check_typed_lobes(std::int32_t num_lobes)
 {
     if (num_lobes > max_num_lobes)
         raise_calc_error(calc_fault::out_of_range);
+}
+
+bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
+                   std::span<const design_box> read, dialogs& dlg, int ui_language)
+{
+    if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, read)) {
+        dlg.message(pick(*refused, ui_language));
+        return false;
+    }
+    return true;
 }
 
 } // namespace pellucor

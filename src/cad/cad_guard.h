@@ -2,8 +2,10 @@
 // The one guard of the solid-model builders of every package. Qt-free.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "core/context.h"
+#include "design/design_boxes.h"
 #include "platform/dialogs.h"
 
 namespace pellucor {
@@ -17,5 +19,11 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
 // would refuse as too many: the build's work and memory would grow with it
 // without a bound, so it fails the run where it is read (raises calc_error).
 void check_typed_lobes(std::int32_t num_lobes);
+
+// The design boxes a builder reads again, and the unit, as the calculation
+// of `calculated` left them; otherwise its message and false (the caller
+// then touches nothing).
+bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
+                   std::span<const design_box> read, dialogs& dlg, int ui_language);
 
 } // namespace pellucor

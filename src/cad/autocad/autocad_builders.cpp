@@ -1,6 +1,7 @@
 #include "cad/autocad/autocad_builders.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cad/autocad/autocad_texts.h"
@@ -49,14 +50,30 @@ bool profiles_ready(autocad_run& run)
 const rotor_design_record& design_of(const autocad_run& run) { return run.calculated->design; }
 const rotor_profiles_record& profiles_of(const autocad_run& run) { return run.calculated->profiles; }
 
-// The profiles check, then the progress window at 10.
-bool start_builder(autocad_run& run)
+// The boxes the outer rotor's builders read again as typed, and the
+// porting's.
+constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,        design_box::radouter,
+                                        design_box::thick,      design_box::radinnroot, design_box::maxdiameter,
+                                        design_box::fillet,     design_box::axial_clear, design_box::outer_root};
+constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
+
+// The boxes a builder reads again stand as the calculation left them.
+bool rereads_stand(autocad_run& run, std::span<const design_box> read)
+{
+    return rereads_stand(*run.calculated, run.boxes, inch_mode(run), read, run.dlg, run.ctx.app_state.ui_language);
+}
+
+// The profiles check, the boxes read again, then the progress window at 10;
+// how the builder ends when one of the checks stops it.
+std::optional<autocad_end> start_builder(autocad_run& run, std::span<const design_box> rereads = {})
 {
     if (!profiles_ready(run))
-        return false;
+        return autocad_end::no_profiles;
+    if (!rereads_stand(run, rereads))
+        return autocad_end::design_changed;
     run.progress.show_progress(std::nullopt);
     set_progress(run, 10);
-    return true;
+    return std::nullopt;
 }
 
 // The end of the trochoid and the outer rotor: failures ignored, the
@@ -150,8 +167,8 @@ autocad_outer_values read_outer_values(const design_boxes& boxes)
 
 autocad_end autocad_draw_trochoid(autocad_run& run)
 {
-    if (!start_builder(run))
-        return autocad_end::no_profiles;
+    if (const std::optional<autocad_end> stopped = start_builder(run))
+        return *stopped;
     connect_cad_app(run.acad);
     object viewport = 0;
     const bool drawn = cad::run_stage([&] {
@@ -180,8 +197,8 @@ autocad_end autocad_draw_trochoid(autocad_run& run)
 
 autocad_end autocad_draw_inner_rotor(autocad_run& run)
 {
-    if (!start_builder(run))
-        return autocad_end::no_profiles;
+    if (const std::optional<autocad_end> stopped = start_builder(run))
+        return *stopped;
     connect_cad_app(run.acad);
     drawing s;
     object polyline = 0;
@@ -355,8 +372,8 @@ bool connect_and_read(autocad_run& run, drawing& s, autocad_outer_values& v, boo
 
 autocad_end autocad_draw_outer_rotor(autocad_run& run)
 {
-    if (!start_builder(run))
-        return autocad_end::no_profiles;
+    if (const std::optional<autocad_end> stopped = start_builder(run, outer_rereads))
+        return *stopped;
     drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, false, 50)) {
@@ -379,8 +396,8 @@ autocad_end autocad_draw_outer_rotor(autocad_run& run)
 
 autocad_end autocad_draw_assembly(autocad_run& run)
 {
-    if (!start_builder(run))
-        return autocad_end::no_profiles;
+    if (const std::optional<autocad_end> stopped = start_builder(run, outer_rereads))
+        return *stopped;
     drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 50)) {
@@ -477,8 +494,8 @@ port_working port_values(double T, double a, const port_options& o)
 
 autocad_end autocad_draw_porting(autocad_run& run)
 {
-    if (!start_builder(run))
-        return autocad_end::no_profiles;
+    if (const std::optional<autocad_end> stopped = start_builder(run, porting_rereads))
+        return *stopped;
     const double T = typed_box(run.boxes.thick);
     const double a = typed_box(run.boxes.axial_clear);
     const port_options& o = run.options;
@@ -538,6 +555,8 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
+    if (!rereads_stand(run, outer_rereads))
+        return autocad_end::design_changed;
     drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 0)) {

@@ -34,6 +34,7 @@ struct autocad_run {
 enum class autocad_end {
     built,
     no_profiles,       // no completed Calculate Profiles: nothing touched
+    design_changed,    // a box read again or the unit changed since: nothing touched
     package_missing,   // the licence message
     outer_rotor_error, // the outer rotor's message (the assembly goes on)
     profile_warning    // the profile warning

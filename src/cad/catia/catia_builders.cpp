@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cad/autocad/autocad_builders.h"
@@ -55,14 +56,26 @@ double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 
 // re-read of the design window).
 double typed(const std::string& text) { return box_to_number(without_blanks(text)); }
 
-// Runs a builder: the profiles check first (nothing touched without them),
-// then its steps under the failure report; its objects released at the end.
+// The boxes the builders read again as typed: the inner rotor's thickness,
+// the outer rotor's boxes and the porting's.
+constexpr design_box inner_rereads[] = {design_box::thick};
+constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,         design_box::radouter,
+                                        design_box::thick,      design_box::radinnroot,  design_box::maxdiameter,
+                                        design_box::fillet,     design_box::axial_clear, design_box::outer_root,
+                                        design_box::clearn};
+constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
+
+// Runs a builder: the profiles check and the boxes it reads again first
+// (nothing touched without them), then its steps under the failure report; its objects released at the end.
 template <class Steps>
-catia_end run_builder(catia_run& run, stage_text text, Steps&& steps)
+catia_end run_builder(catia_run& run, stage_text text, std::span<const design_box> rereads, Steps&& steps)
 {
     run.calculated = design_to_build(run.ctx, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
+    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
+                       run.ctx.app_state.ui_language))
+        return catia_end::design_changed;
     part_build s{run};
     const bool built = cad::run_stage([&] { steps(s); });
     if (!built) {
@@ -299,7 +312,7 @@ std::vector<double> catia_outer_samples(const design_boxes& boxes)
 
 catia_end catia_draw_trochoid(catia_run& run)
 {
-    return run_builder(run, stage_text::none, [&](part_build& s) {
+    return run_builder(run, stage_text::none, {}, [&](part_build& s) {
         show_progress(run);
         connect(s, 0);
         set_progress(run, 60);
@@ -322,7 +335,7 @@ catia_end catia_draw_trochoid(catia_run& run)
 catia_end catia_draw_inner_rotor(catia_run& run)
 {
     const double T = typed(run.boxes.thick);
-    return run_builder(run, stage_text::spaced, [&](part_build& s) {
+    return run_builder(run, stage_text::spaced, inner_rereads, [&](part_build& s) {
         show_progress(run);
         connect(s, 2);
         s.mark(3);
@@ -348,7 +361,7 @@ catia_end catia_draw_inner_rotor(catia_run& run)
 
 catia_end catia_draw_outer_rotor(catia_run& run)
 {
-    return run_builder(run, stage_text::joined, [&](part_build& s) {
+    return run_builder(run, stage_text::joined, outer_rereads, [&](part_build& s) {
         build_outer_rotor(s, outer_rotor_steps);
         s.mark(29);
         set_progress(run, 100);
@@ -358,7 +371,7 @@ catia_end catia_draw_outer_rotor(catia_run& run)
 
 catia_end catia_draw_assembly(catia_run& run)
 {
-    return run_builder(run, stage_text::spaced, [&](part_build& s) {
+    return run_builder(run, stage_text::spaced, outer_rereads, [&](part_build& s) {
         const double T = build_outer_rotor(s, assembly_steps);
         s.mark(42);
         set_progress(run, 75);
@@ -389,7 +402,7 @@ catia_end catia_draw_porting(catia_run& run)
         outlet_depth = outlet_depth / 2;
     const double far_offset = -(T + axial);
 
-    return run_builder(run, stage_text::none, [&](part_build& s) {
+    return run_builder(run, stage_text::none, porting_rereads, [&](part_build& s) {
         show_progress(run);
         connect(s, 0);
         set_progress(run, 30);

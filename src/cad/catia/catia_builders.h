@@ -32,6 +32,7 @@ struct catia_run {
 enum class catia_end {
     built,
     no_profiles,     // no completed Calculate Profiles: nothing touched
+    design_changed,  // a box read again or the unit changed since: nothing touched
     package_missing, // the licence message (with the stage where there is one)
 };
 
