@@ -21,7 +21,8 @@ void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
 // dialog; the shared records stay as they are. Tells, without the dialog,
 // when no rotor can be formed from the boxes.
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
-// The port and groove outlines as port design stored them; once a path is
+// The port and groove outlines of the ports designed for the calculated
+// design (without them the ports message, and no dialog); once a path is
 // chosen the CNC resolution becomes six decimals.
 void write_inlet_port_dxf(context& ctx, dialogs& dlg);
 void write_outlet_port_dxf(context& ctx, dialogs& dlg);
