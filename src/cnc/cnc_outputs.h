@@ -4,6 +4,7 @@
 // order. The dialog copies its controls into cnc_boxes and applies what
 // comes back. Qt-free.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,14 +67,18 @@ struct cnc_writers_outcome {
     // Each writer that ran, in order, with how it ended.
     std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
     bool any_failed = false;
-    // A file was ticked but no Calculate Profiles has run to its end: the
-    // profiles message was shown and no writer ran.
+    // A file was ticked but no Calculate Profiles has run to its end, or a
+    // port file was ticked and no ports are designed for that design: the
+    // profiles (or ports) message was shown and no writer ran.
     bool refused = false;
 };
 
 // With a file ticked and no Calculate Profiles run to its end, the profiles
 // message is shown and true returned: OK then checks and writes nothing.
 bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
+// The same with a port file ticked and no ports designed for the calculated
+// design: the ports message.
+bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
 
 // The writers of the ticked kinds in the fixed order, each made from the
 // calculated design; a cancelled or failed file skips only itself. Kinds
@@ -90,6 +95,9 @@ bool has_cnc_writer(cnc_file_kind kind);
 struct cnc_job {
     context& ctx;
     const calculated_design_record& calculated;
+    // The ports designed for it, held for the run; nullptr: none (a port
+    // file then refuses with the ports message).
+    std::shared_ptr<const port_design_record> ports;
     const cnc_boxes& boxes;
     const cnc_neighbours& neighbours;
     dialogs& dlg;
