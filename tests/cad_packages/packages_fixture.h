@@ -199,7 +199,7 @@ struct packages_bench {
         set_design(base.ctx, 3, 1);
         base.ctx.rotor_design.draw_resolution = 10;
         const chain_outcome calc = run_chain(base.ctx);
-        base.ready = base.ready && calc.completed;
+        base.ready = base.ready && calc.completed && take_ports_as_designed(base.ctx);
         calc_message = calc.message;
         boxes = base.run().boxes;
     }

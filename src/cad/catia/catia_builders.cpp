@@ -55,14 +55,22 @@ double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 
 // re-read of the design window).
 double typed(const std::string& text) { return box_to_number(without_blanks(text)); }
 
-// Runs a builder: the profiles check first (nothing touched without them),
-// then its steps under the failure report; its objects released at the end.
+enum class port_use { none, designed };
+
+// Runs a builder: the profiles check first (and the ports check of one that
+// uses ports; nothing touched without them), then its steps under the
+// failure report; its objects released at the end.
 template <class Steps>
-catia_end run_builder(catia_run& run, stage_text text, Steps&& steps)
+catia_end run_builder(catia_run& run, stage_text text, Steps&& steps, port_use ports = port_use::none)
 {
     run.calculated = design_to_build(run.ctx, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
+    if (ports == port_use::designed) {
+        run.ports = ports_to_build(run.ctx, run.dlg);
+        if (!run.ports)
+            return catia_end::no_ports;
+    }
     part_build s{run};
     const bool built = cad::run_stage([&] { steps(s); });
     if (!built) {
@@ -378,11 +386,9 @@ catia_end catia_draw_assembly(catia_run& run)
 catia_end catia_draw_porting(catia_run& run)
 {
     const port_options o = run.options;
-    const port_design_record& port = run.ctx.port_design;
     const double T = typed(run.boxes.thick);
     const double axial = typed(run.boxes.axial_clear);
     double inlet_depth = T, outlet_depth = T;
-    const double groove_depth = port.metering_groove_depth / divisor(run);
     if (o.inlet_double_sided)
         inlet_depth = inlet_depth / 2;
     if (o.outlet_double_sided)
@@ -390,6 +396,8 @@ catia_end catia_draw_porting(catia_run& run)
     const double far_offset = -(T + axial);
 
     return run_builder(run, stage_text::none, [&](part_build& s) {
+        const port_design_record& port = *run.ports;
+        const double groove_depth = port.metering_groove_depth / divisor(run);
         show_progress(run);
         connect(s, 0);
         set_progress(run, 30);
@@ -454,7 +462,7 @@ catia_end catia_draw_porting(catia_run& run)
                      o.outlet_double_sided ? outlet_depth : outlet_depth / 5);
         set_progress(run, 100);
         run.progress.close_progress();
-    });
+    }, port_use::designed);
 }
 
 } // namespace pellucor
