@@ -63,8 +63,9 @@ inline std::vector<entry> entries_of(package p)
     return out;
 }
 
-// How one build ended: built, refused for want of profiles, or failed.
-enum class ending { built, no_profiles, failed };
+// How one build ended: built, refused for want of profiles or of ports
+// designed for them, or failed.
+enum class ending { built, no_profiles, no_ports, failed };
 
 // Where a build reports: the context, the dialogs, the progress window and
 // the desktop it opens its files with, and the folder they go into.
@@ -82,6 +83,7 @@ struct build {
     ending end = ending::failed;
     double volume = 0;
     std::size_t journal_lines = 0;
+    std::vector<std::string> journal;
 };
 
 // Every option ticked but the outlet's double side: each port path and the
@@ -110,9 +112,11 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                           : autocad_draw_assembly_and_ports(r);
         out.end = end == autocad_end::built         ? ending::built
                   : end == autocad_end::no_profiles ? ending::no_profiles
+                  : end == autocad_end::no_ports    ? ending::no_ports
                                                     : ending::failed;
         out.volume = first_volume(app.drawing());
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::inventor: {
@@ -125,10 +129,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                               : inventor_draw_porting(r);
         out.end = res.end == inventor_end::built         ? ending::built
                   : res.end == inventor_end::no_profiles ? ending::no_profiles
+                  : res.end == inventor_end::no_ports    ? ending::no_ports
                                                          : ending::failed;
         if (out.end == ending::built && app.body(0) != 0)
             out.volume = app.part(0).mass_of(app.body(0)).volume;
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::catia: {
@@ -141,10 +147,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                         : catia_draw_porting(r);
         out.end = end == catia_end::built         ? ending::built
                   : end == catia_end::no_profiles ? ending::no_profiles
+                  : end == catia_end::no_ports    ? ending::no_ports
                                                   : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(1));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::solidedge: {
@@ -158,10 +166,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                             : solidedge_draw_assembly_and_ports(r);
         out.end = end == solidedge_end::built         ? ending::built
                   : end == solidedge_end::no_profiles ? ending::no_profiles
+                  : end == solidedge_end::no_ports    ? ending::no_ports
                                                       : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(0));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::solidworks: {
@@ -175,10 +185,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                              : solidworks_draw_assembly_and_ports(r);
         out.end = end == solidworks_end::built         ? ending::built
                   : end == solidworks_end::no_profiles ? ending::no_profiles
+                  : end == solidworks_end::no_ports    ? ending::no_ports
                                                        : ending::failed;
         if (out.end == ending::built && app.parts() > 0)
             out.volume = first_volume(app.part(app.parts() - 1));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     }
