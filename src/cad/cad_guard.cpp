@@ -4,6 +4,7 @@
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "design/calculate_profiles.h"
+#include "core/output_texts.h"
 #include "design/rotor_geometry.h"
 
 namespace pellucor {
@@ -13,6 +14,14 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
     if (calculated_design(ctx))
         return ctx.calculated;
     dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
+    return nullptr;
+}
+
+std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg)
+{
+    if (std::shared_ptr<const port_design_record> ports = designed_ports(ctx))
+        return ports;
+    dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
     return nullptr;
 }
 

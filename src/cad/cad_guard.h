@@ -15,6 +15,11 @@ namespace pellucor {
 // the profiles message and nullptr (the caller then touches nothing).
 std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg);
 
+// The ports designed for the calculated design, shared in the same way;
+// without them, the ports message and nullptr (the caller then touches
+// nothing).
+std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg);
+
 // A lobe count read again from the design window that Calculate Profiles
 // would refuse as too many: the build's work and memory would grow with it
 // without a bound, so it fails the run where it is read (raises calc_error).

@@ -186,7 +186,8 @@ void cnc_dialog::okbutton_Click()
 bool cnc_dialog::run_outputs()
 {
     // Nothing to check the entries against: told, and the dialog closes.
-    if (refuse_without_calculated_design(frame_.ctx(), boxes(), frame_.dlg()))
+    if (refuse_without_calculated_design(frame_.ctx(), boxes(), frame_.dlg()) ||
+        refuse_without_designed_ports(frame_.ctx(), boxes(), frame_.dlg()))
         return true;
     const cnc_neighbours n = neighbours();
     // Boxes typed since the calculation: told, and the dialog closes too.

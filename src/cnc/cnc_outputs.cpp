@@ -10,6 +10,7 @@
 #include "cnc/port_gcode_files.h"
 #include "cnc/port_pocket_file.h"
 #include "cnc/port_profile_files.h"
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/calculated_design.h"
 #include "core/constants.h"
@@ -158,27 +159,34 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     }
     if (std::optional<std::string> refused = outer_tool_refusal(ctx, b, n.design, d))
         return fail(*refused);
-    const double fillet = ctx.port_design.port_fillet_radius;
-    if ((inlet_pocket || outlet_pocket) && d / 2 > fillet)
-        return fail(pick(T::port_tool_too_large, lang) + joined_number_text(2 * fillet, sep) +
-                        pick(T::tool_too_large_tail, lang),
-                    cnc_box::toolsize);
-    const double width = ctx.port_design.metering_groove_width;
-    if (groove && dg > width)
-        return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
-                        pick(T::tool_too_large_tail, lang),
-                    cnc_box::groovetooltext);
-    // A small cutter in a long outline: refused before a writer would spend
-    // the time and memory on its passes.
-    const port_design_record& ports = ctx.port_design;
-    if ((inlet_pocket && too_long(inlet_pocket_size(ports, d / 2), pocket_path_limit)) ||
-        (outlet_pocket && too_long(outlet_pocket_size(ports, d / 2), pocket_path_limit)))
-        return fail(path_too_long(T::pocket_path_too_long_head, pocket_path_limit, T::pocket_path_too_long_tail, lang),
-                    cnc_box::toolsize);
-    if (groove && too_long(groove_pocket_size(ports, dg / 2), static_cast<double>(groove_pocket_limit)))
-        return fail(path_too_long(T::groove_path_too_long_head, static_cast<double>(groove_pocket_limit),
-                                  T::groove_path_too_long_tail, lang),
-                    cnc_box::groovetooltext);
+    // The pockets' checks read the ports their files would be cut from.
+    if (inlet_pocket || outlet_pocket) {
+        const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
+        if (!designed)
+            return fail(pick(output_texts::ports_not_designed, lang));
+        const port_design_record& ports = *designed;
+        const double fillet = ports.port_fillet_radius;
+        if (d / 2 > fillet)
+            return fail(pick(T::port_tool_too_large, lang) + joined_number_text(2 * fillet, sep) +
+                            pick(T::tool_too_large_tail, lang),
+                        cnc_box::toolsize);
+        const double width = ports.metering_groove_width;
+        if (groove && dg > width)
+            return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
+                            pick(T::tool_too_large_tail, lang),
+                        cnc_box::groovetooltext);
+        // A small cutter in a long outline: refused before a writer would
+        // spend the time and memory on its passes.
+        if ((inlet_pocket && too_long(inlet_pocket_size(ports, d / 2), pocket_path_limit)) ||
+            (outlet_pocket && too_long(outlet_pocket_size(ports, d / 2), pocket_path_limit)))
+            return fail(
+                path_too_long(T::pocket_path_too_long_head, pocket_path_limit, T::pocket_path_too_long_tail, lang),
+                cnc_box::toolsize);
+        if (groove && too_long(groove_pocket_size(ports, dg / 2), static_cast<double>(groove_pocket_limit)))
+            return fail(path_too_long(T::groove_path_too_long_head, static_cast<double>(groove_pocket_limit),
+                                      T::groove_path_too_long_tail, lang),
+                        cnc_box::groovetooltext);
+    }
 
     cnc.machine_res_decimals = *decimals;
     out.passed = true;
@@ -290,34 +298,41 @@ port_file_boxes file_boxes_of(const cnc_neighbours& n, port_side side)
             n.metering_groove};
 }
 
-// The port files take the outlines of the last Design Ports as stored and
-// the port boxes as they stand; a null slot keeps no path.
+// The port files take the outlines of the ports designed for the
+// calculated design, held by the run, and the port boxes as they stand; a
+// null slot keeps no path.
 cnc_write_status write_port_file(
     cnc_job& job, port_side side, const text_pair& title, std::string* slot,
-    const std::function<std::vector<std::string>(const context&, const port_file_boxes&, const cnc_file_settings&)>&
-        build)
+    const std::function<std::vector<std::string>(const port_design_record&, const port_file_boxes&,
+                                                 const cnc_file_settings&)>& build)
 {
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
+    if (!job.ports) {
+        job.dlg.message(pick(output_texts::ports_not_designed, s.ui_language));
+        return cnc_write_status::failed;
+    }
+    const port_design_record& ports = *job.ports;
     std::string unkept;
     return write_cnc_file(job.dlg, title, s.ui_language, slot ? *slot : unkept,
-                          [&] { return build(ctx, file_boxes_of(job.neighbours, side), s); });
+                          [&] { return build(ports, file_boxes_of(job.neighbours, side), s); });
 }
 
 cnc_write_status write_port_xy(cnc_job& job, port_side side)
 {
     return write_port_file(job, side, side == port_side::inlet ? T::inlet_xy_title : T::outlet_xy_title,
                            &job.ctx.app_state.last_outer_tool_path,
-                           [side](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return port_xy_lines(side, c.port_design, b, s);
+                           [side](const port_design_record& p, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return port_xy_lines(side, p, b, s);
                            });
 }
 
 cnc_write_status write_port_gcode(cnc_job& job, port_side side)
 {
     return write_port_file(job, side, side == port_side::inlet ? T::inlet_gcode_title : T::outlet_gcode_title,
-                           nullptr, [side](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return port_gcode_lines(side, c.port_design, b, s);
+                           nullptr,
+                           [side](const port_design_record& p, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return port_gcode_lines(side, p, b, s);
                            });
 }
 } // namespace
@@ -331,17 +346,19 @@ cnc_write_status write_cnc_inlet_pocket(cnc_job& job)
 {
     const double e = job.calculated.design.eccentricity;
     return write_port_file(job, port_side::inlet, T::inlet_pocket_title, nullptr,
-                           [e](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return inlet_pocket_lines(c.port_design, e, b, s);
+                           [e](const port_design_record& p, const port_file_boxes& b, const cnc_file_settings& s) {
+                               return inlet_pocket_lines(p, e, b, s);
                            });
 }
 
 cnc_write_status write_cnc_outlet_pocket(cnc_job& job)
 {
     const double e = job.calculated.design.eccentricity;
+    const double groove_tool = job.ctx.cnc_settings.groove_tool_diameter;
     return write_port_file(job, port_side::outlet, T::outlet_pocket_title, nullptr,
-                           [e](const context& c, const port_file_boxes& b, const cnc_file_settings& s) {
-                               return outlet_pocket_lines(c.port_design, e, b, c.cnc_settings.groove_tool_diameter, s);
+                           [e, groove_tool](const port_design_record& p, const port_file_boxes& b,
+                                            const cnc_file_settings& s) {
+                               return outlet_pocket_lines(p, e, b, groove_tool, s);
                            });
 }
 
@@ -368,6 +385,14 @@ namespace {
 bool any_writer_ticked(const cnc_boxes& boxes)
 {
     for (int k = 0; k < cnc_file_kinds; ++k)
+        if (boxes.is_ticked(static_cast<cnc_file_kind>(k)) && writers[k])
+            return true;
+    return false;
+}
+
+bool any_port_file_ticked(const cnc_boxes& boxes)
+{
+    for (int k = static_cast<int>(cnc_file_kind::inlet_xy); k < cnc_file_kinds; ++k)
         if (boxes.is_ticked(static_cast<cnc_file_kind>(k)) && writers[k])
             return true;
     return false;
@@ -413,6 +438,14 @@ bool refuse_changed_design(const context& ctx, const cnc_boxes& boxes, const cnc
     return false;
 }
 
+bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, dialogs& dlg)
+{
+    if (!any_port_file_ticked(boxes) || designed_ports(ctx))
+        return false;
+    dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+    return true;
+}
+
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg)
 {
@@ -430,7 +463,13 @@ cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const 
         out.refused = true;
         return out;
     }
-    cnc_job job{ctx, *calculated, boxes, neighbours, dlg, false, std::nullopt};
+    // The ports with it, for the same reason; no port file is cut from
+    // ports of another design.
+    if (refuse_without_designed_ports(ctx, boxes, dlg)) {
+        out.refused = true;
+        return out;
+    }
+    cnc_job job{ctx, *calculated, designed_ports(ctx), boxes, neighbours, dlg, false, std::nullopt};
     for (int k = 0; k < cnc_file_kinds; ++k) {
         const auto kind = static_cast<cnc_file_kind>(k);
         if (!boxes.is_ticked(kind) || !writers[k])

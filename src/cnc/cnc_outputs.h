@@ -4,6 +4,7 @@
 // order. The dialog copies its controls into cnc_boxes and applies what
 // comes back. Qt-free.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,15 +68,19 @@ struct cnc_writers_outcome {
     // Each writer that ran, in order, with how it ended.
     std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
     bool any_failed = false;
-    // A file was ticked but no Calculate Profiles has run to its end, or an
-    // outer-rotor file while its boxes changed since: the message was shown
-    // and no writer ran.
+    // A file was ticked but no Calculate Profiles has run to its end, an
+    // outer-rotor file while its boxes changed since, or a port file while no
+    // ports are designed for that design: the message was shown and no
+    // writer ran.
     bool refused = false;
 };
 
 // With a file ticked and no Calculate Profiles run to its end, the profiles
 // message is shown and true returned: OK then checks and writes nothing.
 bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
+// The same with a port file ticked and no ports designed for the calculated
+// design: the ports message.
+bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
 
 // With an outer-rotor file ticked and a design box it reads again or the
 // unit changed since the calculation, the Calculate Profiles message is
@@ -99,6 +104,9 @@ bool has_cnc_writer(cnc_file_kind kind);
 struct cnc_job {
     context& ctx;
     const calculated_design_record& calculated;
+    // The ports designed for it, held for the run; nullptr: none (a port
+    // file then refuses with the ports message).
+    std::shared_ptr<const port_design_record> ports;
     const cnc_boxes& boxes;
     const cnc_neighbours& neighbours;
     dialogs& dlg;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "cnc/outer_rotor_files.h"
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
 #include "core/menu_file.h"
+#include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
 #include "dxf/dxf_profile_file.h"
@@ -77,6 +79,27 @@ std::vector<dxf_vertex> walked(std::optional<std::vector<dxf_vertex>> vertices, 
     return std::move(*vertices);
 }
 
+using port_outline = std::function<std::optional<std::vector<dxf_vertex>>(const port_design_record&)>;
+
+// The port drawings: the ports designed for the calculated design, held
+// with it until the drawing is written; without them the ports message and
+// no dialog.
+void write_port_dxf(context& ctx, dialogs& dlg, const char* title_suffix, std::string app_state_record::*path_slot,
+                    const port_outline& outline)
+{
+    dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
+        const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+        if (!ports) {
+            dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+            return;
+        }
+        write_drawing(ctx, dlg, calculated,
+                      {title_suffix, path_slot, true, [&](const calculated_design_record&, const context& c) {
+                           return walked(outline(*ports), c);
+                       }});
+    });
+}
+
 } // namespace
 
 void write_inner_rotor_dxf(context& ctx, dialogs& dlg)
@@ -118,27 +141,20 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
 
 void write_inlet_port_dxf(context& ctx, dialogs& dlg)
 {
-    write_profile_dxf(ctx, dlg, {T::inlet_port_title, &app_state_record::last_inner_path, true,
-                                 [](const calculated_design_record&, const context& c) {
-                                     return walked(port_outline_vertices(c.port_design.inlet_x, c.port_design.inlet_y), c);
-                                 }});
+    write_port_dxf(ctx, dlg, T::inlet_port_title, &app_state_record::last_inner_path,
+                   [](const port_design_record& p) { return port_outline_vertices(p.inlet_x, p.inlet_y); });
 }
 
 void write_outlet_port_dxf(context& ctx, dialogs& dlg)
 {
-    write_profile_dxf(ctx, dlg, {T::outlet_port_title, &app_state_record::last_outer_path, true,
-                                 [](const calculated_design_record&, const context& c) {
-                                     return walked(
-                                         port_outline_vertices(c.port_design.outlet_x, c.port_design.outlet_y), c);
-                                 }});
+    write_port_dxf(ctx, dlg, T::outlet_port_title, &app_state_record::last_outer_path,
+                   [](const port_design_record& p) { return port_outline_vertices(p.outlet_x, p.outlet_y); });
 }
 
 void write_metering_groove_dxf(context& ctx, dialogs& dlg)
 {
-    write_profile_dxf(ctx, dlg, {T::metering_groove_title, nullptr, true,
-                                 [](const calculated_design_record&, const context& c) {
-                                     return walked(groove_outline_vertices(c.port_design), c);
-                                 }});
+    write_port_dxf(ctx, dlg, T::metering_groove_title, nullptr,
+                   [](const port_design_record& p) { return groove_outline_vertices(p); });
 }
 
 std::optional<bool> metering_groove_entry_enabled(std::int16_t groove_box_value)

@@ -22,7 +22,8 @@ void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
 // since that calculation are refused, and boxes no rotor can be formed from
 // told, without the dialog.
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
-// The port and groove outlines as port design stored them; once a path is
+// The port and groove outlines of the ports designed for the calculated
+// design (without them the ports message, and no dialog); once a path is
 // chosen the CNC resolution becomes six decimals.
 void write_inlet_port_dxf(context& ctx, dialogs& dlg);
 void write_outlet_port_dxf(context& ctx, dialogs& dlg);

@@ -5,6 +5,7 @@
 #include <new>
 #include <set>
 
+#include "core/calculated_design.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
 #include "core/output_texts.h"
@@ -250,6 +251,9 @@ private:
         design_ = grid_design(ctx_);
         if (!design_)
             return refuse(pick(*grid_refusal(ctx_), lang));
+        // The port solids are of the ports designed for that design.
+        if (!designed_ports(ctx_))
+            return refuse(pick(output_texts::ports_not_designed, lang));
         if (const std::optional<perf_check> failed = first_failed_check(tidied_boxes(c_.boxes)))
             return refuse(pick(*failed->message, lang));
         for (;;) {

@@ -75,8 +75,9 @@ struct gt_export_outcome {
 };
 
 // Refused with the profiles message unless the performance grid is of the
-// calculated design, and with the performance window's message when a box
-// fails its check; the model is made from that design.
+// calculated design, with the ports message unless ports are designed for
+// it, and with the performance window's message when a box fails its
+// check; the model is made from that design.
 gt_export_outcome build_gt_model(context& ctx, const gt_export_controls& controls, gt_export_services& services);
 
 // ---- The steps, for the tests ------------------------------------------------

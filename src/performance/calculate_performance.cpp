@@ -134,7 +134,8 @@ std::optional<perf_check> first_failed_check(const perf_boxes& tidied)
 namespace {
 
 // The calculation once the design is known to be one the model can take.
-perf_outcome run_calculation(context& ctx, const calculated_design_record& calculated, const perf_controls& controls)
+perf_outcome run_calculation(context& ctx, const calculated_design_record& calculated, const port_design_record& ports,
+                             const perf_controls& controls)
 {
     perf_outcome out;
     perf_controls tidied = controls;
@@ -155,7 +156,7 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
 
     // Until the last routine has run the grid is of no design.
     ctx.perf_results.design_serial = 0;
-    perf_model m(calculated.design, calculated.profiles, calculated.results, ctx, tidied);
+    perf_model m(calculated.design, calculated.profiles, calculated.results, ports, ctx, tidied);
     perf_inputs_record& in = ctx.perf_inputs;
     const double kin_visc = value(perf_box::kin_visc);
     const double density = value(perf_box::fluid_density);
@@ -217,13 +218,18 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         refused.message = pick(*changed, lang);
         return refused;
     }
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ports) {
+        refused.message = pick(output_texts::ports_not_designed, lang);
+        return refused;
+    }
     const std::int32_t lobes = calculated->design.num_lobes;
     if (lobes < fewest_lobes || lobes > max_num_lobes) {
         refused.message = pick(perf_texts::lobes_out_of_range, lang);
         return refused;
     }
     try {
-        return run_calculation(ctx, *calculated, controls);
+        return run_calculation(ctx, *calculated, *ports, controls);
     } catch (const std::bad_alloc&) {
         // Whatever the routines wrote is of no design.
         ctx.perf_results.design_serial = 0;

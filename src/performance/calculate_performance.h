@@ -39,8 +39,9 @@ struct perf_outcome {
     // failed check emptied; as typed when the design was refused.
     perf_boxes boxes;
     // A failed check: its message (OK button) and the box it emptied; the
-    // records are as before. A refused design (none calculated, or a lobe
-    // count outside 3 to 30) or an allocation failure: the message alone.
+    // records are as before. A refused design (none calculated, no ports
+    // designed for it, or a lobe count outside 3 to 30) or an allocation
+    // failure: the message alone.
     std::optional<std::string> message;
     std::optional<perf_box> emptied;
     // The checks passed and the model ran: the results window is loaded and
@@ -67,9 +68,10 @@ struct cavitation_speeds {
 cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure);
 
 // One Calculate Performance on the controls as they stand (their boxes as
-// typed), made from the calculated design: without one, with the thickness
-// box or the unit changed since it, or for a lobe count outside 3 to 30, it
-// refuses with a message and writes nothing. Writes
+// typed), made from the calculated design and the ports designed for it:
+// without them, with the thickness box or the unit changed since the
+// calculation, or for a lobe count outside 3 to 30, it refuses with a
+// message and writes nothing. Writes
 // perf_inputs and perf_results, which then name the design they came from;
 // the thickness box is read into a copy of the design, and the rotor
 // records are never written.

@@ -31,13 +31,13 @@ struct perf_result_texts {
 };
 
 struct perf_model {
-    // A model of the design given (the calculated design in a calculation)
-    // over the performance records of ctx. The design is copied: the
-    // routines read the thickness box into the copy, and whatever design
-    // they were given stays as it was.
+    // A model of the design and ports given (the calculated design and the
+    // ports designed for it in a calculation) over the performance records
+    // of ctx. The design is copied: the routines read the thickness box into
+    // the copy, and whatever design they were given stays as it was.
     perf_model(const rotor_design_record& d, const rotor_profiles_record& p, const design_results_record& r,
-               context& ctx, const perf_controls& c)
-        : design(d), profiles(p), results(r), ports(ctx.port_design), inputs(ctx.perf_inputs), out(ctx.perf_results),
+               const port_design_record& ports_of_design, context& ctx, const perf_controls& c)
+        : design(d), profiles(p), results(r), ports(ports_of_design), inputs(ctx.perf_inputs), out(ctx.perf_results),
           app(ctx.app_state), controls(c)
     {
     }

@@ -195,23 +195,26 @@ const text_pair* rotor_assembly_refusal(const calculated_design_record* c)
     return outer_rotor_refusal(c);
 }
 
-const text_pair* lower_port_refusal(const calculated_design_record* c, const port_design_record& pd, bool inlet)
+const text_pair* lower_port_refusal(const calculated_design_record* c, const port_design_record* ports, bool inlet)
 {
     if (!c)
         return &T::profiles_not_calculated;
-    const port_arrays a = arrays_of(pd, inlet ? port_outline_kind::inlet : port_outline_kind::outlet);
+    if (!ports)
+        return &T::ports_not_designed;
+    const port_arrays a = arrays_of(*ports, inlet ? port_outline_kind::inlet : port_outline_kind::outlet);
     if (!port_outline_fits(a.x, a.y, a.last))
         return inlet ? &T::inlet_not_designed : &T::outlet_not_designed;
     return nullptr;
 }
 
-const text_pair* porting_refusal(const calculated_design_record* c, const port_design_record& pd,
+const text_pair* porting_refusal(const calculated_design_record* c, const port_design_record* ports,
                                  const porting_options& options)
 {
-    if (const text_pair* r = lower_port_refusal(c, pd, true))
+    if (const text_pair* r = lower_port_refusal(c, ports, true))
         return r;
-    if (const text_pair* r = lower_port_refusal(c, pd, false))
+    if (const text_pair* r = lower_port_refusal(c, ports, false))
         return r;
+    const port_design_record& pd = *ports;
     const bool groove_written = pd.groove_designed && port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last);
     if (options.metering_groove && !groove_written)
         return &T::groove_not_designed;

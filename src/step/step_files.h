@@ -34,11 +34,12 @@ struct porting_options {
 const text_pair* inner_rotor_refusal(const calculated_design_record* calculated);
 const text_pair* outer_rotor_refusal(const calculated_design_record* calculated);
 const text_pair* rotor_assembly_refusal(const calculated_design_record* calculated);
-// Every outline the file would hold needs six points or more, and the
+// The port files need the ports designed for that design (nullptr: none);
+// every outline the file would hold needs six points or more, and the
 // groove must be the last Design Ports' own.
-const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record& ports,
+const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record* ports,
                                  const porting_options& options);
-const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record& ports,
+const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record* ports,
                                     bool inlet);
 
 // Call these only when the matching refusal is nullptr.

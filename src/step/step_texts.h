@@ -46,6 +46,7 @@ inline constexpr text_pair out_of_memory{"There is not enough memory for the STE
                                          "Für die STEP-Datei reicht der Speicher nicht."};
 // Refusals before the dialog.
 inline constexpr const text_pair& profiles_not_calculated = output_texts::profiles_not_calculated;
+inline constexpr const text_pair& ports_not_designed = output_texts::ports_not_designed;
 inline constexpr text_pair inlet_not_designed{
     "The inlet port has not been designed. Press Design ports first.",
     "Der Einlassanschluss ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};

@@ -85,9 +85,12 @@ void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clo
 
 void write_step_porting(context& ctx, dialogs& dlg, const porting_options& options, const step_clock& clock)
 {
-    write_step_file(ctx, dlg, porting_refusal(calculated_design(ctx), ctx.port_design, options), clock, [&](const step_stamp& s) {
-        return porting_step_file(ctx.port_design, calculated_design(ctx)->design, options, s);
-    });
+    // Both held until the file is written: the save dialog's event loop
+    // cannot take them away.
+    const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    write_step_file(ctx, dlg, porting_refusal(calculated.get(), ports.get(), options), clock,
+                    [&](const step_stamp& s) { return porting_step_file(*ports, calculated->design, options, s); });
 }
 
 write_result write_gt_step_inner_rotor(const context& ctx, const std::string& file_title,
@@ -108,24 +111,32 @@ write_result write_gt_step_outer_rotor(const context& ctx, const std::string& fi
                          });
 }
 
+namespace {
+
+write_result write_gt_port(const context& ctx, bool inlet, const std::string& file_title,
+                           const std::string& date_time, bool double_sided)
+{
+    const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    return write_gt_file(ctx, inlet ? T::gt_inlet_port_file : T::gt_outlet_port_file,
+                         lower_port_refusal(calculated.get(), ports.get(), inlet), {file_title, date_time},
+                         [&](const step_stamp& s) {
+                             return lower_port_step_file(*ports, calculated->design, inlet, double_sided, s);
+                         });
+}
+
+} // namespace
+
 write_result write_gt_step_inlet_port(const context& ctx, const std::string& file_title,
                                       const std::string& date_time, bool inlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_inlet_port_file, lower_port_refusal(calculated_design(ctx), ctx.port_design, true),
-                         {file_title, date_time}, [&](const step_stamp& s) {
-                             return lower_port_step_file(ctx.port_design, calculated_design(ctx)->design, true,
-                                                         inlet_double_sided, s);
-                         });
+    return write_gt_port(ctx, true, file_title, date_time, inlet_double_sided);
 }
 
 write_result write_gt_step_outlet_port(const context& ctx, const std::string& file_title,
                                        const std::string& date_time, bool outlet_double_sided)
 {
-    return write_gt_file(ctx, T::gt_outlet_port_file, lower_port_refusal(calculated_design(ctx), ctx.port_design, false),
-                         {file_title, date_time}, [&](const step_stamp& s) {
-                             return lower_port_step_file(ctx.port_design, calculated_design(ctx)->design, false,
-                                                         outlet_double_sided, s);
-                         });
+    return write_gt_port(ctx, false, file_title, date_time, outlet_double_sided);
 }
 
 } // namespace pellucor

@@ -22,7 +22,8 @@ using step_clock = std::function<std::string()>;
 void write_step_inner_rotor(context& ctx, dialogs& dlg, const step_clock& clock);
 void write_step_outer_rotor(context& ctx, dialogs& dlg, const step_clock& clock);
 void write_step_rotor_assembly(context& ctx, dialogs& dlg, const step_clock& clock);
-// The option boxes as they stand when the entry is chosen.
+// The option boxes as they stand when the entry is chosen; the ports of the
+// calculated design (the ports message without them).
 void write_step_porting(context& ctx, dialogs& dlg, const porting_options& options, const step_clock& clock);
 
 // The GT-SUITE files; file_title is the title of the last file chosen in one
@@ -33,7 +34,8 @@ write_result write_gt_step_inner_rotor(const context& ctx, const std::string& fi
                                        const std::string& date_time);
 write_result write_gt_step_outer_rotor(const context& ctx, const std::string& file_title,
                                        const std::string& date_time);
-// The lower port of its side, halved when that side's double-sided box is set.
+// The lower port of its side, halved when that side's double-sided box is
+// set, of the ports designed for the calculated design.
 write_result write_gt_step_inlet_port(const context& ctx, const std::string& file_title,
                                       const std::string& date_time, bool inlet_double_sided);
 write_result write_gt_step_outlet_port(const context& ctx, const std::string& file_title,

@@ -19,6 +19,7 @@
 
 #include "../performance/perf_fixture.h"
 #include "../support/calculated_boxes.h"
+#include "../support/designed_ports.h"
 #include "step_reader.h"
 
 namespace pellucor::test {
@@ -47,9 +48,10 @@ struct autocad_bench {
             context c;
             bool ok = design_with_ports(c, groove);
             if (fillet != 1 || resolution != 1) {
+                // The ports of the worked design stand for this one's.
                 set_design(c, 7, fillet);
                 c.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
-                ok = ok && run_chain(c).completed;
+                ok = ok && run_chain(c).completed && take_ports_as_designed(c);
             }
             it = worked.emplace(key, std::make_pair(std::move(c), ok)).first;
         }

@@ -36,7 +36,7 @@ struct inventor_bench {
         if (lobes != 7) {
             set_design(base.ctx, lobes, fillet);
             base.ctx.rotor_design.draw_resolution = static_cast<std::int16_t>(resolution);
-            base.ready = base.ready && run_chain(base.ctx).completed;
+            base.ready = base.ready && run_chain(base.ctx).completed && take_ports_as_designed(base.ctx);
         }
         inv = std::make_unique<inventor::kernel_application>(base.desk, base.folder, std::move(plan));
     }

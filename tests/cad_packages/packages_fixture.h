@@ -63,9 +63,10 @@ inline std::vector<entry> entries_of(package p)
     return out;
 }
 
-// How one build ended: built, refused for want of profiles, refused for a
-// design box or unit changed since the calculation, or failed.
-enum class ending { built, no_profiles, design_changed, failed };
+// How one build ended: built, refused for want of profiles, for a design
+// box or unit changed since the calculation, or for want of ports designed
+// for them, or failed.
+enum class ending { built, no_profiles, design_changed, no_ports, failed };
 
 // Where a build reports: the context, the dialogs, the progress window and
 // the desktop it opens its files with, and the folder they go into.
@@ -83,6 +84,7 @@ struct build {
     ending end = ending::failed;
     double volume = 0;
     std::size_t journal_lines = 0;
+    std::vector<std::string> journal;
 };
 
 // Every option ticked but the outlet's double side: each port path and the
@@ -111,9 +113,11 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                           : autocad_draw_assembly_and_ports(r);
         out.end = end == autocad_end::built         ? ending::built
                   : end == autocad_end::no_profiles ? ending::no_profiles
+                  : end == autocad_end::no_ports    ? ending::no_ports
                                                     : ending::failed;
         out.volume = first_volume(app.drawing());
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::inventor: {
@@ -126,10 +130,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                               : inventor_draw_porting(r);
         out.end = res.end == inventor_end::built         ? ending::built
                   : res.end == inventor_end::no_profiles ? ending::no_profiles
+                  : res.end == inventor_end::no_ports    ? ending::no_ports
                                                          : ending::failed;
         if (out.end == ending::built && app.body(0) != 0)
             out.volume = app.part(0).mass_of(app.body(0)).volume;
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::catia: {
@@ -142,10 +148,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                                         : catia_draw_porting(r);
         out.end = end == catia_end::built         ? ending::built
                   : end == catia_end::no_profiles ? ending::no_profiles
+                  : end == catia_end::no_ports    ? ending::no_ports
                                                   : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(1));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::solidedge: {
@@ -160,10 +168,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
         out.end = end == solidedge_end::built            ? ending::built
                   : end == solidedge_end::no_profiles    ? ending::no_profiles
                   : end == solidedge_end::design_changed ? ending::design_changed
+                  : end == solidedge_end::no_ports       ? ending::no_ports
                                                          : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(0));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     case package::solidworks: {
@@ -178,10 +188,12 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
         out.end = end == solidworks_end::built            ? ending::built
                   : end == solidworks_end::no_profiles    ? ending::no_profiles
                   : end == solidworks_end::design_changed ? ending::design_changed
+                  : end == solidworks_end::no_ports       ? ending::no_ports
                                                           : ending::failed;
         if (out.end == ending::built && app.parts() > 0)
             out.volume = first_volume(app.part(app.parts() - 1));
         out.journal_lines = app.journal().size();
+        out.journal = app.journal();
         break;
     }
     }
@@ -202,7 +214,7 @@ struct packages_bench {
         set_design(base.ctx, 3, 1);
         base.ctx.rotor_design.draw_resolution = 10;
         const chain_outcome calc = run_chain(base.ctx);
-        base.ready = base.ready && calc.completed;
+        base.ready = base.ready && calc.completed && take_ports_as_designed(base.ctx);
         calc_message = calc.message;
         boxes = base.run().boxes;
     }

@@ -146,6 +146,7 @@ TEST(solidworks_failures, a_port_outline_of_one_point_is_refused_by_solidworks)
     solidworks_bench b("sw_no_ports", 1, false, {}, 10);
     ASSERT_TRUE(b.base.ready);
     b.ctx().port_design.inlet_last = 0;
+    ASSERT_TRUE(take_ports_as_designed(b.ctx()));
     solidworks_run run = b.run();
     EXPECT_EQ(solidworks_draw_porting(run), solidworks_end::failed);
     EXPECT_EQ(b.base.dlg.last_message(), licence_en);

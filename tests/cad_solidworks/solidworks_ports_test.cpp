@@ -231,6 +231,7 @@ TEST(solidworks_assembly_and_ports, an_outline_beyond_16_bit_indices_is_sized_fr
         p.inlet_x[static_cast<std::size_t>(i)] = 20 + 4 * std::cos(t);
         p.inlet_y[static_cast<std::size_t>(i)] = -20 - 4 * std::sin(t);
     }
+    ASSERT_TRUE(take_ports_as_designed(b.ctx()));
     solidworks_run run = b.run();
     ASSERT_EQ(solidworks_draw_assembly_and_ports(run), solidworks_end::built) << b.sw->journal().back();
     EXPECT_EQ(spline_point_counts(b.sw->journal()).at(3), 11001);

@@ -5,7 +5,10 @@
 #include "cnc/cnc_texts.h"
 #include "cnc/outer_rotor_files.h"
 #include "cnc/port_pocket_file.h"
+#include "core/calculated_design.h"
 #include "core/output_texts.h"
+
+#include "../support/designed_ports.h"
 
 namespace pellucor::test {
 
@@ -23,15 +26,71 @@ struct cnc_checks : ::testing::Test {
         b.machine_res = "0.0001";
     }
     void tick(cnc_file_kind k) { b.ticked[static_cast<int>(k)] = true; }
+    // The port record as the test set it, taken as the ports designed for
+    // the calculated design.
+    cnc_check_outcome check()
+    {
+        take_ports_as_designed(ctx);
+        return check_cnc_inputs(ctx, b, n);
+    }
     // The rotor tool is held against the calculated rotor's lobes.
     void lobe_radius(double r)
     {
         ctx.rotor_design.outer_lobe_radius = r;
         take_calculated_design(ctx);
     }
-    cnc_check_outcome check() { return check_cnc_inputs(ctx, b, n); }
 };
 } // namespace
+
+// The pockets' checks read the ports of the calculated design, never the
+// live port record; without such ports they refuse with the ports message.
+TEST_F(cnc_checks, pocket_checks_read_the_ports_of_the_calculated_design)
+{
+    b.toolsize = "1";
+    take_calculated_design(ctx);
+    for (cnc_file_kind k : {cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_pocket}) {
+        for (int language : {1, 2}) {
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            b.ticked = {};
+            tick(k);
+            const cnc_check_outcome out = check_cnc_inputs(ctx, b, n);
+            EXPECT_FALSE(out.passed);
+            EXPECT_EQ(out.message.value_or(""), pick(output_texts::ports_not_designed, language));
+            EXPECT_FALSE(out.emptied);
+            EXPECT_EQ(out.boxes.toolsize, "1");
+        }
+    }
+    ctx.app_state.ui_language = 1;
+    // The other files' checks ask nothing of the ports.
+    for (cnc_file_kind k : {cnc_file_kind::inner_tool, cnc_file_kind::inlet_xy, cnc_file_kind::outlet_gcode}) {
+        b.ticked = {};
+        tick(k);
+        EXPECT_TRUE(check_cnc_inputs(ctx, b, n).passed) << static_cast<int>(k);
+    }
+
+    // A fillet of 0 or a narrower groove in the live record after the ports
+    // were taken: the checks keep to the designed 2 mm fillets and 1.5 mm groove.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
+    ctx.port_design.port_fillet_radius = 0;
+    ctx.port_design.metering_groove_width = 0.1;
+    b.ticked = {};
+    tick(cnc_file_kind::outlet_pocket);
+    n.metering_groove = true;
+    b.toolsize = "4";
+    b.groovetooltext = "1.5";
+    EXPECT_TRUE(check_cnc_inputs(ctx, b, n).passed);
+    b.toolsize = "4.5";
+    EXPECT_EQ(check_cnc_inputs(ctx, b, n).message.value_or(""),
+              "Max tool size to cut the designed port radius is 4mm.\rSelect a suitable tool size");
+    b.toolsize = "4";
+    b.groovetooltext = "1.6";
+    EXPECT_EQ(check_cnc_inputs(ctx, b, n).emptied, cnc_box::groovetooltext);
+
+    // The ports of an earlier calculated design are not this one's.
+    take_calculated_design(ctx);
+    b.groovetooltext = "1.5";
+    EXPECT_EQ(check_cnc_inputs(ctx, b, n).message.value_or(""), output_texts::ports_not_designed.en);
+}
 
 TEST_F(cnc_checks, resolution_texts)
 {
@@ -199,6 +258,8 @@ TEST(cnc_writers, order_cancel_and_failure)
     context ctx;
     cnc_neighbours n;
     n.design = calculate_worked_design(ctx);
+    // The port files are written from the empty port record as it stands.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     ctx.cnc_settings.machine_res_decimals = 4;
     ctx.cnc_settings.tool_diameter = 1;
     cnc_boxes b;

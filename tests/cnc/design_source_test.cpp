@@ -178,6 +178,95 @@ TEST(cnc_design_source, all_thirteen_ticked_refuse_once_and_the_dialog_checks_no
     EXPECT_TRUE(none.messages.empty());
 }
 
+// The port files need ports designed for the calculated design: ports
+// ended, ports a later calculation did not redesign, and ports of an earlier
+// calculated design all refuse OK before any dialog, once, with the ports
+// message, whatever else is ticked; rotor files alone ask nothing of them.
+TEST(cnc_design_source, port_files_refuse_ports_of_no_or_another_design)
+{
+    const auto dir = test_folder("cnc");
+    const context worked = worked_ports();
+    const std::vector<std::pair<const char*, std::function<void(context&)>>> cases = {
+        {"ended (Clear Values)", [](context& c) { end_designed_ports(c); }},
+        {"a calculation that did not redesign them", [](context& c) { ASSERT_TRUE(run_chain(c).completed); }},
+        {"another design taken", [](context& c) { take_calculated_design(c); }},
+    };
+    for (const auto& [name, apply] : cases) {
+        SCOPED_TRACE(name);
+        context ctx = worked;
+        apply(ctx);
+        ASSERT_NE(calculated_design(ctx), nullptr);
+        ASSERT_EQ(designed_ports(ctx), nullptr);
+        for (int language : {1, 2}) {
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            for (int k = static_cast<int>(cnc_file_kind::inlet_xy); k < cnc_file_kinds; ++k) {
+                cnc_boxes b;
+                b.ticked[static_cast<int>(cnc_file_kind::inner_xy)] = true;
+                b.ticked[k] = true;
+                scripted_dialogs ok;
+                EXPECT_FALSE(refuse_without_calculated_design(ctx, b, ok));
+                EXPECT_TRUE(refuse_without_designed_ports(ctx, b, ok));
+                scripted_dialogs dlg;
+                dlg.save_paths = {(dir / "inner.cnc").string(), (dir / "port.cnc").string()};
+                const cnc_writers_outcome out = run_cnc_writers(ctx, b, ports_ticked(false, false, false, true), dlg);
+                EXPECT_TRUE(out.refused) << k;
+                EXPECT_TRUE(out.runs.empty()) << k;
+                EXPECT_TRUE(dlg.save_requests.empty()) << k;
+                const std::vector<std::string> message{pick(output_texts::ports_not_designed, language)};
+                EXPECT_EQ(ok.texts(), message);
+                EXPECT_EQ(dlg.texts(), message);
+            }
+        }
+        ctx.app_state.ui_language = 1;
+        cnc_boxes rotor;
+        rotor.ticked[static_cast<int>(cnc_file_kind::inner_xy)] = true;
+        scripted_dialogs none;
+        EXPECT_FALSE(refuse_without_designed_ports(ctx, rotor, none));
+        none.save_paths = {(dir / "inner.cnc").string()};
+        EXPECT_FALSE(run_cnc_writers(ctx, rotor, cnc_neighbours{}, none).refused);
+        EXPECT_TRUE(none.messages.empty()) << none.last_message();
+        EXPECT_EQ(none.save_requests.size(), 1u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "port.cnc"));
+}
+
+// A Design Ports after the writers took the ports reaches no port file of
+// the run: each file is cut from the ports the run started with.
+TEST(cnc_design_source, port_files_are_cut_from_the_ports_the_run_took)
+{
+    const auto dir = test_folder("cnc");
+    context ctx = worked_ports();
+    cnc_boxes b;
+    b.ticked[static_cast<int>(cnc_file_kind::inlet_xy)] = true;
+    b.ticked[static_cast<int>(cnc_file_kind::outlet_xy)] = true;
+    const cnc_neighbours n = ports_ticked(false, false, false, false);
+    scripted_dialogs clean;
+    clean.save_paths = {(dir / "in.cnc").string(), (dir / "out.cnc").string()};
+    run_cnc_writers(ctx, b, n, clean);
+
+    // The save dialog's event loop runs a Design Ports of other ports.
+    struct redesigning_dialogs : scripted_dialogs {
+        context* ctx = nullptr;
+        std::optional<std::string> save_file(const file_request& r) override
+        {
+            for (double& x : ctx->port_design.inlet_x)
+                x += 1;
+            for (double& x : ctx->port_design.outlet_x)
+                x += 1;
+            take_designed_ports(*ctx);
+            return scripted_dialogs::save_file(r);
+        }
+    } dlg;
+    dlg.ctx = &ctx;
+    dlg.save_paths = {(dir / "in2.cnc").string(), (dir / "out2.cnc").string()};
+    const std::shared_ptr<const port_design_record> started = designed_ports(ctx);
+    run_cnc_writers(ctx, b, n, dlg);
+    ASSERT_NE(designed_ports(ctx), started);
+    EXPECT_EQ(file_bytes(dir / "in2.cnc"), file_bytes(dir / "in.cnc"));
+    EXPECT_EQ(file_bytes(dir / "out2.cnc"), file_bytes(dir / "out.cnc"));
+    EXPECT_GT(file_bytes(dir / "in.cnc").size(), 100u);
+}
+
 // Records changed after the calculation reach no file: the rotor files
 // are made from the calculated design (the outer rotor's from the boxes
 // read into its copy), the pockets from its eccentricity; and no file
@@ -319,6 +408,8 @@ TEST(cnc_design_source, running_out_of_memory_is_told_and_the_command_ends)
     acad_stand_in acad(dir / "cad");
     design_boxes boxes;
     context ctx = calculated_for_cnc(boxes);
+    // The port files are made from the empty port record as it stands.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     std::vector<cnc_output> outputs;
     for (int k = 0; k < cnc_file_kinds; ++k)
         outputs.push_back(dispatched(static_cast<cnc_file_kind>(k)));

@@ -179,6 +179,16 @@ TEST(port_xy_files, no_port_designed_and_a_zero_x_ends_the_outline)
     context ctx;
     calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 3;
+    // No ports designed for the calculated design: no dialog, no file.
+    const port_run refused =
+        write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
+    EXPECT_TRUE(refused.outcome.refused);
+    EXPECT_EQ(refused.dlg.texts(), std::vector<std::string>{output_texts::ports_not_designed.en});
+    EXPECT_TRUE(refused.dlg.save_requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+
+    // The empty record as it stands taken as the ports of the design.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
     EXPECT_EQ(r.lines, (std::vector<std::string>{
                            "//This file contains the profile coordinates for the outlet//",
@@ -202,6 +212,7 @@ TEST(port_xy_files, no_port_designed_and_a_zero_x_ends_the_outline)
     ctx.port_design.inlet_y[0] = 7.5;
     ctx.port_design.inlet_x[1] = 3;
     ctx.port_design.inlet_x[3] = 4; // beyond the zero at index 2
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     const port_run i = write_port_file(ctx, cnc_file_kind::inlet_xy, ports_ticked(false, false, false, false), dir / "i.cnc");
     EXPECT_EQ(std::vector<std::string>(i.lines.begin() + 5, i.lines.end()),
               (std::vector<std::string>{"//This file contains 1 sections.//", "//Section 1: Lower housing Inlet port//",
@@ -384,11 +395,17 @@ TEST(inlet_pocket, a_tool_larger_than_the_fillet_in_inches)
     EXPECT_LT(y, 0);
     EXPECT_LT(std::fabs(x), 3); // inches
 
-    // No port designed: headings only.
+    // No port designed: refused; the empty record taken as designed ports:
+    // headings only.
     context none;
     calculate_worked_design(none);
     none.cnc_settings.machine_res_decimals = 4;
     none.cnc_settings.tool_diameter = 1;
+    const port_run refused =
+        write_port_file(none, cnc_file_kind::inlet_pocket, ports_ticked(false, false, false, false), dir / "e.cnc");
+    EXPECT_EQ(refused.dlg.texts(), std::vector<std::string>{output_texts::ports_not_designed.en});
+    EXPECT_TRUE(refused.lines.empty());
+    ASSERT_TRUE(take_ports_as_designed(none));
     const port_run e = write_port_file(none, cnc_file_kind::inlet_pocket, ports_ticked(false, false, false, false), dir / "e.cnc");
     EXPECT_EQ(e.lines.size(), 8u);
     EXPECT_EQ(e.lines.back(), "//Section 1: Lower housing Inlet port//");

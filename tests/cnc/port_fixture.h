@@ -6,7 +6,10 @@
 
 #include "cnc/cnc_outputs.h"
 #include "core/line_file.h"
+#include "core/output_texts.h"
 #include "platform/dialogs.h"
+
+#include "../support/designed_ports.h"
 
 namespace pellucor::test {
 

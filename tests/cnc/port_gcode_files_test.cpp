@@ -467,14 +467,22 @@ TEST(port_gcode_files, moves_lie_on_the_port_outlines)
     }
 }
 
-// No port designed since start: every point and radius is 0 and the file
-// is written all the same, every move ending at the origin.
+// No port designed since start: the file is refused. The empty record
+// taken as designed ports: every point and radius is 0 and the file is
+// written all the same, every move ending at the origin.
 TEST(port_gcode_files, no_port_designed)
 {
     const auto dir = test_folder("cnc");
     context ctx;
     calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 3;
+    const port_run refused = write_port_file(ctx, cnc_file_kind::outlet_gcode, ports_ticked(false, false, false, true),
+                                             dir / "o.cnc");
+    EXPECT_EQ(refused.dlg.texts(), std::vector<std::string>{output_texts::ports_not_designed.en});
+    EXPECT_TRUE(refused.dlg.save_requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_gcode, ports_ticked(false, false, false, true),
                                        dir / "o.cnc");
     ASSERT_EQ(r.lines.size(), 38u);

@@ -174,6 +174,8 @@ TEST_F(cnc_dialog_test, german_dialog_and_file)
 TEST_F(cnc_dialog_test, a_failed_check_keeps_the_dialog_and_its_texts)
 {
     calculated();
+    design(); // the ports with every default: fillets of 0
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
     cnc_dialog& d = frame->Form3();
     press(d.okbutton);
     EXPECT_EQ(texts(), std::vector<std::string>{cnc_texts::no_resolution.en});

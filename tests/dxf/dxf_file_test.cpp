@@ -16,6 +16,7 @@
 #include "core/output_texts.h"
 #include "dxf/dxf_texts.h"
 #include "dxf_reader.h"
+#include "../support/designed_ports.h"
 #include "../support/exhausted_dialogs.h"
 
 namespace pellucor::test {
@@ -554,12 +555,23 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        // A calculated rotor set whose ports were never designed.
+        // A calculated rotor set whose ports were never designed: the ports
+        // message, no dialog, nothing taken.
         context c;
         set_design(c, 6, 1);
         ASSERT_TRUE(run_chain(c).completed);
         scripted_dialogs d;
         d.save_paths.push_back(std::nullopt);
+        r.write(c, d);
+        EXPECT_EQ(d.texts(), std::vector<std::string>{output_texts::ports_not_designed.en});
+        EXPECT_TRUE(d.save_requests.empty());
+        EXPECT_EQ(c.cnc_settings.machine_res_decimals, 0);
+        EXPECT_TRUE(c.app_state.last_inner_path.empty());
+        EXPECT_TRUE(c.app_state.last_outer_path.empty());
+
+        // Its empty port record taken as the ports of the design.
+        ASSERT_TRUE(take_ports_as_designed(c));
+        d.messages.clear();
         r.write(c, d);
         EXPECT_EQ(c.cnc_settings.machine_res_decimals, 0);
         const fs::path p = folder / (std::string(r.name) + ".dxf");
@@ -580,12 +592,47 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
     }
 }
 
+// The port drawings are of the ports designed for the calculated design:
+// the live record changed since reaches no drawing, and a calculation that
+// did not redesign the ports leaves none to draw.
+TEST_F(dxf_writer_test, port_drawings_are_of_the_ports_designed_for_the_calculated_design)
+{
+    calculate(6, 1);
+    port_design_record& live = ctx.port_design;
+    const double xs[] = {5, 6, 6, 5}, ys[] = {-1, -1, -2, -2};
+    for (std::size_t k = 0; k < 4; ++k) {
+        live.inlet_x[k] = xs[k];
+        live.inlet_y[k] = ys[k];
+    }
+    ASSERT_TRUE(take_ports_as_designed(ctx));
+    const fs::path designed = answer("designed.dxf");
+    write_inlet_port_dxf(ctx, dlg);
+    live.inlet_x[1] = 7;
+    live.inlet_y[2] = -3;
+    const fs::path later = answer("later.dxf");
+    write_inlet_port_dxf(ctx, dlg);
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+    EXPECT_EQ(lines_of(designed).size(), 110u + 10 * 5);
+    EXPECT_EQ(file_bytes(later), file_bytes(designed));
+
+    ASSERT_TRUE(run_chain(ctx).completed);
+    dlg.save_requests.clear();
+    for (auto write : {write_inlet_port_dxf, write_outlet_port_dxf, write_metering_groove_dxf}) {
+        answer("refused.dxf");
+        write(ctx, dlg);
+    }
+    EXPECT_EQ(dlg.texts(), std::vector<std::string>(3, output_texts::ports_not_designed.en));
+    EXPECT_TRUE(dlg.save_requests.empty());
+    EXPECT_FALSE(fs::exists(folder / "refused.dxf"));
+}
+
 TEST_F(dxf_writer_test, an_outline_without_end_mark_leaves_the_old_file_and_names_it)
 {
     calculate(6, 1);
     const fs::path p = folder / "inlet.dxf";
     std::ofstream(p) << "old";
     std::fill(ctx.port_design.inlet_x.begin(), ctx.port_design.inlet_x.end(), 1.0);
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     ctx.app_state.ui_language = 2;
     answer("inlet.dxf");
     write_inlet_port_dxf(ctx, dlg);
@@ -599,6 +646,7 @@ TEST_F(dxf_writer_test, an_outline_without_end_mark_leaves_the_old_file_and_name
     dlg.messages.clear();
     ctx.app_state.ui_language = 1;
     ctx.port_design.groove_mouth_outer_x = 13; // a groove design that failed
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     const fs::path g = answer("groove.dxf");
     write_metering_groove_dxf(ctx, dlg);
     EXPECT_FALSE(fs::exists(g));
@@ -728,6 +776,8 @@ TEST_F(dxf_writer_test, typed_lobe_counts_are_refused_until_calculated)
 TEST_F(dxf_writer_test, running_out_of_memory_is_told_and_the_command_ends)
 {
     calculate(6, 1);
+    // The port drawings of the empty port record as it stands.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     for (const dxf_drawing& d : drawings) {
         SCOPED_TRACE(d.name);
         exhausted_dialogs shown;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "../support/design_bits.h"
+#include "../support/designed_ports.h"
 #include "core/output_texts.h"
 #include "gt_export_fixture.h"
 #include "gtsuite/gt_texts.h"
@@ -60,10 +61,16 @@ TEST_F(gt_export_design_test, refuses_a_grid_of_no_calculated_design)
          &output_texts::profiles_not_calculated},
         {"a calculated design the grid is not of", 1, [](context& c) { take_calculated_design(c); },
          &output_texts::performance_not_calculated},
+        // The grid stays of the design, its ports do not (Clear Values).
+        {"the ports ended", 1, [](context& c) { end_designed_ports(c); }, &output_texts::ports_not_designed},
+        {"the ports ended, in German", 2, [](context& c) { end_designed_ports(c); },
+         &output_texts::ports_not_designed},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
+        // The same rotor set calculated again, the ports taken as its own.
         ASSERT_TRUE(run_chain(ctx).completed);
+        ASSERT_TRUE(take_ports_as_designed(ctx));
         ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
         ctx.app_state.ui_language = static_cast<std::int16_t>(r.language);
         r.event(ctx);

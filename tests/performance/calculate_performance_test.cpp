@@ -1,12 +1,16 @@
 #include "perf_fixture.h"
 
 #include "../support/design_bits.h"
+#include "../support/designed_ports.h"
 #include "core/output_texts.h"
 
 #include "performance/perf_grid.h"
 #include "performance/perf_texts.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,8 @@ namespace {
 // The rotor and inlet of the worked cavitation example: tip radius 20 mm,
 // inlet outer radius 30 mm from 20 to 160 degrees, inner radius 15 mm from
 // 30 to 150, 10 cm^3 per revolution; 7 lobes. The rotor records are taken
-// as the calculated design, its thickness box as oil_controls types it.
+// as the calculated design, its thickness box as oil_controls types it, and
+// the port record as its ports.
 void fill_cavitation_example(context& ctx, double capacity_cc = 10)
 {
     ctx.rotor_design.num_lobes = 7;
@@ -37,6 +42,7 @@ void fill_cavitation_example(context& ctx, double capacity_cc = 10)
     design_boxes boxes;
     boxes.thick = oil_controls().thick;
     take_calculated_design(ctx, boxes);
+    take_ports_as_designed(ctx);
 }
 
 void expect_finite(const perf_grid& g)
@@ -265,6 +271,7 @@ TEST(calculate_performance, degenerate_design_gives_zeros_and_one_message)
         ctx.port_design.outlet_inner_r = ctx.rotor_design.shaft_diameter / 2;
         ctx.rotor_design.outer_root_radius = ctx.rotor_design.inner_root_radius;
         take_calculated_design(ctx, calculated_design(ctx)->boxes);
+        ASSERT_TRUE(take_ports_as_designed(ctx));
         perf_outcome r = calculate_performance(ctx, oil_controls());
         ASSERT_TRUE(r.calculated);
         EXPECT_EQ(r.invalid_message, pick(perf_texts::no_valid_result, language));
@@ -430,6 +437,77 @@ TEST(calculate_performance, refuses_without_a_calculated_design)
     }
 }
 
+// Without ports designed for the calculated design (ended, not redesigned
+// by a later calculation, or of an earlier design) the calculation refuses
+// with the ports message after the profiles check, and writes nothing.
+TEST(calculate_performance, refuses_without_ports_of_the_calculated_design)
+{
+    context worked;
+    ASSERT_TRUE(design_with_ports(worked));
+    ASSERT_TRUE(calculate_performance(worked, oil_controls()).calculated);
+    const std::vector<std::pair<const char*, std::function<void(context&)>>> events = {
+        {"ended (Clear Values)", [](context& c) { end_designed_ports(c); }},
+        {"a calculation that did not redesign them", [](context& c) { ASSERT_TRUE(run_chain(c).completed); }},
+        {"another design taken", [](context& c) { take_calculated_design(c); }},
+    };
+    for (const auto& [name, apply] : events)
+        for (int language : {1, 2}) {
+            SCOPED_TRACE(name);
+            context ctx = worked;
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            apply(ctx);
+            ASSERT_NE(calculated_design(ctx), nullptr);
+            const perf_results_record results = ctx.perf_results;
+            const perf_inputs_record inputs = ctx.perf_inputs;
+            const std::string before = design_bits(ctx);
+            perf_controls c = oil_controls();
+            c.boxes.friction = "0,2";
+            const perf_outcome r = calculate_performance(ctx, c);
+            EXPECT_FALSE(r.calculated);
+            EXPECT_EQ(r.message, pick(output_texts::ports_not_designed, language));
+            EXPECT_FALSE(r.emptied);
+            EXPECT_EQ(r.boxes.friction, "0,2");
+            EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
+            EXPECT_EQ(ctx.perf_inputs.density, inputs.density);
+            EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+            EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
+            EXPECT_EQ(design_bits(ctx), before);
+        }
+
+    // Without a calculated design the profiles message comes first.
+    context none = worked;
+    end_calculated_design(none);
+    end_designed_ports(none);
+    EXPECT_EQ(calculate_performance(none, oil_controls()).message, output_texts::profiles_not_calculated.en);
+}
+
+// The port record written after Design Ports (as a refused or running
+// redesign leaves it) reaches no result: the model reads the designed ports.
+TEST(calculate_performance, made_from_the_designed_ports_whatever_the_live_port_record_holds)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    const perf_outcome fresh = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(fresh.calculated);
+    const grid_picture designed = picture_of(ctx, fresh);
+    port_design_record& live = ctx.port_design;
+    live.inlet_outer_r += 2;
+    live.inlet_so_angle += 5;
+    live.outlet_inner_r -= 1;
+    live.outlet_eo_angle = 150;
+    live.outlet_corner_eo_x += 1;
+    const perf_outcome r = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(r.calculated);
+    EXPECT_TRUE(picture_of(ctx, r) == designed);
+    EXPECT_EQ(r.texts.max_speed, fresh.texts.max_speed);
+
+    // Taken as the ports of the design, the same record moves them.
+    ASSERT_TRUE(take_ports_as_designed(ctx));
+    const perf_outcome moved = calculate_performance(ctx, oil_controls());
+    ASSERT_TRUE(moved.calculated);
+    EXPECT_FALSE(picture_of(ctx, moved) == designed);
+}
+
 // A Calculate Profiles stopped at its checks leaves no calculated design.
 TEST(calculate_performance, refuses_after_a_calculate_profiles_that_stopped)
 {
@@ -502,6 +580,7 @@ TEST(calculate_performance, the_grid_names_the_design_it_came_from)
     ctx.rotor_design.rotor_thickness = 12;
     take_calculated_design(ctx, calculated_design(ctx)->boxes);
     EXPECT_EQ(grid_design(ctx), nullptr);
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
     EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
     end_calculated_design(ctx);

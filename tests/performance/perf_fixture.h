@@ -70,11 +70,11 @@ inline bool design_with_ports(context& ctx, bool metering_groove = false, int lo
     return r.inlet.inlet_drawing && r.outlet.outlet_drawing && (!metering_groove || (r.groove && r.groove->completed));
 }
 
-// The model of the rotor records of a context as they stand, for calling
-// one routine alone.
+// The model of the rotor and port records of a context as they stand, for
+// calling one routine alone.
 inline perf_model model_of(context& ctx, const perf_controls& controls)
 {
-    return perf_model(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, ctx, controls);
+    return perf_model(ctx.rotor_design, ctx.rotor_profiles, ctx.design_results, ctx.port_design, ctx, controls);
 }
 
 } // namespace pellucor::test

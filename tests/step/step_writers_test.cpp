@@ -1,6 +1,8 @@
 #include "core/calculated_design.h"
 #include "step_fixture.h"
 
+#include "../support/designed_ports.h"
+
 #include <fstream>
 
 #include "step/step_writers.h"
@@ -100,7 +102,13 @@ TEST_F(step_writers, cancel_refusals_and_failed_writes)
     EXPECT_TRUE(dlg.save_requests.empty());
     EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.de);
     ctx.calculated = calculated;
+    // Then the ports designed for that design.
+    end_designed_ports(ctx);
+    write_step_porting(ctx, dlg, {}, fixed_clock);
+    EXPECT_TRUE(dlg.save_requests.empty());
+    EXPECT_EQ(dlg.last_message(), step_texts::ports_not_designed.de);
     ctx.port_design.groove_designed = false; // a Design Ports without the groove box
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     write_step_porting(ctx, dlg, {false, false, false, true}, fixed_clock);
     EXPECT_EQ(dlg.last_message(), step_texts::groove_not_designed.de);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -111,7 +119,7 @@ TEST_F(step_writers, cancel_refusals_and_failed_writes)
     const std::filesystem::path missing = folder / "no such folder" / "ports.stp";
     dlg.save_paths.push_back(missing.string());
     write_step_porting(ctx, dlg, {}, fixed_clock);
-    ASSERT_EQ(dlg.messages.size(), 4u);
+    ASSERT_EQ(dlg.messages.size(), 5u);
     EXPECT_EQ(dlg.last_message().rfind(std::string(step_texts::not_written.en) + "\r" + missing.string() + "\r", 0),
               0u);
     EXPECT_FALSE(std::filesystem::exists(missing));
@@ -160,10 +168,46 @@ TEST_F(step_writers, gt_writers_write_fixed_names_into_the_working_folder)
     }
     // Outlines too short to write: a failure, no file.
     ctx.port_design.outlet_last = 5;
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     const write_result w = write_gt_step_outlet_port(ctx, title, fixed_clock(), false);
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.error, step_texts::outlet_not_designed.en);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    // No ports designed for the calculated design: a failure naming Design
+    // Ports, no file; the rotors are written all the same.
+    end_designed_ports(ctx);
+    for (const write_result& refused : {write_gt_step_inlet_port(ctx, title, fixed_clock(), true),
+                                        write_gt_step_outlet_port(ctx, title, fixed_clock(), false)}) {
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, step_texts::ports_not_designed.en);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(write_gt_step_inner_rotor(ctx, title, fixed_clock()).ok);
+}
+
+// The porting files are of the ports designed for the calculated design:
+// the live record written since (a redesign under way) reaches none of them.
+TEST_F(step_writers, porting_files_are_of_the_designed_ports)
+{
+    const porting_options groove{false, false, false, true};
+    const port_design_record designed = ctx.port_design;
+    const std::filesystem::path clean = answer("clean.stp");
+    write_step_porting(ctx, dlg, groove, fixed_clock);
+    for (double& x : ctx.port_design.inlet_x)
+        x += 1;
+    ctx.port_design.metering_groove_depth = 3;
+    ctx.port_design.groove_designed = false;
+    const std::filesystem::path later = answer("later.stp");
+    write_step_porting(ctx, dlg, groove, fixed_clock);
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+    ASSERT_FALSE(lines_of(clean).empty());
+    EXPECT_EQ(lines_of(later),
+              porting_step_file(designed, ctx.rotor_design, groove, {"later.stp", fixed_clock(), '.'}));
+    ctx.gt_model.gt_temp_folder = folder.string();
+    ASSERT_TRUE(write_gt_step_inlet_port(ctx, "p", fixed_clock(), false).ok);
+    EXPECT_EQ(lines_of(folder / "in_port_GT.stp"),
+              lower_port_step_file(designed, ctx.rotor_design, true, false, {"p", fixed_clock(), '.'}));
 }
 
 } // namespace pellucor::test

@@ -96,7 +96,7 @@ TEST_F(step_menu_test, writers_refuse_what_the_records_cannot_make_a_solid_of)
     // No Design Ports yet.
     answer("ports.stp");
     frame->mnustepports->trigger();
-    EXPECT_EQ(dlg.last_message(), step_texts::inlet_not_designed.en);
+    EXPECT_EQ(dlg.last_message(), step_texts::ports_not_designed.en);
     EXPECT_TRUE(dlg.save_requests.empty());
 
     // After a design assist the records hold its rotor set, not the design's.

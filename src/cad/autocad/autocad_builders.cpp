@@ -47,6 +47,13 @@ bool profiles_ready(autocad_run& run)
     return run.calculated != nullptr;
 }
 
+// The porting builders take the ports designed for that design with it.
+bool ports_ready(autocad_run& run)
+{
+    run.ports = ports_to_build(run.ctx, run.dlg);
+    return run.ports != nullptr;
+}
+
 const rotor_design_record& design_of(const autocad_run& run) { return run.calculated->design; }
 const rotor_profiles_record& profiles_of(const autocad_run& run) { return run.calculated->profiles; }
 
@@ -63,16 +70,22 @@ bool rereads_stand(autocad_run& run, std::span<const design_box> read)
     return rereads_stand(*run.calculated, run.boxes, inch_mode(run), read, run.dlg, run.ctx.app_state.ui_language);
 }
 
-// The profiles check, the boxes read again, then the progress window at 10;
-// how the builder ends when one of the checks stops it.
+// The progress window at 10.
+void start_progress(autocad_run& run)
+{
+    run.progress.show_progress(std::nullopt);
+    set_progress(run, 10);
+}
+
+// The profiles check, the boxes read again, then the progress window; how
+// the builder ends when one of the checks stops it.
 std::optional<autocad_end> start_builder(autocad_run& run, std::span<const design_box> rereads = {})
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
     if (!rereads_stand(run, rereads))
         return autocad_end::design_changed;
-    run.progress.show_progress(std::nullopt);
-    set_progress(run, 10);
+    start_progress(run);
     return std::nullopt;
 }
 
@@ -462,7 +475,7 @@ struct port_curves {
 // The port polylines (inlet, outlet, then the groove when ticked), closed.
 port_curves port_polylines(autocad_run& run, const drawing& s, bool groove)
 {
-    const port_design_record& p = run.ctx.port_design;
+    const port_design_record& p = *run.ports;
     const std::vector<double> inlet = outline_points(p.inlet_x, p.inlet_y, p.inlet_last);
     const std::vector<double> outlet = outline_points(p.outlet_x, p.outlet_y, p.outlet_last);
     const std::vector<double> groove_points = outline_points(p.groove_x, p.groove_y, p.groove_last);
@@ -494,14 +507,19 @@ port_working port_values(double T, double a, const port_options& o)
 
 autocad_end autocad_draw_porting(autocad_run& run)
 {
-    if (const std::optional<autocad_end> stopped = start_builder(run, porting_rereads))
-        return *stopped;
+    if (!profiles_ready(run))
+        return autocad_end::no_profiles;
+    if (!rereads_stand(run, porting_rereads))
+        return autocad_end::design_changed;
+    if (!ports_ready(run))
+        return autocad_end::no_ports;
+    start_progress(run);
     const double T = typed_box(run.boxes.thick);
     const double a = typed_box(run.boxes.axial_clear);
     const port_options& o = run.options;
     port_working w = port_values(T, a, o);
     if (o.metering_groove)
-        w.g = inch_mode(run) ? run.ctx.port_design.metering_groove_depth / inch : run.ctx.port_design.metering_groove_depth;
+        w.g = inch_mode(run) ? run.ports->metering_groove_depth / inch : run.ports->metering_groove_depth;
     connect_cad_app(run.acad);
     object viewport = 0;
     const bool built = cad::run_stage([&] {
@@ -557,6 +575,8 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
         return autocad_end::no_profiles;
     if (!rereads_stand(run, outer_rereads))
         return autocad_end::design_changed;
+    if (!ports_ready(run))
+        return autocad_end::no_ports;
     drawing s;
     autocad_outer_values v;
     if (!connect_and_read(run, s, v, true, 0)) {

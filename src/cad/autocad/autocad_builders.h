@@ -28,6 +28,9 @@ struct autocad_run {
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the guard).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;
+    // The ports designed for it, held the same way by the builders that
+    // use ports.
+    std::shared_ptr<const port_design_record> ports = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).
@@ -35,6 +38,7 @@ enum class autocad_end {
     built,
     no_profiles,       // no completed Calculate Profiles: nothing touched
     design_changed,    // a box read again or the unit changed since: nothing touched
+    no_ports,          // no ports designed for that design: nothing touched
     package_missing,   // the licence message
     outer_rotor_error, // the outer rotor's message (the assembly goes on)
     profile_warning    // the profile warning

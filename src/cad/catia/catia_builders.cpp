@@ -65,10 +65,14 @@ constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,
                                         design_box::clearn};
 constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
 
-// Runs a builder: the profiles check and the boxes it reads again first
-// (nothing touched without them), then its steps under the failure report; its objects released at the end.
+enum class port_use { none, designed };
+
+// Runs a builder: the profiles check, the boxes it reads again and the
+// ports check of one that uses ports first (nothing touched without them),
+// then its steps under the failure report; its objects released at the end.
 template <class Steps>
-catia_end run_builder(catia_run& run, stage_text text, std::span<const design_box> rereads, Steps&& steps)
+catia_end run_builder(catia_run& run, stage_text text, std::span<const design_box> rereads, Steps&& steps,
+                      port_use ports = port_use::none)
 {
     run.calculated = design_to_build(run.ctx, run.dlg);
     if (!run.calculated)
@@ -76,6 +80,11 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
     if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
                        run.ctx.app_state.ui_language))
         return catia_end::design_changed;
+    if (ports == port_use::designed) {
+        run.ports = ports_to_build(run.ctx, run.dlg);
+        if (!run.ports)
+            return catia_end::no_ports;
+    }
     part_build s{run};
     const bool built = cad::run_stage([&] { steps(s); });
     if (!built) {
@@ -391,11 +400,9 @@ catia_end catia_draw_assembly(catia_run& run)
 catia_end catia_draw_porting(catia_run& run)
 {
     const port_options o = run.options;
-    const port_design_record& port = run.ctx.port_design;
     const double T = typed(run.boxes.thick);
     const double axial = typed(run.boxes.axial_clear);
     double inlet_depth = T, outlet_depth = T;
-    const double groove_depth = port.metering_groove_depth / divisor(run);
     if (o.inlet_double_sided)
         inlet_depth = inlet_depth / 2;
     if (o.outlet_double_sided)
@@ -403,6 +410,8 @@ catia_end catia_draw_porting(catia_run& run)
     const double far_offset = -(T + axial);
 
     return run_builder(run, stage_text::none, porting_rereads, [&](part_build& s) {
+        const port_design_record& port = *run.ports;
+        const double groove_depth = port.metering_groove_depth / divisor(run);
         show_progress(run);
         connect(s, 0);
         set_progress(run, 30);
@@ -467,7 +476,7 @@ catia_end catia_draw_porting(catia_run& run)
                      o.outlet_double_sided ? outlet_depth : outlet_depth / 5);
         set_progress(run, 100);
         run.progress.close_progress();
-    });
+    }, port_use::designed);
 }
 
 } // namespace pellucor

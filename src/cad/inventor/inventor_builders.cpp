@@ -455,8 +455,11 @@ inventor_result inventor_draw_porting(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
+    run.ports = ports_to_build(run.ctx, run.dlg);
+    if (!run.ports)
+        return {inventor_end::no_ports, 0};
     const rotor_design_record& d = run.calculated->design;
-    const port_design_record& p = run.ctx.port_design;
+    const port_design_record& p = *run.ports;
     const port_options& o = run.options;
     const double T = d.rotor_thickness;
     const bool inlet_far = o.inlet_double_sided || o.shadow_ports;

@@ -25,11 +25,15 @@ struct inventor_run {
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the guard).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;
+    // The ports designed for it, held the same way by the builders that
+    // use ports.
+    std::shared_ptr<const port_design_record> ports = nullptr;
 };
 
 // How a run ended, and the stage it had reached (the builders' callers use
-// nothing of it; tests do).
-enum class inventor_end { built, no_profiles, failed };
+// nothing of it; tests do). no_ports: no ports designed for the calculated
+// design, nothing touched.
+enum class inventor_end { built, no_profiles, no_ports, failed };
 struct inventor_result {
     inventor_end end = inventor_end::built;
     int stage = 0;

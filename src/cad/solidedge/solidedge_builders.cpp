@@ -84,12 +84,16 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
 // rotor's: the porting's thickness.
 constexpr design_box porting_rereads[] = {design_box::thick};
 
+enum class port_use { none, designed };
+
 // A builder's run: the profiles check, the boxes it reads again (and the
-// unit) as the calculation left them, then the body under the failure
-// handler (with the progress window from 10 to 100 where it has one); the
-// program lets go of Solid Edge however it ends.
+// unit) as the calculation left them and the ports check of one that uses
+// ports, then the body under the failure handler (with the progress window
+// from 10 to 100 where it has one); the program lets go of Solid Edge
+// however it ends.
 template <class F>
-solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<const design_box> rereads, F&& body)
+solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<const design_box> rereads, F&& body,
+                          port_use ports = port_use::none)
 {
     if (!profiles_ready(run))
         return solidedge_end::no_profiles;
@@ -98,6 +102,11 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<cons
             run.dlg.message(pick(*refused, run.ctx.app_state.ui_language));
             return solidedge_end::design_changed;
         }
+    }
+    if (ports == port_use::designed) {
+        run.ports = ports_to_build(run.ctx, run.dlg);
+        if (!run.ports)
+            return solidedge_end::no_ports;
     }
     releasing guard{run.se};
     if (with_progress)
@@ -405,7 +414,7 @@ struct port_sketch {
 solidedge_end solidedge_draw_porting(solidedge_run& run)
 {
     return run_builder(run, true, porting_rereads, [&](solidedge::application& se) {
-        const port_design_record& p = run.ctx.port_design;
+        const port_design_record& p = *run.ports;
         const port_options& o = run.options;
         // The thickness from its box (commas read as points), for this run alone.
         const double T = box_to_number(run.boxes.thick) * (inch_mode(run) ? mm_per_inch : 1.0);
@@ -468,7 +477,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
             se.se_end_profile(profile[0], end_mode);
             se.se_add_extrusion(models, 1, profile, side_2, copy.depth);
         }
-    });
+    }, port_use::designed);
 }
 
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
@@ -509,7 +518,7 @@ solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
         se.se_add_extrusion(models1, 1, disc, side_2, depth);
 
         const object part2 = new_part(se, documents);
-        const port_design_record& p = run.ctx.port_design;
+        const port_design_record& p = *run.ports;
         solidedge_point_lists& lists = run.lists;
         port_sketch inlet{&lists.inlet}, outlet{&lists.outlet}, groove{&lists.groove};
         inlet.count = thin_port(p.inlet_x, p.inlet_y, p.inlet_last, closing_rule::first_candidate, lists.inlet);
@@ -532,7 +541,7 @@ solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
         const object models2 = se.se_models(part2);
         for (auto& [sketch, extent] : ports)
             se.se_add_extrusion(models2, 1, sketch->profile, side_1, extent);
-    });
+    }, port_use::designed);
 }
 
 solidedge_end solidedge_hexagon_sample(solidedge::application& se, dialogs& dlg)

@@ -59,13 +59,17 @@ struct part_objects {
     const std::vector<double> up{0, 0, 1};
 };
 
+enum class port_use { none, designed };
+
 // The frame: the boxes the builder reads again (and the unit) as the
-// calculation left them, progress 10, attach or start, visible, 50, the new
-// part and its objects, `ready`, the builder's steps, 100; any failure after
-// the attach gives the licence message. The progress window closes and the
-// application is let go on every path.
+// calculation left them, the ports check of a builder that uses ports,
+// progress 10, attach or start, visible, 50, the new part and its objects,
+// `ready`, the builder's steps, 100; any failure after the attach gives the
+// licence message. The progress window closes and the application is let go
+// on every path.
 template <class Body>
-solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_box> rereads, Body&& body)
+solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_box> rereads, Body&& body,
+                        port_use ports = port_use::none)
 {
     if (!profiles_ready(run))
         return solidworks_end::no_profiles;
@@ -75,6 +79,11 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
             show(run, *refused);
             return solidworks_end::design_changed;
         }
+    }
+    if (ports == port_use::designed) {
+        run.ports = ports_to_build(run.ctx, run.dlg);
+        if (!run.ports)
+            return solidworks_end::no_ports;
     }
     run.progress.show_progress(std::nullopt);
     set_progress(run, 10);
@@ -102,9 +111,9 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
 
 // A builder that reads nothing of the design window again.
 template <class Body>
-solidworks_end in_frame(solidworks_run& run, int ready, Body&& body)
+solidworks_end in_frame(solidworks_run& run, int ready, Body&& body, port_use ports = port_use::none)
 {
-    return in_frame(run, ready, {}, std::forward<Body>(body));
+    return in_frame(run, ready, {}, std::forward<Body>(body), ports);
 }
 
 // What the outer-rotor builders read again.
@@ -327,7 +336,7 @@ void port_solids(solidworks_run& run, const part_objects& s, const port_plan& po
 
 void groove_solid(solidworks_run& run, const part_objects& s)
 {
-    const port_design_record& p = run.ctx.port_design;
+    const port_design_record& p = *run.ports;
     const double mouth[2] = {p.groove_mouth_outer_x, p.groove_mouth_outer_y};
     spline(run, s, port_buffer(p.groove_x, p.groove_y, p.groove_mouth_last, mouth));
     vector(run, s);
@@ -339,7 +348,7 @@ void groove_solid(solidworks_run& run, const part_objects& s)
 // Both ports and the groove, with the stages of each port's near side.
 void porting(solidworks_run& run, const part_objects& s, double T, double a, int inlet_progress, int outlet_progress)
 {
-    const port_design_record& p = run.ctx.port_design;
+    const port_design_record& p = *run.ports;
     const port_options& o = run.options;
     port_solids(run, s, {p.inlet_x, p.inlet_y, p.inlet_last, o.inlet_double_sided, inlet_progress}, T, a);
     port_solids(run, s, {p.outlet_x, p.outlet_y, p.outlet_last, o.outlet_double_sided, outlet_progress}, T, a);
@@ -399,7 +408,7 @@ solidworks_end solidworks_draw_porting(solidworks_run& run)
 {
     return in_frame(run, 60, [&](const part_objects& s) {
         porting(run, s, design_of(run).rotor_thickness, design_of(run).axial_clearance, 70, 90);
-    });
+    }, port_use::designed);
 }
 
 solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
@@ -443,7 +452,7 @@ solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
 
         porting(run, s, d.rotor_thickness, d.axial_clearance, 0, 0);
         after_feature(run, s);
-    });
+    }, port_use::designed);
 }
 
 } // namespace pellucor

@@ -26,6 +26,9 @@ struct solidworks_run {
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the guard).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;
+    // The ports designed for it, held the same way by the builders that
+    // use ports.
+    std::shared_ptr<const port_design_record> ports = nullptr;
 };
 
 // How a run ended (the builders' callers use nothing of it; tests do).
@@ -33,6 +36,7 @@ enum class solidworks_end {
     built,
     no_profiles,    // no completed Calculate Profiles: nothing touched
     design_changed, // a box read again or the unit changed since it: nothing touched
+    no_ports,       // no ports designed for that design: nothing touched
     failed          // the licence message: SolidWorks missing or a step failed
 };
 

@@ -1,0 +1,134 @@
+// The port builders of every package are made from the ports designed for
+// the calculated design: without them they refuse before they touch their
+// package, and a build holds the ports it started from whatever the port
+// design does meanwhile.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
+
+#include "packages_fixture.h"
+
+namespace pellucor::test {
+
+namespace {
+
+std::vector<entry> port_entries_of(package p)
+{
+    std::vector<entry> out;
+    for (entry e : entries_of(p))
+        if (e == entry::porting || e == entry::assembly_and_ports)
+            out.push_back(e);
+    return out;
+}
+
+// A progress window whose first bar value finds the port design changed
+// under the build, as a Design Ports (or Clear Values) would change it.
+class meddling_progress : public recording_progress {
+public:
+    std::function<void()> meddle;
+    bool meddled = false;
+    void set_progress(float v, const std::string& t, bool repaint) override
+    {
+        if (!meddled && meddle) {
+            meddled = true;
+            meddle();
+        }
+        recording_progress::set_progress(v, t, repaint);
+    }
+};
+
+} // namespace
+
+TEST(cad_packages, without_ports_of_the_calculated_design_every_port_builder_refuses_untouched)
+{
+    packages_bench b("no_ports");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    const std::vector<std::pair<const char*, std::function<void(context&)>>> events = {
+        {"ports ended (Clear Values)", [](context& c) { end_designed_ports(c); }},
+        {"a calculation that did not redesign them", [](context& c) { ASSERT_TRUE(run_chain(c).completed); }},
+    };
+    for (const auto& [name, apply] : events) {
+        apply(b.ctx());
+        ASSERT_NE(calculated_design(b.ctx()), nullptr);
+        ASSERT_EQ(designed_ports(b.ctx()), nullptr);
+        for (int language : {1, 2}) {
+            b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
+            for (package p : all_packages)
+                for (entry e : port_entries_of(p)) {
+                    SCOPED_TRACE(std::string(name) + ", " + package_name(p) + " " + entry_name(e));
+                    b.base.dlg.messages.clear();
+                    b.base.progress.calls.clear();
+                    const design_bytes before(b.ctx());
+                    const build refused = b.run(p, e);
+                    EXPECT_EQ(refused.end, ending::no_ports);
+                    EXPECT_EQ(refused.journal_lines, 0u);
+                    EXPECT_TRUE(b.base.progress.calls.empty());
+                    EXPECT_EQ(b.base.dlg.texts(),
+                              std::vector<std::string>{pick(output_texts::ports_not_designed, language)});
+                    EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+                }
+        }
+        b.ctx().app_state.ui_language = 1;
+        // The rotors ask nothing of the ports.
+        b.base.dlg.messages.clear();
+        EXPECT_EQ(b.run(package::catia, entry::inner_rotor).end, ending::built) << b.base.dlg.last_message();
+        // The next event starts from ports designed for the design.
+        ASSERT_TRUE(take_ports_as_designed(b.ctx()));
+    }
+}
+
+// The ports redesigned larger, or ended, once the build has started: every
+// port builder makes exactly the calls it makes undisturbed.
+TEST(cad_packages, a_port_build_holds_the_ports_it_started_from)
+{
+    packages_bench b("held_ports");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    const std::vector<std::pair<const char*, std::function<void(context&)>>> meddlings = {
+        {"ports redesigned", [](context& c) {
+             port_design_record& live = c.port_design;
+             for (std::vector<double>* v : {&live.inlet_x, &live.inlet_y, &live.outlet_x, &live.outlet_y,
+                                            &live.groove_x, &live.groove_y})
+                 for (double& x : *v)
+                     x *= 1.2;
+             live.metering_groove_depth *= 2;
+             take_designed_ports(c);
+         }},
+        {"ports ended", [](context& c) { end_designed_ports(c); }},
+    };
+    const context start = b.ctx();
+    int meddled = 0;
+    for (package p : all_packages)
+        for (entry e : port_entries_of(p)) {
+            const std::string what = std::string(package_name(p)) + " " + entry_name(e);
+            b.ctx() = start;
+            const build clean = b.run(p, e);
+            ASSERT_EQ(clean.end, ending::built) << what << ": " << b.base.dlg.last_message();
+            for (const auto& [name, meddle] : meddlings) {
+                SCOPED_TRACE(what + ", " + name);
+                b.ctx() = start;
+                meddling_progress progress;
+                progress.meddle = [&c = b.ctx(), &meddle] { meddle(c); };
+                build_site site{b.ctx(), b.base.dlg, progress, b.base.desk, b.base.folder};
+                const build held = run_entry(site, p, e, b.boxes);
+                // Solid Edge's assembly with ports shows no progress to meddle at.
+                if (!progress.meddled)
+                    continue;
+                ++meddled;
+                EXPECT_EQ(held.end, ending::built) << b.base.dlg.last_message();
+                EXPECT_EQ(held.volume, clean.volume);
+                EXPECT_EQ(held.journal.size(), clean.journal.size());
+                EXPECT_TRUE(held.journal == clean.journal); // too long to print
+            }
+        }
+    // Each porting builder at least, with both meddlings.
+    EXPECT_GE(meddled, 2 * static_cast<int>(std::size(all_packages)));
+    EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
+}
+
+} // namespace pellucor::test
