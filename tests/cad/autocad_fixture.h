@@ -66,6 +66,10 @@ struct autocad_bench {
         design_boxes b = boxes_of(ctx.rotor_design);
         // Calculate Profiles writes the settled outer root back into its box.
         b.outer_root = box_number_text(ctx.rotor_design.outer_root_radius);
+        b.inches = ctx.app_state.length_units == 2;
+        // The boxes stand as the calculation left them.
+        if (ctx.calculated)
+            calculated_with_boxes(ctx, b);
         autocad_run r{ctx, *acad, progress, dlg, b, options};
         r.focus_design_window = [this] { ++focused; };
         r.show_design_window = [this] { ++shown; };

@@ -111,10 +111,11 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                 : e == entry::assembly    ? autocad_draw_assembly(r)
                                 : e == entry::porting     ? autocad_draw_porting(r)
                                                           : autocad_draw_assembly_and_ports(r);
-        out.end = end == autocad_end::built         ? ending::built
-                  : end == autocad_end::no_profiles ? ending::no_profiles
-                  : end == autocad_end::no_ports    ? ending::no_ports
-                                                    : ending::failed;
+        out.end = end == autocad_end::built            ? ending::built
+                  : end == autocad_end::no_profiles    ? ending::no_profiles
+                  : end == autocad_end::design_changed ? ending::design_changed
+                  : end == autocad_end::no_ports       ? ending::no_ports
+                                                       : ending::failed;
         out.volume = first_volume(app.drawing());
         out.journal_lines = app.journal().size();
         out.journal = app.journal();
@@ -146,10 +147,11 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                               : e == entry::outer_rotor ? catia_draw_outer_rotor(r)
                               : e == entry::assembly    ? catia_draw_assembly(r)
                                                         : catia_draw_porting(r);
-        out.end = end == catia_end::built         ? ending::built
-                  : end == catia_end::no_profiles ? ending::no_profiles
-                  : end == catia_end::no_ports    ? ending::no_ports
-                                                  : ending::failed;
+        out.end = end == catia_end::built            ? ending::built
+                  : end == catia_end::no_profiles    ? ending::no_profiles
+                  : end == catia_end::design_changed ? ending::design_changed
+                  : end == catia_end::no_ports       ? ending::no_ports
+                                                     : ending::failed;
         if (out.end == ending::built)
             out.volume = first_volume(app.document(1));
         out.journal_lines = app.journal().size();
@@ -228,6 +230,11 @@ struct packages_bench {
 // into the calculated design, and so refuses boxes changed since.
 inline bool rereads_design_window(package p, entry e)
 {
+    if (p == package::autocad)
+        return e == entry::outer_rotor || e == entry::assembly || e == entry::porting ||
+               e == entry::assembly_and_ports;
+    if (p == package::catia)
+        return e == entry::inner_rotor || e == entry::outer_rotor || e == entry::assembly || e == entry::porting;
     if (p == package::solidedge)
         return e == entry::outer_rotor || e == entry::assembly || e == entry::porting ||
                e == entry::assembly_and_ports;

@@ -148,6 +148,7 @@ TEST(calculate_performance, grid_and_fluid_values)
     design_boxes inch = calculated_design(ctx)->boxes;
     inch.inches = true;
     take_calculated_design(ctx, inch);
+    take_ports_as_designed(ctx);
     c.boxes.pressure_lo = "145";
     c.boxes.pressure_hi = "870";
     c.boxes.fluid_density = "53";
@@ -389,6 +390,7 @@ TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
     design_boxes boxes = calculated_design(ctx)->boxes;
     boxes.thick = "12";
     take_calculated_design(ctx, boxes);
+    take_ports_as_designed(ctx);
     perf_controls thicker = oil_controls();
     thicker.thick = "12";
     const perf_outcome r = calculate_performance(ctx, thicker);
@@ -400,6 +402,7 @@ TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
     // A thickness no rotor has: zeros where nothing is real, and a message.
     boxes.thick = "1e308";
     take_calculated_design(ctx, boxes);
+    take_ports_as_designed(ctx);
     thicker.thick = "1e308";
     const perf_outcome huge = calculate_performance(ctx, thicker);
     ASSERT_TRUE(huge.calculated);
@@ -448,7 +451,7 @@ TEST(calculate_performance, refuses_without_ports_of_the_calculated_design)
     const std::vector<std::pair<const char*, std::function<void(context&)>>> events = {
         {"ended (Clear Values)", [](context& c) { end_designed_ports(c); }},
         {"a calculation that did not redesign them", [](context& c) { ASSERT_TRUE(run_chain(c).completed); }},
-        {"another design taken", [](context& c) { take_calculated_design(c); }},
+        {"another design taken", [](context& c) { take_calculated_design(c, calculated_design(c)->boxes); }},
     };
     for (const auto& [name, apply] : events)
         for (int language : {1, 2}) {
