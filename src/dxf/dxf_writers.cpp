@@ -9,7 +9,7 @@
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/line_file.h"
-#include "core/menu_file.h"
+#include "platform/menu_file.h"
 #include "design/calculate_profiles.h"
 #include "design/outer_profile.h"
 #include "dxf/dxf_profile_file.h"
