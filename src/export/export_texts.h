@@ -120,6 +120,11 @@ inline constexpr const char* writing_stage = "Writing...";
 // The ripple chart's title: speed, middle, percentage, "%".
 inline constexpr text_pair ripple_chart_title_start{"Pressure Ripple @ ", "Fließen Sie Kleine Welle @ "};
 inline constexpr text_pair ripple_chart_title_middle{"(rpm); Pressure Ripple = ", "(rpm); Kleine Welle = "};
+// Before the offer of the data files, where the workbook (or its folder)
+// could not be written; its path and the system's reason follow on lines of
+// their own.
+inline constexpr text_pair workbook_not_written{"The workbook could not be written:",
+                                                "Die Arbeitsmappe konnte nicht geschrieben werden:"};
 // Before the offer of the data files, where the written workbook could not
 // be shown: the start, its path, the end.
 inline constexpr text_pair workbook_not_shown_start{"The workbook was written to ",
