@@ -89,8 +89,9 @@ std::string zip_of(const std::vector<entry>& entries)
         le(directory, static_cast<std::uint32_t>(packed.size()), 4);
         le(directory, size, 4);
         le(directory, static_cast<std::uint32_t>(e.name.size()), 2);
-        le(directory, 0, 2 + 2 + 2 + 2); // extra, comment, disk, internal attributes
-        le(directory, 0, 4);             // external attributes
+        for (int field = 0; field < 4; ++field) // extra, comment, disk, internal attributes
+            le(directory, 0, 2);
+        le(directory, 0, 4); // external attributes
         le(directory, offset, 4);
         directory += e.name;
     }
