@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/context.h"
-#include "core/menu_file.h"
+#include "platform/menu_file.h"
 #include "core/texts.h"
 #include "platform/dialogs.h"
 

@@ -120,12 +120,28 @@ inline constexpr const char* writing_stage = "Writing...";
 // The ripple chart's title: speed, middle, percentage, "%".
 inline constexpr text_pair ripple_chart_title_start{"Pressure Ripple @ ", "Fließen Sie Kleine Welle @ "};
 inline constexpr text_pair ripple_chart_title_middle{"(rpm); Pressure Ripple = ", "(rpm); Kleine Welle = "};
+// Before the offer of the data files, where the workbook (or its folder)
+// could not be written; its path and the system's reason follow on lines of
+// their own.
+inline constexpr text_pair workbook_not_written{"The workbook could not be written:",
+                                                "Die Arbeitsmappe konnte nicht geschrieben werden:"};
 // Before the offer of the data files, where the written workbook could not
 // be shown: the start, its path, the end.
 inline constexpr text_pair workbook_not_shown_start{"The workbook was written to ",
                                                     "Die Arbeitsmappe wurde geschrieben nach "};
 inline constexpr text_pair workbook_not_shown_end{"; no program here opens .xlsx files.",
                                                   "; kein Programm hier öffnet .xlsx-Dateien."};
+// Why a packed workbook is refused before it is put in place. Like the
+// system's reasons beside them they are English in both languages. A part's
+// name follows the "lacks" text, or sits between the part start and an end.
+inline constexpr const char* package_cut_short = "The packed workbook is cut short";
+inline constexpr const char* package_missing = "The packed workbook lacks its part ";
+inline constexpr const char* package_part_start = "The packed workbook's part ";
+inline constexpr const char* package_cut_short_end = " is cut short";
+inline constexpr const char* package_damaged_end = " is damaged";
+// The sheets listed, the middle, the sheets written.
+inline constexpr const char* package_sheets_start = "The packed workbook lists ";
+inline constexpr const char* package_sheets_middle = " sheets, not ";
 inline constexpr text_pair workbook_failed{
     "An error has occurred, it is possible Excel is not installed on this PC. Would you like to create a text "
     "file of the data instead?",

@@ -8,7 +8,7 @@
 
 #include "core/constants.h"
 #include "core/line_file.h"
-#include "core/menu_file.h"
+#include "platform/menu_file.h"
 #include "core/number_text.h"
 #include "core/output_texts.h"
 #include "performance/perf_grid.h"

@@ -30,6 +30,19 @@ public:
     std::string path;
 };
 
+// The workbook (or the folder for it) could not be written: where, and the
+// system's reason.
+class workbook_not_written : public automation_error {
+public:
+    workbook_not_written(std::string where, std::string why)
+        : automation_error("The workbook could not be written: " + where + ": " + why), path(std::move(where)),
+          reason(std::move(why))
+    {
+    }
+    std::string path;
+    std::string reason;
+};
+
 // What a member hands back: the application's own objects, by number.
 struct workbook_ref { int id = 0; };
 struct sheet_ref { int id = 0; };

@@ -8,8 +8,11 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
+
+#include "export/xlsx_package.h"
 
 namespace pellucor {
 
@@ -179,6 +182,26 @@ public:
         const std::string by_descriptor = "/proc/self/fd/" + std::to_string(fd_);
         return ::access(by_descriptor.c_str(), W_OK) == 0 ? by_descriptor : name_;
     }
+    // Its whole content through its descriptor: 0 or the errno.
+    int read(std::string& out) const
+    {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            return errno;
+        out.assign(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            if (n == 0)
+                return EIO;
+            done += static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
     // Renames it over the target while its name is still our file; 0 or the errno.
     int rename_to(const std::string& target)
     {
@@ -232,6 +255,14 @@ write_result write_xlsx_file(const workbook_model& book, const std::string& path
     // system knows it.
     if (closed != LXW_NO_ERROR)
         return {false, system_failure(closed) && close_error != 0 ? std::strerror(close_error) : lxw_strerror(closed)};
+    // The library does not check its writes to its own temporary files: a
+    // part cut short there is packed as if whole, so the package is read
+    // back before it takes the workbook's name.
+    std::string packed;
+    if (const int error = part.read(packed))
+        return {false, std::strerror(error)};
+    if (const std::optional<std::string> fault = packed_workbook_fault(packed, book.sheets.size()))
+        return {false, *fault};
     if (const int error = part.rename_to(path))
         return {false, std::strerror(error)};
     return {true, {}};

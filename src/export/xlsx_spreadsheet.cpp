@@ -22,7 +22,7 @@ void xlsx_spreadsheet::show(const workbook_model& book)
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (!mkdtemp(name.data()))
-            throw automation_error(std::string("The workbook's folder could not be made: ") + std::strerror(errno));
+            throw workbook_not_written(parent_, std::strerror(errno));
         folder_ = name.data();
     }
     // A workbook shown again after a change replaces its file.
@@ -30,7 +30,7 @@ void xlsx_spreadsheet::show(const workbook_model& book)
     const write_result w = write_xlsx_file(book, path, folder_);
     if (!w.ok) {
         note("show " + book.name() + " -> fails: " + w.error);
-        throw automation_error("The workbook could not be written: " + w.error);
+        throw workbook_not_written(path, w.error);
     }
     files_.push_back(path);
     const bool opened = desk_.open_document(path);

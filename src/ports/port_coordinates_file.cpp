@@ -64,11 +64,15 @@ std::vector<std::string> port_coordinates_lines(const port_design_record& pd, do
     };
 }
 
+std::string port_coordinates_path(const std::string& program_folder)
+{
+    return program_folder + "/" + port_coordinates_file;
+}
+
 write_result write_port_coordinates_file(const std::string& program_folder,
                                          const std::vector<std::string>& lines)
 {
-    return write_line_file(program_folder + "/" + port_coordinates_file, lines,
-                           text_encoding::windows1252);
+    return write_line_file(port_coordinates_path(program_folder), lines, text_encoding::windows1252);
 }
 
 } // namespace pellucor

@@ -25,6 +25,9 @@ std::vector<std::string> port_coordinates_lines(const port_design_record& pd, do
                                                 const std::string& date_text,
                                                 program_version_numbers version, char separator);
 
+// Where the file of a program folder lies.
+std::string port_coordinates_path(const std::string& program_folder);
+
 // Writes the lines into the program folder (Windows-1252, CR LF, through a
 // temporary file), replacing the old file only when all is written.
 write_result write_port_coordinates_file(const std::string& program_folder,

@@ -134,7 +134,8 @@ void write_coordinates(port_outcome& out, context& ctx, const port_session& sess
     const write_result r = write_port_coordinates_file(ctx.program_folder, lines);
     out.coordinates_written = r.ok;
     if (!r.ok)
-        out.messages.push_back(pick(port_texts::coordinates_file_failed, ctx.app_state.ui_language) +
+        out.messages.push_back(pick(port_texts::coordinates_file_failed, ctx.app_state.ui_language) + cr +
+                               port_coordinates_path(ctx.program_folder) +
                                (r.error.empty() ? std::string() : cr + r.error));
 }
 

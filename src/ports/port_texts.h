@@ -49,10 +49,10 @@ inline constexpr text_pair groove_geometry_failed{
     "The Metering Groove cannot be designed with these values, please enter different values",
     "Die Messende Rille kann mit diesen Werten nicht entworfen werden, tragen Sie bitte andere Werte ein"};
 
-// Followed by a line break and the system's reason.
+// Followed on lines of their own by the file's path and the system's reason.
 inline constexpr text_pair coordinates_file_failed{
-    "The file port_radius_coordinates.txt could not be written",
-    "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"};
+    "The file port_radius_coordinates.txt could not be written:",
+    "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden:"};
 
 // Design Ports refuses a box whose text is not a number: the first part,
 // the box's caption, the port or groove it belongs to (none for the fillet

@@ -4,7 +4,7 @@
 
 #include "core/calculated_design.h"
 #include "core/constants.h"
-#include "core/menu_file.h"
+#include "platform/menu_file.h"
 #include "step/step_texts.h"
 
 namespace pellucor {

@@ -10,6 +10,8 @@
 #include "platform/progress.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace pellucor::test {
 
@@ -398,6 +400,51 @@ TEST(export_workbook, a_workbook_no_program_shows_is_named_before_the_offer)
         EXPECT_TRUE(std::filesystem::is_regular_file(book));
         EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::ok);
         EXPECT_EQ(dlg.messages[1].buttons, msg_buttons::yes_no);
+    }
+}
+
+TEST(export_workbook, a_workbook_that_cannot_be_written_is_named_with_the_reason_before_the_offer)
+{
+    namespace fs = std::filesystem;
+    struct row {
+        const char* what;
+        int language;
+        bool folder_made; // a first export has made the private folder
+    };
+    const row rows[] = {
+        {"no folder for the export's own", 1, false},
+        {"no folder for the export's own", 2, false},
+        {"a folder in the workbook's place", 1, true},
+        {"a folder in the workbook's place", 2, true},
+    };
+    for (const row& q : rows) {
+        const fs::path folder = test_folder();
+        small_results r = sheet_results(q.language, 1, '.');
+        recording_desktop desk;
+        xlsx_spreadsheet xl(desk, (q.folder_made ? folder : folder / "missing").string());
+        std::string path = (folder / "missing").string();
+        std::string reason = std::strerror(ENOENT);
+        if (q.folder_made) {
+            recording_progress progress;
+            scripted_dialogs dlg;
+            ASSERT_EQ(export_workbook(all_ticked, r.data(), xl, progress, dlg), workbook_end::shown);
+            path = (fs::path(xl.folder()) / "Book2.xlsx").string();
+            fs::create_directory(path);
+            reason = std::strerror(EISDIR);
+        }
+        recording_progress progress;
+        scripted_dialogs dlg;
+        dlg.answers.push_back(msg_answer::no);
+        EXPECT_EQ(export_workbook(all_ticked, r.data(), xl, progress, dlg), workbook_end::failed) << q.what;
+        ASSERT_EQ(dlg.messages.size(), 2u) << q.what;
+        const std::string start = q.language == 2 ? "Die Arbeitsmappe konnte nicht geschrieben werden:"
+                                                  : "The workbook could not be written:";
+        EXPECT_EQ(dlg.messages[0].text, start + "\r" + path + "\r" + reason) << q.what;
+        EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::ok);
+        EXPECT_TRUE(dlg.messages[1].text.starts_with(q.language == 2 ? "Es ist ein Fehler" : "An error has occurred"));
+        EXPECT_EQ(dlg.messages[1].buttons, msg_buttons::yes_no);
+        EXPECT_EQ(desk.opened.size(), q.folder_made ? 1u : 0u) << q.what;
+        EXPECT_TRUE(fs::is_directory(path) || !fs::exists(path)) << q.what;
     }
 }
 

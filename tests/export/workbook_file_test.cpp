@@ -510,4 +510,36 @@ TEST(workbook_file, a_full_disk_gives_the_systems_reason)
     EXPECT_TRUE(fs::is_empty(folder)) << ::testing::PrintToString(names_in(folder));
 }
 
+// The library does not check its writes to its own temporary files: with
+// those cut at the size limit and the packed workbook below it, the sheet
+// part is packed cut short. Such a workbook is refused and never takes its
+// name. (One number over and over packs small, its sheet's XML does not.)
+TEST(workbook_file, a_sheet_cut_short_in_the_librarys_own_file_is_refused)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = test_folder();
+    const fs::path path = folder / "Book1.xlsx";
+    workbook_model book;
+    book.number = 1;
+    sheet_model s;
+    s.id = 1;
+    s.name = "Sheet1";
+    for (int r = 1; r <= 20000; ++r)
+        s.cells[{r, 1}] = 1.0;
+    book.sheets.push_back(s);
+    book.active_sheet = 1;
+    const auto cut_short = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        small.rlim_cur = small.rlim_max = 128 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const write_result w = write_xlsx_file(book, path.string(), folder.string());
+        std::fprintf(stderr, "[%s]", w.error.c_str());
+        std::_Exit(!w.ok && !fs::exists(path) ? 0 : 1);
+    };
+    EXPECT_EXIT(cut_short(), ::testing::ExitedWithCode(0),
+                "\\[The packed workbook's part xl/worksheets/sheet1.xml is cut short\\]");
+    EXPECT_TRUE(fs::is_empty(folder)) << ::testing::PrintToString(names_in(folder));
+}
+
 } // namespace pellucor::test

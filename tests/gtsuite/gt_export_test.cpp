@@ -635,9 +635,11 @@ TEST(fill_gt_fluids, version_home_and_library)
         {"GT 2021", "relative/home", gt_texts::not_installed, true, true, 0},
         {"GT-SUITE Version", h.c_str(), gt_texts::select_version, false, false, 0},
     };
+    // The texts, not where they lie: equal literals need not be one object.
+    const auto text_of = [](std::optional<const char*> m) { return m ? std::optional<std::string>(*m) : std::nullopt; };
     for (const auto& r : rows) {
         const gt_fluid_fill f = fill_gt_fluids(r.version, r.home);
-        EXPECT_EQ(f.message, r.message) << r.version << (r.home ? r.home : "unset");
+        EXPECT_EQ(text_of(f.message), text_of(r.message)) << r.version << (r.home ? r.home : "unset");
         EXPECT_EQ(f.refill, r.refill);
         EXPECT_EQ(f.show_information, r.information);
         EXPECT_EQ(f.fluids.size(), r.fluids);

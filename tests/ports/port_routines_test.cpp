@@ -245,7 +245,7 @@ TEST(port_routines, a_refused_re_read_ends_the_routine_with_a_message)
 
 namespace pellucor::test {
 
-// The co-ordinates file that cannot be written says why.
+// The co-ordinates file that cannot be written says where and why.
 TEST(port_routines, an_unwritten_coordinates_file_keeps_its_reason)
 {
     for (int language : {1, 2}) {
@@ -262,9 +262,9 @@ TEST(port_routines, an_unwritten_coordinates_file_keeps_its_reason)
         EXPECT_FALSE(res.outlet.coordinates_written);
         ASSERT_FALSE(res.outlet.messages.empty());
         EXPECT_EQ(res.outlet.messages.back(),
-                  std::string(language == 2 ? "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden"
-                                            : "The file port_radius_coordinates.txt could not be written") +
-                      "\r" + std::strerror(EISDIR));
+                  std::string(language == 2 ? "Die Datei port_radius_coordinates.txt konnte nicht geschrieben werden:"
+                                            : "The file port_radius_coordinates.txt could not be written:") +
+                      "\r" + (program / "port_radius_coordinates.txt").string() + "\r" + std::strerror(EISDIR));
     }
 }
 

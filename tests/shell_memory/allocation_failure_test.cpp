@@ -1,9 +1,10 @@
 // The File commands when memory runs out. This test program's allocation
 // function refuses, while a test asks it to, every request of at least a
-// given size, as a machine without the memory would.
+// given size, as a machine without the memory would. (A program of its own:
+// the replacement holds for every test in the program.)
 #include "shell/qt_project_commands.h"
 
-#include "frame_fixture.h"
+#include "../shell/frame_fixture.h"
 
 #include <atomic>
 #include <cerrno>
@@ -25,8 +26,20 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The nothrow forms too, so that nothing a library allocates is freed by
+// another allocator's function (the sanitizers' runtimes bring their own).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace pellucor::test {
 

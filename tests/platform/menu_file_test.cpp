@@ -1,4 +1,4 @@
-#include "core/menu_file.h"
+#include "platform/menu_file.h"
 
 #include <gtest/gtest.h>
 
