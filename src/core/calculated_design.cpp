@@ -22,15 +22,21 @@ bool same_bits(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
-// Bit for bit, the radii first: they tell most designs apart before any
-// table is compared.
+// The scalars bit for bit and the tables by their sizes. The tables are
+// computed from the design record alone, and between the calculation that
+// made `previous` and this one no other calculation wrote them (a stopped
+// one ends the calculated design): the same design gives the same tables,
+// so that taking the same design again costs nothing of their size.
 bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b)
 {
+    const auto sizes = [](const rotor_profiles_record& p) {
+        return std::vector<std::size_t>{p.trochoid_theta.size(), p.trochoid_x.size(), p.trochoid_y.size(),
+                                        p.trochoid_slope.size(), p.trochoid_points.size(), p.inner_x.size(),
+                                        p.inner_y.size(), p.plot_points.size(), p.outer_profile.size(),
+                                        p.outer_x.size(), p.outer_y.size(), p.fillet_x.size(), p.fillet_y.size(),
+                                        p.polar_points.inner_radius.size(), p.polar_points.inner_angle.size(),
+                                        p.polar_points.outer_radius.size(), p.polar_points.outer_angle.size()};
+    };
     return same_bits(a.base_circle_radius, b.base_circle_radius) &&
            same_bits(a.rolling_circle_radius, b.rolling_circle_radius) &&
            same_bits(a.generating_radius, b.generating_radius) && same_bits(a.trochoid_ratio, b.trochoid_ratio) &&
@@ -38,16 +44,7 @@ bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& 
            same_bits(a.steps_per_rev, b.steps_per_rev) && same_bits(a.plot_last, b.plot_last) &&
            a.outer_profile_bound == b.outer_profile_bound && a.outer_profile_last == b.outer_profile_last &&
            a.outer_xy_last == b.outer_xy_last && a.polar_points.current == b.polar_points.current &&
-           same_bits(a.trochoid_theta, b.trochoid_theta) && same_bits(a.trochoid_x, b.trochoid_x) &&
-           same_bits(a.trochoid_y, b.trochoid_y) && same_bits(a.trochoid_slope, b.trochoid_slope) &&
-           same_bits(a.trochoid_points, b.trochoid_points) && same_bits(a.inner_x, b.inner_x) &&
-           same_bits(a.inner_y, b.inner_y) && same_bits(a.plot_points, b.plot_points) &&
-           same_bits(a.outer_profile, b.outer_profile) && same_bits(a.outer_x, b.outer_x) &&
-           same_bits(a.outer_y, b.outer_y) && same_bits(a.fillet_x, b.fillet_x) &&
-           same_bits(a.fillet_y, b.fillet_y) && same_bits(a.polar_points.inner_radius, b.polar_points.inner_radius) &&
-           same_bits(a.polar_points.inner_angle, b.polar_points.inner_angle) &&
-           same_bits(a.polar_points.outer_radius, b.polar_points.outer_radius) &&
-           same_bits(a.polar_points.outer_angle, b.polar_points.outer_angle);
+           sizes(a) == sizes(b);
 }
 
 } // namespace
