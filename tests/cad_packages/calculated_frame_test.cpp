@@ -14,6 +14,7 @@
 #include "shell/qt_project_commands.h"
 
 #include "../cad/frame_fixture.h"
+#include "../support/new_project.h"
 #include "packages_fixture.h"
 
 namespace pellucor::test {
@@ -69,13 +70,7 @@ TEST(calculated_frame_events, each_leaves_every_builder_refusing)
          }},
         {"New", "new",
          [](calculated_frame& f) {
-             QTimer::singleShot(0, &f.frame, [&f] {
-                 if (project_name_dialog* d = f.frame.newprojectname.if_loaded()) {
-                     d->txtprojectname->setText("next");
-                     d->cmdOK->click();
-                 }
-             });
-             f.frame.mnufilenew->trigger();
+             new_project_named(f.frame, "next");
              EXPECT_EQ(f.ctx.app_state.project_name, "next");
          }},
         {"Clear Design", "clear",

@@ -6,6 +6,7 @@
 // leaves them as they were.
 #include "../cnc/live_records.h"
 #include "../ports_window/port_window_fixture.h"
+#include "../support/new_project.h"
 
 #include "core/calculated_design.h"
 #include "shell/project_name_dialog.h"
@@ -50,13 +51,7 @@ protected:
     void clear_design() { press(form->cleardesign); }
     void new_project()
     {
-        QTimer::singleShot(0, frame.get(), [this] {
-            if (auto* d = frame->newprojectname.if_loaded()) {
-                d->txtprojectname->setText("Other");
-                d->cmdOK->click();
-            }
-        });
-        frame->mnufilenew->trigger();
+        new_project_named(*frame, "Other");
     }
     void open_project()
     {

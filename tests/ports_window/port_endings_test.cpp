@@ -5,6 +5,7 @@
 
 #include "../cnc/live_records.h"
 #include "../support/watchdog.h"
+#include "../support/new_project.h"
 
 #include "cad/catia/catia_app.h"
 #include "cnc/cnc_dialog.h"
@@ -41,13 +42,7 @@ protected:
     void clear_values() { press(frame->portdes().clear_ports); }
     void new_project()
     {
-        QTimer::singleShot(0, frame.get(), [this] {
-            if (auto* d = frame->newprojectname.if_loaded()) {
-                d->txtprojectname->setText("Other");
-                d->cmdOK->click();
-            }
-        });
-        frame->mnufilenew->trigger();
+        new_project_named(*frame, "Other");
         // The new project's design typed.
         test::type_n7(frame->Form1(), "0");
     }
