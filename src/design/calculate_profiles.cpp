@@ -320,6 +320,9 @@ std::span<const design_box> boxes_read_by(reread_form form)
 bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                          std::span<const design_box> read)
 {
+    // A builder that reads no box works from the records in either unit.
+    if (read.empty())
+        return true;
     if (inches != calculated.boxes.inches)
         return false;
     for (design_box b : read)

@@ -77,7 +77,8 @@ enum class reread_form {
 std::span<const design_box> boxes_read_by(reread_form form);
 
 // Whether the boxes listed and the unit (inches as the re-read will take
-// them) still stand as the calculation of `calculated` left them. What the
+// them) still stand as the calculation of `calculated` left them; with no
+// box listed nothing is read again, and the unit does not count. What the
 // calculation wrote into a box itself never counts as an edit.
 bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                          std::span<const design_box> read);

@@ -2,6 +2,9 @@
 
 #include "design_fixture.h"
 
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
+
 namespace pellucor::test {
 namespace {
 
@@ -235,6 +238,25 @@ TEST(calculate_profiles, a_value_too_large_to_calculate_is_refused_naming_its_bo
     boxes.inches = true;
     EXPECT_EQ(calculate_profiles(ctx, boxes, true).messages.front(),
               "The value of Rotor Thickness is too large, enter a smaller value");
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A re-read compares the boxes it takes and the unit; one that takes no box
+// (a builder working from the records alone) is not refused for the unit.
+TEST(calculate_profiles, a_reread_of_no_box_is_not_refused_for_the_unit)
+{
+    worked_run w;
+    ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
+    const calculated_design_record& c = *calculated_design(w.ctx);
+    const design_box thickness[] = {design_box::thick};
+    EXPECT_EQ(reread_refusal(&c, c.boxes, false, thickness), nullptr);
+    EXPECT_EQ(reread_refusal(&c, c.boxes, true, thickness), &output_texts::design_changed);
+    EXPECT_EQ(reread_refusal(&c, c.boxes, true, std::span<const design_box>{}), nullptr);
+    EXPECT_EQ(reread_refusal(nullptr, c.boxes, false, std::span<const design_box>{}),
+              &output_texts::profiles_not_calculated);
 }
 
 } // namespace pellucor::test

@@ -97,12 +97,8 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<cons
 {
     if (!profiles_ready(run))
         return solidedge_end::no_profiles;
-    if (!rereads.empty()) {
-        if (const text_pair* refused = reread_refusal(run.calculated.get(), run.boxes, inch_mode(run), rereads)) {
-            run.dlg.message(pick(*refused, run.ctx.app_state.ui_language));
-            return solidedge_end::design_changed;
-        }
-    }
+    if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx.app_state.ui_language))
+        return solidedge_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.ctx, run.dlg);
         if (!run.ports)

@@ -73,13 +73,9 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
 {
     if (!profiles_ready(run))
         return solidworks_end::no_profiles;
-    if (!rereads.empty()) {
-        const bool inches = run.ctx.app_state.length_units == 2;
-        if (const text_pair* refused = reread_refusal(run.calculated.get(), run.boxes, inches, rereads)) {
-            show(run, *refused);
-            return solidworks_end::design_changed;
-        }
-    }
+    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
+                       run.ctx.app_state.ui_language))
+        return solidworks_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.ctx, run.dlg);
         if (!run.ports)
