@@ -1,3 +1,4 @@
+#include "calculated_frame.h"
 #include "design/design_window.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -16,53 +17,11 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "pellucor_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return app;
-}
-
-// A frame with the seven-lobe set (fillets 0.5) calculated in a design view of
-// 6000 twips.
-struct calculated_frame {
-    pellucor::context ctx;
-    pellucor::scripted_dialogs dlg;
-    pellucor::recording_desktop desk;
-    std::unique_ptr<pellucor::main_frame> frame;
-    bool ok = false;
-
-    calculated_frame()
-    {
-        application();
-        frame = std::make_unique<pellucor::main_frame>(ctx, dlg, desk);
-        pellucor::design_window& w = frame->Form1();
-        pellucor::view_window& view = frame->viewwinfrm();
-        frame->viewwinfrm.frame()->resize(frame->viewwinfrm.frame()->width(), 7185 / 15);
-        view.apply_resize_rule();
-        const std::pair<QLineEdit*, const char*> inputs[] = {
-            {w.numlobes, "7"},       {w.ecc, "3"},           {w.radinnroot, "20"},   {w.radouter, "10"},
-            {w.clearn, "0.1"},       {w.thick, "10"},        {w.shaftdiameter, "10"}, {w.minmaterial, "3"},
-            {w.maxdiameter, "90"},   {w.axial_clear, "0.05"}, {w.radial_clear, "0.1"}, {w.fillet, "0.5"},
-            {w.outer_root, ""},      {w.coarseness, "1"}};
-        for (const auto& [box, text] : inputs)
-            box->setText(text);
-        w.Calc_Click();
-        ok = view.Line1->count() == 3601;
-    }
-};
-
-} // namespace
 
 // Design Ports pressed in the port window: both ports with 1 mm fillets and
 // the metering groove designed, drawn into the view and the file written.
+using pellucor::bench::calculated_frame;
+
 static void BM_design_ports_window(benchmark::State& state)
 {
     calculated_frame f;

@@ -7,8 +7,13 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include <QTimer>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "core/number_text.h"
 #include "platform/qt_gui_thread.h"
@@ -121,9 +126,68 @@ void close_progress(main_frame& frame) { frame.progressfrm.unload(); }
 
 // Builders and exports may run beside the window: the window is touched on
 // the GUI thread.
+struct frame_progress::latest {
+    // About one frame of a 60 Hz screen.
+    static constexpr std::chrono::milliseconds pace{16};
+
+    std::mutex mutex;
+    bool waiting = false; // a value not yet shown
+    bool posted = false;  // the GUI thread has been told of it
+    float value = 0;
+    std::string text;
+    std::optional<std::pair<float, std::string>> last_set;
+    std::chrono::steady_clock::time_point last_shown{};
+
+    // GUI thread: the waiting value, if any, into the window.
+    void show_waiting(main_frame& frame)
+    {
+        float v;
+        std::string t;
+        {
+            std::lock_guard lock(mutex);
+            posted = false;
+            if (!waiting)
+                return;
+            waiting = false;
+            v = value;
+            t = std::move(text);
+        }
+        pellucor::set_progress(frame, v, t, false);
+        last_shown = std::chrono::steady_clock::now();
+    }
+
+    // Shown or closed, the window starts again from what it shows.
+    void forget_last_set()
+    {
+        std::lock_guard lock(mutex);
+        last_set.reset();
+    }
+
+    // GUI thread, told of a value: shown now, or once the pace allows.
+    void arrived(main_frame& frame, const std::shared_ptr<latest>& self)
+    {
+        const auto since = std::chrono::steady_clock::now() - last_shown;
+        if (since >= pace) {
+            show_waiting(frame);
+            return;
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(pace - since);
+        QTimer::singleShot(wait, &frame, [&frame, self] { self->show_waiting(frame); });
+    }
+};
+
+frame_progress::frame_progress(main_frame& frame) : frame_(frame), latest_(std::make_shared<latest>()) {}
+
+frame_progress::~frame_progress()
+{
+    on_gui_thread([this] { latest_->show_waiting(frame_); });
+}
+
 void frame_progress::show_progress(const std::optional<std::string>& stage)
 {
     on_gui_thread([&] {
+        latest_->show_waiting(frame_);
+        latest_->forget_last_set();
         if (stage)
             pellucor::show_progress(frame_, *stage);
         else
@@ -133,12 +197,35 @@ void frame_progress::show_progress(const std::optional<std::string>& stage)
 
 void frame_progress::set_progress(float value, const std::string& text, bool repaint)
 {
-    on_gui_thread([&] { pellucor::set_progress(frame_, value, text, repaint); });
+    if (in_gui_thread()) {
+        latest_->show_waiting(frame_);
+        pellucor::set_progress(frame_, value, text, repaint);
+        return;
+    }
+    bool tell = false;
+    {
+        std::lock_guard lock(latest_->mutex);
+        if (latest_->last_set && latest_->last_set->first == value && latest_->last_set->second == text)
+            return;
+        latest_->last_set.emplace(value, text);
+        latest_->waiting = true;
+        latest_->value = value;
+        latest_->text = text;
+        tell = !std::exchange(latest_->posted, true);
+    }
+    // The frame as the receiver: nothing arrives once it has gone.
+    if (tell)
+        QMetaObject::invokeMethod(
+            &frame_, [&frame = frame_, self = latest_] { self->arrived(frame, self); }, Qt::QueuedConnection);
 }
 
 void frame_progress::close_progress()
 {
-    on_gui_thread([&] { pellucor::close_progress(frame_); });
+    on_gui_thread([&] {
+        latest_->show_waiting(frame_);
+        latest_->forget_last_set();
+        pellucor::close_progress(frame_);
+    });
 }
 
 } // namespace pellucor

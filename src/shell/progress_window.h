@@ -3,6 +3,7 @@
 // close box and refuses to be closed by the user; its callers unload it.
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 #include "platform/progress.h"
@@ -58,15 +59,26 @@ void set_progress_stage(main_frame& frame, const std::string& stage);
 void close_progress(main_frame& frame);
 
 // The progress interface of the Qt-free builders and exports, on progressfrm.
+// A value set beside the window never waits for the GUI thread: the window
+// takes the latest value and text, shown at most at the screen's pace; a
+// value that has not changed is not sent again. Showing and closing wait,
+// and each shows first what was set before it, as does the end of the
+// command (the destructor, on the GUI thread).
 class frame_progress : public progress_display {
 public:
-    explicit frame_progress(main_frame& frame) : frame_(frame) {}
+    explicit frame_progress(main_frame& frame);
+    ~frame_progress() override;
+    frame_progress(const frame_progress&) = delete;
+    frame_progress& operator=(const frame_progress&) = delete;
     void show_progress(const std::optional<std::string>& stage) override;
     void set_progress(float value, const std::string& text, bool repaint) override;
     void close_progress() override;
 
+    struct latest;
+
 private:
     main_frame& frame_;
+    std::shared_ptr<latest> latest_;
 };
 
 } // namespace pellucor

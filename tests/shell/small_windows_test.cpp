@@ -10,6 +10,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "cnc/cnc_dialog.h"
 #include "design/design_window.h"
@@ -22,6 +29,7 @@
 #include "shell/qt_explain_pictures.h"
 #include "shell/start_choice_dialog.h"
 #include "small_windows_fixture.h"
+#include "../support/watchdog.h"
 
 namespace pellucor::test {
 
@@ -205,6 +213,75 @@ TEST_F(progress_display, show_set_and_close)
     show_progress(*frame, "Writing...");
     EXPECT_EQ(frame->progressfrm().Label2->text(), "Writing...");
     EXPECT_EQ(frame->progressfrm().Label1->text(), "Label1");
+}
+
+// A build beside the window reports progress after every sketch point: a
+// report must not wait for the GUI thread, and the window shows the latest.
+TEST_F(progress_display, a_report_beside_the_window_does_not_wait_for_it)
+{
+    watchdog guard("progress reported beside a busy GUI thread", std::chrono::seconds(60));
+    auto progress = std::make_unique<frame_progress>(*frame);
+    progress->show_progress(std::nullopt);
+    progress_window* w = frame->progressfrm.if_loaded();
+    ASSERT_NE(w, nullptr);
+
+    // The GUI thread answers nothing while the thread reports 3600 values.
+    std::thread reporter([&] {
+        for (int i = 0; i <= 3600; ++i)
+            progress->set_progress(static_cast<float>(i / 36), std::to_string(i / 36) + "%", true);
+    });
+    reporter.join();
+    EXPECT_EQ(w->Label1->text(), "Label1");
+    // Shown at the screen's pace: the last value, in a few paints.
+    int paints = 0;
+    struct paint_counter : QObject {
+        int& n;
+        explicit paint_counter(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    w->ProgressBar1->installEventFilter(&counter);
+    QTest::qWait(100);
+    EXPECT_EQ(w->Label1->text(), "100%");
+    EXPECT_EQ(w->value(), 100.0f);
+    EXPECT_LE(paints, 3);
+
+    // Showing, closing and the command's end show first what was set before.
+    auto beside = [&](const std::function<void()>& work) {
+        std::atomic<bool> ended = false;
+        std::thread t([&] {
+            work();
+            ended = true;
+        });
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        t.join();
+    };
+    beside([&] {
+        progress->set_progress(55, "55%", false);
+        progress->show_progress(std::string("Generating STEP files..."));
+    });
+    EXPECT_EQ(w->Label1->text(), "55%");
+    EXPECT_EQ(w->Label2->text(), "Generating STEP files...");
+    beside([&] {
+        progress->set_progress(60, "60%", false);
+        progress->close_progress();
+    });
+    QTest::qWait(50);
+    EXPECT_FALSE(frame->progressfrm.is_loaded()) << "a value set before the close came after it";
+    // Shown again, the same value as before the close is shown again.
+    beside([&] {
+        progress->show_progress(std::nullopt);
+        progress->set_progress(60, "60%", false);
+        progress->set_progress(77, "77%", false);
+    });
+    progress.reset();
+    ASSERT_TRUE(frame->progressfrm.is_loaded());
+    EXPECT_EQ(frame->progressfrm().Label1->text(), "77%");
+    EXPECT_EQ(frame->progressfrm().ProgressBar1->value(), 77);
 }
 
 TEST_F(progress_display, user_cannot_close_it)
