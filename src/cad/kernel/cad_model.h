@@ -22,9 +22,9 @@ struct point {
 };
 
 enum class entity_kind { curve, region, solid };
+enum class boolean_op { unite, intersect, subtract };
 
 class step_cache;
-enum class boolean_op { unite, intersect, subtract };
 
 // A call the package refused or the kernel could not do.
 class failure : public std::runtime_error {
