@@ -79,6 +79,12 @@ const int registered = [] {
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1);
         }
+    // The session's 5th rotor, beside its 1st: no slower but for writing
+    // its larger file.
+    benchmark::RegisterBenchmark("BM_solid_model_autocad_session_inner_rotor", autocad_session)
+        ->Arg(5)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2);
     return 0;
 }();
 

@@ -20,7 +20,7 @@ bool name_taken(const fs::path& p)
 }
 
 std::string write_document(const model& document, const std::vector<std::string>& journal_lines,
-                           const std::string& folder, const std::string& stem)
+                           const std::string& folder, const std::string& stem, step_cache* cache)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -35,7 +35,7 @@ std::string write_document(const model& document, const std::vector<std::string>
     const std::string step = base + ".step", journal = base + ".journal.txt";
     std::string bytes;
     try {
-        bytes = document.step_text();
+        bytes = cache ? document.step_text(*cache) : document.step_text();
     } catch (const failure& e) {
         throw publish_error({step, e.what()});
     }
@@ -57,11 +57,11 @@ std::string write_document(const model& document, const std::vector<std::string>
 } // namespace
 
 std::string publish_document(const model& document, const std::vector<std::string>& journal_lines,
-                             const std::string& folder, const std::string& stem, desktop& desk)
+                             const std::string& folder, const std::string& stem, desktop& desk, step_cache* cache)
 {
     std::string step;
     try {
-        step = write_document(document, journal_lines, folder, stem);
+        step = write_document(document, journal_lines, folder, stem, cache);
     } catch (const publish_error&) {
         throw;
     } catch (const std::exception& e) {

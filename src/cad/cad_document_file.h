@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/kernel/cad_model.h"
+#include "cad/kernel/step_cache.h"
 #include "platform/desktop.h"
 
 namespace pellucor::cad {
@@ -35,7 +36,10 @@ private:
 // that not even a killed program leaves a STEP file without its journal.
 // Throws publish_error (and nothing else) when a file cannot be written,
 // leaving neither file behind: no half-written file and no temporary.
+// A document that is shown again and again keeps its entities' parts of
+// the file in a cache of its own.
 std::string publish_document(const model& document, const std::vector<std::string>& journal_lines,
-                             const std::string& folder, const std::string& stem, desktop& desk);
+                             const std::string& folder, const std::string& stem, desktop& desk,
+                             step_cache* cache = nullptr);
 
 } // namespace pellucor::cad

@@ -47,6 +47,7 @@ struct kernel_application::state {
     std::map<std::string, object> set_names;
     std::map<object, std::vector<object>> sets;
     std::size_t shown_lines = 0; // the journal's length when the drawing was last shown
+    cad::step_cache shown;       // the drawing's parts of its last STEP file
 };
 
 kernel_application::kernel_application(desktop& desk, std::string cad_folder, cad::failure_plan plan)
@@ -148,16 +149,22 @@ void kernel_application::show_drawing()
                                              "ZoomExtents",    "Viewport.ZoomExtents", "SelectionSets.Add",
                                              "Select",         "Item"};
     const std::vector<std::string>& lines = s_->log.lines();
-    bool changed = false;
-    for (std::size_t i = s_->shown_lines; i < lines.size() && !changed; ++i)
-        changed = !views.contains(lines[i].substr(0, lines[i].find(' ')));
+    bool changed = false, failed = false;
+    for (std::size_t i = s_->shown_lines; i < lines.size(); ++i) {
+        changed = changed || !views.contains(lines[i].substr(0, lines[i].find(' ')));
+        failed = failed || lines[i].find(" -> failed: ") != std::string::npos;
+    }
     s_->shown_lines = lines.size();
     if (!changed)
         return;
+    // A call the kernel gave up on may have left its work in the shapes it
+    // was handed: the drawing is translated whole again.
+    if (failed)
+        s_->shown.clear();
     write_failure_.reset();
     try {
-        files_.push_back(
-            cad::publish_document(s_->drawing, lines, folder_, "autocad_" + std::string(document_name), desk_));
+        files_.push_back(cad::publish_document(s_->drawing, lines, folder_, "autocad_" + std::string(document_name),
+                                               desk_, &s_->shown));
     } catch (const cad::publish_error& e) {
         write_failure_ = e.failure();
     }

@@ -1,6 +1,7 @@
 #include "cad/kernel/cad_model.h"
 
 #include "cad/kernel/plane_loops.h"
+#include "cad/kernel/step_splice.h"
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -970,25 +971,17 @@ std::string model::step_text() const
         b.MakeCompound(all);
         for (const auto& [h, e] : impl_->entities)
             b.Add(all, e.shape);
-        // Interface_Static is process-wide: set it at every write.
-        STEPControl_Controller::Init();
-        Interface_Static::SetCVal("write.step.schema", "AP203");
-        Interface_Static::SetCVal("write.step.unit", "MM");
-        STEPControl_Writer writer;
-        if (writer.Transfer(all, STEPControl_AsIs) != IFSelect_RetDone)
-            throw failure("the STEP file could not be made");
-        // The model as text, without the writer's session pass over the
-        // whole entity graph and its checks, which only repeat what the
-        // transfer made.
-        const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(writer.WS()->Protocol());
-        if (protocol.IsNull())
-            throw failure("the STEP file could not be made");
-        StepData_StepWriter text(writer.Model());
-        text.SendModel(protocol);
-        std::ostringstream out;
-        if (!text.Print(out))
-            throw failure("the STEP file could not be made");
-        return out.str();
+        return occt_step_text(all);
+    });
+}
+
+std::string model::step_text(step_cache& cache) const
+{
+    return kernel_call([&] {
+        std::vector<std::pair<handle, TopoDS_Shape>> all;
+        for (const auto& [h, e] : impl_->entities)
+            all.emplace_back(h, e.shape);
+        return spliced_step_text(cache.state(), all);
     });
 }
 

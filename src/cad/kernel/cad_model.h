@@ -24,6 +24,8 @@ struct point {
 enum class entity_kind { curve, region, solid };
 enum class boolean_op { unite, intersect, subtract };
 
+class step_cache;
+
 // A call the package refused or the kernel could not do.
 class failure : public std::runtime_error {
 public:
@@ -86,6 +88,9 @@ public:
 
     // Every entity as the text of a STEP AP203 file in millimetres.
     std::string step_text() const;
+    // The same file, translating only the entities that changed since the
+    // cache's last text: the others' parts are the cache's, renumbered.
+    std::string step_text(step_cache& cache) const;
 
     // A solid's volume and centre of mass by adaptive integration over the
     // spans of its faces: volume() is far off for solids bounded by long
