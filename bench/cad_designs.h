@@ -1,8 +1,10 @@
 #pragma once
-// Three designs for the solid-model benchmarks, each typed into the design
+// Four designs for the solid-model benchmarks, each typed into the design
 // window's boxes, calculated and given its ports: a, five lobes in inches;
 // b, eleven lobes with the metering groove and shadow ports; c, seventeen
-// lobes without a fillet.
+// lobes without a fillet; d, thirty lobes with the groove, shadow ports and
+// a double-sided outlet (its groove shorter: 8 mm runs past the port angle
+// between so many lobes).
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -40,6 +42,13 @@ inline cad_design make_cad_design(char which)
              .fillet = "1", .axial_clear = "0.02", .radial_clear = "0.05", .outer_root = "", .coarseness = "1"};
         d.options.shadow_ports = true;
         d.options.metering_groove = true;
+    } else if (which == 'd') {
+        b = {.volumereqd = "0", .shaftdiameter = "20", .thick = "10", .maxdiameter = "110", .numlobes = "30",
+             .clearn = "0.1", .minmaterial = "3", .ecc = "1", .radinnroot = "43.5", .radouter = "3",
+             .fillet = "0.5", .axial_clear = "0.02", .radial_clear = "0.05", .outer_root = "", .coarseness = "1"};
+        d.options.shadow_ports = true;
+        d.options.metering_groove = true;
+        d.options.outlet_double_sided = true;
     } else {
         b = {.volumereqd = "0", .shaftdiameter = "12", .thick = "8", .maxdiameter = "70", .numlobes = "17",
              .clearn = "0.1", .minmaterial = "3", .ecc = "1", .radinnroot = "20", .radouter = "3",
@@ -59,15 +68,20 @@ inline cad_design make_cad_design(char which)
     port_boxes ports;
     ports.port_radii = which == 'a' ? "0.01" : "1";
     ports.groove_width = "1";
-    ports.groove_length = "8";
+    ports.groove_length = which == 'd' ? "5" : "8";
     ports.groove_depth = "0.5";
     port_session session;
     const design_ports_outcome p = run_port_routines(ctx, ports, session, d.options.metering_groove);
     if (!p.inlet.inlet_drawing || !p.outlet.outlet_drawing || (d.options.metering_groove && !(p.groove && p.groove->completed)))
     {
         std::string said;
+        if (p.refusal)
+            said += " " + *p.refusal;
         for (const std::vector<std::string>* m : {&p.inlet.messages, &p.outlet.messages})
             for (const std::string& t : *m)
+                said += " " + t;
+        if (p.groove)
+            for (const std::string& t : p.groove->messages)
                 said += " " + t;
         throw std::runtime_error(std::string("design ") + which + ": the ports could not be designed:" + said);
     }
@@ -77,8 +91,9 @@ inline cad_design make_cad_design(char which)
 // Each design worked once.
 inline const cad_design& cad_design_of(char which)
 {
-    static const cad_design a = make_cad_design('a'), b = make_cad_design('b'), c = make_cad_design('c');
-    return which == 'a' ? a : which == 'b' ? b : c;
+    static const cad_design a = make_cad_design('a'), b = make_cad_design('b'), c = make_cad_design('c'),
+                            d = make_cad_design('d');
+    return which == 'a' ? a : which == 'b' ? b : which == 'c' ? c : d;
 }
 
 } // namespace pellucor::bench

@@ -43,7 +43,7 @@ void autocad_session(benchmark::State& state)
     }
 }
 
-// Each package's slowest entry on design b.
+// Each package's slowest entry on design b, and on design d (thirty lobes).
 const struct {
     const char* package;
     int entry;
@@ -53,18 +53,29 @@ const struct {
                {"solidedge", assembly_and_ports},
                {"solidworks", assembly_and_ports}};
 
+// A design's name in the rows.
+std::string design_label(char which) { return which == 'd' ? "n30" : std::string(1, which); }
+
 const int registered = [] {
-    for (const auto& s : slowest)
-        benchmark::RegisterBenchmark((std::string("BM_solid_model_") + s.package + "_" + entry_names[s.entry] + "_b").c_str(),
-                                     solid_model_entry, std::string(s.package), s.entry, 'b')
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    for (char which : {'b', 'd'})
+        for (const auto& s : slowest)
+            benchmark::RegisterBenchmark((std::string("BM_solid_model_") + s.package + "_" + entry_names[s.entry] + "_" +
+                                          design_label(which))
+                                             .c_str(),
+                                         solid_model_entry, std::string(s.package), s.entry, which)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+    // The outer rotor unites its lobes into the ring: its cost at thirty lobes.
+    benchmark::RegisterBenchmark("BM_solid_model_autocad_outer_rotor_n30", solid_model_entry, std::string("autocad"),
+                                 outer_rotor, 'd')
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("BM_solid_model_autocad_session_inner_rotor", autocad_session)
         ->Arg(1)
         ->Arg(3)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
-    // Every entry of every package on the three designs, once each:
+    // Every entry of every package on the four designs, once each:
     // --benchmark_filter=BM_solid_model_table
     const char* const packages[] = {"autocad", "inventor", "catia", "solidedge", "solidworks"};
     for (const char* p : packages)
@@ -72,10 +83,10 @@ const int registered = [] {
             const std::string pk = p;
             if (e == assembly_and_ports && (pk == "inventor" || pk == "catia"))
                 continue;
-            for (char which : {'a', 'b', 'c'})
+            for (char which : {'a', 'b', 'c', 'd'})
                 benchmark::RegisterBenchmark(
-                    ("BM_solid_model_table/" + pk + "/" + entry_names[e] + "/" + which).c_str(), solid_model_entry,
-                    pk, e, which)
+                    ("BM_solid_model_table/" + pk + "/" + entry_names[e] + "/" + design_label(which)).c_str(),
+                    solid_model_entry, pk, e, which)
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1);
         }

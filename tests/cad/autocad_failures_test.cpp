@@ -157,6 +157,71 @@ TEST(autocad_failures, builders_need_completed_profiles)
     }
 }
 
+// The lobe unions at once: the journal, the call that fails and the drawing
+// are those of the unions one by one, whether the plan refuses one of them
+// or the kernel fails one.
+TEST(autocad_failures, unions_at_once_journal_and_fail_as_one_by_one)
+{
+    // A disc and five lobes on its rim, then the unions (calls 10 to 14; 15
+    // with a polyline among the tools).
+    auto draw = [](autocad::kernel_application& acad, bool polyline_among) {
+        acad.create_object();
+        const autocad::object ms = acad.ModelSpace(acad.ActiveDocument());
+        const autocad::object disc = acad.AddCylinder(ms, {0, 0, 4}, 20, 8);
+        std::vector<autocad::object> lobes;
+        for (int k = 0; k < 5; ++k) {
+            const double angle = 2 * M_PI * k / 5;
+            lobes.push_back(acad.AddCylinder(ms, {20 * std::cos(angle), 20 * std::sin(angle), 4}, 3, 8));
+        }
+        if (polyline_among)
+            lobes.insert(lobes.begin() + 2, acad.AddLightWeightPolyline(ms, {0, 0, 1, 0, 1, 1}));
+        return std::pair{disc, lobes};
+    };
+    struct {
+        const char* name;
+        cad::failure_plan plan;
+        bool polyline_among;
+        int unions; // how many the disc took
+    } cases[] = {
+        {"all admitted", {}, false, 5},
+        {"the third refused", {false, 12, ""}, false, 2},
+        {"the first refused", {false, 0, "Boolean"}, false, 0},
+        {"the last refused", {false, 14, ""}, false, 4},
+        {"a polyline among the lobes", {}, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journals[2], failures[2];
+        double volumes[2] = {0, 0};
+        std::size_t entities[2] = {0, 0};
+        for (int at_once = 0; at_once < 2; ++at_once) {
+            recording_desktop desk;
+            autocad::kernel_application acad(desk, fresh_folder("unions_at_once").string(), c.plan);
+            const auto [disc, lobes] = draw(acad, c.polyline_among);
+            try {
+                if (at_once)
+                    acad.Boolean_each(disc, autocad::ac_union, lobes);
+                else
+                    acad.autocad::application::Boolean_each(disc, autocad::ac_union, lobes);
+            } catch (const cad::failure& e) {
+                failures[at_once].push_back(e.what());
+            }
+            journals[at_once] = acad.journal();
+            volumes[at_once] = acad.drawing().volume(disc);
+            entities[at_once] = acad.drawing().select_all().size();
+            EXPECT_TRUE(acad.drawing().valid_closed(disc));
+        }
+        EXPECT_EQ(journals[1], journals[0]);
+        EXPECT_EQ(failures[1], failures[0]);
+        EXPECT_EQ(failures[1].size(), c.unions == 5 ? 0u : 1u);
+        EXPECT_EQ(entities[1], entities[0]);
+        const double disc = M_PI * 20 * 20 * 8, lobe_outside = (M_PI * 9 / 2) * 8;
+        EXPECT_NEAR(volumes[1], volumes[0], volumes[0] * 1e-9);
+        // Each lobe adds about the half of it outside the disc.
+        EXPECT_NEAR(volumes[1], disc + c.unions * lobe_outside, c.unions * lobe_outside * 0.05 + 1e-6);
+    }
+}
+
 TEST(autocad_failures, the_nth_call_fails_on_the_path_of_its_stretch)
 {
     // Trochoid calls: 1 GetObject, 2 CreateObject, 3 Visible, ... 7 ActiveViewport,

@@ -170,6 +170,147 @@ TEST(cad_model, cuts_and_unions_of_prisms_give_the_solids_of_their_regions)
     }
 }
 
+namespace {
+
+// A prism swept from a closed polyline outline, moved by (dx, dy).
+struct prism {
+    std::vector<double> outline;
+    double dx, dy, z0, depth;
+};
+
+std::vector<double> rectangle(double w, double h)
+{
+    return {-w / 2, -h / 2, w / 2, -h / 2, w / 2, h / 2, -w / 2, h / 2};
+}
+
+// The first prism united with each of the others in turn. Moved by nothing
+// first, a prism is the same solid without its sweep: every union with it
+// is then one Boolean of the whole body.
+cad::handle united_prisms(cad::model& m, const std::vector<prism>& prisms, bool keep_sweeps)
+{
+    cad::handle body = 0;
+    for (const prism& p : prisms) {
+        const cad::handle curve = m.add_polyline(points_of(p.outline, p.z0), true);
+        m.move(curve, {p.dx, p.dy, 0});
+        const cad::handle solid = m.extrude(m.add_region(curve), p.depth);
+        if (!keep_sweeps)
+            m.move(solid, {0, 0, 0});
+        if (body == 0)
+            body = solid;
+        else
+            m.combine(boolean_op::unite, body, solid);
+    }
+    return body;
+}
+
+} // namespace
+
+// Unions into a growing body, as the porting builders make them: a port and
+// its far copy (the same outline at other heights), a second port, then a
+// join that meets one piece of the compound, two, or none. Each gives the
+// solids that one Boolean of the whole body gives.
+TEST(cad_model, unions_of_pieces_give_the_solids_of_one_boolean)
+{
+    const std::vector<double> port = wavy_outline(36); // radius 20 +- 3
+    const double t = 10, a = 0.02;
+    const prism near_port{port, 0, 0, 0, -t}, far_copy{port, 0, 0, t + a, t / 5}, other_port{port, 60, 0, 0, -t};
+    const std::vector<prism> three{near_port, far_copy, other_port};
+    auto with = [&](std::vector<prism> more) {
+        std::vector<prism> all = three;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const double area = shoelace_area(port);
+    struct {
+        const char* name;
+        std::vector<prism> prisms;
+        int pieces;
+        double volume; // 0: as the Boolean of the whole gives it
+    } cases[] = {
+        {"a far copy, apart by height", {near_port, far_copy}, 2, area * (t + t / 5)},
+        {"heights that touch", {near_port, {port, 0, 0, 0, t / 5}}, 1, area * (t + t / 5)},
+        {"heights a hair apart", {near_port, {port, 0, 0, 1e-7, t / 5}}, 1, 0},
+        {"heights overlapping", {near_port, {port, 0, 0, -1, t / 5}}, 1, area * (t + 1)},
+        {"three pieces", three, 3, area * (2 * t + t / 5)},
+        {"a groove meeting one piece", with({{rectangle(10, 2), 80, 0, 0, -t / 20}}), 3, 0},
+        {"a bridge meeting two pieces at one height", with({{rectangle(40, 4), 30, 0, 0, -t / 2}}), 2, 0},
+        {"a column meeting a port and its far copy", with({{rectangle(4, 4), 0, 0, -1, t + 2}}), 2, 0},
+        {"a prism meeting none", with({{rectangle(4, 4), 0, 60, 0, -t}}), 4, area * (2 * t + t / 5) + 16 * t},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cad::model m, whole;
+        const cad::handle body = united_prisms(m, c.prisms, true);
+        const cad::handle reference = united_prisms(whole, c.prisms, false);
+        EXPECT_EQ(m.solids(), std::vector<cad::handle>{body});
+        EXPECT_TRUE(m.valid_closed(body));
+        ASSERT_TRUE(whole.valid_closed(reference));
+        EXPECT_EQ(m.pieces(body), c.pieces);
+        EXPECT_EQ(whole.pieces(reference), c.pieces);
+        const double v = m.mass_of(body).volume, expected = whole.mass_of(reference).volume;
+        EXPECT_NEAR(v, expected, expected * 1e-5);
+        if (c.volume > 0) {
+            EXPECT_NEAR(v, c.volume, c.volume * 5e-5);
+        }
+        const std::string path = (fresh_folder("pieces") / "m.step").string();
+        ASSERT_TRUE(write_step_file(m, path));
+        const std::vector<read_solid> back = read_step_solids(path, false);
+        ASSERT_EQ(back.size(), static_cast<std::size_t>(c.pieces));
+        double sum = 0;
+        for (const read_solid& r : back) {
+            EXPECT_TRUE(r.valid && r.closed);
+            sum += r.volume;
+        }
+        EXPECT_NEAR(sum, v, v * 5e-5);
+    }
+}
+
+// A ring and the lobes on its rim, united at once: the solid of uniting
+// them one by one. A tool that is no solid fails it and changes nothing.
+TEST(cad_model, a_union_with_several_tools_is_the_union_one_by_one)
+{
+    auto ring_and_lobes = [](cad::model& m, std::vector<cad::handle>& lobes) {
+        const cad::handle ring = m.add_cylinder({0, 0, 0}, 30, 8);
+        m.combine(boolean_op::subtract, ring, m.add_cylinder({0, 0, 0}, 20, 8));
+        for (int k = 0; k < 7; ++k) {
+            const double angle = 2 * M_PI * k / 7;
+            const cad::handle lobe = m.add_cylinder({20 * std::cos(angle), 20 * std::sin(angle), 0}, 3, 8);
+            // Not a sweep, as the lobes of a rotor are not.
+            m.combine(boolean_op::intersect, lobe, m.add_cylinder({0, 0, 0}, 22, 8));
+            lobes.push_back(lobe);
+        }
+        return ring;
+    };
+    cad::model at_once, one_by_one;
+    std::vector<cad::handle> tools, singles;
+    const cad::handle ring = ring_and_lobes(at_once, tools);
+    const cad::handle reference = ring_and_lobes(one_by_one, singles);
+    for (cad::handle lobe : singles)
+        one_by_one.combine(boolean_op::unite, reference, lobe);
+
+    const double before = at_once.mass_of(ring).volume;
+    const cad::handle curve = at_once.add_circle({0, 0, 0}, 1);
+    std::vector<cad::handle> with_curve = tools;
+    with_curve.insert(with_curve.begin() + 3, curve);
+    EXPECT_THROW(at_once.unite(ring, with_curve), cad::failure);
+    EXPECT_THROW(at_once.unite(ring, {tools[0], tools[0]}), cad::failure);
+    EXPECT_THROW(at_once.unite(ring, {tools[0], ring}), cad::failure);
+    for (cad::handle h : with_curve)
+        EXPECT_TRUE(at_once.exists(h));
+    EXPECT_NEAR(at_once.mass_of(ring).volume, before, before * 1e-9);
+
+    at_once.unite(ring, tools);
+    for (cad::handle h : tools)
+        EXPECT_FALSE(at_once.exists(h));
+    EXPECT_TRUE(at_once.valid_closed(ring));
+    ASSERT_TRUE(one_by_one.valid_closed(reference));
+    EXPECT_EQ(at_once.pieces(ring), 1);
+    EXPECT_EQ(one_by_one.pieces(reference), 1);
+    const double expected = one_by_one.mass_of(reference).volume;
+    EXPECT_NEAR(at_once.mass_of(ring).volume, expected, expected * 1e-5);
+    EXPECT_GT(expected, before);
+}
+
 // A spline bore through a disc: the disc less the spline prism. Read back
 // with the reader's healing off, the run of spline edges is valid; the side
 // face of one periodic spline edge is not (its seam), so that one is read
@@ -299,19 +440,26 @@ TEST(cad_model, the_kernel_prints_nothing_on_the_terminal)
 
 TEST(cad_model, journal_plan_fails_the_named_call)
 {
-    struct { cad::failure_plan plan; int fails_at; } cases[] = {
-        {{true, 0, ""}, 1}, {{false, 3, ""}, 3}, {{false, 0, "Boolean"}, 2}, {{false, 0, ""}, 0}};
+    // booleans_ahead: how many Boolean calls a fresh journal admits in a row, of three.
+    struct { cad::failure_plan plan; int fails_at; int booleans_ahead; } cases[] = {
+        {{true, 0, ""}, 1, 0}, {{false, 3, ""}, 3, 2}, {{false, 0, "Boolean"}, 2, 0}, {{false, 0, ""}, 0, 3}};
     const char* members[] = {"Visible", "Boolean", "Boolean", "Erase"};
     for (const auto& c : cases) {
+        EXPECT_EQ(cad::journal(c.plan).admits("Boolean", 3), c.booleans_ahead);
         cad::journal j(c.plan);
         int failed = 0;
         for (int i = 0; i < 4; ++i) {
+            // Told before the call, as the call finds it.
+            const bool told = j.admits(members[i], 1) == 1;
+            bool admitted = true;
             try {
                 j.admit(members[i]);
             } catch (const cad::failure&) {
+                admitted = false;
                 if (!failed)
                     failed = i + 1;
             }
+            EXPECT_EQ(told, admitted) << i;
         }
         EXPECT_EQ(failed, c.fails_at);
     }

@@ -316,6 +316,35 @@ void kernel_application::Boolean(object solid, int operation, object other)
          });
 }
 
+void kernel_application::Boolean_each(object solid, int operation, const std::vector<object>& others)
+{
+    const std::size_t admitted =
+        operation == ac_union && s_->connected
+            ? static_cast<std::size_t>(s_->log.admits("Boolean", static_cast<int>(others.size())))
+            : 0;
+    bool united = false;
+    if (admitted > 1) {
+        try {
+            s_->drawing.unite(solid, {others.begin(), others.begin() + static_cast<std::ptrdiff_t>(admitted)});
+            united = true;
+        } catch (const cad::failure&) {
+            // Again one by one, so that the call that fails says so.
+        }
+    }
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (!united || i >= admitted) {
+            Boolean(solid, operation, others[i]);
+            continue;
+        }
+        call(s_->log, s_->connected, "Boolean",
+             std::to_string(solid) + " " + std::to_string(operation) + " " + std::to_string(others[i]),
+             [&](const std::string& head) {
+                 s_->log.add(head);
+                 return 0;
+             });
+    }
+}
+
 object kernel_application::SliceSolid(object solid, const point3& p1, const point3& p2, const point3& p3, bool negative)
 {
     return call(s_->log, s_->connected, "SliceSolid",

@@ -57,6 +57,12 @@ public:
     virtual object AddCylinder(object model_space, const point3& centre, double radius, double height) = 0;
     // The result stays in solid; other is used up.
     virtual void Boolean(object solid, int operation, object other) = 0;
+    // Boolean with each of others in turn, as that many calls.
+    virtual void Boolean_each(object solid, int operation, const std::vector<object>& others)
+    {
+        for (object other : others)
+            Boolean(solid, operation, other);
+    }
     // The solid keeps one side of the plane through the three points; the
     // other side is returned as a new solid.
     virtual object SliceSolid(object solid, const point3& p1, const point3& p2, const point3& p3, bool negative) = 0;
@@ -109,6 +115,9 @@ public:
     object AddExtrudedSolid(object model_space, object region, double height, double taper_angle) override;
     object AddCylinder(object model_space, const point3& centre, double radius, double height) override;
     void Boolean(object solid, int operation, object other) override;
+    // The unions at once, in one Boolean of the kernel, each call journalled
+    // and admitted as it would be alone; one by one where the kernel fails.
+    void Boolean_each(object solid, int operation, const std::vector<object>& others) override;
     object SliceSolid(object solid, const point3& p1, const point3& p2, const point3& p3, bool negative) override;
     std::vector<object> ArrayPolar(object entity, int number, double fill_angle, const point3& centre) override;
     object Mirror3D(object entity, const point3& p1, const point3& p2, const point3& p3) override;

@@ -323,11 +323,15 @@ void build_outer_rotor(autocad_run& run, const drawing& s, const autocad_outer_v
     const object ring = acad.AddCylinder(s.model_space, O, Rd, T);
     root = acad.AddCylinder(s.model_space, O, Rroot, T);
     acad.Boolean(ring, autocad::ac_subtraction, root);
-    // This run's lobe and its copies, whatever else the drawing holds.
+    // This run's lobe and its copies, whatever else the drawing holds,
+    // united with the ring in one go: one by one, each union would cost
+    // in proportion to the ring so far.
     std::vector<object> lobes{lobe};
     lobes.insert(lobes.end(), copies.begin(), copies.end());
+    std::vector<object> unions;
     for (int k = 0; k <= N - 1; ++k)
-        acad.Boolean(ring, autocad::ac_union, lobes.at(static_cast<std::size_t>(k)));
+        unions.push_back(lobes.at(static_cast<std::size_t>(k)));
+    acad.Boolean_each(ring, autocad::ac_union, unions);
 }
 
 // The closed inner polyline of the assembly (still on the outer rotor's

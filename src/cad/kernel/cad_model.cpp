@@ -272,6 +272,12 @@ struct sweep {
     double high() const { return std::max(base_z, base_z + depth); }
 };
 
+// One piece of a solid, with its sweep when it is one.
+struct piece {
+    TopoDS_Shape shape;
+    std::optional<sweep> swept = {};
+};
+
 } // namespace
 
 struct model::impl {
@@ -281,10 +287,21 @@ struct model::impl {
         std::vector<point> loop; // a curve's points (for containment of profiles)
         point normal{0, 0, 1};   // a region's sweep direction
         // The exact shape of a closed curve in a plane z = const; of a region,
-        // its loops (outer first) when each has one; a solid's sweep.
+        // its loops (outer first) when each has one.
         std::optional<plane_loop> form = {};
         exact_boundary boundary = {};
-        std::optional<sweep> swept = {};
+        // A solid's pieces, apart from one another, each with its sweep
+        // where it is one, so that a union meeting one piece is a Boolean
+        // against that piece alone; empty: the shape is one piece of
+        // unknown form.
+        std::vector<piece> parts = {};
+
+        // The sweep of a solid that is one swept piece.
+        const sweep* swept() const
+        {
+            return parts.size() == 1 && parts.front().swept ? &*parts.front().swept : nullptr;
+        }
+        std::vector<piece> pieces() const { return parts.empty() ? std::vector<piece>{{shape}} : parts; }
     };
     std::map<handle, entity> entities;
     handle next = 1;
@@ -431,16 +448,19 @@ namespace {
 const char* const crossing_boundary = "a region could not be made: its boundary crosses itself";
 
 // The plane of a loop (Newell's normal), turned to the positive side so that
-// a plane z = c sweeps toward +z.
+// a plane z = c sweeps toward +z. About the loop's first point: a loop in a
+// plane z = c then has a normal along z exactly, not tilted by the
+// rounding of c's sums.
 point loop_normal(const std::vector<point>& loop)
 {
     point n;
+    const point o = loop.front();
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const point& a = loop[i];
         const point& b = loop[(i + 1) % loop.size()];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
+        n.x += (a.y - b.y) * ((a.z - o.z) + (b.z - o.z));
+        n.y += (a.z - b.z) * ((a.x - o.x) + (b.x - o.x));
+        n.z += (a.x - b.x) * ((a.y - o.y) + (b.y - o.y));
     }
     const double ax = std::abs(n.x), ay = std::abs(n.y), az = std::abs(n.z);
     const double lead = (az >= ax && az >= ay) ? n.z : (ay >= ax ? n.y : n.x);
@@ -617,7 +637,7 @@ handle model::extrude(handle region, double depth, double start_offset)
                     sw.boundary.wires[i] = TopoDS::Wire(transformed(sw.boundary.wires[i], t));
                 }
             }
-            solid.swept = std::move(sw);
+            solid.parts = {{solid.shape, std::move(sw)}};
         }
         return impl_->add(std::move(solid));
     });
@@ -643,7 +663,7 @@ handle model::add_cylinder(const point& base_centre, double radius, double heigh
             f.z = base_centre.z;
             f.centre = {base_centre.x, base_centre.y};
             f.radius = radius;
-            solid.swept = sweep{disc.Face(), {{f}, {wire}}, base_centre.z, height};
+            solid.parts = {{solid.shape, sweep{disc.Face(), {{f}, {wire}}, base_centre.z, height}}};
         }
         return impl_->add(std::move(solid));
     });
@@ -651,11 +671,8 @@ handle model::add_cylinder(const point& base_centre, double radius, double heigh
 
 namespace {
 
-TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b)
+TopoDS_Shape boolean(boolean_op op, const TopTools_ListOfShape& args, const TopTools_ListOfShape& tools)
 {
-    TopTools_ListOfShape args, tools;
-    args.Append(a);
-    tools.Append(b);
     auto run = [&](BRepAlgoAPI_BooleanOperation& algo) {
         algo.SetArguments(args);
         algo.SetTools(tools);
@@ -684,6 +701,14 @@ TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b
     if (TopExp_Explorer(result, TopAbs_SOLID).More() && !BRepCheck_Analyzer(result, true, true).IsValid())
         throw failure("a Boolean operation gave an invalid solid");
     return result;
+}
+
+TopoDS_Shape boolean(boolean_op op, const TopoDS_Shape& a, const TopoDS_Shape& b)
+{
+    TopTools_ListOfShape args, tools;
+    args.Append(a);
+    tools.Append(b);
+    return boolean(op, args, tools);
 }
 
 bool has_solid(const TopoDS_Shape& s) { return !s.IsNull() && TopExp_Explorer(s, TopAbs_SOLID).More(); }
@@ -738,10 +763,16 @@ bool region_holds(const std::vector<plane_loop>& boundary, const xy& p)
     return true;
 }
 
-// Whether two swept solids lie apart: their regions, seen along z, neither
-// meet nor hold one another.
+// Sweeps whose heights lie farther apart than this are apart: beyond what
+// the Booleans glue (their fuzzy value), with room.
+constexpr double apart_gap = 10 * fuzzy_value;
+
+// Whether two swept solids lie apart: their heights do not overlap, or
+// their regions, seen along z, neither meet nor hold one another.
 bool apart(const sweep& a, const sweep& b)
 {
+    if (a.high() + apart_gap < b.low() || b.high() + apart_gap < a.low())
+        return true;
     std::vector<plane_loop> flat = a.boundary.loops;
     flat.insert(flat.end(), b.boundary.loops.begin(), b.boundary.loops.end());
     std::vector<const plane_loop*> all;
@@ -754,41 +785,138 @@ bool apart(const sweep& a, const sweep& b)
            !region_holds(b.boundary.loops, point_of(a.boundary.loops.front()));
 }
 
+// A solid of pieces: one piece's own shape, else a compound of their solids.
+TopoDS_Shape shape_of(const std::vector<piece>& parts)
+{
+    if (parts.size() == 1)
+        return parts.front().shape;
+    TopoDS_Compound all;
+    BRep_Builder builder;
+    builder.MakeCompound(all);
+    for (const piece& p : parts)
+        for (TopExp_Explorer ex(p.shape, TopAbs_SOLID); ex.More(); ex.Next())
+            builder.Add(all, ex.Current());
+    return all;
+}
+
+// The union of solids, each as its shape and its pieces (the target
+// first): a piece apart from every other stays as it is, and each set of
+// pieces that meet, directly or through others, becomes one Boolean of
+// those pieces alone. The same solids as one Boolean of the whole shapes,
+// without comparing every face of a growing body with the tools'.
+std::vector<piece> united(const std::vector<std::pair<TopoDS_Shape, std::vector<piece>>>& solids)
+{
+    struct slot {
+        std::size_t solid;
+        const piece* part;
+    };
+    std::vector<slot> all;
+    for (std::size_t i = 0; i < solids.size(); ++i)
+        for (const piece& p : solids[i].second)
+            all.push_back({i, &p});
+    // Sets of meeting pieces (the pieces of one solid are apart already).
+    std::vector<std::size_t> set(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        set[i] = i;
+    auto root = [&](std::size_t i) {
+        while (set[i] != i)
+            i = set[i] = set[set[i]];
+        return i;
+    };
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const piece &a = *all[i].part, &b = *all[j].part;
+            if (all[i].solid != all[j].solid && root(i) != root(j) &&
+                !(a.swept && b.swept && apart(*a.swept, *b.swept)))
+                set[std::max(root(i), root(j))] = std::min(root(i), root(j));
+        }
+    std::vector<piece> out;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (root(i) != i)
+            continue;
+        std::vector<std::size_t> members;
+        for (std::size_t j = i; j < all.size(); ++j)
+            if (root(j) == i)
+                members.push_back(j);
+        if (members.size() == 1) {
+            out.push_back(*all[i].part);
+            continue;
+        }
+        // A solid all of whose pieces take part goes in whole; the first
+        // solid's share is the argument, the others' the tools.
+        TopTools_ListOfShape args, tools;
+        for (std::size_t s = 0; s < solids.size(); ++s) {
+            std::vector<const piece*> mine;
+            for (std::size_t j : members)
+                if (all[j].solid == s)
+                    mine.push_back(all[j].part);
+            if (mine.empty())
+                continue;
+            TopTools_ListOfShape& into = args.IsEmpty() ? args : tools;
+            if (mine.size() == solids[s].second.size())
+                into.Append(solids[s].first);
+            else
+                for (const piece* p : mine)
+                    into.Append(p->shape);
+        }
+        out.push_back({boolean(boolean_op::unite, args, tools)});
+    }
+    return out;
+}
+
 } // namespace
 
 void model::combine(boolean_op op, handle target, handle tool)
 {
+    if (op == boolean_op::unite) {
+        unite(target, {tool});
+        return;
+    }
     kernel_call([&] {
         if (target == tool)
             throw failure("a Boolean operation needs two solids");
         impl::entity& a = impl_->get(target, entity_kind::solid);
         impl::entity& b = impl_->get(tool, entity_kind::solid);
-        if (op == boolean_op::unite && a.swept && b.swept && apart(*a.swept, *b.swept)) {
-            // Solids apart: the union holds both as they are.
-            TopoDS_Compound both;
-            BRep_Builder builder;
-            builder.MakeCompound(both);
-            for (const TopoDS_Shape* s : {&a.shape, &b.shape})
-                for (TopExp_Explorer ex(*s, TopAbs_SOLID); ex.More(); ex.Next())
-                    builder.Add(both, ex.Current());
-            a.shape = both;
-            a.swept.reset();
-            impl_->entities.erase(tool);
-            return;
-        }
-        if (op == boolean_op::subtract && a.swept && b.swept) {
-            if (std::optional<sweep> cut = cut_through(*a.swept, *b.swept)) {
+        if (op == boolean_op::subtract && a.swept() && b.swept()) {
+            if (std::optional<sweep> cut = cut_through(*a.swept(), *b.swept())) {
                 BRepPrimAPI_MakePrism prism(cut->base, gp_Vec(0, 0, cut->depth));
                 check_builder(prism.IsDone(), "a Boolean operation failed");
                 a.shape = with_plane_curves(prism.Shape());
-                a.swept = std::move(cut);
+                a.parts = {{a.shape, std::move(cut)}};
                 impl_->entities.erase(tool);
                 return;
             }
         }
         a.shape = boolean(op, a.shape, b.shape);
-        a.swept.reset();
+        a.parts.clear();
         impl_->entities.erase(tool);
+    });
+}
+
+void model::unite(handle target, const std::vector<handle>& tools)
+{
+    kernel_call([&] {
+        for (handle t : tools)
+            if (t == target)
+                throw failure("a Boolean operation needs two solids");
+        impl::entity& a = impl_->get(target, entity_kind::solid);
+        std::vector<std::pair<TopoDS_Shape, std::vector<piece>>> solids{{a.shape, a.pieces()}};
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            const impl::entity& b = impl_->get(tools[i], entity_kind::solid);
+            if (std::find(tools.begin(), tools.begin() + static_cast<std::ptrdiff_t>(i), tools[i]) !=
+                tools.begin() + static_cast<std::ptrdiff_t>(i))
+                throw failure("a Boolean operation takes each tool once");
+            solids.emplace_back(b.shape, b.pieces());
+        }
+        if (tools.empty())
+            return;
+        std::vector<piece> parts = united(solids);
+        a.shape = shape_of(parts);
+        if (parts.size() == 1 && !parts.front().swept)
+            parts.clear();
+        a.parts = std::move(parts);
+        for (handle t : tools)
+            impl_->entities.erase(t);
     });
 }
 
@@ -806,7 +934,7 @@ handle model::slice(handle solid, const point& on_plane, const point& normal)
         const TopoDS_Shape kept = boolean(boolean_op::intersect, e.shape, keep.Solid());
         const TopoDS_Shape cut = boolean(boolean_op::intersect, e.shape, other.Solid());
         e.shape = kept;
-        e.swept.reset();
+        e.parts.clear();
         if (!has_solid(cut))
             return handle{0};
         return impl_->add({entity_kind::solid, cut, {}, e.normal});
@@ -827,7 +955,7 @@ std::vector<handle> model::polar_copies(handle entity, int count, double step, c
             copy.shape = transformed(source.shape, t);
             copy.form.reset();
             copy.boundary = {};
-            copy.swept.reset();
+            copy.parts.clear();
             out.push_back(impl_->add(std::move(copy)));
         }
         return out;
@@ -844,7 +972,7 @@ handle model::mirror(handle entity, const point& on_plane, const point& normal)
         copy.shape = transformed(source.shape, t);
         copy.form.reset();
         copy.boundary = {};
-        copy.swept.reset();
+        copy.parts.clear();
         return impl_->add(std::move(copy));
     });
 }
@@ -865,7 +993,7 @@ void model::move(handle entity, const point& delta)
                 c = {c[0] + delta.x, c[1] + delta.y};
         }
         e.boundary = {};
-        e.swept.reset();
+        e.parts.clear();
     });
 }
 
@@ -1059,6 +1187,17 @@ void journal::admit(const std::string& member)
         member_failed_ = true;
         throw failure(member + " failed");
     }
+}
+
+int journal::admits(const std::string& member, int n) const
+{
+    if (plan_.not_installed)
+        return 0;
+    for (int i = 0; i < n; ++i)
+        if ((plan_.at_call > 0 && calls_ + i + 1 == plan_.at_call) ||
+            (!member_failed_ && !plan_.at_member.empty() && member == plan_.at_member))
+            return i;
+    return n;
 }
 
 bool attach_package(journal& log, bool running, bool& connected, const std::string& prog_id,

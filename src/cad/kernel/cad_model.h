@@ -61,6 +61,10 @@ public:
 
     // The result stays in target; the tool is used up (erased).
     void combine(boolean_op op, handle target, handle tool);
+    // The union of target with every tool at once, the tools used up: the
+    // solid that uniting them one by one gives, in one Boolean where they
+    // meet. When it fails, nothing has changed.
+    void unite(handle target, const std::vector<handle>& tools);
     // The solid keeps the part on the side the normal points to; the part
     // on the other side is returned as a new solid (0 when there is none).
     handle slice(handle solid, const point& on_plane, const point& normal);
@@ -126,6 +130,8 @@ public:
     explicit journal(failure_plan plan = {}) : plan_(std::move(plan)) {}
     // Counts the call and throws failure when the plan says so.
     void admit(const std::string& member);
+    // How many of the next n calls of member the plan admits in a row.
+    int admits(const std::string& member, int n) const;
     void add(std::string line) { lines_.push_back(std::move(line)); }
     const std::vector<std::string>& lines() const { return lines_; }
     const failure_plan& plan() const { return plan_; }
