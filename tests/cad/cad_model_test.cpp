@@ -118,6 +118,26 @@ TEST(cad_model, disc_minus_extruded_outline_by_boolean)
 // A prism through a prism, one beside or inside another, one that only
 // dips into another or crosses its edge: the same solids whichever way the
 // kernel finds them, each valid and of the volume its regions give.
+namespace {
+
+// The model's STEP file read back unhealed by OpenCASCADE: the pieces, each
+// valid and closed, of the volume the kernel gave.
+void expect_read_back(const cad::model& m, const std::string& folder, int pieces, double volume)
+{
+    const std::string path = (fresh_folder(folder) / "m.step").string();
+    ASSERT_TRUE(write_step_file(m, path));
+    const std::vector<read_solid> back = read_step_solids(path, false);
+    ASSERT_EQ(back.size(), static_cast<std::size_t>(pieces));
+    double sum = 0;
+    for (const read_solid& r : back) {
+        EXPECT_TRUE(r.valid && r.closed);
+        sum += r.volume;
+    }
+    EXPECT_NEAR(sum, volume, volume * 5e-5);
+}
+
+} // namespace
+
 TEST(cad_model, cuts_and_unions_of_prisms_give_the_solids_of_their_regions)
 {
     const double radius = 40, t = 10;
@@ -157,16 +177,7 @@ TEST(cad_model, cuts_and_unions_of_prisms_give_the_solids_of_their_regions)
             EXPECT_GT(v, c.op == boolean_op::subtract ? (disc - bore) * t : disc * t);
             EXPECT_LT(v, c.op == boolean_op::subtract ? disc * t : (disc + bore) * t);
         }
-        const std::string path = (fresh_folder("prisms") / "m.step").string();
-        ASSERT_TRUE(write_step_file(m, path));
-        const std::vector<read_solid> back = read_step_solids(path, false);
-        ASSERT_EQ(back.size(), static_cast<std::size_t>(c.pieces));
-        double sum = 0;
-        for (const read_solid& r : back) {
-            EXPECT_TRUE(r.valid && r.closed);
-            sum += r.volume;
-        }
-        EXPECT_NEAR(sum, v, v * 5e-5);
+        expect_read_back(m, "prisms", c.pieces, v);
     }
 }
 
@@ -252,16 +263,7 @@ TEST(cad_model, unions_of_pieces_give_the_solids_of_one_boolean)
         if (c.volume > 0) {
             EXPECT_NEAR(v, c.volume, c.volume * 5e-5);
         }
-        const std::string path = (fresh_folder("pieces") / "m.step").string();
-        ASSERT_TRUE(write_step_file(m, path));
-        const std::vector<read_solid> back = read_step_solids(path, false);
-        ASSERT_EQ(back.size(), static_cast<std::size_t>(c.pieces));
-        double sum = 0;
-        for (const read_solid& r : back) {
-            EXPECT_TRUE(r.valid && r.closed);
-            sum += r.volume;
-        }
-        EXPECT_NEAR(sum, v, v * 5e-5);
+        expect_read_back(m, "pieces", c.pieces, v);
     }
 }
 
