@@ -1139,6 +1139,12 @@ model::mass model::mass_of(handle solid) const
     });
 }
 
+int points_per_edge(std::size_t points, int edges)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(edges, 1));
+    return static_cast<int>(std::max<std::size_t>((points + n - 1) / n, 1));
+}
+
 void journal::admit(const std::string& member)
 {
     ++calls_;
