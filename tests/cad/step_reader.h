@@ -70,12 +70,12 @@ struct read_solid {
     double z0 = 0, z1 = 0;
 };
 
-// The solids of a STEP file, read with the reader's standard shape healing:
-// unhealed, it reads the side face of an extruded closed spline (a seam on
-// a surface of linear extrusion) as invalid with a wrong volume. Solids of
-// plane faces with thousands of edges are read unhealed (healed = false):
-// the healing's wire pass is cubic in the edges of a face.
-inline std::vector<read_solid> read_step_solids(const std::string& path, bool healed = true)
+// The solids of a STEP file as written, the reader's shape healing off, as a
+// strict importer sees them (and fast: the healing's wire pass is cubic in
+// the edges of a face). With healed, the reader's standard healing first:
+// only that reads the side face of an extruded spline of one closed edge (a
+// seam on a surface of linear extrusion) as valid with its true volume.
+inline std::vector<read_solid> read_step_solids(const std::string& path, bool healed = false)
 {
     std::vector<read_solid> out;
     STEPControl_Controller::Init();

@@ -33,12 +33,15 @@ struct solidedge_bench : autocad_bench {
     const cad::model& part(std::size_t index = 0) const { return se->document(index); }
 };
 
-// The volumes (sorted) of the solids of a STEP file as OpenCASCADE reads it.
+// The volumes (sorted) of the solids of a STEP file as OpenCASCADE reads it
+// without healing, each solid valid and closed as written.
 inline std::vector<double> step_solid_volumes(const std::string& path)
 {
     std::vector<double> out;
-    for (const read_solid& s : read_step_solids(path))
+    for (const read_solid& s : read_step_solids(path)) {
+        EXPECT_TRUE(s.valid && s.closed) << path << " solid " << out.size();
         out.push_back(s.volume);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }

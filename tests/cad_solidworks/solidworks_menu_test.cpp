@@ -41,6 +41,8 @@ TEST(solidworks_menu, solid_model_entries_build_in_solidworks_and_show_each_part
     EXPECT_EQ(std::filesystem::path(desk.opened[1]).filename(), "solidworks_Part2_1.step");
     back = read_step_solids(desk.opened[1]);
     ASSERT_EQ(back.size(), 2u);
+    for (const read_solid& s : back)
+        EXPECT_TRUE(s.valid && s.closed);
     EXPECT_NEAR(back[0].cx, ctx.rotor_design.eccentricity, 1e-3);
     const std::vector<std::string> members = journal_members(frame.solidworks().journal());
     EXPECT_EQ(std::count(members.begin(), members.end(), "CreateObject"), 1);

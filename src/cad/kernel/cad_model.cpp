@@ -370,28 +370,158 @@ handle model::add_polyline(const std::vector<point>& points, bool closed)
     });
 }
 
+namespace {
+
+// The cubic through distinct points, periodic when it closes.
+struct spline_fit {
+    std::vector<point> pts;
+    Handle(Geom_BSplineCurve) curve;
+    bool periodic = false;
+};
+
+spline_fit fit_spline(const std::vector<point>& points, bool closed)
+{
+    spline_fit fit;
+    bool ends_meet = false;
+    fit.pts = distinct_points(points, ends_meet);
+    if (fit.pts.size() < 2)
+        throw failure("a spline needs two distinct points");
+    fit.periodic = (closed || ends_meet) && fit.pts.size() > 2;
+    Handle(TColgp_HArray1OfPnt) arr = new TColgp_HArray1OfPnt(1, static_cast<int>(fit.pts.size()));
+    for (std::size_t i = 0; i < fit.pts.size(); ++i)
+        arr->SetValue(static_cast<int>(i) + 1, to_pnt(fit.pts[i]));
+    GeomAPI_Interpolate interp(arr, fit.periodic, point_tolerance);
+    interp.Perform();
+    check_builder(interp.IsDone(), "a spline could not be interpolated");
+    fit.curve = interp.Curve();
+    return fit;
+}
+
+// The spans of an interpolated (polynomial) B-spline curve between two of its
+// knots, each as a curve of its own made from the poles and knots that span
+// reaches alone: a copy of the whole curve for each piece would make
+// splitting quadratic in the points.
+class knot_spans {
+public:
+    explicit knot_spans(const Handle(Geom_BSplineCurve)& curve) : curve_(curve)
+    {
+        if (curve_->IsPeriodic()) {
+            curve_ = Handle(Geom_BSplineCurve)::DownCast(curve->Copy());
+            curve_->SetNotPeriodic();
+        }
+        const TColStd_Array1OfReal& flat = curve_->KnotSequence();
+        flat_.assign(flat.begin(), flat.end());
+        // after_[k]: the flat knots up to and with every copy of knot k.
+        after_.assign(static_cast<std::size_t>(curve_->NbKnots()) + 1, 0);
+        for (int k = 1; k <= curve_->NbKnots(); ++k)
+            after_[static_cast<std::size_t>(k)] = after_[static_cast<std::size_t>(k) - 1] + curve_->Multiplicity(k);
+    }
+
+    int first_knot() const { return curve_->FirstUKnotIndex(); }
+    int last_knot() const { return curve_->LastUKnotIndex(); }
+
+    // The curve from knot `from` to knot `to` (from < to), clamped at both.
+    Handle(Geom_BSplineCurve) span(int from, int to) const
+    {
+        const int p = curve_->Degree();
+        // Flat positions (from 1): the last copy of knot `from`, the first of
+        // knot `to`; the span between them is reached by poles
+        // a - p .. b - 1 over the flat knots a - p .. b + p.
+        const int a = after_[static_cast<std::size_t>(from)];
+        const int b = after_[static_cast<std::size_t>(to) - 1] + 1;
+        const int count = b - a + p;
+        TColgp_Array1OfPnt poles(1, count);
+        for (int i = 1; i <= count; ++i)
+            poles.SetValue(i, curve_->Pole(a - p + i - 1));
+        std::vector<double> values;
+        std::vector<int> mults;
+        for (int i = a - p; i <= b + p; ++i) {
+            const double u = flat_[static_cast<std::size_t>(i) - 1];
+            if (!values.empty() && values.back() == u) {
+                ++mults.back();
+            } else {
+                values.push_back(u);
+                mults.push_back(1);
+            }
+        }
+        TColStd_Array1OfReal knots(1, static_cast<int>(values.size()));
+        TColStd_Array1OfInteger multiplicities(1, static_cast<int>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            knots.SetValue(static_cast<int>(i) + 1, values[i]);
+            multiplicities.SetValue(static_cast<int>(i) + 1, mults[i]);
+        }
+        Handle(Geom_BSplineCurve) piece = new Geom_BSplineCurve(poles, knots, multiplicities, p);
+        piece->Segment(curve_->Knot(from), curve_->Knot(to));
+        return piece;
+    }
+
+private:
+    Handle(Geom_BSplineCurve) curve_;
+    std::vector<double> flat_;
+    std::vector<int> after_;
+};
+
+// The wire of a fitted spline: one edge, or a chain of edges each over at
+// most points_per_edge of its points (the knots lie on the points). A closed
+// chain has no periodic edge, so a face swept from it has no seam.
+TopoDS_Wire spline_wire(const spline_fit& fit, int points_per_edge)
+{
+    if (points_per_edge > 0) {
+        const knot_spans spans(fit.curve);
+        std::vector<int> at;
+        for (int k = spans.first_knot(); k < spans.last_knot(); k += points_per_edge)
+            at.push_back(k);
+        at.push_back(spans.last_knot());
+        if (at.size() > 2) {
+            BRepBuilderAPI_MakeWire wire;
+            TopoDS_Vertex start, previous;
+            for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+                const Handle(Geom_BSplineCurve) piece = spans.span(at[i], at[i + 1]);
+                const TopoDS_Vertex from =
+                    i == 0 ? BRepBuilderAPI_MakeVertex(piece->StartPoint()).Vertex() : previous;
+                const TopoDS_Vertex to = i + 2 == at.size() && fit.periodic
+                                             ? start
+                                             : BRepBuilderAPI_MakeVertex(piece->EndPoint()).Vertex();
+                BRepBuilderAPI_MakeEdge edge(piece, from, to);
+                check_builder(edge.IsDone(), "a spline edge could not be made");
+                if (i == 0)
+                    start = from;
+                previous = to;
+                wire.Add(edge.Edge());
+                check_builder(wire.IsDone(), "a spline wire could not be made");
+            }
+            return wire.Wire();
+        }
+    }
+    BRepBuilderAPI_MakeEdge edge(fit.curve);
+    check_builder(edge.IsDone(), "a spline edge could not be made");
+    BRepBuilderAPI_MakeWire wire(edge.Edge());
+    check_builder(wire.IsDone(), "a spline wire could not be made");
+    return wire.Wire();
+}
+
+} // namespace
+
 handle model::add_spline(const std::vector<point>& points, bool closed)
 {
     return kernel_call([&] {
-        bool ends_meet = false;
-        std::vector<point> pts = distinct_points(points, ends_meet);
-        if (pts.size() < 2)
-            throw failure("a spline needs two distinct points");
-        const bool periodic = (closed || ends_meet) && pts.size() > 2;
-        Handle(TColgp_HArray1OfPnt) arr = new TColgp_HArray1OfPnt(1, static_cast<int>(pts.size()));
-        for (std::size_t i = 0; i < pts.size(); ++i)
-            arr->SetValue(static_cast<int>(i) + 1, to_pnt(pts[i]));
-        GeomAPI_Interpolate interp(arr, periodic, point_tolerance);
-        interp.Perform();
-        check_builder(interp.IsDone(), "a spline could not be interpolated");
-        const Handle(Geom_BSplineCurve) curve = interp.Curve();
-        BRepBuilderAPI_MakeEdge edge(curve);
-        check_builder(edge.IsDone(), "a spline edge could not be made");
-        BRepBuilderAPI_MakeWire wire(edge.Edge());
-        check_builder(wire.IsDone(), "a spline wire could not be made");
-        impl::entity e{entity_kind::curve, wire.Wire(), pts, {0, 0, 1}};
-        if (periodic)
-            e.form = spline_form(curve, pts);
+        const spline_fit fit = fit_spline(points, closed);
+        impl::entity e{entity_kind::curve, spline_wire(fit, 0), fit.pts, {0, 0, 1}};
+        if (fit.periodic)
+            e.form = spline_form(fit.curve, fit.pts);
+        return impl_->add(std::move(e));
+    });
+}
+
+handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
+{
+    return kernel_call([&] {
+        if (points_per_edge < 1)
+            throw failure("an edge needs a point");
+        const spline_fit fit = fit_spline(points, closed);
+        impl::entity e{entity_kind::curve, spline_wire(fit, points_per_edge), fit.pts, {0, 0, 1}};
+        if (fit.periodic)
+            e.form = spline_form(fit.curve, fit.pts);
         return impl_->add(std::move(e));
     });
 }
@@ -1130,50 +1260,10 @@ model::mass model::mass_of(handle solid) const
     });
 }
 
-handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
+int points_per_edge(std::size_t points, int edges)
 {
-    const handle h = add_spline(points, closed);
-    kernel_call([&] {
-        if (points_per_edge < 1)
-            throw failure("an edge needs a point");
-        impl::entity& e = impl_->get(h);
-        TopExp_Explorer ex(e.shape, TopAbs_EDGE);
-        double first = 0, last = 0;
-        const Handle(Geom_BSplineCurve) curve =
-            Handle(Geom_BSplineCurve)::DownCast(BRep_Tool::Curve(TopoDS::Edge(ex.Current()), first, last));
-        if (curve.IsNull())
-            throw failure("a spline without its curve");
-        // Break points at every points_per_edge-th knot (the knots lie on the points).
-        std::vector<double> at;
-        const int k0 = curve->FirstUKnotIndex(), k1 = curve->LastUKnotIndex();
-        for (int k = k0; k < k1; k += points_per_edge)
-            at.push_back(curve->Knot(k));
-        at.push_back(curve->Knot(k1));
-        if (at.size() <= 2)
-            return;
-        const bool ring = BRep_Tool::IsClosed(TopoDS::Wire(e.shape));
-        BRepBuilderAPI_MakeWire wire;
-        TopoDS_Vertex start, previous;
-        for (std::size_t i = 0; i + 1 < at.size(); ++i) {
-            // Each edge on a segment of its own: a trimmed whole curve would
-            // carry every pole into each edge (and the STEP file).
-            Handle(Geom_BSplineCurve) piece = Handle(Geom_BSplineCurve)::DownCast(curve->Copy());
-            piece->Segment(at[i], at[i + 1]);
-            const TopoDS_Vertex from =
-                i == 0 ? BRepBuilderAPI_MakeVertex(piece->StartPoint()).Vertex() : previous;
-            const TopoDS_Vertex to = i + 2 == at.size() && ring ? start
-                                                                 : BRepBuilderAPI_MakeVertex(piece->EndPoint()).Vertex();
-            BRepBuilderAPI_MakeEdge edge(piece, from, to);
-            check_builder(edge.IsDone(), "a spline edge could not be made");
-            if (i == 0)
-                start = from;
-            previous = to;
-            wire.Add(edge.Edge());
-            check_builder(wire.IsDone(), "a spline wire could not be made");
-        }
-        e.shape = wire.Wire();
-    });
-    return h;
+    const std::size_t n = static_cast<std::size_t>(std::max(edges, 1));
+    return static_cast<int>(std::max<std::size_t>((points + n - 1) / n, 1));
 }
 
 void journal::admit(const std::string& member)

@@ -107,13 +107,19 @@ public:
 
     // The curve of add_spline as a chain of edges, each over at most
     // points_per_edge of the points: OpenCASCADE's measures (volume, area)
-    // lose accuracy on a face bounded by one long spline edge.
+    // lose accuracy on a face bounded by one long spline edge, and the side
+    // face swept from one closed periodic edge has a seam that a STEP reader
+    // without healing cannot orient.
     handle add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge);
 
 private:
     struct impl;
     std::unique_ptr<impl> impl_;
 };
+
+// The points per edge that split a spline of that many points into about
+// `edges` edges of as many points each (one point at the least).
+int points_per_edge(std::size_t points, int edges);
 
 // A failure plan of a stand-in back end: the package is not installed, the
 // n-th call (from 1) fails, or the first call of a named member fails.

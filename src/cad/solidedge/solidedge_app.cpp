@@ -14,6 +14,11 @@ namespace {
 constexpr double mm_per_m = 1000;
 // Line ends closer than this (mm) meet.
 constexpr double end_tolerance = 1e-6;
+// A spline is kept as two edges: a closed one then has no periodic seam on
+// the side face swept from it, which a STEP reader without healing cannot
+// orient, and the region check and the STEP file, whose cost grows with the
+// edges of a face, cost about what one edge does.
+constexpr int spline_edges = 2;
 
 std::string num(double x) { return cad::journal_number(x); }
 std::string id(object o) { return std::to_string(o); }
@@ -397,7 +402,8 @@ void kernel_application::se_add_bspline(object curves, std::int32_t order, std::
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
             pts.push_back({points[2 * i] * mm_per_m, points[2 * i + 1] * mm_per_m, p.z});
         // Closed when the last point comes back to the first.
-        const cad::handle h = s_->doc_of(curves, kind::bsplines).model->add_spline(pts, false);
+        cad::model& m = *s_->doc_of(curves, kind::bsplines).model;
+        const cad::handle h = m.add_split_spline(pts, false, cad::points_per_edge(pts.size(), spline_edges));
         p.curves.push_back(h);
         s_->log.add(head.substr(0, head.find(" [")) + " (" + std::to_string(count) + " points) -> curve " +
                     std::to_string(h));

@@ -14,6 +14,11 @@ constexpr const char* prog_id = "sldworks.application";
 constexpr double mm_per_m = 1000;
 // Points of a sketch this close (metres) are one point to SolidWorks.
 constexpr double sketch_tolerance = 1e-8;
+// A spline is kept as two edges: a closed one then has no periodic seam on
+// the side face swept from it, which a STEP reader without healing cannot
+// orient, and the region check and the STEP file, whose cost grows with the
+// edges of a face, cost about what one edge does.
+constexpr int spline_edges = 2;
 
 enum class kind { new_part, utility, aux_object, document, vector, segment, feature_manager, feature };
 
@@ -264,7 +269,7 @@ hresult kernel_application::sw_create_spline(object document, const std::vector<
         cad::point& end = pts.back();
         if (pts.size() > 2 && std::hypot(end.x - first.x, end.y - first.y) <= sketch_tolerance * mm_per_m)
             end = first;
-        const cad::handle h = p.doc->add_spline(pts, false);
+        const cad::handle h = p.doc->add_split_spline(pts, false, cad::points_per_edge(pts.size(), spline_edges));
         p.sketch.push_back(h);
         segment = s_->add(kind::segment, s_->get(document, kind::document).part);
         return std::to_string(segment);
