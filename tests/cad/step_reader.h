@@ -3,6 +3,8 @@
 // kernel writes: the solids of a file with their volumes. The reader's shape
 // healing is turned off (its wire self-intersection pass is cubic in the
 // edges of a face), so the solids are read as written, unrepaired.
+#include <gtest/gtest.h>
+
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
@@ -131,6 +133,20 @@ inline double shoelace_area(const std::vector<double>& xy)
         a += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
     }
     return std::abs(a) / 2;
+}
+
+// The volumes of the solids read back, in any order, are those the model
+// holds: as many, each positive and within 1e-5 of its own.
+inline void expect_volumes_as_held(std::vector<double> held, std::vector<double> back, std::size_t solids)
+{
+    std::sort(held.begin(), held.end());
+    std::sort(back.begin(), back.end());
+    ASSERT_EQ(held.size(), solids);
+    ASSERT_EQ(back.size(), held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_GT(back[i], 0) << i;
+        EXPECT_NEAR(back[i], held[i], held[i] * 1e-5) << i;
+    }
 }
 
 } // namespace pellucor::test

@@ -33,7 +33,6 @@ TEST(solidedge_files, every_entry_reads_back_valid_and_closed_without_healing)
         for (std::size_t d = 0; d < b.se->document_count(); ++d)
             for (cad::handle s : b.part(d).solids())
                 held.push_back(b.part(d).mass_of(s).volume);
-        std::sort(held.begin(), held.end());
         ASSERT_FALSE(b.se->files().empty());
         std::vector<double> back;
         for (const std::string& file : b.se->files()) {
@@ -41,13 +40,7 @@ TEST(solidedge_files, every_entry_reads_back_valid_and_closed_without_healing)
             const std::vector<double> v = step_solid_volumes(file);
             back.insert(back.end(), v.begin(), v.end());
         }
-        std::sort(back.begin(), back.end());
-        ASSERT_EQ(held.size(), e.solids);
-        ASSERT_EQ(back.size(), held.size());
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            EXPECT_GT(back[i], 0) << i;
-            EXPECT_NEAR(back[i], held[i], held[i] * 1e-5) << i;
-        }
+        expect_volumes_as_held(held, back, e.solids);
     }
 }
 

@@ -33,22 +33,14 @@ TEST(solidworks_files, every_entry_reads_back_valid_and_closed_without_healing)
         std::vector<double> held;
         for (cad::handle s : b.part().solids())
             held.push_back(b.part().mass_of(s).volume);
-        std::sort(held.begin(), held.end());
         ASSERT_EQ(b.sw->files().size(), 1u);
         ASSERT_TRUE(read_step_file(b.sw->files()[0]).read);
-        const std::vector<read_solid> back = read_step_solids(b.sw->files()[0]);
         std::vector<double> volumes;
-        for (const read_solid& s : back) {
+        for (const read_solid& s : read_step_solids(b.sw->files()[0])) {
             EXPECT_TRUE(s.valid && s.closed) << volumes.size();
             volumes.push_back(s.volume);
         }
-        std::sort(volumes.begin(), volumes.end());
-        ASSERT_EQ(held.size(), e.solids);
-        ASSERT_EQ(volumes.size(), held.size());
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            EXPECT_GT(volumes[i], 0) << i;
-            EXPECT_NEAR(volumes[i], held[i], held[i] * 1e-5) << i;
-        }
+        expect_volumes_as_held(held, volumes, e.solids);
     }
 }
 
