@@ -4,6 +4,7 @@
 // both ports and the metering groove designed. A fresh frame each time, so
 // that every entry is a package's first.
 #include "calculated_frame.h"
+#include "solid_model_runs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +27,6 @@ struct package_entry {
 };
 const package_entry packages[] = {
     {"acad", "autocad"}, {"SE", "solidedge"}, {"SW", "solidworks"}, {"invent", "inventor"}, {"CAT", "catia"}};
-const char* const entry_names[] = {"trochoid", "inner_rotor", "outer_rotor", "assembly", "porting"};
 
 QAction* menu_entry(main_frame& frame, int entry)
 {
@@ -83,7 +83,8 @@ void solid_model_window_entry(benchmark::State& state, const package_entry& p, i
 
 const int registered = [] {
     for (const package_entry& p : packages)
-        for (int e = 0; e < 5; ++e)
+        // Every entry the menu has (assembly with ports has none).
+        for (int e = trochoid; e <= porting; ++e)
             benchmark::RegisterBenchmark(
                 (std::string("BM_solid_model_window/") + p.name + "/" + entry_names[e]).c_str(),
                 solid_model_window_entry, p, e)

@@ -319,10 +319,7 @@ TEST_F(design_window_test, inch_inputs_are_stored_in_millimetres)
     type_n7();
     press(w->dimens2);
     EXPECT_EQ(ctx.app_state.length_units, 2);
-    for (QLineEdit* b : {w->ecc, w->radinnroot, w->radouter, w->thick, w->shaftdiameter, w->maxdiameter,
-                         w->minmaterial})
-        b->setText(QString::number(b->text().toDouble() / 25.4, 'g', 17));
-    type(w->clearn, "0.004");
+    n7_boxes_in_inches(*w);
     calc();
     EXPECT_DOUBLE_EQ(ctx.rotor_design.eccentricity, 3);
     EXPECT_DOUBLE_EQ(ctx.rotor_design.half_tip_clearance, 0.004 * 12.7);

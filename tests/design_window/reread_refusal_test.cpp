@@ -249,10 +249,7 @@ TEST_F(reread_refusal_test, inches_switched_to_millimetres_are_refused_too)
     type_n7();
     press(form->dimens2);
     ASSERT_EQ(ctx.app_state.length_units, 2);
-    for (QLineEdit* b : {form->ecc, form->radinnroot, form->radouter, form->thick, form->shaftdiameter,
-                         form->maxdiameter, form->minmaterial})
-        b->setText(QString::number(b->text().toDouble() / 25.4, 'g', 17));
-    type(form->clearn, "0.004");
+    n7_boxes_in_inches(*form);
     press(form->Calc);
     ASSERT_NE(calculated_design(ctx), nullptr);
     dlg.messages.clear();

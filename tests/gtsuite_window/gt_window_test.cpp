@@ -71,6 +71,21 @@ protected:
                       fs::copy_options::overwrite_existing);
         qputenv("GTIHOME", QByteArray::fromStdString(home.string()));
     }
+    // A calculated performance with GT 2021 and water chosen, the template
+    // in place and a test runner for GT-SUITE: what the export button needs.
+    test_gt_runner* ready_for_export(bool shadow_ports = false)
+    {
+        calculated_performance(shadow_ports);
+        fixture_home();
+        choose(perf->GT_combo, "GT 2021");
+        choose(perf->GT_fluid, "water");
+        fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
+        ctx.app_state.project_name = "pump";
+        auto runner = std::make_unique<test_gt_runner>();
+        test_gt_runner* r = runner.get();
+        frame->set_gt_suite(std::move(runner));
+        return r;
+    }
     // Picks an item as the user does.
     static void choose(QComboBox* box, const QString& item)
     {
@@ -162,15 +177,7 @@ TEST_F(gt_window_test, version_fills_the_fluids_and_the_button_builds_the_model)
 // The program's own STEP writers hand the conversion its four solids.
 TEST_F(gt_window_test, the_programs_step_writers_give_the_conversion_its_solids)
 {
-    calculated_performance(true);
-    fixture_home();
-    choose(perf->GT_combo, "GT 2021");
-    choose(perf->GT_fluid, "water");
-    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
-    ctx.app_state.project_name = "pump";
-    auto runner = std::make_unique<test_gt_runner>();
-    test_gt_runner* r = runner.get();
-    frame->set_gt_suite(std::move(runner));
+    test_gt_runner* r = ready_for_export(true);
     press(perf->GT_Sim_Button);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     EXPECT_EQ(r->conversions, 1);
@@ -185,15 +192,7 @@ class gt_closing_test : public gt_window_test, public ::testing::WithParamInterf
 TEST_P(gt_closing_test, closing_during_the_export_waits_for_the_model_then_does_as_answered)
 {
     const closing_answer& c = GetParam();
-    calculated_performance();
-    fixture_home();
-    choose(perf->GT_combo, "GT 2021");
-    choose(perf->GT_fluid, "water");
-    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
-    ctx.app_state.project_name = "pump";
-    auto runner = std::make_unique<test_gt_runner>();
-    test_gt_runner* r = runner.get();
-    frame->set_gt_suite(std::move(runner));
+    test_gt_runner* r = ready_for_export();
     frame->gt_step_files = test_step_writers();
     frame->show();
     fs::create_directories(folder / "projects");
@@ -256,15 +255,7 @@ TEST_F(gt_window_test, without_gt_suite_the_export_says_so_in_both_languages)
 
 TEST_F(gt_window_test, without_step_files_the_questions_end_in_the_information_window)
 {
-    calculated_performance();
-    fixture_home();
-    choose(perf->GT_combo, "GT 2021");
-    choose(perf->GT_fluid, "water");
-    fs::copy_file(gt_data("PLR_GT_conv.gem"), folder / gt_template_name);
-    ctx.app_state.project_name = "pump";
-    auto runner = std::make_unique<test_gt_runner>();
-    test_gt_runner* r = runner.get();
-    frame->set_gt_suite(std::move(runner));
+    test_gt_runner* r = ready_for_export();
     // STEP writers that write nothing: the conversion finds no solids.
     frame->gt_step_files = no_gt_step_writers();
     dlg.answers = {msg_answer::no};

@@ -413,6 +413,33 @@ TEST(calculate_performance, reads_the_thickness_box_into_a_copy_of_the_design)
     EXPECT_EQ(design_bits(ctx), before);
 }
 
+namespace {
+
+// Refused with the message before anything is read or written: the boxes
+// as typed (a friction "0,2"), the records as they were before `first`.
+void expect_refused_as_it_was(context& ctx, perf_controls c, const std::string& message,
+                              const std::function<void(context&)>& first = {})
+{
+    const perf_results_record results = ctx.perf_results;
+    const perf_inputs_record inputs = ctx.perf_inputs;
+    const std::string before = design_bits(ctx);
+    if (first)
+        first(ctx);
+    c.boxes.friction = "0,2";
+    const perf_outcome r = calculate_performance(ctx, c);
+    EXPECT_FALSE(r.calculated);
+    EXPECT_EQ(r.message, message);
+    EXPECT_FALSE(r.emptied);
+    EXPECT_EQ(r.boxes.friction, "0,2");
+    EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
+    EXPECT_EQ(ctx.perf_inputs.density, inputs.density);
+    EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+    EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
+    EXPECT_EQ(design_bits(ctx), before);
+}
+
+} // namespace
+
 TEST(calculate_performance, refuses_without_a_calculated_design)
 {
     for (int language : {1, 2}) {
@@ -420,23 +447,10 @@ TEST(calculate_performance, refuses_without_a_calculated_design)
         ASSERT_TRUE(design_with_ports(ctx));
         ctx.app_state.ui_language = static_cast<std::int16_t>(language);
         ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
-        const perf_results_record results = ctx.perf_results;
-        const perf_inputs_record inputs = ctx.perf_inputs;
-        const std::string before = design_bits(ctx);
-        end_calculated_design(ctx);
         perf_controls c = oil_controls();
-        c.boxes.friction = "0,2";
         c.boxes.speed_lo = "";
-        const perf_outcome r = calculate_performance(ctx, c);
-        EXPECT_FALSE(r.calculated);
-        EXPECT_EQ(r.message, pick(output_texts::profiles_not_calculated, language));
-        EXPECT_FALSE(r.emptied);
-        // The boxes as typed, the records as they were.
-        EXPECT_EQ(r.boxes.friction, "0,2");
-        EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
-        EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
-        EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
-        EXPECT_EQ(design_bits(ctx), before);
+        expect_refused_as_it_was(ctx, c, pick(output_texts::profiles_not_calculated, language),
+                                 [](context& x) { end_calculated_design(x); });
     }
 }
 
@@ -460,21 +474,7 @@ TEST(calculate_performance, refuses_without_ports_of_the_calculated_design)
             ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             apply(ctx);
             ASSERT_NE(calculated_design(ctx), nullptr);
-            const perf_results_record results = ctx.perf_results;
-            const perf_inputs_record inputs = ctx.perf_inputs;
-            const std::string before = design_bits(ctx);
-            perf_controls c = oil_controls();
-            c.boxes.friction = "0,2";
-            const perf_outcome r = calculate_performance(ctx, c);
-            EXPECT_FALSE(r.calculated);
-            EXPECT_EQ(r.message, pick(output_texts::ports_not_designed, language));
-            EXPECT_FALSE(r.emptied);
-            EXPECT_EQ(r.boxes.friction, "0,2");
-            EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
-            EXPECT_EQ(ctx.perf_inputs.density, inputs.density);
-            EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
-            EXPECT_EQ(ctx.perf_results.design_serial, results.design_serial);
-            EXPECT_EQ(design_bits(ctx), before);
+            expect_refused_as_it_was(ctx, oil_controls(), pick(output_texts::ports_not_designed, language));
         }
 
     // Without a calculated design the profiles message comes first.

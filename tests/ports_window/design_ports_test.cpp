@@ -288,10 +288,7 @@ TEST_F(port_window_test, inch_inputs_are_converted)
     type_n7();
     press(form->dimens2);
     ASSERT_EQ(ctx.app_state.length_units, 2);
-    for (QLineEdit* b : {form->ecc, form->radinnroot, form->radouter, form->thick, form->shaftdiameter,
-                         form->maxdiameter, form->minmaterial})
-        b->setText(QString::number(b->text().toDouble() / 25.4, 'g', 17));
-    type(form->clearn, "0.004");
+    n7_boxes_in_inches(*form);
     press(form->Calc);
     dlg.messages.clear();
     ASSERT_DOUBLE_EQ(ctx.rotor_design.inner_root_radius, 20);

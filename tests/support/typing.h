@@ -50,4 +50,13 @@ inline void type_n7(design_window& w, const char* fillet = "0")
     type(w.outer_root, "");
 }
 
+// The seven-lobe set's boxes as inches, once inches are chosen: the lengths
+// of type_n7 over 25.4, the clearance 0.004.
+inline void n7_boxes_in_inches(design_window& w)
+{
+    for (QLineEdit* b : {w.ecc, w.radinnroot, w.radouter, w.thick, w.shaftdiameter, w.maxdiameter, w.minmaterial})
+        b->setText(QString::number(b->text().toDouble() / 25.4, 'g', 17));
+    type(w.clearn, "0.004");
+}
+
 } // namespace pellucor::test
