@@ -325,6 +325,9 @@ struct model::impl {
             throw failure("an entity of the wrong kind");
         return e;
     }
+    // The curve of a spline through the points: one edge (points_per_edge
+    // 0), or edges of at most points_per_edge points each.
+    handle add_spline(const std::vector<point>& points, bool closed, int points_per_edge);
 };
 
 // Every OpenCASCADE exception becomes the kernel's failure.
@@ -502,15 +505,18 @@ TopoDS_Wire spline_wire(const spline_fit& fit, int points_per_edge)
 
 } // namespace
 
+handle model::impl::add_spline(const std::vector<point>& points, bool closed, int points_per_edge)
+{
+    const spline_fit fit = fit_spline(points, closed);
+    entity e{entity_kind::curve, spline_wire(fit, points_per_edge), fit.pts, {0, 0, 1}};
+    if (fit.periodic)
+        e.form = spline_form(fit.curve, fit.pts);
+    return add(std::move(e));
+}
+
 handle model::add_spline(const std::vector<point>& points, bool closed)
 {
-    return kernel_call([&] {
-        const spline_fit fit = fit_spline(points, closed);
-        impl::entity e{entity_kind::curve, spline_wire(fit, 0), fit.pts, {0, 0, 1}};
-        if (fit.periodic)
-            e.form = spline_form(fit.curve, fit.pts);
-        return impl_->add(std::move(e));
-    });
+    return kernel_call([&] { return impl_->add_spline(points, closed, 0); });
 }
 
 handle model::add_split_spline(const std::vector<point>& points, bool closed, int points_per_edge)
@@ -518,11 +524,7 @@ handle model::add_split_spline(const std::vector<point>& points, bool closed, in
     return kernel_call([&] {
         if (points_per_edge < 1)
             throw failure("an edge needs a point");
-        const spline_fit fit = fit_spline(points, closed);
-        impl::entity e{entity_kind::curve, spline_wire(fit, points_per_edge), fit.pts, {0, 0, 1}};
-        if (fit.periodic)
-            e.form = spline_form(fit.curve, fit.pts);
-        return impl_->add(std::move(e));
+        return impl_->add_spline(points, closed, points_per_edge);
     });
 }
 
