@@ -6,6 +6,7 @@
 
 #include "charts/chart_choice_window.h"
 #include "core/output_texts.h"
+#include "export/xlsx_package.h"
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "../support/file_bytes.h"
@@ -173,6 +174,67 @@ TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
     EXPECT_EQ(texts(), std::vector<std::string>(3, again));
     EXPECT_EQ(dlg.save_requests.size(), saves);
     EXPECT_EQ(desk.opened.size(), 1u);
+}
+
+// Where no program opens .xlsx files, each export is a workbook of its own:
+// Book1, then Book2, and the first stays as it was.
+TEST_F(export_window_test, each_export_writes_a_workbook_of_its_own)
+{
+    calculated_performance();
+    struct refusing_desktop : desktop {
+        std::vector<std::string> asked;
+        bool open_document(const std::string& path) override
+        {
+            asked.push_back(path);
+            return false;
+        }
+    };
+    struct row {
+        const char* what;
+        bool opens;
+    };
+    for (const row r : {row{"a program opens them", true}, row{"no program opens them", false}}) {
+        SCOPED_TRACE(r.what);
+        recording_desktop opening;
+        refusing_desktop refusing;
+        desktop& d = r.opens ? static_cast<desktop&>(opening) : refusing;
+        auto* xl = new xlsx_spreadsheet(d, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        chart_choice_window& charts = frame->select_graphs();
+        charts.flow_checkbox->setChecked(true);
+        dlg.messages.clear();
+        if (!r.opens)
+            dlg.answers = {msg_answer::no, msg_answer::no};
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 1u) << dlg.last_message();
+        const std::filesystem::path first = xl->files()[0];
+        EXPECT_EQ(first.filename(), "Book1.xlsx");
+        const std::string first_bytes = file_bytes(first);
+        const auto first_time = std::filesystem::last_write_time(first);
+        charts.flow_checkbox->setChecked(false);
+        charts.stress_checkbox->setChecked(true);
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 2u) << dlg.last_message();
+        const std::filesystem::path second = xl->files()[1];
+        EXPECT_EQ(second.filename(), "Book2.xlsx");
+        EXPECT_EQ(second.parent_path(), first.parent_path());
+        EXPECT_EQ(file_bytes(first), first_bytes);
+        EXPECT_EQ(std::filesystem::last_write_time(first), first_time);
+        EXPECT_EQ(packed_workbook_fault(file_bytes(second), xl->workbooks().back().sheets.size()), std::nullopt);
+        if (r.opens) {
+            EXPECT_TRUE(texts().empty()) << dlg.last_message();
+            EXPECT_EQ(opening.opened, (std::vector<std::string>{first.string(), second.string()}));
+        } else {
+            EXPECT_EQ(refusing.asked, (std::vector<std::string>{first.string(), second.string()}));
+            // Each export names its own workbook, then offers the data files.
+            const std::vector<std::string> told = texts();
+            ASSERT_EQ(told.size(), 4u);
+            EXPECT_EQ(told[0], "The workbook was written to " + first.string() + "; no program here opens .xlsx files.");
+            EXPECT_EQ(told[2], "The workbook was written to " + second.string() + "; no program here opens .xlsx files.");
+        }
+        charts.stress_checkbox->setChecked(false);
+        frame->set_excel(nullptr);
+    }
 }
 
 // Closing the program while the workbook is written: the workbook is
