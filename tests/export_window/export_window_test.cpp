@@ -10,6 +10,7 @@
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "../support/file_bytes.h"
+#include "../support/second_copy.h"
 #include "view/view_window.h"
 
 #include <QAction>
@@ -236,6 +237,41 @@ TEST_F(export_window_test, each_export_writes_a_workbook_of_its_own)
         frame->set_excel(nullptr);
     }
 }
+
+// A second copy of the program started while the workbook is written (the
+// writer paused as its temporary is made, or as it is put in place) leaves
+// the workbook whole and sweeps only a stale temporary that nobody writes.
+class export_second_copy_test : public export_window_test, public ::testing::WithParamInterface<pause_point> {};
+
+TEST_P(export_second_copy_test, a_second_copy_started_while_the_workbook_is_written_leaves_it_whole)
+{
+    calculated_performance();
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.stress_checkbox->setChecked(true);
+    second_copy copy(GetParam(), ctx.program_folder, folder.string());
+    press(charts.export_excel);
+    ASSERT_TRUE(copy.run.ran);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(desk.opened.size(), 1u);
+    const std::filesystem::path book = desk.opened[0];
+    EXPECT_EQ(book.filename(), "Book1.xlsx");
+    EXPECT_EQ(std::filesystem::path(copy.run.paused_at).parent_path(), book.parent_path());
+    EXPECT_EQ(packed_workbook_fault(file_bytes(book), xl->workbooks().front().sheets.size()), std::nullopt);
+    // The stale one went; nothing of the writer's is left.
+    ASSERT_TRUE(copy.run.stale_planted);
+    const std::filesystem::path stale = book.parent_path() / ".pellucor-St4le0";
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_NE(std::find(copy.run.removed.begin(), copy.run.removed.end(), stale.string()), copy.run.removed.end());
+    for (const auto& e : std::filesystem::directory_iterator(book.parent_path()))
+        EXPECT_FALSE(is_program_temporary(e.path().string())) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(each_pause, export_second_copy_test,
+                         ::testing::Values(pause_point::made, pause_point::put_in_place),
+                         [](const auto& info) { return info.param == pause_point::made ? "made" : "put_in_place"; });
 
 // Closing the program while the workbook is written: the workbook is
 // finished and opened, and then the close asks and does as answered.
