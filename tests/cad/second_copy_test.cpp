@@ -53,6 +53,11 @@ TEST(second_copy, a_second_copy_started_while_a_solid_model_is_written_leaves_it
         EXPECT_FALSE(std::filesystem::exists(stale));
         EXPECT_NE(std::find(copy.run.removed.begin(), copy.run.removed.end(), stale.string()),
                   copy.run.removed.end());
+        // The one being written is never taken (a new one, not yet held, may
+        // be: then the writer takes another).
+        if (r.at == pause_point::put_in_place) {
+            EXPECT_EQ(copy.run.removed, std::vector<std::string>{stale.string()});
+        }
         for (const auto& e : std::filesystem::directory_iterator(cad))
             EXPECT_FALSE(is_program_temporary(e.path().string())) << e.path();
     }

@@ -265,6 +265,11 @@ TEST_P(export_second_copy_test, a_second_copy_started_while_the_workbook_is_writ
     const std::filesystem::path stale = book.parent_path() / ".pellucor-St4le0";
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_NE(std::find(copy.run.removed.begin(), copy.run.removed.end(), stale.string()), copy.run.removed.end());
+    // The one being written is never taken (a new one, not yet held, may be:
+    // then the writer takes another).
+    if (GetParam() == pause_point::put_in_place) {
+        EXPECT_EQ(copy.run.removed, std::vector<std::string>{stale.string()});
+    }
     for (const auto& e : std::filesystem::directory_iterator(book.parent_path()))
         EXPECT_FALSE(is_program_temporary(e.path().string())) << e.path();
 }
