@@ -1,6 +1,5 @@
 #include "cad/cad_guard.h"
 
-#include "cad/cad_texts.h"
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "design/calculate_profiles.h"
@@ -13,7 +12,7 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
 {
     if (calculated_design(ctx))
         return ctx.calculated;
-    dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
+    dlg.message(pick(profiles_refusal(ctx), ctx.app_state.ui_language));
     return nullptr;
 }
 

@@ -146,7 +146,7 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     // design since.
     const calculated_design_record* calculated = calculated_design(ctx);
     if (rotor_tool && !calculated)
-        return fail(pick(output_texts::profiles_not_calculated, lang));
+        return fail(pick(profiles_refusal(ctx), lang));
     const double lobe_radius = calculated ? calculated->design.outer_lobe_radius : 0;
     if (rotor_tool && d / 2 > lobe_radius) {
         double largest = 2 * lobe_radius;

@@ -3,9 +3,22 @@
 #include <cstring>
 #include <vector>
 
+#include "core/output_texts.h"
+
 namespace pellucor {
 
 const calculated_design_record* calculated_design(const context& ctx) { return ctx.calculated.get(); }
+
+const text_pair& profiles_refusal(const context& ctx)
+{
+    return ctx.app_state.assist_mode ? output_texts::profiles_not_calculated_in_assist
+                                     : output_texts::profiles_not_calculated;
+}
+
+const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
+{
+    return &refusal == &output_texts::profiles_not_calculated ? profiles_refusal(ctx) : refusal;
+}
 
 namespace {
 

@@ -4,11 +4,19 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/texts.h"
 
 namespace pellucor {
 
 // nullptr while there is no completed calculation.
 const calculated_design_record* calculated_design(const context& ctx);
+
+// What an output asked for without a completed calculation says: in assist
+// mode, where Calculate Profiles cannot be pressed, how to reach it.
+const text_pair& profiles_refusal(const context& ctx);
+// A refusal in the words of the mode on screen: the profiles message as
+// profiles_refusal gives it, any other as it is.
+const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
 
 // Calculate Profiles at its end: the live records and the boxes as the run
 // left them become the design the outputs are made from. When they are

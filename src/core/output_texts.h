@@ -10,6 +10,13 @@ inline constexpr text_pair profiles_not_calculated{
     "The rotor profiles have not been calculated. Press Calculate Profiles first.",
     "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."};
 
+// The same in assist mode ("Assist ON"), where Calculate Profiles cannot be
+// pressed.
+inline constexpr text_pair profiles_not_calculated_in_assist{
+    "The rotor profiles have not been calculated. Switch the assist off (Assist ON) and press Calculate Profiles.",
+    "Die Rotorprofile sind nicht berechnet. Schalten Sie die Hilfe aus (Assist ON) und drücken Sie Kalkulieren Sie "
+    "Profile."};
+
 // A re-read of the design window found a box or the unit changed since the
 // last completed Calculate Profiles.
 inline constexpr text_pair design_changed{

@@ -16,7 +16,7 @@ const calculated_design_record* grid_design(const context& ctx)
 const text_pair* grid_refusal(const context& ctx)
 {
     if (!calculated_design(ctx))
-        return &output_texts::profiles_not_calculated;
+        return &profiles_refusal(ctx);
     if (!grid_design(ctx))
         return &output_texts::performance_not_calculated;
     return nullptr;

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "cad/cad_texts.h"
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
 
@@ -89,7 +88,7 @@ TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_bui
                 const build built = b.run(p, e, typed);
                 EXPECT_EQ(built.end, rereads_design_window(p, e) ? ending::design_changed : ending::failed);
                 ASSERT_EQ(b.base.dlg.messages.size(), 1u);
-                EXPECT_NE(b.base.dlg.last_message(), pick(cad_texts::profiles_needed, 1));
+                EXPECT_NE(b.base.dlg.last_message(), pick(output_texts::profiles_not_calculated, 1));
                 if (rereads_design_window(p, e)) {
                     EXPECT_EQ(b.base.dlg.last_message(), output_texts::design_changed.en);
                     EXPECT_EQ(built.journal_lines, 0u);
@@ -116,7 +115,7 @@ TEST(cad_packages, a_stopped_calculation_makes_every_builder_refuse)
                 b.base.dlg.messages.clear();
                 const build built = b.run(p, e);
                 EXPECT_EQ(built.end, ending::no_profiles);
-                EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});
+                EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
                 EXPECT_EQ(built.journal_lines, 0u);
             }
         }

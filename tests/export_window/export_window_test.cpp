@@ -6,9 +6,11 @@
 
 #include "charts/chart_choice_window.h"
 #include "core/output_texts.h"
+#include "export/xlsx_package.h"
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "../support/file_bytes.h"
+#include "../support/second_copy.h"
 #include "view/view_window.h"
 
 #include <QAction>
@@ -174,6 +176,107 @@ TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
     EXPECT_EQ(dlg.save_requests.size(), saves);
     EXPECT_EQ(desk.opened.size(), 1u);
 }
+
+// Where no program opens .xlsx files, each export is a workbook of its own:
+// Book1, then Book2, and the first stays as it was.
+TEST_F(export_window_test, each_export_writes_a_workbook_of_its_own)
+{
+    calculated_performance();
+    struct refusing_desktop : desktop {
+        std::vector<std::string> asked;
+        bool open_document(const std::string& path) override
+        {
+            asked.push_back(path);
+            return false;
+        }
+    };
+    struct row {
+        const char* what;
+        bool opens;
+    };
+    for (const row r : {row{"a program opens them", true}, row{"no program opens them", false}}) {
+        SCOPED_TRACE(r.what);
+        recording_desktop opening;
+        refusing_desktop refusing;
+        desktop& d = r.opens ? static_cast<desktop&>(opening) : refusing;
+        auto* xl = new xlsx_spreadsheet(d, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        chart_choice_window& charts = frame->select_graphs();
+        charts.flow_checkbox->setChecked(true);
+        dlg.messages.clear();
+        if (!r.opens)
+            dlg.answers = {msg_answer::no, msg_answer::no};
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 1u) << dlg.last_message();
+        const std::filesystem::path first = xl->files()[0];
+        EXPECT_EQ(first.filename(), "Book1.xlsx");
+        const std::string first_bytes = file_bytes(first);
+        const auto first_time = std::filesystem::last_write_time(first);
+        charts.flow_checkbox->setChecked(false);
+        charts.stress_checkbox->setChecked(true);
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 2u) << dlg.last_message();
+        const std::filesystem::path second = xl->files()[1];
+        EXPECT_EQ(second.filename(), "Book2.xlsx");
+        EXPECT_EQ(second.parent_path(), first.parent_path());
+        EXPECT_EQ(file_bytes(first), first_bytes);
+        EXPECT_EQ(std::filesystem::last_write_time(first), first_time);
+        EXPECT_EQ(packed_workbook_fault(file_bytes(second), xl->workbooks().back().sheets.size()), std::nullopt);
+        if (r.opens) {
+            EXPECT_TRUE(texts().empty()) << dlg.last_message();
+            EXPECT_EQ(opening.opened, (std::vector<std::string>{first.string(), second.string()}));
+        } else {
+            EXPECT_EQ(refusing.asked, (std::vector<std::string>{first.string(), second.string()}));
+            // Each export names its own workbook, then offers the data files.
+            const std::vector<std::string> told = texts();
+            ASSERT_EQ(told.size(), 4u);
+            EXPECT_EQ(told[0], "The workbook was written to " + first.string() + "; no program here opens .xlsx files.");
+            EXPECT_EQ(told[2], "The workbook was written to " + second.string() + "; no program here opens .xlsx files.");
+        }
+        charts.stress_checkbox->setChecked(false);
+        frame->set_excel(nullptr);
+    }
+}
+
+// A second copy of the program started while the workbook is written (the
+// writer paused as its temporary is made, or as it is put in place) leaves
+// the workbook whole and sweeps only a stale temporary that nobody writes.
+class export_second_copy_test : public export_window_test, public ::testing::WithParamInterface<pause_point> {};
+
+TEST_P(export_second_copy_test, a_second_copy_started_while_the_workbook_is_written_leaves_it_whole)
+{
+    calculated_performance();
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.stress_checkbox->setChecked(true);
+    second_copy copy(GetParam(), ctx.program_folder, folder.string());
+    press(charts.export_excel);
+    ASSERT_TRUE(copy.run.ran);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(desk.opened.size(), 1u);
+    const std::filesystem::path book = desk.opened[0];
+    EXPECT_EQ(book.filename(), "Book1.xlsx");
+    EXPECT_EQ(std::filesystem::path(copy.run.paused_at).parent_path(), book.parent_path());
+    EXPECT_EQ(packed_workbook_fault(file_bytes(book), xl->workbooks().front().sheets.size()), std::nullopt);
+    // The stale one went; nothing of the writer's is left.
+    ASSERT_TRUE(copy.run.stale_planted);
+    const std::filesystem::path stale = book.parent_path() / ".pellucor-St4le0";
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_NE(std::find(copy.run.removed.begin(), copy.run.removed.end(), stale.string()), copy.run.removed.end());
+    // The one being written is never taken (a new one, not yet held, may be:
+    // then the writer takes another).
+    if (GetParam() == pause_point::put_in_place) {
+        EXPECT_EQ(copy.run.removed, std::vector<std::string>{stale.string()});
+    }
+    for (const auto& e : std::filesystem::directory_iterator(book.parent_path()))
+        EXPECT_FALSE(is_program_temporary(e.path().string())) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(each_pause, export_second_copy_test,
+                         ::testing::Values(pause_point::made, pause_point::put_in_place),
+                         [](const auto& info) { return info.param == pause_point::made ? "made" : "put_in_place"; });
 
 // Closing the program while the workbook is written: the workbook is
 // finished and opened, and then the close asks and does as answered.

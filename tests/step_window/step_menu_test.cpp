@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "core/line_file.h"
+#include "core/output_texts.h"
 #include "step/step_texts.h"
 
 namespace pellucor::test {
@@ -108,8 +109,9 @@ TEST_F(step_menu_test, writers_refuse_what_the_records_cannot_make_a_solid_of)
     press(form->designer);
     ASSERT_TRUE(texts().empty()) << texts()[0];
     EXPECT_TRUE(main_frame::menu_enabled(frame->mnustep));
+    // Calculate Profiles cannot be pressed in assist mode: the refusal says so.
     frame->mnustepinner->trigger();
-    EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.en);
+    EXPECT_EQ(dlg.last_message(), output_texts::profiles_not_calculated_in_assist.en);
     EXPECT_TRUE(dlg.save_requests.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "ports.stp"));
 }
