@@ -16,12 +16,19 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
     return nullptr;
 }
 
-std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg)
+std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg,
+                                                         const port_options& options)
 {
-    if (std::shared_ptr<const port_design_record> ports = designed_ports(ctx))
-        return ports;
-    dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
-    return nullptr;
+    std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ports) {
+        dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+        return nullptr;
+    }
+    if (options.metering_groove && !ports->groove_designed) {
+        dlg.message(pick(output_texts::groove_not_designed, ctx.app_state.ui_language));
+        return nullptr;
+    }
+    return ports;
 }
 
 void check_typed_lobes(std::int32_t num_lobes)

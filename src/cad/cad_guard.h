@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "cad/port_options.h"
 #include "core/context.h"
 #include "design/design_boxes.h"
 #include "platform/dialogs.h"
@@ -17,8 +18,10 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
 
 // The ports designed for the calculated design, shared in the same way;
 // without them, the ports message and nullptr (the caller then touches
-// nothing).
-std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg);
+// nothing). With the metering groove ticked, ports whose Design Ports
+// designed no groove are refused the same way, with the groove message.
+std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg,
+                                                         const port_options& options);
 
 // A lobe count read again from the design window that Calculate Profiles
 // would refuse as too many: the build's work and memory would grow with it

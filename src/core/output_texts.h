@@ -30,6 +30,14 @@ inline constexpr text_pair ports_not_designed{
     "The ports have not been designed for this rotor set. Press Design ports first.",
     "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
 
+// A groove output while the designed ports hold no groove: their Design
+// Ports ran without the Metering Groove box or the groove failed.
+inline constexpr text_pair groove_not_designed{
+    "The metering groove was not designed by the last Design ports. Tick Metering Groove and press Design "
+    "ports first.",
+    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie Messenrille und drücken Sie "
+    "zuerst Zug Portiert."};
+
 // A result of the performance grid while the grid is of another design.
 inline constexpr text_pair performance_not_calculated{
     "The performance has not been calculated for this rotor set. Press Calculate Performance first.",

@@ -151,8 +151,14 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         r.groove = design_metering_groove(ctx, boxes, session);
         ctx.port_design.groove_designed = r.groove->completed;
     }
-    if (r.inlet.inlet_completed && r.outlet.outlet_completed)
+    if (r.inlet.inlet_completed && r.outlet.outlet_completed) {
+        // Ports designed without a groove of their own hold none: an
+        // earlier design's groove is never written as theirs. The inlet's
+        // drawing has already taken its lines from the view.
+        if (!ctx.port_design.groove_designed)
+            clear_groove(ctx.port_design);
         take_designed_ports(ctx);
+    }
     return r;
 }
 

@@ -468,8 +468,9 @@ TEST(port_gcode_files, moves_lie_on_the_port_outlines)
 }
 
 // No port designed since start: the file is refused. The empty record
-// taken as designed ports: every point and radius is 0 and the file is
-// written all the same, every move ending at the origin.
+// taken as designed ports: refused with the groove ticked, as no groove was
+// designed; its groove taken as designed too, every point and radius is 0
+// and the file is written all the same, every move ending at the origin.
 TEST(port_gcode_files, no_port_designed)
 {
     const auto dir = test_folder("cnc");
@@ -482,6 +483,14 @@ TEST(port_gcode_files, no_port_designed)
     EXPECT_TRUE(refused.dlg.save_requests.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
 
+    ASSERT_TRUE(take_ports_as_designed(ctx));
+    const port_run no_groove = write_port_file(ctx, cnc_file_kind::outlet_gcode,
+                                               ports_ticked(false, false, false, true), dir / "o.cnc");
+    EXPECT_EQ(no_groove.dlg.texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
+    EXPECT_TRUE(no_groove.dlg.save_requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+
+    ctx.port_design.groove_designed = true;
     ASSERT_TRUE(take_ports_as_designed(ctx));
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_gcode, ports_ticked(false, false, false, true),
                                        dir / "o.cnc");

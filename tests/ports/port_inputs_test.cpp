@@ -253,4 +253,57 @@ TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
     EXPECT_FALSE(designed_ports(ctx));
 }
 
+
+// The designed ports hold a groove only when their own Design Ports designed
+// it: without the groove box, or with a groove that fails, they hold none of
+// an earlier one; with it again, the same groove as before.
+TEST(run_port_routines, ports_designed_without_the_groove_hold_none)
+{
+    context ctx;
+    fill_known_design(ctx);
+    ctx.program_folder = scratch_folder("ports_without_groove").string();
+    take_calculated_design(ctx);
+    port_boxes boxes = known_boxes("0");
+    boxes.groove_length = "8";
+    boxes.groove_width = "1";
+    boxes.groove_depth = "0.5";
+    port_session session;
+    run_port_routines(ctx, boxes, session, true);
+    const std::shared_ptr<const port_design_record> with_groove = designed_ports(ctx);
+    ASSERT_TRUE(with_groove && with_groove->groove_designed);
+    ASSERT_GT(with_groove->groove_last, 0);
+
+    port_boxes too_long = boxes;
+    too_long.groove_length = "170";
+    const struct {
+        const char* what;
+        const port_boxes* boxes;
+        bool groove_ticked;
+    } rows[] = {{"without the groove box", &boxes, false}, {"with a groove that fails", &too_long, true}};
+    const port_design_record none;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        port_boxes b = *r.boxes;
+        port_session s;
+        run_port_routines(ctx, b, s, r.groove_ticked);
+        const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
+        ASSERT_TRUE(designed);
+        EXPECT_FALSE(designed->groove_designed);
+        EXPECT_EQ(designed->groove_x, none.groove_x);
+        EXPECT_EQ(designed->groove_y, none.groove_y);
+        EXPECT_EQ(designed->groove_last, 0);
+        EXPECT_EQ(designed->groove_mouth_last, 0);
+        EXPECT_EQ(designed->groove_mouth_outer_x, 0);
+        EXPECT_EQ(designed->groove_inner_r, 0);
+        EXPECT_EQ(designed->metering_groove_width, 0);
+        EXPECT_EQ(designed->metering_groove_depth, 0);
+        // The ports themselves are those of the run.
+        EXPECT_EQ(designed->outlet_x, with_groove->outlet_x);
+    }
+
+    run_port_routines(ctx, boxes, session, true);
+    ASSERT_TRUE(designed_ports(ctx));
+    EXPECT_TRUE(*designed_ports(ctx) == *with_groove);
+}
+
 } // namespace pellucor::test

@@ -50,7 +50,7 @@ bool profiles_ready(autocad_run& run)
 // The porting builders take the ports designed for that design with it.
 bool ports_ready(autocad_run& run)
 {
-    run.ports = ports_to_build(run.ctx, run.dlg);
+    run.ports = ports_to_build(run.ctx, run.dlg, run.options);
     return run.ports != nullptr;
 }
 

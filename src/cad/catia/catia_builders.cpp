@@ -81,7 +81,7 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
                        run.ctx.app_state.ui_language))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return catia_end::no_ports;
     }

@@ -100,7 +100,7 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<cons
     if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx.app_state.ui_language))
         return solidedge_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return solidedge_end::no_ports;
     }

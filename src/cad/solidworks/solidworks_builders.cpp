@@ -77,7 +77,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
                        run.ctx.app_state.ui_language))
         return solidworks_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return solidworks_end::no_ports;
     }
