@@ -202,8 +202,17 @@ void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out)
     view.inner_angle = 0;
 
     try {
-        // A changed eccentricity or inner root brings the root back to its minimum.
-        if (text_to_number(b.ecc) == d.eccentricity && text_to_number(b.radinnroot) == d.inner_root_radius) {
+        // A changed eccentricity or inner root brings the root back to its
+        // minimum. The stored values are compared as typed (as a project's
+        // reader stores them) and, in the unit of the last calculation, as
+        // stored: a calculation again in inches keeps the root it settled.
+        const double length = b.inches ? mm_per_inch : 1.0;
+        const bool same_unit = previous && previous->boxes.inches == b.inches;
+        auto unchanged = [&](const std::string& box, double stored) {
+            const double typed = text_to_number(box);
+            return typed == stored || (same_unit && typed * length == stored);
+        };
+        if (unchanged(b.ecc, d.eccentricity) && unchanged(b.radinnroot, d.inner_root_radius)) {
             d.outer_root_radius = text_to_number(b.outer_root);
         } else {
             d.outer_root_radius = 0;

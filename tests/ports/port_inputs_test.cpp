@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "port_fixture.h"
 
 namespace pellucor::test {
@@ -48,16 +50,27 @@ TEST(port_inputs, defaults_and_conversions_of_the_input_stage)
     zeros.Outlet_inner_radius = "3";
     zeros.port_radii = "0.1";
 
-    // Blank boxes, millimetres: chamber-angle defaults, root radii.
+    // Blank boxes, millimetres: chamber-angle defaults, root radii. Each
+    // angle is the one its written box reads back.
     port_boxes b = blank;
     auto r = read_port_inputs(port_side::inlet, b, 1, res, rotor);
     ASSERT_TRUE(r.values);
-    EXPECT_EQ(r.values->si_angle, 30.456);
+    EXPECT_EQ(r.values->si_angle, 30.45);
     EXPECT_EQ(b.inlet_start_inner, "30.45");
+    EXPECT_EQ(r.values->so_angle, 12.34);
     EXPECT_EQ(b.inlet_start_outer, "12.34");
-    EXPECT_EQ(r.values->ei_angle, 180 - 30.456);
+    EXPECT_EQ(r.values->ei_angle, 149.55);
     EXPECT_EQ(b.inlet_end_inner, "149.55");
+    EXPECT_EQ(r.values->eo_angle, 170);
     EXPECT_EQ(b.inlet_end_outer, "170");
+    // Read again from the boxes it wrote, the stage takes the same angles.
+    port_boxes again = b;
+    const auto r2 = read_port_inputs(port_side::inlet, again, 1, res, rotor);
+    ASSERT_TRUE(r2.values);
+    for (port_box box : all_port_boxes)
+        EXPECT_EQ(box_text(again, box), box_text(b, box));
+    EXPECT_EQ(std::tie(r2.values->si_angle, r2.values->so_angle, r2.values->ei_angle, r2.values->eo_angle),
+              std::tie(r.values->si_angle, r.values->so_angle, r.values->ei_angle, r.values->eo_angle));
     EXPECT_EQ(r.values->inner_r, 12.7);
     EXPECT_EQ(r.values->outer_r, 25.4);
     EXPECT_EQ(r.values->fillet_radius, 0);
