@@ -320,3 +320,27 @@ TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// The outer rotor's re-read takes the shaft, the maximum diameter and the
+// axial clearance only in inches: typed in millimetres they are no edit.
+TEST(calculate_profiles, the_outer_rotor_rereads_three_boxes_only_in_inches)
+{
+    for (bool inches : {false, true}) {
+        SCOPED_TRACE(inches ? "inches" : "millimetres");
+        calculated_design_record c;
+        c.boxes.inches = inches;
+        for (design_box b : {design_box::shaftdiameter, design_box::maxdiameter, design_box::axial_clear}) {
+            SCOPED_TRACE(box_name(b));
+            design_boxes now = c.boxes;
+            box_text(now, b) = "12";
+            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::outer_rotor),
+                      inches ? &output_texts::design_changed : nullptr);
+            // Design Ports reads them in either unit.
+            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::design_ports), &output_texts::design_changed);
+        }
+    }
+}
+
+} // namespace pellucor::test
