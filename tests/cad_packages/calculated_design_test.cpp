@@ -108,8 +108,9 @@ TEST(cad_packages, each_builder_refuses_only_the_boxes_it_reads)
                 b.base.dlg.messages.clear();
                 const build built = b.run(p, e, edited);
                 EXPECT_EQ(built.end, refused ? ending::design_changed : ending::built) << b.base.dlg.last_message();
-                if (refused)
+                if (refused) {
                     EXPECT_EQ(built.journal_lines, 0u);
+                }
             }
         }
     }
