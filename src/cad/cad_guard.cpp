@@ -38,7 +38,7 @@ void check_typed_lobes(std::int32_t num_lobes)
 }
 
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   std::span<const design_box> read, dialogs& dlg, int ui_language)
+                   const reread_list& read, dialogs& dlg, int ui_language)
 {
     if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, read)) {
         dlg.message(pick(*refused, ui_language));

@@ -6,6 +6,7 @@
 
 #include "cad/port_options.h"
 #include "core/context.h"
+#include "design/calculate_profiles.h"
 #include "design/design_boxes.h"
 #include "platform/dialogs.h"
 
@@ -28,10 +29,10 @@ std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dia
 // without a bound, so it fails the run where it is read (raises calc_error).
 void check_typed_lobes(std::int32_t num_lobes);
 
-// The design boxes a builder reads again, and the unit, as the calculation
-// of `calculated` left them; otherwise its message and false (the caller
-// then touches nothing).
+// The numbers a builder reads again from the design boxes, and the unit, as
+// the calculation of `calculated` left them; otherwise its message and
+// false (the caller then touches nothing).
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   std::span<const design_box> read, dialogs& dlg, int ui_language);
+                   const reread_list& read, dialogs& dlg, int ui_language);
 
 } // namespace pellucor

@@ -57,8 +57,9 @@ std::optional<std::string> outer_tool_refusal(const context& ctx, const cnc_boxe
     if (!boxes.is_ticked(cnc_file_kind::outer_tool))
         return std::nullopt;
     const int units = ctx.app_state.length_units;
-    const double tips = length_in_mm(text_to_number(design.radinnroot), units) +
-                        length_in_mm(text_to_number(design.ecc), units);
+    // Read as the writer reads them again.
+    const double tips = length_in_mm(box_to_number(design.radinnroot), units) +
+                        length_in_mm(box_to_number(design.ecc), units);
     if (diameter_mm / 2 <= tips)
         return std::nullopt;
     const double largest = units == 2 ? 2 * tips / mm_per_inch : 2 * tips;

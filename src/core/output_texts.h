@@ -17,12 +17,21 @@ inline constexpr text_pair profiles_not_calculated_in_assist{
     "Die Rotorprofile sind nicht berechnet. Schalten Sie die Hilfe aus (Assist ON) und drücken Sie Kalkulieren Sie "
     "Profile."};
 
-// A re-read of the design window found a box or the unit changed since the
+// A re-read of the design window found a number it takes changed since the
 // last completed Calculate Profiles.
 inline constexpr text_pair design_changed{
     "The design has been changed since the rotor profiles were calculated. Press Calculate Profiles first.",
     "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Drücken Sie zuerst Kalkulieren Sie "
     "Profile."};
+
+// A re-read of the design window found the length unit alone switched
+// since the last completed Calculate Profiles: the same numbers would be
+// taken in the other unit.
+inline constexpr text_pair unit_changed{
+    "The unit has been changed since the rotor profiles were calculated. Switch it back, or enter the values in "
+    "the new unit and press Calculate Profiles.",
+    "Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen Sie sie zurück, oder geben Sie die "
+    "Werte in der neuen Einheit ein und drücken Sie Kalkulieren Sie Profile."};
 
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.

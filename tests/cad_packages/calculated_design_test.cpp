@@ -4,7 +4,9 @@
 // refuses before it touches anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
@@ -61,6 +63,54 @@ TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
             EXPECT_EQ(built.end, rereads_design_window(p, e) ? ending::design_changed : ending::built)
                 << b.base.dlg.last_message();
             EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+        }
+    }
+}
+
+// A builder refuses only the boxes its own steps read in millimetres: the
+// shaft none of them, the axial clearance the porting that stacks its far
+// face on it (AutoCAD's alone and with the assembly, CATIA's), the maximum
+// diameter those that take the ring from it as typed (Solid Edge's outer
+// rotor keeps the calculated one).
+TEST(cad_packages, each_builder_refuses_only_the_boxes_it_reads)
+{
+    packages_bench b("unread_boxes");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    using P = package;
+    using E = entry;
+    const struct {
+        const char* name;
+        std::function<void(design_boxes&)> edit;
+        std::vector<std::pair<P, E>> refusing;
+    } edits[] = {
+        {"the shaft and the axial clearance",
+         [](design_boxes& d) {
+             d.shaftdiameter = "12";
+             d.axial_clear = "0.07";
+         },
+         {{P::autocad, E::porting}, {P::autocad, E::assembly_and_ports}, {P::catia, E::porting}}},
+        {"the maximum diameter", [](design_boxes& d) { d.maxdiameter = "64"; },
+         {{P::autocad, E::outer_rotor}, {P::autocad, E::assembly}, {P::autocad, E::assembly_and_ports},
+          {P::catia, E::outer_rotor}, {P::catia, E::assembly}, {P::solidworks, E::outer_rotor},
+          {P::solidworks, E::assembly}, {P::solidworks, E::assembly_and_ports}}},
+    };
+    for (const auto& ed : edits) {
+        design_boxes edited = b.boxes;
+        ed.edit(edited);
+        for (package p : all_packages) {
+            for (entry e : entries_of(p)) {
+                if (!rereads_design_window(p, e))
+                    continue;
+                SCOPED_TRACE(std::string(ed.name) + ": " + package_name(p) + " " + entry_name(e));
+                const bool refused = std::find(ed.refusing.begin(), ed.refusing.end(), std::pair{p, e}) !=
+                                     ed.refusing.end();
+                b.base.dlg.messages.clear();
+                const build built = b.run(p, e, edited);
+                EXPECT_EQ(built.end, refused ? ending::design_changed : ending::built) << b.base.dlg.last_message();
+                if (refused) {
+                    EXPECT_EQ(built.journal_lines, 0u);
+                }
+            }
         }
     }
 }
