@@ -77,7 +77,7 @@ TEST(calculate_performance, cavitation_limit_of_the_worked_example)
     EXPECT_EQ(r.texts.limit_label, "This speed is limited by: Rotor Tip Velocity");
 
     // A double-sided inlet doubles the port limit only.
-    controls.inlet_double_sided = true;
+    controls.options.inlet_double_sided = true;
     const cavitation_speeds twice = cavitation_limits(m, 2);
     EXPECT_NEAR(twice.port_speed_limit, 2 * c.port_speed_limit, 1e-6);
     EXPECT_EQ(twice.tip_speed_limit, c.tip_speed_limit);
