@@ -144,7 +144,7 @@ report_inputs gather_report_inputs(main_frame& frame)
     // screen, or beside design boxes typed since the calculation, stay the
     // zeros of a report before any calculation.
     const calculated_design_record* calculated = calculated_design(ctx);
-    if (grid_refusal(ctx, pd.ticked_options()) || !boxes_as_calculated(*calculated, d, d.inches, calculated_boxes))
+    if (grid_refusal(ctx, pd.ticked_options()) || !boxes_as_calculated(*calculated, d, d.inches, {calculated_boxes}))
         return in;
     const perf_results_record& r = ctx.perf_results;
     in.drive_power_max = r.drive_power_max;
