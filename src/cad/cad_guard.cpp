@@ -1,6 +1,5 @@
 #include "cad/cad_guard.h"
 
-#include "cad/cad_texts.h"
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "design/calculate_profiles.h"
@@ -13,16 +12,23 @@ std::shared_ptr<const calculated_design_record> design_to_build(const context& c
 {
     if (calculated_design(ctx))
         return ctx.calculated;
-    dlg.message(pick(cad_texts::profiles_needed, ctx.app_state.ui_language));
+    dlg.message(pick(profiles_refusal(ctx), ctx.app_state.ui_language));
     return nullptr;
 }
 
-std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg)
+std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg,
+                                                         const port_options& options)
 {
-    if (std::shared_ptr<const port_design_record> ports = designed_ports(ctx))
-        return ports;
-    dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
-    return nullptr;
+    std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ports) {
+        dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+        return nullptr;
+    }
+    if (options.metering_groove && !ports->groove_designed) {
+        dlg.message(pick(output_texts::groove_not_designed, ctx.app_state.ui_language));
+        return nullptr;
+    }
+    return ports;
 }
 
 void check_typed_lobes(std::int32_t num_lobes)
@@ -32,7 +38,7 @@ void check_typed_lobes(std::int32_t num_lobes)
 }
 
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   std::span<const design_box> read, dialogs& dlg, int ui_language)
+                   const reread_list& read, dialogs& dlg, int ui_language)
 {
     if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, read)) {
         dlg.message(pick(*refused, ui_language));

@@ -4,11 +4,6 @@
 
 namespace pellucor::cad_texts {
 
-// A builder needs the profiles of a completed Calculate Profiles.
-inline constexpr text_pair profiles_needed{
-    "The solid model is built from the calculated profiles. Run Calculate Profiles first.",
-    "Das Modell wird aus den berechneten Profilen gebaut. Kalkulieren Sie zuerst die Profile."};
-
 // After a build: a document that could not be written (then its path and
 // the system's reason), and one that no program here opened (start, path,
 // end).

@@ -190,6 +190,8 @@ bool cnc_dialog::run_outputs()
         refuse_without_designed_ports(frame_.ctx(), boxes(), frame_.dlg()))
         return true;
     const cnc_neighbours n = neighbours();
+    if (refuse_without_designed_groove(frame_.ctx(), boxes(), n, frame_.dlg()))
+        return true;
     // Boxes typed since the calculation: told, and the dialog closes too.
     if (refuse_changed_design(frame_.ctx(), boxes(), n, frame_.dlg()))
         return true;

@@ -57,8 +57,9 @@ std::optional<std::string> outer_tool_refusal(const context& ctx, const cnc_boxe
     if (!boxes.is_ticked(cnc_file_kind::outer_tool))
         return std::nullopt;
     const int units = ctx.app_state.length_units;
-    const double tips = length_in_mm(text_to_number(design.radinnroot), units) +
-                        length_in_mm(text_to_number(design.ecc), units);
+    // Read as the writer reads them again.
+    const double tips = length_in_mm(box_to_number(design.radinnroot), units) +
+                        length_in_mm(box_to_number(design.ecc), units);
     if (diameter_mm / 2 <= tips)
         return std::nullopt;
     const double largest = units == 2 ? 2 * tips / mm_per_inch : 2 * tips;
@@ -146,7 +147,7 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     // design since.
     const calculated_design_record* calculated = calculated_design(ctx);
     if (rotor_tool && !calculated)
-        return fail(pick(output_texts::profiles_not_calculated, lang));
+        return fail(pick(profiles_refusal(ctx), lang));
     const double lobe_radius = calculated ? calculated->design.outer_lobe_radius : 0;
     if (rotor_tool && d / 2 > lobe_radius) {
         double largest = 2 * lobe_radius;
@@ -170,6 +171,9 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
             return fail(pick(T::port_tool_too_large, lang) + joined_number_text(2 * fillet, sep) +
                             pick(T::tool_too_large_tail, lang),
                         cnc_box::toolsize);
+        // Ports designed without the groove hold no width to hold the tool to.
+        if (groove && !ports.groove_designed)
+            return fail(pick(output_texts::groove_not_designed, lang));
         const double width = ports.metering_groove_width;
         if (groove && dg > width)
             return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
@@ -446,6 +450,21 @@ bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, d
     return true;
 }
 
+bool refuse_without_designed_groove(const context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                                    dialogs& dlg)
+{
+    if (!neighbours.metering_groove)
+        return false;
+    bool groove_file = false;
+    for (cnc_file_kind k : {cnc_file_kind::outlet_xy, cnc_file_kind::outlet_pocket, cnc_file_kind::outlet_gcode})
+        groove_file = groove_file || (boxes.is_ticked(k) && writers[static_cast<int>(k)]);
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!groove_file || !ports || ports->groove_designed)
+        return false;
+    dlg.message(pick(output_texts::groove_not_designed, ctx.app_state.ui_language));
+    return true;
+}
+
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg)
 {
@@ -465,7 +484,8 @@ cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const 
     }
     // The ports with it, for the same reason; no port file is cut from
     // ports of another design.
-    if (refuse_without_designed_ports(ctx, boxes, dlg)) {
+    if (refuse_without_designed_ports(ctx, boxes, dlg) ||
+        refuse_without_designed_groove(ctx, boxes, neighbours, dlg)) {
         out.refused = true;
         return out;
     }

@@ -69,9 +69,9 @@ struct cnc_writers_outcome {
     std::vector<std::pair<cnc_file_kind, cnc_write_status>> runs;
     bool any_failed = false;
     // A file was ticked but no Calculate Profiles has run to its end, an
-    // outer-rotor file while its boxes changed since, or a port file while no
-    // ports are designed for that design: the message was shown and no
-    // writer ran.
+    // outer-rotor file while its boxes changed since, a port file while no
+    // ports are designed for that design, or a groove file while they hold
+    // no groove: the message was shown and no writer ran.
     bool refused = false;
 };
 
@@ -82,6 +82,12 @@ bool refuse_without_calculated_design(const context& ctx, const cnc_boxes& boxes
 // design: the ports message.
 bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, dialogs& dlg);
 
+// The same with the metering groove ticked, a file that carries it ticked
+// (the outlet's X/Y, pocket-milling and G-code files) and designed ports
+// whose Design Ports designed no groove: the groove message.
+bool refuse_without_designed_groove(const context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
+                                    dialogs& dlg);
+
 // With an outer-rotor file ticked and a design box it reads again or the
 // unit changed since the calculation, the Calculate Profiles message is
 // shown and true returned: OK then checks and writes nothing.
@@ -91,7 +97,7 @@ bool refuse_changed_design(const context& ctx, const cnc_boxes& boxes, const cnc
 // The writers of the ticked kinds in the fixed order, each made from the
 // calculated design; a cancelled or failed file skips only itself. Kinds
 // whose writer this program does not have yet are skipped. Refused, before
-// any dialog, as the two refusals above refuse.
+// any dialog, as the refusals above refuse.
 cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const cnc_neighbours& neighbours,
                                     dialogs& dlg);
 

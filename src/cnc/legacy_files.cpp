@@ -55,13 +55,12 @@ cnc_write_status guarded(const context& ctx, dialogs& dlg, const std::function<c
     }
 }
 
-// The outer rotor's boxes read as typed (the AutoCAD variant's too) and
-// the unit: a box typed since the calculation never meets its design.
+// The numbers of the outer rotor's boxes as the writer reads them, and the
+// unit: a box typed since the calculation never meets its design.
 bool refused_as_typed(const context& ctx, const calculated_design_record& calculated, const design_boxes& boxes,
-                      dialogs& dlg)
+                      dialogs& dlg, const reread_list& read)
 {
-    const text_pair* refused =
-        reread_refusal(&calculated, boxes, ctx.app_state.length_units == 2, reread_form::as_typed);
+    const text_pair* refused = reread_refusal(&calculated, boxes, ctx.app_state.length_units == 2, read);
     if (refused)
         dlg.message(pick(*refused, ctx.app_state.ui_language));
     return refused != nullptr;
@@ -75,7 +74,8 @@ cnc_write_status write_outer_legacy(context& ctx, const design_boxes& boxes, dia
 {
     return guarded(ctx, dlg, [&] {
         const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg))
+        const reread_list read = boxes_read_by(reread_form::as_typed, false);
+        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg, read))
             return cnc_write_status::failed;
         std::optional<design_copy> work = outer_rotor_copy(*calculated, boxes, false, reread_form::as_typed);
         if (!work) {
@@ -311,7 +311,10 @@ cnc_write_status write_cnc_outer_tool_acad(context& ctx, const design_boxes& box
     return guarded(ctx, dlg, [&] {
         const int language = ctx.app_state.ui_language;
         const std::shared_ptr<const calculated_design_record> calculated = calculated_or_refuse(ctx, dlg);
-        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg))
+        reread_list read = boxes_read_by(reread_form::as_typed, false);
+        read.reading = box_reading::regional;
+        read.separator = ctx.app_state.decimal_separator;
+        if (!calculated || refused_as_typed(ctx, *calculated, boxes, dlg, read))
             return cnc_write_status::failed;
         design_copy work{calculated->design, calculated->profiles};
         std::string bad_text;

@@ -48,6 +48,9 @@ struct app_state_record {
     // dialog is gone; Clear Design resets newproj.
     bool newproj = false;
     bool openproj = false;
+    // The design window's assist mode (its check box shows "Assist ON"),
+    // in which Calculate Profiles cannot be pressed.
+    bool assist_mode = false;
 };
 
 } // namespace pellucor

@@ -3,16 +3,38 @@
 #include <cstring>
 #include <vector>
 
+#include "core/output_texts.h"
+
 namespace pellucor {
 
 const calculated_design_record* calculated_design(const context& ctx) { return ctx.calculated.get(); }
 
+const text_pair& profiles_refusal(const context& ctx)
+{
+    return ctx.app_state.assist_mode ? output_texts::profiles_not_calculated_in_assist
+                                     : output_texts::profiles_not_calculated;
+}
+
+const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
+{
+    return &refusal == &output_texts::profiles_not_calculated ? profiles_refusal(ctx) : refusal;
+}
+
 namespace {
 
-// profiles_ready is the window's flag, not a result of the design.
+// profiles_ready is the window's flag, not a result of the design; the
+// capacity unit and the capacity shown in it only say how the capacity is
+// shown, and nothing made from the design reads them.
 bool same_results(design_results_record a, const design_results_record& b)
 {
     a.profiles_ready = b.profiles_ready;
+    a.capacity_display = b.capacity_display;
+    return a == b;
+}
+
+bool same_design(rotor_design_record a, const rotor_design_record& b)
+{
+    a.capacity_unit = b.capacity_unit;
     return a == b;
 }
 
@@ -55,7 +77,7 @@ void take_calculated_design(context& ctx, const design_boxes& run_boxes,
     // The required capacity is asked of the assist, never of the rotor set.
     design_boxes boxes = run_boxes;
     boxes.volumereqd.clear();
-    if (previous && previous->boxes == boxes && previous->design == ctx.rotor_design &&
+    if (previous && previous->boxes == boxes && same_design(previous->design, ctx.rotor_design) &&
         same_results(previous->results, ctx.design_results) && same_profiles(previous->profiles, ctx.rotor_profiles)) {
         ctx.calculated = std::move(previous);
         return;
@@ -90,21 +112,35 @@ std::shared_ptr<const port_design_record> designed_ports(const context& ctx)
     return {d, &d->ports};
 }
 
-void take_designed_ports(context& ctx)
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous)
 {
+    if (!previous)
+        previous = std::move(ctx.designed_ports);
     const std::uint64_t serial = ctx.calculated ? ctx.calculated->serial : 0;
     if (serial == 0) {
         end_designed_ports(ctx);
         return;
     }
+    // The same ports designed again for the same design (Zoom All, Design
+    // Ports pressed again) stay the record that was made from them. Every
+    // field equal: the doubles are finite, so only a zero's sign could differ.
+    if (previous && previous->design_serial == serial && previous->ports == ctx.port_design) {
+        ctx.designed_ports = std::move(previous);
+        return;
+    }
     std::shared_ptr<designed_ports_record> taken;
-    if (ctx.designed_ports && ctx.designed_ports.use_count() == 1)
-        taken = std::const_pointer_cast<designed_ports_record>(std::move(ctx.designed_ports));
+    if (previous && previous.use_count() == 1)
+        taken = std::const_pointer_cast<designed_ports_record>(std::move(previous));
     else
         taken = std::make_shared<designed_ports_record>();
     taken->ports = ctx.port_design;
     taken->design_serial = serial;
     ctx.designed_ports = std::move(taken);
+}
+
+std::shared_ptr<const designed_ports_record> release_designed_ports(context& ctx)
+{
+    return std::move(ctx.designed_ports);
 }
 
 void end_designed_ports(context& ctx) { ctx.designed_ports.reset(); }

@@ -4,17 +4,26 @@
 #include <memory>
 
 #include "core/context.h"
+#include "core/texts.h"
 
 namespace pellucor {
 
 // nullptr while there is no completed calculation.
 const calculated_design_record* calculated_design(const context& ctx);
 
+// What an output asked for without a completed calculation says: in assist
+// mode, where Calculate Profiles cannot be pressed, how to reach it.
+const text_pair& profiles_refusal(const context& ctx);
+// A refusal in the words of the mode on screen: the profiles message as
+// profiles_refusal gives it, any other as it is.
+const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
+
 // Calculate Profiles at its end: the live records and the boxes as the run
 // left them become the design the outputs are made from. When they are
 // exactly the design `previous` held (Zoom All, or nothing changed), that
 // design stays with its serial, so that the ports and the performance grid
-// made from it stay usable.
+// made from it stay usable. The capacity unit is no part of the design
+// (the kept record keeps the unit it was calculated in).
 void take_calculated_design(context& ctx, const design_boxes& boxes = {},
                             std::shared_ptr<const calculated_design_record> previous = nullptr);
 
@@ -31,8 +40,13 @@ std::shared_ptr<const calculated_design_record> release_calculated_design(contex
 std::shared_ptr<const port_design_record> designed_ports(const context& ctx);
 
 // Design Ports ended with both ports complete: the live port record becomes
-// the ports of the calculated design.
-void take_designed_ports(context& ctx);
+// the ports of the calculated design. When they are exactly the ports that
+// `previous` (without it, the ports held now) holds for this design, that
+// record stays, so that what was made from it stays usable.
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous = nullptr);
+
+// Design Ports from its start: the ports it may take again.
+std::shared_ptr<const designed_ports_record> release_designed_ports(context& ctx);
 
 // Clear Values, New, Open, the assist, a calculation that does not redesign
 // the ports and a Design Ports that stopped: no output uses ports until the

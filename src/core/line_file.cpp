@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,15 +259,14 @@ write_result write_file_atomically(const std::string& path, const std::string& b
     if (exists && !S_ISREG(old.st_mode))
         return write_in_place(target, bytes);
 
-    std::string tmpl = folder_of(target) + "/.pellucor-XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
+    std::string tmp;
+    const int fd = open_locked_temporary(folder_of(target), tmp);
     if (fd < 0)
         return {false, std::strerror(errno)};
-    std::string tmp(name.data());
-    auto fail = [&tmp](int error) {
+    // Removed while still locked, so that no sweep takes a name reused.
+    auto fail = [&tmp, fd](int error) {
         std::remove(tmp.c_str());
+        ::close(fd);
         return write_result{false, std::strerror(error)};
     };
     // mkstemp makes the file private: an existing file keeps its own
@@ -275,20 +275,45 @@ write_result write_file_atomically(const std::string& path, const std::string& b
     mode_t mask = umask(0);
     umask(mask);
     ::fchmod(fd, exists ? (old.st_mode & 0777) : (0666 & ~mask));
-    if (int error = write_all(fd, bytes)) {
-        ::close(fd);
+    if (int error = write_all(fd, bytes))
         return fail(error);
-    }
-    if (::fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        return fail(error);
-    }
-    if (::close(fd) != 0)
+    if (::fsync(fd) != 0)
         return fail(errno);
     if (std::rename(tmp.c_str(), target.c_str()) != 0)
         return fail(errno);
+    // The lock goes with the descriptor once the file has its name; what
+    // close could still report, fsync has already.
+    ::close(fd);
     return {true, {}};
+}
+
+int open_locked_temporary(const std::string& folder, std::string& name)
+{
+    // A sweep that locked the new file before this writer could has removed
+    // it: then another name. Each round needs a sweep of its own.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string tmpl = folder + "/.pellucor-XXXXXX";
+        const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        // A file system without locks: written as before, unguarded.
+        if (locked != 0) {
+            name = tmpl;
+            return fd;
+        }
+        struct stat ours {}, named {};
+        if (::fstat(fd, &ours) == 0 && ::lstat(tmpl.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
+            ours.st_ino == named.st_ino) {
+            name = tmpl;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 write_result write_line_file(const std::string& path, const std::vector<std::string>& lines,

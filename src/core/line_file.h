@@ -45,4 +45,12 @@ std::string utf8_to_windows1252(const std::string& text);
 // place, since renaming over it would replace the device itself.
 write_result write_file_atomically(const std::string& path, const std::string& bytes);
 
+// A new temporary ".pellucor-" and six letters or digits in folder, for a
+// file that is to replace another there: open for reading and writing,
+// closed on exec, and locked (flock, exclusive) while this descriptor stays
+// open, so that the start-up sweep of another running copy leaves it alone
+// (see remove_stale_temporaries). Keep it open until the file has its name.
+// Its name goes into `name`; -1 and errno when it cannot be made.
+int open_locked_temporary(const std::string& folder, std::string& name);
+
 } // namespace pellucor

@@ -10,18 +10,42 @@ inline constexpr text_pair profiles_not_calculated{
     "The rotor profiles have not been calculated. Press Calculate Profiles first.",
     "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."};
 
-// A re-read of the design window found a box or the unit changed since the
+// The same in assist mode ("Assist ON"), where Calculate Profiles cannot be
+// pressed.
+inline constexpr text_pair profiles_not_calculated_in_assist{
+    "The rotor profiles have not been calculated. Switch the assist off (Assist ON) and press Calculate Profiles.",
+    "Die Rotorprofile sind nicht berechnet. Schalten Sie die Hilfe aus (Assist ON) und drücken Sie Kalkulieren Sie "
+    "Profile."};
+
+// A re-read of the design window found a number it takes changed since the
 // last completed Calculate Profiles.
 inline constexpr text_pair design_changed{
     "The design has been changed since the rotor profiles were calculated. Press Calculate Profiles first.",
     "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Drücken Sie zuerst Kalkulieren Sie "
     "Profile."};
 
+// A re-read of the design window found the length unit alone switched
+// since the last completed Calculate Profiles: the same numbers would be
+// taken in the other unit.
+inline constexpr text_pair unit_changed{
+    "The unit has been changed since the rotor profiles were calculated. Switch it back, or enter the values in "
+    "the new unit and press Calculate Profiles.",
+    "Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen Sie sie zurück, oder geben Sie die "
+    "Werte in der neuen Einheit ein und drücken Sie Kalkulieren Sie Profile."};
+
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.
 inline constexpr text_pair ports_not_designed{
     "The ports have not been designed for this rotor set. Press Design ports first.",
     "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
+
+// A groove output while the designed ports hold no groove: their Design
+// Ports ran without the Metering Groove box or the groove failed.
+inline constexpr text_pair groove_not_designed{
+    "The metering groove was not designed by the last Design ports. Tick Metering Groove and press Design "
+    "ports first.",
+    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie Messenrille und drücken Sie "
+    "zuerst Zug Portiert."};
 
 // A result of the performance grid while the grid is of another design.
 inline constexpr text_pair performance_not_calculated{

@@ -86,8 +86,9 @@ struct port_design_record {
     std::int32_t outlet_last = 0;
     std::int32_t groove_last = 0;
     std::int32_t groove_mouth_last = 0;
-    // The groove outline is the last Design Ports' own (it designs the
-    // groove only when its box is ticked).
+    // The groove is the last Design Ports' own (it designs the groove only
+    // when its box is ticked); ports designed without one hold every groove
+    // field as at start, and the groove outputs refuse them.
     bool groove_designed = false;
     std::int32_t inlet_fillet_start_si = 0, inlet_fillet_start_ei = 0;
     std::int32_t inlet_fillet_start_eo = 0, inlet_fillet_start_so = 0;

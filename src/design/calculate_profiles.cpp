@@ -1,6 +1,8 @@
 #include "design/calculate_profiles.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/calculated_design.h"
 #include "core/checked.h"
@@ -202,8 +204,17 @@ void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out)
     view.inner_angle = 0;
 
     try {
-        // A changed eccentricity or inner root brings the root back to its minimum.
-        if (text_to_number(b.ecc) == d.eccentricity && text_to_number(b.radinnroot) == d.inner_root_radius) {
+        // A changed eccentricity or inner root brings the root back to its
+        // minimum. The stored values are compared as typed (as a project's
+        // reader stores them) and, in the unit of the last calculation, as
+        // stored: a calculation again in inches keeps the root it settled.
+        const double length = b.inches ? mm_per_inch : 1.0;
+        const bool same_unit = previous && previous->boxes.inches == b.inches;
+        auto unchanged = [&](const std::string& box, double stored) {
+            const double typed = text_to_number(box);
+            return typed == stored || (same_unit && typed * length == stored);
+        };
+        if (unchanged(b.ecc, d.eccentricity) && unchanged(b.radinnroot, d.inner_root_radius)) {
             d.outer_root_radius = text_to_number(b.outer_root);
         } else {
             d.outer_root_radius = 0;
@@ -279,9 +290,7 @@ void reread_design_inputs(rotor_design_record& d, rotor_profiles_record& p, cons
         return;
     }
     const bool typed = form == reread_form::as_typed;
-    auto number = [typed](const std::string& text) {
-        return typed ? box_to_number(without_blanks(text)) : box_to_number(text);
-    };
+    auto number = [typed](const std::string& text) { return typed ? typed_box_number(text) : box_to_number(text); };
     const bool convert = inches && !typed;
     const double length = convert ? mm_per_inch : 1.0;
     d.num_lobes = round_half_even32(number(b.numlobes));
@@ -300,45 +309,96 @@ void reread_design_inputs(rotor_design_record& d, rotor_profiles_record& p, cons
     derive_rotor_geometry(d, p, derive_form::outer_lobe_tip);
 }
 
-std::span<const design_box> boxes_read_by(reread_form form)
+double typed_box_number(std::string_view text) { return box_to_number(without_blanks(text)); }
+
+reread_list boxes_read_by(reread_form form, bool inches)
 {
     using B = design_box;
     static constexpr design_box design_ports[] = {B::numlobes, B::ecc,        B::clearn,      B::radouter,
                                                   B::thick,    B::radinnroot, B::shaftdiameter, B::maxdiameter,
                                                   B::axial_clear, B::coarseness, B::minmaterial};
+    // The last three are read in inches only.
     static constexpr design_box outer_rotor[] = {B::numlobes,   B::ecc,        B::radouter,     B::thick,
                                                  B::radinnroot, B::clearn,     B::fillet,       B::outer_root,
                                                  B::shaftdiameter, B::maxdiameter, B::axial_clear};
+    const std::span<const design_box> outer(outer_rotor);
     switch (form) {
-    case reread_form::design_ports: return design_ports;
+    case reread_form::design_ports: return {design_ports};
     case reread_form::outer_rotor: break;
-    case reread_form::as_typed: return std::span(outer_rotor).first(8);
+    case reread_form::as_typed: return {outer.first(8), box_reading::blanks_skipped};
     }
-    return outer_rotor;
+    return {inches ? outer : outer.first(8)};
+}
+
+std::optional<double> reread_number(const reread_list& read, design_box box, const std::string& text)
+{
+    std::optional<double> number;
+    switch (read.reading) {
+    case box_reading::commas_as_points: number = box_to_number(text); break;
+    case box_reading::blanks_skipped: number = typed_box_number(text); break;
+    case box_reading::regional:
+        number = box == design_box::outer_root ? std::optional(text_to_number_skipping_blanks(text))
+                                               : regional_to_number(text, read.separator);
+        break;
+    }
+    if (!number)
+        return std::nullopt;
+    try {
+        if (box == design_box::numlobes)
+            return read.lobe_bits == 16 ? round_half_even16(*number) : round_half_even32(*number);
+        if (box == design_box::coarseness)
+            return round_half_even16(*number);
+    } catch (const calc_error&) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+namespace {
+// One number the same as another to the last bit (0 and -0 differ: a
+// routine given either may write a different file); a text the re-read
+// fails on the same only as the same text.
+bool same_number(const std::optional<double>& a, const std::optional<double>& b, const std::string& text_a,
+                 const std::string& text_b)
+{
+    if (a && b)
+        return std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
+    return !a && !b && text_a == text_b;
+}
+} // namespace
+
+reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                               const reread_list& read)
+{
+    // A builder that reads no box works from the records in either unit.
+    if (read.boxes.empty())
+        return reread_finding::as_calculated;
+    for (design_box b : read.boxes) {
+        const std::string& then = box_text(calculated.boxes, b);
+        const std::string& typed = box_text(now, b);
+        if (!same_number(reread_number(read, b, typed), reread_number(read, b, then), typed, then))
+            return reread_finding::design_changed;
+    }
+    return inches == calculated.boxes.inches ? reread_finding::as_calculated : reread_finding::unit_changed;
 }
 
 bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                         std::span<const design_box> read)
+                         const reread_list& read)
 {
-    // A builder that reads no box works from the records in either unit.
-    if (read.empty())
-        return true;
-    if (inches != calculated.boxes.inches)
-        return false;
-    for (design_box b : read)
-        if (box_text(now, b) != box_text(calculated.boxes, b))
-            return false;
-    return true;
+    return compare_rereads(calculated, now, inches, read) == reread_finding::as_calculated;
 }
 
 const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
-                                std::span<const design_box> read)
+                                const reread_list& read)
 {
     if (!calculated)
         return &output_texts::profiles_not_calculated;
-    if (!boxes_as_calculated(*calculated, now, inches, read))
-        return &output_texts::design_changed;
-    return nullptr;
+    switch (compare_rereads(*calculated, now, inches, read)) {
+    case reread_finding::as_calculated: return nullptr;
+    case reread_finding::unit_changed: return &output_texts::unit_changed;
+    case reread_finding::design_changed: break;
+    }
+    return &output_texts::design_changed;
 }
 
 void reread_design_inputs(context& ctx, const design_boxes& b)

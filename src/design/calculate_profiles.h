@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/context.h"
@@ -73,30 +74,70 @@ enum class reread_form {
     as_typed,
 };
 
-// The boxes a re-read of that form takes (the outer rotor's in inches too).
-std::span<const design_box> boxes_read_by(reread_form form);
+// How a re-read takes the number of a box from its text.
+enum class box_reading {
+    // Commas read as points, then the leading number (box_to_number).
+    commas_as_points,
+    // Blanks anywhere skipped first, then as commas_as_points.
+    blanks_skipped,
+    // A whole number under the regional separator, the outer root by its
+    // leading number with blanks skipped and commas ending it (the older
+    // tool path drawn in AutoCAD).
+    regional,
+};
+
+// One re-read of the design window: the boxes it takes in the unit at hand,
+// and how it reads them.
+struct reread_list {
+    std::span<const design_box> boxes;
+    box_reading reading = box_reading::commas_as_points;
+    // The lobe count is rounded to a whole number of this many bits.
+    int lobe_bits = 32;
+    // The regional decimal separator (regional reading only).
+    char separator = '.';
+};
+
+// A box's number as the re-reads that skip blanks take it.
+double typed_box_number(std::string_view text);
+
+// The boxes a re-read of that form takes in that unit.
+reread_list boxes_read_by(reread_form form, bool inches);
+
+// The number a re-read takes from a box, as it stores it: the lobe count
+// and the drawing resolution rounded, a length in the unit typed; nothing
+// where the re-read fails on the text (a count beyond its integer, a text
+// that is no regional number).
+std::optional<double> reread_number(const reread_list& read, design_box box, const std::string& text);
+
+// What a re-read would find against the calculation of `calculated`: every
+// box it takes gives the number it gave then (the text may differ: "3,5",
+// " 3.50" and "3.5" are one number) and the unit is the same; or the unit
+// alone has changed; or a number has. With no box listed nothing is read
+// again, and the unit does not count.
+enum class reread_finding { as_calculated, unit_changed, design_changed };
+reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                               const reread_list& read);
 
 // Whether the boxes listed and the unit (inches as the re-read will take
-// them) still stand as the calculation of `calculated` left them; with no
-// box listed nothing is read again, and the unit does not count. What the
-// calculation wrote into a box itself never counts as an edit.
+// them) still stand as the calculation of `calculated` left them, by the
+// numbers the re-read takes.
 bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                         std::span<const design_box> read);
+                         const reread_list& read);
 inline bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                                 reread_form form)
 {
-    return boxes_as_calculated(calculated, now, inches, boxes_read_by(form));
+    return boxes_as_calculated(calculated, now, inches, boxes_read_by(form, inches));
 }
 
 // Why a re-read cannot work from the calculated design: there is none (the
-// profiles message), or the boxes or the unit changed since (the design
-// message); nullptr when it can.
+// profiles message), a number it takes changed since (the design message),
+// or the unit alone changed (the unit message); nullptr when it can.
 const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
-                                std::span<const design_box> read);
+                                const reread_list& read);
 inline const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now,
                                        bool inches, reread_form form)
 {
-    return reread_refusal(calculated, now, inches, boxes_read_by(form));
+    return reread_refusal(calculated, now, inches, boxes_read_by(form, inches));
 }
 
 // The one re-read of the design window: every box by its leading number

@@ -538,7 +538,8 @@ void design_window::reread_design_inputs() { pellucor::reread_design_inputs(fram
 const text_pair* design_window::reread_refusal(reread_form form) const
 {
     const design_boxes now = read_boxes();
-    return pellucor::reread_refusal(calculated_design(frame_.ctx()), now, now.inches, form);
+    const text_pair* refused = pellucor::reread_refusal(calculated_design(frame_.ctx()), now, now.inches, form);
+    return refused ? &in_mode_words(*refused, frame_.ctx()) : nullptr;
 }
 
 // ---- Calculate Profiles ------------------------------------------------------
@@ -667,6 +668,7 @@ void design_window::set_normal_colours()
 void design_window::toggle_assist()
 {
     const bool to_normal = Des_assist_check->text() != QString::fromUtf8(T::assist_off);
+    frame_.ctx().app_state.assist_mode = !to_normal;
     if (to_normal) {
         Des_assist_check->setText(QString::fromUtf8(T::assist_off));
         designer->setEnabled(false);
@@ -684,6 +686,7 @@ void design_window::reset_assist()
 {
     Des_assist_check->setChecked(false);
     Des_assist_check->setText(QString::fromUtf8(T::assist_off));
+    frame_.ctx().app_state.assist_mode = false;
     designer->setEnabled(false);
     Calc->setEnabled(true);
     set_normal_colours();

@@ -148,23 +148,29 @@ outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& 
     const double scale = inches ? mm_per_inch : 1.0;
     auto shown = [&](double mm) { return inches ? mm / mm_per_inch : mm; };
     auto read_box = [&] { return text_to_number(out.outer_root_text) * scale; };
+    // A radius written into the box is the radius the box reads back, so
+    // that the next calculation on the same box settles the same root; a
+    // bound counts as reached by the text it is written as.
+    auto written = [&](double mm) { return text_to_number(box_number_text(shown(mm))) * scale; };
+    auto settle_at = [&](double mm) {
+        out.outer_root_text = box_number_text(shown(mm));
+        root = read_box();
+    };
 
     const double hi = outer_root_max(ctx);
     if (outer_root_text.empty()) {
-        root = outer_root_min(ctx);
-        out.outer_root_text = box_number_text(shown(root));
+        settle_at(outer_root_min(ctx));
     } else {
-        if (read_box() > hi) {
+        if (read_box() > std::max(hi, written(hi))) {
             out.messages.push_back(std::string(design_texts::max_outer_root.en) + joined_number_text(shown(hi), ctx.app_state.decimal_separator));
             out.outer_root_text = box_number_text(shown(hi));
         }
         root = read_box();
     }
     const double lo = outer_root_min(ctx);
-    if (lo > root) {
-        root = lo;
+    if (std::min(lo, written(lo)) > root) {
         out.messages.push_back(std::string(design_texts::min_outer_root.en) + joined_number_text(shown(lo), ctx.app_state.decimal_separator));
-        out.outer_root_text = box_number_text(shown(lo));
+        settle_at(lo);
     }
     return out;
 }

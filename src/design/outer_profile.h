@@ -21,7 +21,9 @@ struct outer_root_settlement {
 };
 
 // Reads the outer_root box text (inches when `inches`), e, A, r1, Ro, R;
-// writes outer_root_radius in mm. Never fails.
+// writes outer_root_radius in mm: always the number the box's text as it
+// leaves it reads back, so that settling again on that text changes
+// nothing and says nothing. Never fails.
 outer_root_settlement settle_outer_root_radius(context& ctx, const std::string& outer_root_text,
                                                bool inches);
 

@@ -83,14 +83,18 @@ using port_outline = std::function<std::optional<std::vector<dxf_vertex>>(const 
 
 // The port drawings: the ports designed for the calculated design, held
 // with it until the drawing is written; without them the ports message and
-// no dialog.
+// no dialog. The groove's drawing needs a groove of their own Design Ports.
 void write_port_dxf(context& ctx, dialogs& dlg, const char* title_suffix, std::string app_state_record::*path_slot,
-                    const port_outline& outline)
+                    const port_outline& outline, bool of_groove = false)
 {
     dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
         const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
         if (!ports) {
             dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+            return;
+        }
+        if (of_groove && !ports->groove_designed) {
+            dlg.message(pick(output_texts::groove_not_designed, ctx.app_state.ui_language));
             return;
         }
         write_drawing(ctx, dlg, calculated,
@@ -153,8 +157,9 @@ void write_outlet_port_dxf(context& ctx, dialogs& dlg)
 
 void write_metering_groove_dxf(context& ctx, dialogs& dlg)
 {
-    write_port_dxf(ctx, dlg, T::metering_groove_title, nullptr,
-                   [](const port_design_record& p) { return groove_outline_vertices(p); });
+    write_port_dxf(
+        ctx, dlg, T::metering_groove_title, nullptr,
+        [](const port_design_record& p) { return groove_outline_vertices(p); }, true);
 }
 
 std::optional<bool> metering_groove_entry_enabled(std::int16_t groove_box_value)

@@ -23,8 +23,9 @@ void write_inner_rotor_dxf(context& ctx, dialogs& dlg);
 // told, without the dialog.
 void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes);
 // The port and groove outlines of the ports designed for the calculated
-// design (without them the ports message, and no dialog); once a path is
-// chosen the CNC resolution becomes six decimals.
+// design (without them the ports message, and no dialog; the groove also
+// refuses ports whose Design Ports designed no groove, with the groove
+// message); once a path is chosen the CNC resolution becomes six decimals.
 void write_inlet_port_dxf(context& ctx, dialogs& dlg);
 void write_outlet_port_dxf(context& ctx, dialogs& dlg);
 void write_metering_groove_dxf(context& ctx, dialogs& dlg);

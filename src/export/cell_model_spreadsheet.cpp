@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "export/export_texts.h"
 
@@ -151,11 +152,11 @@ std::pair<workbook_model*, chart_model*> cell_model_spreadsheet::chart_of(chart_
 
 void cell_model_spreadsheet::show_changed()
 {
+    // Shown once per change, whether it could be or not: a workbook that no
+    // program opened stays as it was, and the next one is shown by its own name.
     for (workbook_model& b : books_)
-        if (b.changed) {
+        if (std::exchange(b.changed, false))
             show(b);
-            b.changed = false;
-        }
 }
 
 void cell_model_spreadsheet::GetObject(const std::string& app_class)

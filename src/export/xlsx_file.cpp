@@ -140,21 +140,20 @@ bool system_failure(lxw_error e)
 }
 
 // A file of our own beside the target, made by mkstemp so that no name
-// planted there is followed; removed unless it is renamed.
+// planted there is followed, and locked against another copy's start-up
+// sweep until it is renamed or removed; removed unless it is renamed.
 class temporary_file {
 public:
     explicit temporary_file(const std::string& target)
     {
         const std::size_t slash = target.find_last_of('/');
-        std::string pattern =
-            (slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash)) +
-            "/.pellucor-XXXXXX";
-        fd_ = mkstemp(pattern.data());
+        fd_ = open_locked_temporary(
+            slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash), name_);
         if (fd_ < 0) {
             error_ = errno;
+            name_.clear();
             return;
         }
-        name_ = pattern;
         // As the core writer does: an existing file keeps its permissions,
         // a new one gets the usual ones.
         struct stat old {};
@@ -163,12 +162,13 @@ public:
         ::fchmod(fd_, ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 0777)
                                                                                 : (0666 & ~mask));
     }
+    // Removed while still locked; the lock goes with the descriptor.
     ~temporary_file()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
         if (!name_.empty())
             ::unlink(name_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     temporary_file(const temporary_file&) = delete;
     temporary_file& operator=(const temporary_file&) = delete;

@@ -213,7 +213,7 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     refused.boxes = controls.boxes;
     const calculated_design_record* calculated = calculated_design(ctx);
     if (!calculated) {
-        refused.message = pick(output_texts::profiles_not_calculated, lang);
+        refused.message = pick(profiles_refusal(ctx), lang);
         return refused;
     }
     // A thickness typed since the calculation never meets its design.

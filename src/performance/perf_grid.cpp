@@ -16,7 +16,7 @@ const calculated_design_record* grid_design(const context& ctx)
 const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
 {
     if (!calculated_design(ctx))
-        return &output_texts::profiles_not_calculated;
+        return &profiles_refusal(ctx);
     if (!grid_design(ctx))
         return &output_texts::performance_not_calculated;
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);

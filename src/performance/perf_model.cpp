@@ -20,7 +20,7 @@ const text_pair* thickness_refusal(const calculated_design_record& calculated, c
     static constexpr design_box read[] = {design_box::thick};
     design_boxes now;
     now.thick = controls.thick;
-    return reread_refusal(&calculated, now, inches, read);
+    return reread_refusal(&calculated, now, inches, reread_list{read});
 }
 
 } // namespace pellucor

@@ -14,7 +14,7 @@ namespace pellucor {
 std::shared_ptr<const calculated_design_record> calculated_or_refuse(const context& ctx, dialogs& dlg)
 {
     if (!calculated_design(ctx)) {
-        dlg.message(pick(output_texts::profiles_not_calculated, ctx.app_state.ui_language));
+        dlg.message(pick(profiles_refusal(ctx), ctx.app_state.ui_language));
         return nullptr;
     }
     return ctx.calculated;

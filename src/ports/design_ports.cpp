@@ -139,7 +139,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
 
     // From here on the ports are of no design until both are complete.
     ctx.port_design.groove_designed = false;
-    end_designed_ports(ctx);
+    std::shared_ptr<const designed_ports_record> previous = release_designed_ports(ctx);
     r.inlet = design_inlet_port(ctx, boxes, session);
     if (session.ended)
         return r;
@@ -151,8 +151,14 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         r.groove = design_metering_groove(ctx, boxes, session);
         ctx.port_design.groove_designed = r.groove->completed;
     }
-    if (r.inlet.inlet_completed && r.outlet.outlet_completed)
-        take_designed_ports(ctx);
+    if (r.inlet.inlet_completed && r.outlet.outlet_completed) {
+        // Ports designed without a groove of their own hold none: an
+        // earlier design's groove is never written as theirs. The inlet's
+        // drawing has already taken its lines from the view.
+        if (!ctx.port_design.groove_designed)
+            clear_groove(ctx.port_design);
+        take_designed_ports(ctx, std::move(previous));
+    }
     return r;
 }
 

@@ -288,6 +288,48 @@ groove_drawing build_groove_outline(port_design_record& pd, const groove_working
     return d;
 }
 
+void clear_groove(port_design_record& pd)
+{
+    const port_design_record none;
+    std::fill(pd.groove_x.begin(), pd.groove_x.end(), 0.0);
+    std::fill(pd.groove_y.begin(), pd.groove_y.end(), 0.0);
+    pd.metering_groove_width = none.metering_groove_width;
+    pd.metering_groove_depth = none.metering_groove_depth;
+    pd.groove_last = none.groove_last;
+    pd.groove_mouth_last = none.groove_mouth_last;
+    pd.groove_designed = none.groove_designed;
+    pd.groove_ext_inner_index = none.groove_ext_inner_index;
+    pd.groove_far_fi_index = none.groove_far_fi_index;
+    pd.groove_far_fo_index = none.groove_far_fo_index;
+    pd.groove_ext_outer_index = none.groove_ext_outer_index;
+    pd.groove_fillet_radius = none.groove_fillet_radius;
+    pd.groove_inner_r = none.groove_inner_r;
+    pd.groove_outer_r = none.groove_outer_r;
+    pd.groove_mouth_inner_x = none.groove_mouth_inner_x;
+    pd.groove_mouth_inner_y = none.groove_mouth_inner_y;
+    pd.groove_mouth_outer_x = none.groove_mouth_outer_x;
+    pd.groove_mouth_outer_y = none.groove_mouth_outer_y;
+    pd.groove_ext_inner_x = none.groove_ext_inner_x;
+    pd.groove_ext_inner_y = none.groove_ext_inner_y;
+    pd.groove_ext_outer_x = none.groove_ext_outer_x;
+    pd.groove_ext_outer_y = none.groove_ext_outer_y;
+    pd.groove_corner_fi_x = none.groove_corner_fi_x;
+    pd.groove_corner_fi_y = none.groove_corner_fi_y;
+    pd.groove_corner_fo_x = none.groove_corner_fo_x;
+    pd.groove_corner_fo_y = none.groove_corner_fo_y;
+    pd.groove_tan_fi_arc_x = none.groove_tan_fi_arc_x;
+    pd.groove_tan_fi_arc_y = none.groove_tan_fi_arc_y;
+    pd.groove_tan_fi_line_x = none.groove_tan_fi_line_x;
+    pd.groove_tan_fi_line_y = none.groove_tan_fi_line_y;
+    pd.groove_tan_fo_line_x = none.groove_tan_fo_line_x;
+    pd.groove_tan_fo_line_y = none.groove_tan_fo_line_y;
+    pd.groove_tan_fo_arc_x = none.groove_tan_fo_arc_x;
+    pd.groove_tan_fo_arc_y = none.groove_tan_fo_arc_y;
+    pd.groove_mid_r = none.groove_mid_r;
+    pd.groove_mouth_inner_angle = none.groove_mouth_inner_angle;
+    pd.groove_mouth_outer_angle = none.groove_mouth_outer_angle;
+}
+
 groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_session& session)
 {
     groove_outcome out;

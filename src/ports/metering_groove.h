@@ -61,6 +61,10 @@ struct groove_outcome {
     std::optional<groove_drawing> drawing;
 };
 
+// No groove in the record: every groove field as at start. Outputs made
+// from ports designed without the groove then hold no earlier groove.
+void clear_groove(port_design_record& pd);
+
 // The groove routine: clears the groove, reads width and length, re-reads
 // the design inputs, builds the geometry and the outline.
 groove_outcome design_metering_groove(context& ctx, port_boxes& boxes, port_session& session);

@@ -51,23 +51,22 @@ double length_of(const std::string& text, int length_units)
     return length_units == 2 ? checked(v * mm_per_inch) : v;
 }
 
-// An empty start box takes the chamber angle, shown to two decimals.
+// An empty start box takes the chamber angle, shown to two decimals. The
+// angle designed with is the one the box reads back, so that designing
+// again on the same boxes gives the same ports.
 double start_angle(std::string& box, double chamber_angle)
 {
-    if (box.empty()) {
+    if (box.empty())
         box = two_decimal_text(chamber_angle);
-        return chamber_angle;
-    }
     return text_to_number_skipping_blanks(box);
 }
 
-// An empty end box takes 180 minus the chamber angle.
+// An empty end box takes 180 minus the chamber angle's two decimals, read
+// back as the start's.
 double end_angle(std::string& box, double chamber_angle)
 {
-    if (box.empty()) {
+    if (box.empty())
         box = box_number_text(180 - truncate2(chamber_angle));
-        return 180 - chamber_angle;
-    }
     return text_to_number_skipping_blanks(box);
 }
 

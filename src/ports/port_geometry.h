@@ -61,6 +61,7 @@ struct port_input_result {
 // Input stage of a port routine before the re-read of the design inputs:
 // empty angle boxes get the chamber-angle defaults (written back), the inlet
 // refills the four radius boxes that read 0, inches become millimetres.
+// Every value is read from its box as the stage leaves it, defaults too.
 port_input_result read_port_inputs(port_side side, port_boxes& boxes, int length_units,
                                    const design_results_record& results,
                                    const rotor_design_record& rotor);

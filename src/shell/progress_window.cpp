@@ -198,7 +198,13 @@ void frame_progress::show_progress(const std::optional<std::string>& stage)
 void frame_progress::set_progress(float value, const std::string& text, bool repaint)
 {
     if (in_gui_thread()) {
-        latest_->show_waiting(frame_);
+        {
+            // This value is the latest: one waiting from beside goes, and
+            // a report from beside is compared with this one.
+            std::lock_guard lock(latest_->mutex);
+            latest_->waiting = false;
+            latest_->last_set.emplace(value, text);
+        }
         pellucor::set_progress(frame_, value, text, repaint);
         return;
     }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,36 @@ bool own_entry(const fs::path& p, mode_t type)
     return ::lstat(p.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type && st.st_uid == ::geteuid();
 }
 
+// A writer holds its temporary locked from its making to its rename
+// (open_locked_temporary): one that this sweep can lock is written by
+// nobody. The lock is held while the name is checked and removed, so that
+// the writer, whose own lock waits meanwhile, finds its file gone and takes
+// another. A file that cannot be locked stays.
+bool remove_if_unlocked(const fs::path& p, fs::file_time_type started)
+{
+    int fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A temporary of a read-only file (its permissions are the file's).
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct closer {
+        int fd;
+        ~closer() { ::close(fd); }
+    } guard{fd};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid() ||
+        ::lstat(p.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return false;
+    std::error_code time_ec;
+    const fs::file_time_type changed = fs::last_write_time(p, time_ec);
+    if (time_ec || changed >= started)
+        return false;
+    return ::unlink(p.c_str()) == 0;
+}
+
 void sweep(const fs::path& folder, fs::file_time_type started, std::vector<std::string>& removed)
 {
     std::error_code ec;
@@ -41,12 +73,7 @@ void sweep(const fs::path& folder, fs::file_time_type started, std::vector<std::
         const fs::path& p = it->path();
         if (!is_own_temporary_name(p.filename().string()) || !own_entry(p, S_IFREG))
             continue;
-        std::error_code time_ec;
-        const fs::file_time_type changed = fs::last_write_time(p, time_ec);
-        if (time_ec || changed >= started)
-            continue;
-        std::error_code remove_ec;
-        if (fs::remove(p, remove_ec))
+        if (remove_if_unlocked(p, started))
             removed.push_back(p.string());
     }
 }

@@ -22,7 +22,8 @@ bool is_own_private_folder_name(const std::string& name);
 // the folders it writes into: the program folder, the projects folder, its
 // cad folder, the images folder and GT_files, and each private folder of
 // its own in temp_folder. Only regular files of the user's own with a
-// temporary's name go; links, folders, other names and other folders stay.
+// temporary's name go; links, folders, other names and other folders stay,
+// and so does a temporary that a running copy holds locked while it writes.
 // Returns the paths removed.
 std::vector<std::string> remove_stale_temporaries(const std::string& program_folder, const std::string& temp_folder,
                                                   std::filesystem::file_time_type started);

@@ -53,11 +53,7 @@ inline constexpr text_pair inlet_not_designed{
 inline constexpr text_pair outlet_not_designed{
     "The outlet port has not been designed. Press Design ports first.",
     "Der Auslassanschluss ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};
-inline constexpr text_pair groove_not_designed{
-    "The metering groove was not designed by the last Design ports. Tick Metering Groove and press Design "
-    "ports first.",
-    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie Messenrille und drücken Sie "
-    "zuerst Zug Portiert."};
+inline constexpr const text_pair& groove_not_designed = output_texts::groove_not_designed;
 // The GT-SUITE writers without a working folder.
 inline constexpr text_pair no_working_folder{"There is no working folder for the GT-SUITE files.",
                                              "Es gibt keinen Arbeitsordner für die GT-SUITE-Dateien."};

@@ -20,7 +20,7 @@ void write_step_file(context& ctx, dialogs& dlg, const text_pair* refusal, const
 {
     const int lang = ctx.app_state.ui_language;
     if (refusal) {
-        dlg.message(pick(*refusal, lang));
+        dlg.message(pick(in_mode_words(*refusal, ctx), lang));
         return;
     }
     const menu_file file{T::title_start + std::to_string(major_version) + T::title_end,
@@ -45,7 +45,7 @@ write_result write_gt_file(const context& ctx, const char* file_name, const text
         return r;
     }
     if (refusal) {
-        r.error = pick(*refusal, lang);
+        r.error = pick(in_mode_words(*refusal, ctx), lang);
         return r;
     }
     try {

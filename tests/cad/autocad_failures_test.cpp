@@ -4,7 +4,7 @@
 
 #include "autocad_fixture.h"
 #include "cad/autocad/autocad_texts.h"
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 
 namespace pellucor::test {
 
@@ -150,7 +150,7 @@ TEST(autocad_failures, builders_need_completed_profiles)
             ASSERT_EQ(b.ctx.design_results.profiles_ready, -1);
             autocad_run run = b.run();
             EXPECT_EQ(build(run), autocad_end::no_profiles);
-            EXPECT_EQ(b.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});
+            EXPECT_EQ(b.dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
             EXPECT_TRUE(b.progress.calls.empty());
             EXPECT_TRUE(b.acad->journal().empty());
         }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "catia_fixture.h"
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 
 namespace pellucor::test {
 
@@ -155,7 +155,7 @@ TEST(catia_failures, german_text_has_no_stage_and_profiles_are_needed_first)
             catia_run run = b.catia();
             EXPECT_EQ(build(run), catia_end::no_profiles);
             ASSERT_EQ(b.dlg.messages.size(), 1u);
-            EXPECT_EQ(b.dlg.messages[0].text, pick(cad_texts::profiles_needed, language));
+            EXPECT_EQ(b.dlg.messages[0].text, pick(output_texts::profiles_not_calculated, language));
             EXPECT_TRUE(b.progress.calls.empty());
             EXPECT_TRUE(b.cat->journal().empty());
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/output_texts.h"
+
 #include "catia_fixture.h"
 
 namespace pellucor::test {
@@ -134,32 +136,29 @@ TEST(catia_porting, journal_in_inches_keeps_the_sketch_spline_pad_order)
     EXPECT_EQ(lines_of(b.cat->journal(), "CreateControlPoint").at(0), first_inlet);
 }
 
-TEST(catia_porting, a_groove_ticked_without_its_outline_fails_with_what_was_made_left)
+// Ports designed without the groove, with the groove ticked: refused with
+// the groove message before CATIA is touched.
+TEST(catia_porting, a_groove_ticked_without_its_outline_is_refused_before_catia_is_touched)
 {
     catia_bench b("porting_no_groove", 1, false, {}, 10);
     ASSERT_TRUE(b.ready);
     ASSERT_EQ(b.ctx.port_design.groove_last, 0);
+    const int documents = b.cat->documents();
+    const std::size_t opened = b.desk.opened.size();
     for (int language : {1, 2}) {
         b.ctx.app_state.ui_language = language;
         b.dlg.messages.clear();
         b.progress.calls.clear();
         catia_run run = b.catia({false, false, false, true});
-        EXPECT_EQ(catia_draw_porting(run), catia_end::package_missing);
-        ASSERT_EQ(b.dlg.messages.size(), 1u);
-        EXPECT_EQ(b.dlg.messages[0].text,
-                  language == 2 ? "Sie müssen eine genehmigte Kopie des CATIA V5 haben, um anzusehen, die stabilen "
-                                  "Modelle. "
-                                : "You must have a licensed copy of CATIA V5 in order to view the solid models.");
-        EXPECT_EQ(b.progress.calls.back(), "close");
+        EXPECT_EQ(catia_draw_porting(run), catia_end::no_ports);
+        EXPECT_EQ(b.dlg.texts(), std::vector<std::string>{pick(output_texts::groove_not_designed, language)});
+        EXPECT_TRUE(b.progress.calls.empty());
     }
-    // Three sketches and the points so far; no spline, no solid.
     const std::vector<std::string> members = folded_members(b.cat->journal());
-    const std::vector<std::string> sketches{"Sketches.Add x2", "OpenEdition x2", "Sketches.Add", "OpenEdition"};
-    EXPECT_NE(std::search(members.begin(), members.end(), sketches.begin(), sketches.end()), members.end());
+    EXPECT_EQ(std::count(members.begin(), members.end(), "Sketches.Add"), 0);
     EXPECT_EQ(std::count(members.begin(), members.end(), "CreateSpline"), 0);
-    EXPECT_EQ(b.cat->documents(), 2);
-    EXPECT_TRUE(b.part(1).solids().empty());
-    EXPECT_EQ(b.desk.opened.size(), 2u);
+    EXPECT_EQ(b.cat->documents(), documents);
+    EXPECT_EQ(b.desk.opened.size(), opened);
 }
 
 } // namespace pellucor::test

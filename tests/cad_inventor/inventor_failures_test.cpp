@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 #include "inventor_fixture.h"
 
 namespace pellucor::test {
@@ -203,7 +203,7 @@ TEST(inventor_failures, builders_need_completed_profiles)
             b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
             inventor_run run = b.run();
             EXPECT_EQ(build(run).end, inventor_end::no_profiles);
-            EXPECT_EQ(b.messages(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});
+            EXPECT_EQ(b.messages(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
             EXPECT_TRUE(b.progress().empty());
             EXPECT_TRUE(b.inv->journal().empty());
         }

@@ -4,9 +4,10 @@
 // refuses before it touches anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
-#include "cad/cad_texts.h"
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
 
@@ -66,6 +67,54 @@ TEST(cad_packages, no_build_of_any_package_changes_the_design_records)
     }
 }
 
+// A builder refuses only the boxes its own steps read in millimetres: the
+// shaft none of them, the axial clearance the porting that stacks its far
+// face on it (AutoCAD's alone and with the assembly, CATIA's), the maximum
+// diameter those that take the ring from it as typed (Solid Edge's outer
+// rotor keeps the calculated one).
+TEST(cad_packages, each_builder_refuses_only_the_boxes_it_reads)
+{
+    packages_bench b("unread_boxes");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    using P = package;
+    using E = entry;
+    const struct {
+        const char* name;
+        std::function<void(design_boxes&)> edit;
+        std::vector<std::pair<P, E>> refusing;
+    } edits[] = {
+        {"the shaft and the axial clearance",
+         [](design_boxes& d) {
+             d.shaftdiameter = "12";
+             d.axial_clear = "0.07";
+         },
+         {{P::autocad, E::porting}, {P::autocad, E::assembly_and_ports}, {P::catia, E::porting}}},
+        {"the maximum diameter", [](design_boxes& d) { d.maxdiameter = "64"; },
+         {{P::autocad, E::outer_rotor}, {P::autocad, E::assembly}, {P::autocad, E::assembly_and_ports},
+          {P::catia, E::outer_rotor}, {P::catia, E::assembly}, {P::solidworks, E::outer_rotor},
+          {P::solidworks, E::assembly}, {P::solidworks, E::assembly_and_ports}}},
+    };
+    for (const auto& ed : edits) {
+        design_boxes edited = b.boxes;
+        ed.edit(edited);
+        for (package p : all_packages) {
+            for (entry e : entries_of(p)) {
+                if (!rereads_design_window(p, e))
+                    continue;
+                SCOPED_TRACE(std::string(ed.name) + ": " + package_name(p) + " " + entry_name(e));
+                const bool refused = std::find(ed.refusing.begin(), ed.refusing.end(), std::pair{p, e}) !=
+                                     ed.refusing.end();
+                b.base.dlg.messages.clear();
+                const build built = b.run(p, e, edited);
+                EXPECT_EQ(built.end, refused ? ending::design_changed : ending::built) << b.base.dlg.last_message();
+                if (refused) {
+                    EXPECT_EQ(built.journal_lines, 0u);
+                }
+            }
+        }
+    }
+}
+
 TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_build_where_read)
 {
     // Work and memory would grow with the count: each builder that reads
@@ -89,7 +138,7 @@ TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_bui
                 const build built = b.run(p, e, typed);
                 EXPECT_EQ(built.end, rereads_design_window(p, e) ? ending::design_changed : ending::failed);
                 ASSERT_EQ(b.base.dlg.messages.size(), 1u);
-                EXPECT_NE(b.base.dlg.last_message(), pick(cad_texts::profiles_needed, 1));
+                EXPECT_NE(b.base.dlg.last_message(), pick(output_texts::profiles_not_calculated, 1));
                 if (rereads_design_window(p, e)) {
                     EXPECT_EQ(b.base.dlg.last_message(), output_texts::design_changed.en);
                     EXPECT_EQ(built.journal_lines, 0u);
@@ -116,7 +165,7 @@ TEST(cad_packages, a_stopped_calculation_makes_every_builder_refuse)
                 b.base.dlg.messages.clear();
                 const build built = b.run(p, e);
                 EXPECT_EQ(built.end, ending::no_profiles);
-                EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, language)});
+                EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)});
                 EXPECT_EQ(built.journal_lines, 0u);
             }
         }

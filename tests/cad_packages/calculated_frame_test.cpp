@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 #include "core/calculated_design.h"
 #include "shell/project_name_dialog.h"
 #include "shell/qt_project_commands.h"
@@ -35,7 +35,7 @@ void expect_every_builder_refuses(calculated_frame& f)
             f.dlg.messages.clear();
             const build built = run_entry(site, p, e, boxes);
             EXPECT_EQ(built.end, ending::no_profiles);
-            EXPECT_EQ(f.dlg.texts(), std::vector<std::string>{pick(cad_texts::profiles_needed, 1)});
+            EXPECT_EQ(f.dlg.texts(), std::vector<std::string>{pick(output_texts::profiles_not_calculated, 1)});
             EXPECT_EQ(built.journal_lines, 0u);
         }
     }

@@ -11,6 +11,7 @@
 
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
+#include "ports/metering_groove.h"
 
 #include "packages_fixture.h"
 
@@ -129,6 +130,44 @@ TEST(cad_packages, a_port_build_holds_the_ports_it_started_from)
     // Each porting builder at least, with both meddlings.
     EXPECT_GE(meddled, 2 * static_cast<int>(std::size(all_packages)));
     EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
+}
+
+
+// Ports whose Design Ports designed no groove, with the groove ticked: every
+// port builder refuses with the groove message before it touches its
+// package; with the groove unticked they are built.
+TEST(cad_packages, with_the_groove_ticked_ports_designed_without_it_are_refused_untouched)
+{
+    packages_bench b("no_groove");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    ASSERT_TRUE(designed_ports(b.ctx())->groove_designed);
+    // As a Design Ports without the groove leaves them.
+    clear_groove(b.ctx().port_design);
+    ASSERT_TRUE(take_ports_as_designed(b.ctx()));
+    port_options unticked = all_options();
+    unticked.metering_groove = false;
+    for (int language : {1, 2}) {
+        b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
+        for (package p : all_packages)
+            for (entry e : port_entries_of(p)) {
+                SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
+                b.base.dlg.messages.clear();
+                b.base.progress.calls.clear();
+                const design_bytes before(b.ctx());
+                const build refused = b.run(p, e);
+                EXPECT_EQ(refused.end, ending::no_ports);
+                EXPECT_EQ(refused.journal_lines, 0u);
+                EXPECT_TRUE(b.base.progress.calls.empty());
+                EXPECT_EQ(b.base.dlg.texts(),
+                          std::vector<std::string>{pick(output_texts::groove_not_designed, language)});
+                EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+                if (language == 1) {
+                    b.base.dlg.messages.clear();
+                    EXPECT_EQ(run_entry(b.site, p, e, b.boxes, unticked).end, ending::built)
+                        << b.base.dlg.last_message();
+                }
+            }
+    }
 }
 
 } // namespace pellucor::test

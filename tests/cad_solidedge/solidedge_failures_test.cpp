@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 #include "cad/solidedge/solidedge_texts.h"
 
 #include "solidedge_fixture.h"
@@ -90,7 +90,7 @@ TEST(solidedge_failures, every_builder_needs_completed_profiles)
             b.ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             solidedge_run run = b.se_run();
             EXPECT_EQ(nb.run(run), solidedge_end::no_profiles);
-            EXPECT_EQ(b.dlg.texts(), (std::vector<std::string>{pick(cad_texts::profiles_needed, language)}));
+            EXPECT_EQ(b.dlg.texts(), (std::vector<std::string>{pick(output_texts::profiles_not_calculated, language)}));
             EXPECT_TRUE(b.progress.calls.empty());
             EXPECT_TRUE(b.se->journal().empty());
         }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "cad/cad_texts.h"
+#include "core/output_texts.h"
 #include "cad/solidworks/solidworks_texts.h"
 #include "solidworks_fixture.h"
 
@@ -63,7 +63,7 @@ TEST(solidworks_failures, without_completed_profiles_nothing_is_touched)
             solidworks_run run = b.run();
             EXPECT_EQ(nb.build(run), solidworks_end::no_profiles);
             ASSERT_EQ(b.base.dlg.messages.size(), 1u);
-            EXPECT_EQ(b.base.dlg.messages[0].text, pick(cad_texts::profiles_needed, language));
+            EXPECT_EQ(b.base.dlg.messages[0].text, pick(output_texts::profiles_not_calculated, language));
             EXPECT_TRUE(b.base.progress.calls.empty());
             EXPECT_TRUE(b.sw->journal().empty());
         }

@@ -23,6 +23,7 @@ struct cnc_checks : ::testing::Test {
         lobe_radius(8);
         ctx.port_design.port_fillet_radius = 2;
         ctx.port_design.metering_groove_width = 1.5;
+        ctx.port_design.groove_designed = true; // a groove of their own Design Ports
         b.machine_res = "0.0001";
     }
     void tick(cnc_file_kind k) { b.ticked[static_cast<int>(k)] = true; }
@@ -226,6 +227,12 @@ TEST_F(cnc_checks, size_limits_and_their_messages)
               "Max.werkzeuggröße, die entworfene Messenrille zu schneiden, ist 1.5mm.\rWählen Sie eine passende "
               "Werkzeuggröße aus");
     EXPECT_EQ(m3.emptied, cnc_box::groovetooltext);
+    // Ports designed without the groove hold no width to hold the tool to.
+    ctx.port_design.groove_designed = false;
+    b.groovetooltext = "1";
+    const cnc_check_outcome none = check();
+    EXPECT_EQ(none.message.value_or(""), output_texts::groove_not_designed.de);
+    EXPECT_FALSE(none.emptied);
 }
 
 // The live record may hold what another window read into it since (a lobe

@@ -408,7 +408,9 @@ TEST(cnc_design_source, running_out_of_memory_is_told_and_the_command_ends)
     acad_stand_in acad(dir / "cad");
     design_boxes boxes;
     context ctx = calculated_for_cnc(boxes);
-    // The port files are made from the empty port record as it stands.
+    // The port files are made from the empty port record as it stands,
+    // its groove taken as designed.
+    ctx.port_design.groove_designed = true;
     ASSERT_TRUE(take_ports_as_designed(ctx));
     std::vector<cnc_output> outputs;
     for (int k = 0; k < cnc_file_kinds; ++k)

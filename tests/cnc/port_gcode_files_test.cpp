@@ -275,16 +275,16 @@ TEST(port_gcode_files, inlet_layout_in_both_languages)
                             "//This file contains 1 sections.",
                             "//Section 1: Lower housing Inlet port//",
                             "X0.000Y0.000",
-                            "G01X15.1762Y-4.8935",
+                            "G01X15.1764Y-4.8932",
                             "//MOVE TOOL DOWN TO CUTTING DEPTH AT THIS POINT!!//",
-                            "G03X13.9607Y-5.4864R1",
-                            "G02X-13.0168Y-7.4540R15",
-                            "G03X-14.3486Y-7.0651R1",
-                            "G01X-19.4204Y-9.7199",
-                            "G03X-19.8042Y-11.1360R1",
-                            "G03X17.8756Y-6.7795R21",
-                            "G03X17.2139Y-5.4981R1",
-                            "G01X15.1762Y-4.8935",
+                            "G03X13.9608Y-5.4861R1",
+                            "G02X-13.0178Y-7.4523R15",
+                            "G03X-14.3495Y-7.0633R1",
+                            "G01X-19.4217Y-9.7175",
+                            "G03X-19.8057Y-11.1336R1",
+                            "G03X17.8756Y-6.7794R21",
+                            "G03X17.2140Y-5.4980R1",
+                            "G01X15.1764Y-4.8932",
                             "//MOVE TOOL UP OUT OF PORT AT THIS POINT!!//",
                             "",
                             "",
@@ -314,8 +314,8 @@ TEST(port_gcode_files, inlet_layout_in_both_languages)
     EXPECT_EQ(de.lines[22], "//Section 2: Shadow Inlet port//");
     EXPECT_EQ(de.lines[23], "//Use port depth of 10-20% of main port//");
     EXPECT_EQ(de.lines[24], "X0.000Y0.000");
-    EXPECT_EQ(de.lines[25], "G01X-15.1762Y-4.8935");
-    EXPECT_EQ(de.lines[27], "G02X-13.9607Y-5.4864R1");
+    EXPECT_EQ(de.lines[25], "G01X-15.1764Y-4.8932");
+    EXPECT_EQ(de.lines[27], "G02X-13.9608Y-5.4861R1");
     EXPECT_EQ(de.lines[35], "//BEWEGEN Sie WERKZEUG NACH OBEN AUS HAFEN JETZT!!//");
     // The moves are the English file's.
     for (std::size_t k = 7; k < 18; ++k) {
@@ -362,16 +362,16 @@ TEST(port_gcode_files, outlet_with_groove_german_inches)
     const std::vector<std::string> lower(r.lines.begin() + 7, r.lines.begin() + 22);
     EXPECT_EQ(lower, (std::vector<std::string>{
                          "X0.000Y0.000",
-                         "G01X0.5975Y0.1927",
+                         "G01X0.5975Y0.1926",
                          down,
                          "G02X0.5496Y0.2160R0.0393700787401575",
-                         "G03X-0.5125Y0.2935R0.590551181102362",
-                         "G02X-0.5649Y0.2782R0.0393700787401575",
-                         "G01X-0.7646Y0.3827",
-                         "G02X-0.7797Y0.4384R0.0393700787401575",
+                         "G03X-0.5125Y0.2934R0.590551181102362",
+                         "G02X-0.5649Y0.2781R0.0393700787401575",
+                         "G01X-0.7646Y0.3826",
+                         "G02X-0.7798Y0.4383R0.0393700787401575",
                          "G02X0.7038Y0.2669R0.826771653543307",
                          "G02X0.6777Y0.2165R0.0393700787401575",
-                         "G01X0.5975Y0.1927",
+                         "G01X0.5975Y0.1926",
                          up,
                          "",
                          "",
@@ -383,16 +383,16 @@ TEST(port_gcode_files, outlet_with_groove_german_inches)
     EXPECT_EQ(groove, (std::vector<std::string>{
                           "//Teilen Sie 2: Messenrillenprofil//",
                           "X0.000Y0.000",
-                          "G01X-0.6484Y0.3222",
+                          "G01X-0.6484Y0.3221",
                           down,
-                          "G03X-0.6806Y0.2519R0.6890",
-                          "G02X-0.7056Y0.2406R0.0197",
-                          "G01X-0.7056Y0.2406",
-                          "G02X-0.7173Y0.2663R0.0197",
-                          "G02X-0.6832Y0.3405R0.7283",
-                          "G02X-0.6715Y0.3617R0.7283",
-                          "G01X-0.6373Y0.3423",
-                          "G03X-0.6484Y0.3222R0.6890",
+                          "G03X-0.6807Y0.2519R0.6890",
+                          "G02X-0.7056Y0.2405R0.0197",
+                          "G01X-0.7056Y0.2405",
+                          "G02X-0.7173Y0.2662R0.0197",
+                          "G02X-0.6833Y0.3404R0.7283",
+                          "G02X-0.6716Y0.3616R0.7283",
+                          "G01X-0.6373Y0.3422",
+                          "G03X-0.6484Y0.3221R0.6890",
                           up,
                           "",
                           "",
@@ -401,7 +401,7 @@ TEST(port_gcode_files, outlet_with_groove_german_inches)
     // After the groove's closing arc the datum is reached by a straight move.
     EXPECT_EQ(r.lines[38], "//Teilen Sie 3: Oberer Gehäuse Auslauf Hafen//");
     EXPECT_EQ(r.lines[39], "G01X0.000Y0.000");
-    EXPECT_EQ(r.lines[40], "G01X-0.5975Y0.1927");
+    EXPECT_EQ(r.lines[40], "G01X-0.5975Y0.1926");
     EXPECT_EQ(r.lines[42], "G03X-0.5496Y0.2160R0.0393700787401575");
     EXPECT_EQ(r.lines[50], up);
     EXPECT_EQ(r.lines.back(), "");
@@ -468,8 +468,9 @@ TEST(port_gcode_files, moves_lie_on_the_port_outlines)
 }
 
 // No port designed since start: the file is refused. The empty record
-// taken as designed ports: every point and radius is 0 and the file is
-// written all the same, every move ending at the origin.
+// taken as designed ports: refused with the groove ticked, as no groove was
+// designed; its groove taken as designed too, every point and radius is 0
+// and the file is written all the same, every move ending at the origin.
 TEST(port_gcode_files, no_port_designed)
 {
     const auto dir = test_folder("cnc");
@@ -482,6 +483,14 @@ TEST(port_gcode_files, no_port_designed)
     EXPECT_TRUE(refused.dlg.save_requests.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
 
+    ASSERT_TRUE(take_ports_as_designed(ctx));
+    const port_run no_groove = write_port_file(ctx, cnc_file_kind::outlet_gcode,
+                                               ports_ticked(false, false, false, true), dir / "o.cnc");
+    EXPECT_EQ(no_groove.dlg.texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
+    EXPECT_TRUE(no_groove.dlg.save_requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+
+    ctx.port_design.groove_designed = true;
     ASSERT_TRUE(take_ports_as_designed(ctx));
     const port_run r = write_port_file(ctx, cnc_file_kind::outlet_gcode, ports_ticked(false, false, false, true),
                                        dir / "o.cnc");

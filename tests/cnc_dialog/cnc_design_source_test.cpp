@@ -152,3 +152,32 @@ TEST_F(cnc_design_source_test, a_radius_typed_since_changes_neither_the_tool_che
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// e calculated as "3,5" and retyped so: the outer tool is held against the
+// lobe tips the writer reads (23.5 from the centre), not against a number
+// cut at the comma; one wider is still refused.
+TEST_F(cnc_design_source_test, the_outer_tool_is_held_against_the_tips_the_writer_reads)
+{
+    type_n7();
+    type(form->ecc, "3,5");
+    press(form->Calc);
+    ASSERT_EQ(form->ecc->text(), "3.5");
+    type(form->ecc, "3,5");
+    dlg.messages.clear();
+    const std::vector<std::string> paths = answered_paths(1);
+    press_ok({frame->Form3().outer_rot_xy_tool_checkbox}, "47");
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(dlg.save_requests.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(paths[0]));
+
+    dlg.save_paths.clear();
+    dlg.save_requests.clear();
+    press_ok({frame->Form3().outer_rot_xy_tool_checkbox}, "47.2");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].rfind(cnc_texts::outer_tool_too_large.en, 0), 0u) << texts()[0];
+    EXPECT_TRUE(dlg.save_requests.empty());
+}
+
+} // namespace pellucor::test

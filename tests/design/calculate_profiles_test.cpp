@@ -252,11 +252,95 @@ TEST(calculate_profiles, a_reread_of_no_box_is_not_refused_for_the_unit)
     ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
     const calculated_design_record& c = *calculated_design(w.ctx);
     const design_box thickness[] = {design_box::thick};
-    EXPECT_EQ(reread_refusal(&c, c.boxes, false, thickness), nullptr);
-    EXPECT_EQ(reread_refusal(&c, c.boxes, true, thickness), &output_texts::design_changed);
-    EXPECT_EQ(reread_refusal(&c, c.boxes, true, std::span<const design_box>{}), nullptr);
-    EXPECT_EQ(reread_refusal(nullptr, c.boxes, false, std::span<const design_box>{}),
-              &output_texts::profiles_not_calculated);
+    EXPECT_EQ(reread_refusal(&c, c.boxes, false, reread_list{thickness}), nullptr);
+    EXPECT_EQ(reread_refusal(&c, c.boxes, true, reread_list{thickness}), &output_texts::unit_changed);
+    EXPECT_EQ(reread_refusal(&c, c.boxes, true, reread_list{}), nullptr);
+    EXPECT_EQ(reread_refusal(nullptr, c.boxes, false, reread_list{}), &output_texts::profiles_not_calculated);
+}
+
+// A box counts as typed only when the number its re-read takes from it
+// changed: each way of reading against the texts a calculation left (e 3.5,
+// lobes 7, the outer root 30.5).
+TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
+{
+    calculated_design_record c;
+    c.boxes.ecc = "3.5";
+    c.boxes.numlobes = "7";
+    c.boxes.outer_root = "30.5";
+    const design_box ecc[] = {design_box::ecc}, lobes[] = {design_box::numlobes},
+                     root[] = {design_box::outer_root};
+    const reread_list commas{ecc}, skipped{ecc, box_reading::blanks_skipped},
+        regional_comma{ecc, box_reading::regional, 32, ','}, regional_point{ecc, box_reading::regional, 32, '.'},
+        lobes32{lobes}, lobes16{lobes, box_reading::blanks_skipped, 16},
+        regional_root{root, box_reading::regional, 32, ','};
+    const struct {
+        const char* name;
+        const reread_list& read;
+        std::string typed;
+        bool same;
+    } rows[] = {
+        {"comma", commas, "3,5", true},          {"two decimals", commas, "3.50", true},
+        {"leading blank", commas, " 3.5", true}, {"trailing blank", commas, "3.5 ", true},
+        {"sign", commas, "+3.5", true},          {"exponent", commas, "35e-1", true},
+        {"another number", commas, "3.3", false}, {"the sign turned", commas, "-3.5", false},
+        {"a blank inside, read to it", commas, "3 .5", false},
+        {"a blank inside, skipped", skipped, "3 .5", true},
+        // The calculated "3.5" reads as 35 under a regional comma: the
+        // comma retyped is another number there.
+        {"regional comma", regional_comma, "3,5", false},
+        {"regional comma, the point read as grouping", regional_comma, "35", true},
+        {"regional point", regional_point, "3.5", true},
+        {"no regional number", regional_point, "3.5x", false},
+        {"lobes as a decimal", lobes32, "7.0", true},
+        {"lobes rounded to the same", lobes32, "7.4", true},
+        {"lobes 1", lobes32, "1", false},        {"lobes 3", lobes32, "3", false},
+        {"lobes 2000000000", lobes32, "2000000000", false},
+        {"lobes beyond 32 bits", lobes32, "1e308", false},
+        {"lobes 2000000000 in 16 bits", lobes16, "2000000000", false},
+        {"lobes in 16 bits", lobes16, " 7", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        design_boxes now = c.boxes;
+        box_text(now, r.read.boxes.front()) = r.typed;
+        EXPECT_EQ(boxes_as_calculated(c, now, false, r.read), r.same);
+        EXPECT_EQ(reread_refusal(&c, now, false, r.read), r.same ? nullptr : &output_texts::design_changed);
+        // The unit alone switched has its own message; a number changed too, the design's.
+        EXPECT_EQ(reread_refusal(&c, now, true, r.read),
+                  r.same ? &output_texts::unit_changed : &output_texts::design_changed);
+    }
+    // The older AutoCAD tool path reads the outer root by its leading number:
+    // a comma ends it.
+    design_boxes now = c.boxes;
+    now.outer_root = " " + c.boxes.outer_root + " ";
+    EXPECT_TRUE(boxes_as_calculated(c, now, false, regional_root));
+    now.outer_root = "30,5";
+    EXPECT_FALSE(boxes_as_calculated(c, now, false, regional_root));
+    EXPECT_TRUE(boxes_as_calculated(c, now, false, reread_list{root}));
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// The outer rotor's re-read takes the shaft, the maximum diameter and the
+// axial clearance only in inches: typed in millimetres they are no edit.
+TEST(calculate_profiles, the_outer_rotor_rereads_three_boxes_only_in_inches)
+{
+    for (bool inches : {false, true}) {
+        SCOPED_TRACE(inches ? "inches" : "millimetres");
+        calculated_design_record c;
+        c.boxes.inches = inches;
+        for (design_box b : {design_box::shaftdiameter, design_box::maxdiameter, design_box::axial_clear}) {
+            SCOPED_TRACE(box_name(b));
+            design_boxes now = c.boxes;
+            box_text(now, b) = "12";
+            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::outer_rotor),
+                      inches ? &output_texts::design_changed : nullptr);
+            // Design Ports reads them in either unit.
+            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::design_ports), &output_texts::design_changed);
+        }
+    }
 }
 
 } // namespace pellucor::test

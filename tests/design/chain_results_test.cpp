@@ -94,7 +94,7 @@ struct pinned_design {
 // take the full arccosine). The bits are those of this platform's C library
 // (glibc on x86-64); another libm may differ in the last bit.
 const pinned_design pinned_designs[] = {
-    {7, 2, 6, 1, "", {0xa2baddd69909c5a9, 0x07e3fb939a512d09, 0x2744127fa65aa4f4}},
+    {7, 2, 6, 1, "", {0xa2baddd69909c5a9, 0xf04084f0a2d9abb4, 0xb68c24dd6c598aee}},
     {7, 2, 6, 0, "22.95", {0xa2baddd69909c5a9, 0x1a19bd7fae96fe16, 0x1040d8ed55f5186b}},
     {6, 2, 6, 2.5, "", {0xe339dccdf8ec46ea, 0xb95b224bb77d0bf1, 0x2f1328a8704e41ee}},
     {8, 2, 6, 0.5, "22.95", {0xef5d3fcd246d012d, 0x1a54134dd88ad918, 0xd66fbc2df4710aba}},

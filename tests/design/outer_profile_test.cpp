@@ -79,6 +79,54 @@ TEST_F(outer_root, inch_mode_shows_inches_and_stores_millimetres)
     EXPECT_EQ(s.outer_root_text.find(','), std::string::npos);
 }
 
+// The radius a settlement writes into the box is the radius it stores, as
+// the box reads it back, even where that text rounds the bound; settling
+// again on that text then stores the same radius and says nothing.
+TEST(outer_root_text, the_stored_radius_is_the_one_the_box_reads_back)
+{
+    struct row {
+        const char* name;
+        bool inches;
+        double lo, hi; // the bounds set up, mm
+        std::string box;
+        std::string shown;
+        std::size_t messages;
+    };
+    const double above_one = std::nextafter(1.0, 2.0);
+    const double below_one = std::nextafter(1.0, 0.0);
+    const double lo = 0.1 + 0.2; // 0.30000000000000004, shown "0.3"
+    const row rows[] = {
+        {"empty, the minimum above its text", false, lo, above_one, "", "0.3", 0},
+        {"0, the minimum above its text", false, lo, above_one, "0", "0.3", 1},
+        {"above a maximum above its text", false, lo, above_one, "5", "1", 1},
+        {"above a maximum below its text", false, lo, below_one, "5", "1", 1},
+        {"the maximum typed to the last digit", false, lo, above_one, "1.0000000000000002", "1.0000000000000002", 0},
+        {"the minimum typed to the last digit", false, lo, above_one, "0.30000000000000004", "0.30000000000000004", 0},
+        {"maximum equal to the minimum", false, lo, lo, "5", "0.3", 1},
+        {"inches, empty", true, 29.5 + 1e-13, 40, "", box_number_text((29.5 + 1e-13) / 25.4), 0},
+        {"inches, 0", true, 30.499999999999993, 40, "0", box_number_text(30.499999999999993 / 25.4), 1},
+        {"inches, above the maximum", true, 20, 30.499999999999993, "5", box_number_text(30.499999999999993 / 25.4), 1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        context ctx;
+        // outer_root_min is e + (A + e + r1) - Ro; outer_root_max the larger of it and R.
+        ctx.rotor_profiles.base_circle_radius = r.lo;
+        ctx.rotor_profiles.generating_radius = r.hi;
+        const double scale = r.inches ? 25.4 : 1.0;
+        ASSERT_EQ(outer_root_min(ctx), r.lo);
+        outer_root_settlement s = settle_outer_root_radius(ctx, r.box, r.inches);
+        EXPECT_EQ(s.outer_root_text, r.shown);
+        EXPECT_EQ(s.messages.size(), r.messages);
+        const double stored = ctx.rotor_design.outer_root_radius;
+        EXPECT_EQ(stored, text_to_number(s.outer_root_text) * scale);
+        const outer_root_settlement again = settle_outer_root_radius(ctx, s.outer_root_text, r.inches);
+        EXPECT_EQ(again.outer_root_text, s.outer_root_text);
+        EXPECT_TRUE(again.messages.empty()) << again.messages.front();
+        EXPECT_EQ(ctx.rotor_design.outer_root_radius, stored);
+    }
+}
+
 TEST_F(outer_root, material_check_at_the_maximum_diameter)
 {
     ctx.rotor_design.outer_root_radius = 27; // + 3 = 30 = 60 / 2

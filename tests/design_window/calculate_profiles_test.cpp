@@ -1,4 +1,5 @@
 #include "design_window_fixture.h"
+#include "core/calculated_design.h"
 
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
+#include <utility>
 
 namespace pellucor::test {
 
@@ -325,7 +329,36 @@ TEST_F(design_window_test, inch_inputs_are_stored_in_millimetres)
     EXPECT_DOUBLE_EQ(ctx.rotor_design.half_tip_clearance, 0.004 * 12.7);
     EXPECT_EQ(ctx.rotor_design.num_lobes, 7);
     EXPECT_EQ(frame->viewwinfrm().Line1->count(), 3601);
-    // Every further calculation in inches resets the outer root.
+    // A calculation again in inches on the same boxes settles the same root
+    // without a word and takes the same design again; so does Zoom All with
+    // a root typed in inches.
+    const std::pair<const char*, std::function<void()>> reruns[] = {
+        {"Calculate Profiles", [&] { calc(); }},
+        {"Zoom All", [&] { frame->viewwinfrm().zoom_all(); }},
+    };
+    for (const char* root_box : {"", "1.2"}) {
+        SCOPED_TRACE(std::string("outer root \"") + root_box + "\"");
+        type(w->outer_root, root_box);
+        calc();
+        const calculated_design_record* calculated = calculated_design(ctx);
+        ASSERT_NE(calculated, nullptr);
+        const double root = ctx.rotor_design.outer_root_radius;
+        const QString root_text = w->outer_root->text();
+        if (*root_box) {
+            EXPECT_DOUBLE_EQ(root, 1.2 * 25.4);
+        }
+        for (const auto& [name, rerun] : reruns) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            rerun();
+            EXPECT_TRUE(dlg.texts().empty()) << dlg.texts()[0];
+            EXPECT_EQ(ctx.rotor_design.outer_root_radius, root);
+            EXPECT_EQ(w->outer_root->text(), root_text);
+            EXPECT_EQ(calculated_design(ctx), calculated);
+        }
+    }
+    // A changed eccentricity still brings the root back to its minimum.
+    type(w->ecc, "0.12");
     dlg.messages.clear();
     calc();
     ASSERT_FALSE(dlg.texts().empty());

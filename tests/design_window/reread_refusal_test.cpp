@@ -1,10 +1,12 @@
 // Every output that reads the design window again, driven through the
 // program: a box it reads typed since Calculate Profiles, or the unit
-// switched, and it refuses with the Calculate Profiles message before any
+// switched, and it refuses with the message that says which before any
 // dialog and makes nothing; the boxes and the unit back as the calculation
 // left them, it makes what it made before.
 #include "../ports_window/port_window_fixture.h"
 
+#include "cad/autocad/autocad_app.h"
+#include "cad/kernel/cad_model.h"
 #include "cad/solidedge/solidedge_app.h"
 #include "cad/solidworks/solidworks_app.h"
 #include "cnc/cnc_dialog.h"
@@ -16,13 +18,18 @@
 #include "ports/port_coordinates_file.h"
 
 #include "../cad/step_reader.h"
+#include "../cad/step_text_compare.h"
 #include "../support/design_bits.h"
 #include "../support/file_bytes.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -39,6 +46,12 @@ protected:
         calculated();
         design();
         ASSERT_TRUE(texts().empty()) << dlg.last_message();
+        designed_oil();
+    }
+
+    // The performance window filled with an oil.
+    void designed_oil()
+    {
         perf_window& perf = frame->Perffrm();
         const std::pair<QLineEdit*, const char*> oil[] = {
             {perf.fluid_density, "850"}, {perf.kin_visc, "32"},      {perf.vap_press, "2"},
@@ -212,9 +225,12 @@ TEST_F(reread_refusal_test, each_rereader_refuses_a_typed_box_and_a_switched_uni
         struct change {
             const char* name;
             std::function<void()> make, undo;
+            const text_pair& refusal;
         } changes[] = {
-            {"a box typed", [&] { type(box, o.typed); }, [&] { box->setText(calculated_text); }},
-            {"the unit switched to inches", [&] { press(form->dimens2); }, [&] { press(form->dimens1); }},
+            {"a box typed", [&] { type(box, o.typed); }, [&] { box->setText(calculated_text); },
+             output_texts::design_changed},
+            {"the unit switched to inches", [&] { press(form->dimens2); }, [&] { press(form->dimens1); },
+             output_texts::unit_changed},
         };
         for (const change& c : changes) {
             SCOPED_TRACE(c.name);
@@ -224,7 +240,7 @@ TEST_F(reread_refusal_test, each_rereader_refuses_a_typed_box_and_a_switched_uni
             const std::string state = program_state();
             const std::size_t opened = desk.opened.size();
             EXPECT_FALSE(o.run());
-            EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.en});
+            EXPECT_EQ(texts(), std::vector<std::string>{c.refusal.en});
             EXPECT_TRUE(dlg.save_requests.empty());
             EXPECT_EQ(desk.opened.size(), opened);
             EXPECT_TRUE(program_state() == state);
@@ -271,12 +287,266 @@ TEST_F(reread_refusal_test, inches_switched_to_millimetres_are_refused_too)
     const std::string state = program_state();
     EXPECT_FALSE(draw_outer_rotor());
     design();
-    EXPECT_EQ(texts(), std::vector<std::string>(2, output_texts::design_changed.en));
+    EXPECT_EQ(texts(), std::vector<std::string>(2, output_texts::unit_changed.en));
     EXPECT_TRUE(program_state() == state);
 
     press(form->dimens2);
     dlg.messages.clear();
     EXPECT_EQ(draw_outer_rotor(), inch_drawing);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+namespace {
+
+// The solids a build added to AutoCAD's one drawing, by their volumes,
+// centres and heights to the last digit; nothing when it added none.
+std::optional<std::string> added_solids(const cad::model& drawing, const std::vector<cad::handle>& before)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (cad::handle h : drawing.solids()) {
+        if (std::find(before.begin(), before.end(), h) != before.end())
+            continue;
+        const cad::model::mass m = drawing.mass_of(h);
+        const auto [z0, z1] = drawing.z_range(h);
+        out << m.volume << ' ' << m.centre.x << ' ' << m.centre.y << ' ' << m.centre.z << ' ' << z0 << ' ' << z1
+            << '\n';
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return out.str();
+}
+
+} // namespace
+
+// In a comma locale e typed "3,5" and calculated (the box then reads
+// "3.5"), the ports designed: a box retyped with the same number in
+// another text, or a box that a re-read does not take in millimetres, is no
+// edit. Each output that reads the design window again makes what it made
+// with nothing typed, to the byte, without a message; another number is
+// still refused.
+TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
+{
+    ctx.app_state.decimal_separator = ',';
+    type_n7();
+    type(form->ecc, "3,5");
+    press(form->Calc);
+    ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+    ASSERT_EQ(form->ecc->text(), "3.5");
+    design();
+    designed_oil();
+    dlg.messages.clear();
+
+    auto package_file = [this](const char* package, QAction* entry) -> std::optional<std::string> {
+        ctx.app_state.cad_package = package;
+        const std::size_t opened = desk.opened.size();
+        entry->trigger();
+        if (desk.opened.size() == opened)
+            return std::nullopt;
+        return comparable_step_text(file_bytes(desk.opened.back()));
+    };
+    auto autocad = [this](QAction* entry) {
+        ctx.app_state.cad_package = "acad";
+        const std::vector<cad::handle> before = frame->autocad().drawing().solids();
+        entry->trigger();
+        return added_solids(frame->autocad().drawing(), before);
+    };
+    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+        {"DXF Outer Rotor",
+         [this] {
+             const auto p = file("outer.dxf");
+             std::filesystem::remove(p);
+             dlg.save_paths = {p.string()};
+             frame->mnudxfouter->trigger();
+             dlg.save_paths.clear();
+             return written(p);
+         }},
+        {"Design Ports",
+         [this]() -> std::optional<std::string> {
+             const auto p = file(port_coordinates_file);
+             std::filesystem::remove(p);
+             design();
+             const std::optional<std::string> made = written(p);
+             if (!made)
+                 return made;
+             record_bytes b;
+             const port_design_record& d = ctx.port_design;
+             b << d.inlet_x << d.inlet_y << d.outlet_x << d.outlet_y;
+             return *made + b.bytes();
+         }},
+        {"Calculate Performance",
+         [this]() -> std::optional<std::string> {
+             frame->perf_res.unload();
+             press(frame->Perffrm().calc_perf);
+             if (!frame->perf_res.is_loaded())
+                 return std::nullopt;
+             results_window& res = frame->perf_res();
+             record_bytes b;
+             for (const perf_grid* g : {&ctx.perf_results.flow_rate, &ctx.perf_results.drive_power})
+                 for (const perf_row& row : *g)
+                     for (double x : row)
+                         b << x;
+             b << ctx.perf_results.hertz_stress_max;
+             return b.bytes() + res.Label1->text().toStdString() + res.max_speed->text().toStdString() +
+                    res.max_cutter_inner->text().toStdString();
+         }},
+        {"the outer rotor's CNC files",
+         [this]() -> std::optional<std::string> {
+             const char* names[] = {"outer_xy.cnc", "outer_tool.cnc", "outer_gcode.cnc", "outer_lathe.cnc"};
+             dlg.save_paths.clear();
+             for (const char* n : names) {
+                 std::filesystem::remove(file(n));
+                 dlg.save_paths.push_back(file(n).string());
+             }
+             cnc_dialog& d = frame->Form3();
+             for (QCheckBox* b : {d.outer_rot_xy_checkbox, d.outer_rot_xy_tool_checkbox, d.outer_rot_gcodes_checkbox,
+                                  d.outer_rot_xc_lathe})
+                 b->setChecked(true);
+             d.machine_res_combo->setCurrentIndex(2);
+             type(d.toolsize, "2");
+             press(d.okbutton);
+             dlg.save_paths.clear();
+             std::string made;
+             for (const char* n : names) {
+                 const std::optional<std::string> f = written(file(n));
+                 if (!f)
+                     return std::nullopt;
+                 made += *f;
+             }
+             return made;
+         }},
+        {"AutoCAD outer rotor", [=, this] { return autocad(frame->mnumodelouter); }},
+        {"AutoCAD assembly", [=, this] { return autocad(frame->mnumodelassy); }},
+        {"AutoCAD porting", [=, this] { return autocad(frame->mnumodelporting); }},
+        {"CATIA outer rotor", [=, this] { return package_file("CAT", frame->mnumodelouter); }},
+        {"CATIA assembly", [=, this] { return package_file("CAT", frame->mnumodelassy); }},
+        {"Solid Edge outer rotor", [=, this] { return package_file("SE", frame->mnumodelouter); }},
+        {"SolidWorks outer rotor", [=, this] { return package_file("SW", frame->mnumodelouter); }},
+    };
+
+    // With nothing typed.
+    std::map<std::string, std::string> made;
+    for (const auto& [name, run] : outputs) {
+        SCOPED_TRACE(name);
+        dlg.messages.clear();
+        const std::optional<std::string> m = run();
+        ASSERT_TRUE(m) << dlg.last_message();
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        made[name] = *m;
+    }
+
+    // The files read every box here; each package takes some of the texts.
+    const std::vector<std::string> files = {"DXF Outer Rotor", "Design Ports", "the outer rotor's CNC files"};
+    auto with = [&files](std::initializer_list<const char*> more) {
+        std::vector<std::string> out = files;
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    };
+    const struct row {
+        const char* name;
+        QLineEdit* design_window::*box;
+        const char* typed;
+        std::vector<std::string> outputs;
+        const text_pair* refusal; // nullptr: made as with nothing typed
+    } rows[] = {
+        {"e with the regional comma", &design_window::ecc, "3,5",
+         with({"AutoCAD outer rotor", "CATIA outer rotor", "CATIA assembly", "Solid Edge outer rotor",
+               "SolidWorks outer rotor"}),
+         nullptr},
+        {"e with two decimals", &design_window::ecc, "3.50", with({"SolidWorks outer rotor"}), nullptr},
+        {"e after a blank", &design_window::ecc, " 3.5", with({"AutoCAD outer rotor"}), nullptr},
+        {"e before a blank", &design_window::ecc, "3.5 ", with({"CATIA outer rotor"}), nullptr},
+        {"e with its sign", &design_window::ecc, "+3.5", with({"Solid Edge outer rotor"}), nullptr},
+        {"the thickness with a decimal", &design_window::thick, "10.0",
+         with({"Calculate Performance", "AutoCAD porting", "CATIA outer rotor", "Solid Edge outer rotor",
+               "SolidWorks outer rotor"}),
+         nullptr},
+        // Unread in millimetres.
+        {"the shaft", &design_window::shaftdiameter, "12",
+         {"DXF Outer Rotor", "the outer rotor's CNC files", "Solid Edge outer rotor", "SolidWorks outer rotor"},
+         nullptr},
+        {"the maximum diameter", &design_window::maxdiameter, "95",
+         {"DXF Outer Rotor", "the outer rotor's CNC files", "Solid Edge outer rotor"}, nullptr},
+        {"the axial clearance", &design_window::axial_clear, "0.07",
+         {"DXF Outer Rotor", "the outer rotor's CNC files", "AutoCAD outer rotor", "AutoCAD assembly",
+          "CATIA outer rotor", "CATIA assembly", "Solid Edge outer rotor", "SolidWorks outer rotor"},
+         nullptr},
+        // Another number.
+        {"e another number", &design_window::ecc, "3.3",
+         with({"AutoCAD outer rotor", "CATIA outer rotor", "Solid Edge outer rotor", "SolidWorks outer rotor"}),
+         &output_texts::design_changed},
+        {"the thickness another number", &design_window::thick, "10.5", {"Calculate Performance", "AutoCAD porting"},
+         &output_texts::design_changed},
+        {"the axial clearance where read", &design_window::axial_clear, "0.07", {"AutoCAD porting"},
+         &output_texts::design_changed},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QLineEdit* box = form->*r.box;
+        const QString calculated_text = box->text();
+        type(box, r.typed);
+        for (const auto& [name, run] : outputs) {
+            if (std::find(r.outputs.begin(), r.outputs.end(), name) == r.outputs.end())
+                continue;
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            dlg.save_requests.clear();
+            const std::optional<std::string> m = run();
+            if (r.refusal) {
+                EXPECT_FALSE(m);
+                EXPECT_EQ(texts(), std::vector<std::string>{r.refusal->en});
+                EXPECT_TRUE(dlg.save_requests.empty());
+            } else {
+                EXPECT_TRUE(m == made[name]);
+                EXPECT_TRUE(texts().empty()) << dlg.last_message();
+            }
+        }
+        box->setText(calculated_text);
+    }
+}
+
+// The unit switched alone: the refusal says so, in English and in German;
+// switched back, the drawing is made again.
+TEST_F(reread_refusal_test, a_switched_unit_is_told_as_the_unit)
+{
+    designed();
+    const auto dxf = file("outer.dxf");
+    auto draw_outer_rotor = [&] {
+        std::filesystem::remove(dxf);
+        dlg.save_paths = {dxf.string()};
+        frame->mnudxfouter->trigger();
+        dlg.save_paths.clear();
+        return written(dxf);
+    };
+    const std::optional<std::string> drawing = draw_outer_rotor();
+    ASSERT_TRUE(drawing) << dlg.last_message();
+    press(form->dimens2);
+    dlg.messages.clear();
+    EXPECT_FALSE(draw_outer_rotor());
+    design();
+    EXPECT_EQ(texts(), std::vector<std::string>(
+                           2, "The unit has been changed since the rotor profiles were calculated. Switch it back, or "
+                              "enter the values in the new unit and press Calculate Profiles."));
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    ASSERT_EQ(ctx.app_state.ui_language, 2);
+    dlg.messages.clear();
+    EXPECT_FALSE(draw_outer_rotor());
+    EXPECT_EQ(texts(), std::vector<std::string>{"Die Einheit wurde seit der Berechnung der Rotorprofile geändert. "
+                                                "Stellen Sie sie zurück, oder geben Sie die Werte in der neuen "
+                                                "Einheit ein und drücken Sie Kalkulieren Sie Profile."});
+    // A number typed besides: the design's message.
+    type(form->ecc, "3.3");
+    dlg.messages.clear();
+    EXPECT_FALSE(draw_outer_rotor());
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.de});
+    type(form->ecc, "3");
+    press(form->dimens1);
+    dlg.messages.clear();
+    EXPECT_EQ(draw_outer_rotor(), drawing);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
 }
 

@@ -569,9 +569,19 @@ TEST_F(dxf_writer_test, port_writers_set_six_decimals_and_their_own_path_slot)
         EXPECT_TRUE(c.app_state.last_inner_path.empty());
         EXPECT_TRUE(c.app_state.last_outer_path.empty());
 
-        // Its empty port record taken as the ports of the design.
+        // Its empty port record taken as the ports of the design. The
+        // groove's drawing also needs a groove their Design Ports designed:
+        // without one the groove message and no dialog.
         ASSERT_TRUE(take_ports_as_designed(c));
         d.messages.clear();
+        if (r.write == write_metering_groove_dxf) {
+            r.write(c, d);
+            EXPECT_EQ(d.texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
+            EXPECT_TRUE(d.save_requests.empty());
+            d.messages.clear();
+            c.port_design.groove_designed = true;
+            ASSERT_TRUE(take_ports_as_designed(c));
+        }
         r.write(c, d);
         EXPECT_EQ(c.cnc_settings.machine_res_decimals, 0);
         const fs::path p = folder / (std::string(r.name) + ".dxf");
@@ -645,9 +655,18 @@ TEST_F(dxf_writer_test, an_outline_without_end_mark_leaves_the_old_file_and_name
 
     dlg.messages.clear();
     ctx.app_state.ui_language = 1;
-    ctx.port_design.groove_mouth_outer_x = 13; // a groove design that failed
+    ctx.port_design.groove_mouth_outer_x = 13; // no point of the outline is its mouth
     ASSERT_TRUE(take_ports_as_designed(ctx));
     const fs::path g = answer("groove.dxf");
+    // As a groove design that failed leaves the ports: refused before the dialog.
+    const std::size_t asked = dlg.save_requests.size();
+    write_metering_groove_dxf(ctx, dlg);
+    EXPECT_EQ(dlg.save_requests.size(), asked);
+    EXPECT_EQ(dlg.texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
+    dlg.messages.clear();
+    // Taken as a designed groove, its walk finds no end mark.
+    ctx.port_design.groove_designed = true;
+    ASSERT_TRUE(take_ports_as_designed(ctx));
     write_metering_groove_dxf(ctx, dlg);
     EXPECT_FALSE(fs::exists(g));
     EXPECT_EQ(dlg.texts(), std::vector<std::string>{"The DXF file could not be written:\r" + g.string() +
@@ -776,7 +795,9 @@ TEST_F(dxf_writer_test, typed_lobe_counts_are_refused_until_calculated)
 TEST_F(dxf_writer_test, running_out_of_memory_is_told_and_the_command_ends)
 {
     calculate(6, 1);
-    // The port drawings of the empty port record as it stands.
+    // The port drawings of the empty port record as it stands, its groove
+    // taken as designed.
+    ctx.port_design.groove_designed = true;
     ASSERT_TRUE(take_ports_as_designed(ctx));
     for (const dxf_drawing& d : drawings) {
         SCOPED_TRACE(d.name);

@@ -35,7 +35,10 @@ TEST_F(dxf_design_source_test, after_each_ending_every_drawing_tells_the_profile
             dlg.save_paths.push_back((folder / "refused.dxf").string());
             a->trigger();
         }
-        EXPECT_EQ(texts(), std::vector<std::string>(5, output_texts::profiles_not_calculated.en));
+        // The assist leaves its mode on, where Calculate Profiles cannot be pressed.
+        const text_pair& refusal = form->Des_assist_check->isChecked() ? output_texts::profiles_not_calculated_in_assist
+                                                                       : output_texts::profiles_not_calculated;
+        EXPECT_EQ(texts(), std::vector<std::string>(5, refusal.en));
         EXPECT_TRUE(dlg.save_requests.empty());
         EXPECT_TRUE(same_live_records(live, ctx));
         EXPECT_FALSE(std::filesystem::exists(folder / "refused.dxf"));

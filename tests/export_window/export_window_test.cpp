@@ -6,14 +6,20 @@
 
 #include "charts/chart_choice_window.h"
 #include "core/output_texts.h"
+#include "export/xlsx_package.h"
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "../support/file_bytes.h"
+#include "../support/second_copy.h"
 #include "view/view_window.h"
+#include "../export/export_fixture.h"
+#include "shell/qt_project_commands.h"
 
 #include <QAction>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace pellucor::test {
@@ -32,11 +38,17 @@ class export_window_test : public port_window_test {
 protected:
     perf_window* perf = nullptr;
 
-    // The design, its ports and Calculate Performance with the oil of the
-    // performance tests.
-    void calculated_performance()
+    // The design (with another eccentricity when given), its ports from
+    // empty boxes and Calculate Performance with the oil of the performance
+    // tests.
+    void calculated_performance(const char* ecc = nullptr)
     {
-        calculated();
+        type_n7();
+        if (ecc)
+            type(form->ecc, ecc);
+        press(form->Calc);
+        dlg.messages.clear();
+        dlg.cursors.clear();
         design();
         perf = &frame->Perffrm();
         const perf_boxes oil{"850", "32", "2", "1.5", "200", "200", "0.3", "0.3", "0.1", "1000", "2000", "10", "60"};
@@ -55,7 +67,60 @@ protected:
         ASSERT_TRUE(frame->select_graphs().export_excel->isEnabled());
         dlg.messages.clear();
     }
+
+    static constexpr const char* data_file_names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt",
+                                                      "ripple.txt"};
+
+    // Performance Data Files into a folder of their own: the five files'
+    // bytes, or the messages shown instead.
+    std::vector<std::string> write_data_files(const std::string& round)
+    {
+        dlg.messages.clear();
+        dlg.save_paths.clear();
+        std::filesystem::create_directories(folder / round);
+        for (const char* n : data_file_names)
+            dlg.save_paths.push_back((folder / round / n).string());
+        frame->mnudataperf->trigger();
+        if (!texts().empty())
+            return texts();
+        std::vector<std::string> bytes;
+        for (const char* n : data_file_names)
+            bytes.push_back(file_bytes(folder / round / n));
+        return bytes;
+    }
 };
+
+// The grid's outputs after a run again on unchanged boxes.
+struct rerun_case {
+    const char* name;
+    const char* ecc;
+    int capacity_unit; // chosen before Zoom All; 0 leaves the unit
+};
+
+const rerun_case rerun_cases[] = {
+    {"e_3", "3", 0},
+    // Its outer root settles a hair below the 30.5 the box shows.
+    {"e_3_5", "3.5", 0},
+    {"e_3_in_us_gallons", "3", 2},
+};
+
+class grid_rerun_test : public export_window_test, public ::testing::WithParamInterface<rerun_case> {};
+
+// How openpyxl reads a workbook's cells, one cell a line.
+std::optional<std::string> workbook_cells(const std::string& python, const std::string& path)
+{
+    const std::filesystem::path script =
+        std::filesystem::path(TEST_DATA_DIR).parent_path() / "export" / "read_workbook.py";
+    const process_result r = run_process(python, {script.string(), path}, 300000);
+    if (!r.finished || r.exit_code != 0)
+        return std::nullopt;
+    std::istringstream in(r.out);
+    std::string line, cells;
+    while (std::getline(in, line))
+        if (line.starts_with("cell\t"))
+            cells += line + "\n";
+    return cells;
+}
 
 } // namespace
 
@@ -130,18 +195,6 @@ TEST_F(export_window_test, without_a_spreadsheet_application_the_question_comes_
 TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
 {
     calculated_performance();
-    const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
-    auto write_data_files = [&](const char* round) {
-        dlg.save_paths.clear();
-        for (const char* n : names)
-            dlg.save_paths.push_back((folder / round / n).string());
-        std::filesystem::create_directories(folder / round);
-        frame->mnudataperf->trigger();
-        std::vector<std::string> bytes;
-        for (const char* n : names)
-            bytes.push_back(file_bytes(folder / round / n));
-        return bytes;
-    };
     const std::vector<std::string> before = write_data_files("before");
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
 
@@ -173,6 +226,211 @@ TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
     EXPECT_EQ(texts(), std::vector<std::string>(3, again));
     EXPECT_EQ(dlg.save_requests.size(), saves);
     EXPECT_EQ(desk.opened.size(), 1u);
+}
+
+// Where no program opens .xlsx files, each export is a workbook of its own:
+// Book1, then Book2, and the first stays as it was.
+TEST_F(export_window_test, each_export_writes_a_workbook_of_its_own)
+{
+    calculated_performance();
+    struct refusing_desktop : desktop {
+        std::vector<std::string> asked;
+        bool open_document(const std::string& path) override
+        {
+            asked.push_back(path);
+            return false;
+        }
+    };
+    struct row {
+        const char* what;
+        bool opens;
+    };
+    for (const row r : {row{"a program opens them", true}, row{"no program opens them", false}}) {
+        SCOPED_TRACE(r.what);
+        recording_desktop opening;
+        refusing_desktop refusing;
+        desktop& d = r.opens ? static_cast<desktop&>(opening) : refusing;
+        auto* xl = new xlsx_spreadsheet(d, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        chart_choice_window& charts = frame->select_graphs();
+        charts.flow_checkbox->setChecked(true);
+        dlg.messages.clear();
+        if (!r.opens)
+            dlg.answers = {msg_answer::no, msg_answer::no};
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 1u) << dlg.last_message();
+        const std::filesystem::path first = xl->files()[0];
+        EXPECT_EQ(first.filename(), "Book1.xlsx");
+        const std::string first_bytes = file_bytes(first);
+        const auto first_time = std::filesystem::last_write_time(first);
+        charts.flow_checkbox->setChecked(false);
+        charts.stress_checkbox->setChecked(true);
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 2u) << dlg.last_message();
+        const std::filesystem::path second = xl->files()[1];
+        EXPECT_EQ(second.filename(), "Book2.xlsx");
+        EXPECT_EQ(second.parent_path(), first.parent_path());
+        EXPECT_EQ(file_bytes(first), first_bytes);
+        EXPECT_EQ(std::filesystem::last_write_time(first), first_time);
+        EXPECT_EQ(packed_workbook_fault(file_bytes(second), xl->workbooks().back().sheets.size()), std::nullopt);
+        if (r.opens) {
+            EXPECT_TRUE(texts().empty()) << dlg.last_message();
+            EXPECT_EQ(opening.opened, (std::vector<std::string>{first.string(), second.string()}));
+        } else {
+            EXPECT_EQ(refusing.asked, (std::vector<std::string>{first.string(), second.string()}));
+            // Each export names its own workbook, then offers the data files.
+            const std::vector<std::string> told = texts();
+            ASSERT_EQ(told.size(), 4u);
+            EXPECT_EQ(told[0], "The workbook was written to " + first.string() + "; no program here opens .xlsx files.");
+            EXPECT_EQ(told[2], "The workbook was written to " + second.string() + "; no program here opens .xlsx files.");
+        }
+        charts.stress_checkbox->setChecked(false);
+        frame->set_excel(nullptr);
+    }
+}
+
+// A second copy of the program started while the workbook is written (the
+// writer paused as its temporary is made, or as it is put in place) leaves
+// the workbook whole and sweeps only a stale temporary that nobody writes.
+class export_second_copy_test : public export_window_test, public ::testing::WithParamInterface<pause_point> {};
+
+TEST_P(export_second_copy_test, a_second_copy_started_while_the_workbook_is_written_leaves_it_whole)
+{
+    calculated_performance();
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.stress_checkbox->setChecked(true);
+    second_copy copy(GetParam(), ctx.program_folder, folder.string());
+    press(charts.export_excel);
+    ASSERT_TRUE(copy.run.ran);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(desk.opened.size(), 1u);
+    const std::filesystem::path book = desk.opened[0];
+    EXPECT_EQ(book.filename(), "Book1.xlsx");
+    EXPECT_EQ(std::filesystem::path(copy.run.paused_at).parent_path(), book.parent_path());
+    EXPECT_EQ(packed_workbook_fault(file_bytes(book), xl->workbooks().front().sheets.size()), std::nullopt);
+    // The stale one went; nothing of the writer's is left.
+    ASSERT_TRUE(copy.run.stale_planted);
+    const std::filesystem::path stale = book.parent_path() / ".pellucor-St4le0";
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_NE(std::find(copy.run.removed.begin(), copy.run.removed.end(), stale.string()), copy.run.removed.end());
+    // The one being written is never taken (a new one, not yet held, may be:
+    // then the writer takes another).
+    if (GetParam() == pause_point::put_in_place) {
+        EXPECT_EQ(copy.run.removed, std::vector<std::string>{stale.string()});
+    }
+    for (const auto& e : std::filesystem::directory_iterator(book.parent_path()))
+        EXPECT_FALSE(is_program_temporary(e.path().string())) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(each_pause, export_second_copy_test,
+                         ::testing::Values(pause_point::made, pause_point::put_in_place),
+                         [](const auto& info) { return info.param == pause_point::made ? "made" : "put_in_place"; });
+
+// Zoom All with nothing typed, also after another capacity unit, takes the
+// same design and ports again: every output of the grid writes what it
+// wrote before.
+TEST_P(grid_rerun_test, zoom_all_with_nothing_typed_keeps_every_grid_output)
+{
+    const rerun_case& c = GetParam();
+    const std::optional<std::string> python = python_with_openpyxl();
+    if (!python)
+        GTEST_SKIP() << "python3-openpyxl is not installed (tools/prepare installs it): the workbook is not read";
+    calculated_performance(c.ecc);
+    auto* xl = new xlsx_spreadsheet(desk, folder.string());
+    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.stress_checkbox->setChecked(true);
+    charts.effic_checkbox->setChecked(true);
+
+    // What each output wrote, or the messages it showed instead.
+    struct output {
+        const char* name;
+        std::function<std::vector<std::string>(const std::string& round)> write;
+    };
+    const output outputs[] = {
+        {"Performance Data Files", [&](const std::string& round) { return write_data_files(round); }},
+        {"Create Charts",
+         [&](const std::string&) {
+             dlg.messages.clear();
+             frame->unload_charts();
+             press(charts.create_charts);
+             std::vector<std::string> seen = texts();
+             for (auto* w : {&frame->FLOW_graphview2, &frame->HERTZ_graphview2, &frame->EFFIC_graphview2})
+                 seen.push_back(w->is_loaded() ? "shown" : "not shown");
+             return seen;
+         }},
+        {"Export to Excel",
+         [&](const std::string&) {
+             dlg.messages.clear();
+             const std::size_t opened = desk.opened.size();
+             press(charts.export_excel);
+             if (!texts().empty() || desk.opened.size() != opened + 1)
+                 return texts();
+             return std::vector<std::string>{workbook_cells(*python, desk.opened.back()).value_or("unread")};
+         }},
+    };
+    std::vector<std::vector<std::string>> before;
+    for (const output& o : outputs)
+        before.push_back(o.write(std::string("before_") + o.name));
+    const std::string caption_before = form->capacity_caption();
+
+    if (c.capacity_unit)
+        form->unittype->setCurrentIndex(c.capacity_unit - 1);
+    dlg.messages.clear();
+    press(frame->viewwinfrm().zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    const std::string caption_zoomed = form->capacity_caption();
+
+    for (std::size_t k = 0; k < std::size(outputs); ++k) {
+        SCOPED_TRACE(outputs[k].name);
+        ASSERT_FALSE(before[k].empty());
+        EXPECT_NE(before[k][0], pick(output_texts::performance_not_calculated, 1));
+        EXPECT_EQ(outputs[k].write(std::string("after_") + outputs[k].name), before[k]);
+    }
+
+    // The capacity is shown in the unit chosen, as a calculation in it shows it.
+    press(form->Calc);
+    EXPECT_EQ(caption_zoomed, form->capacity_caption());
+    if (c.capacity_unit) {
+        EXPECT_NE(caption_zoomed, caption_before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(each_rerun, grid_rerun_test, ::testing::ValuesIn(rerun_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A project saved and opened again, calculated as in the session (Calculate
+// Profiles, Design Ports, Calculate Performance), writes the session's data
+// files; only the project's name in them differs.
+TEST_F(export_window_test, the_saved_project_opened_and_calculated_again_writes_the_sessions_data_files)
+{
+    calculated_performance("3.5");
+    auto without_name = [](std::vector<std::string> files, const std::string& name) {
+        const std::string quoted = "'" + name + "'";
+        for (std::string& f : files)
+            for (std::size_t at = f.find(quoted); at != std::string::npos; at = f.find(quoted, at))
+                f.replace(at, quoted.size(), "'*'");
+        return files;
+    };
+    const std::vector<std::string> session = without_name(write_data_files("session"), ctx.app_state.project_name);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+
+    const std::string project = (folder / "reopened.plr").string();
+    dlg.save_paths = {project};
+    ASSERT_TRUE(mnufilesaveas_Click(*frame)) << dlg.last_message();
+    dlg.open_paths.push_back(project);
+    mnufileopen_Click(*frame);
+    ASSERT_EQ(ctx.app_state.project_path, project) << dlg.last_message();
+    dlg.messages.clear();
+    press(form->Calc);
+    design();
+    press(perf->calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(without_name(write_data_files("opened"), ctx.app_state.project_name), session);
 }
 
 // Closing the program while the workbook is written: the workbook is

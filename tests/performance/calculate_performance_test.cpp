@@ -338,7 +338,8 @@ TEST(calculate_performance, made_from_the_calculated_design_whatever_the_live_re
 
 // The thickness box is read again: typed since the calculation, or with
 // the unit switched, it would give the capacity of one rotor with the
-// leakage, torque and stress of another. Refused, and nothing written.
+// leakage, torque and stress of another. Refused, each with its message,
+// and nothing written; the same number in another text is no edit.
 TEST(calculate_performance, a_thickness_or_unit_changed_since_the_calculation_is_refused)
 {
     for (int language : {1, 2}) {
@@ -353,8 +354,11 @@ TEST(calculate_performance, a_thickness_or_unit_changed_since_the_calculation_is
             const char* name;
             const char* thick;
             std::int16_t units;
-        } changes[] = {{"thickness typed", "20", 1}, {"thickness typed", "1e308", 1}, {"inches", "10", 2},
-                       {"same number in a new form", "10.0", 1}};
+            const text_pair* refusal;
+        } changes[] = {{"thickness typed", "20", 1, &output_texts::design_changed},
+                       {"thickness typed", "1e308", 1, &output_texts::design_changed},
+                       {"inches", "10", 2, &output_texts::unit_changed},
+                       {"inches and thickness typed", "20", 2, &output_texts::design_changed}};
         for (const change& c : changes) {
             SCOPED_TRACE(std::string(c.name) + " " + c.thick);
             perf_controls typed = oil_controls();
@@ -362,7 +366,7 @@ TEST(calculate_performance, a_thickness_or_unit_changed_since_the_calculation_is
             ctx.app_state.length_units = c.units;
             const perf_outcome r = calculate_performance(ctx, typed);
             EXPECT_FALSE(r.calculated);
-            EXPECT_EQ(r.message, pick(output_texts::design_changed, language));
+            EXPECT_EQ(r.message, pick(*c.refusal, language));
             EXPECT_FALSE(r.emptied);
             EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
             EXPECT_EQ(ctx.perf_results.drive_power, results.drive_power);
@@ -370,11 +374,18 @@ TEST(calculate_performance, a_thickness_or_unit_changed_since_the_calculation_is
             EXPECT_EQ(ctx.perf_inputs.speeds, inputs.speeds);
             EXPECT_EQ(design_bits(ctx), before);
         }
-        // As the calculation left them: the same grid again.
+        // As the calculation left them, or the same number in another
+        // text: the same grid again.
         ctx.app_state.length_units = 1;
-        ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
-        EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
-        EXPECT_EQ(ctx.perf_results.drive_power, results.drive_power);
+        for (const char* thick : {"10", "10.0", "10,0", " 10", "+10", "1e1"}) {
+            SCOPED_TRACE(thick);
+            perf_controls same = oil_controls();
+            same.thick = thick;
+            ASSERT_TRUE(calculate_performance(ctx, same).calculated);
+            EXPECT_EQ(ctx.perf_results.flow_rate, results.flow_rate);
+            EXPECT_EQ(ctx.perf_results.drive_power, results.drive_power);
+            EXPECT_EQ(ctx.perf_results.hertz_stress_max, results.hertz_stress_max);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "port_fixture.h"
 
 namespace pellucor::test {
@@ -48,16 +50,27 @@ TEST(port_inputs, defaults_and_conversions_of_the_input_stage)
     zeros.Outlet_inner_radius = "3";
     zeros.port_radii = "0.1";
 
-    // Blank boxes, millimetres: chamber-angle defaults, root radii.
+    // Blank boxes, millimetres: chamber-angle defaults, root radii. Each
+    // angle is the one its written box reads back.
     port_boxes b = blank;
     auto r = read_port_inputs(port_side::inlet, b, 1, res, rotor);
     ASSERT_TRUE(r.values);
-    EXPECT_EQ(r.values->si_angle, 30.456);
+    EXPECT_EQ(r.values->si_angle, 30.45);
     EXPECT_EQ(b.inlet_start_inner, "30.45");
+    EXPECT_EQ(r.values->so_angle, 12.34);
     EXPECT_EQ(b.inlet_start_outer, "12.34");
-    EXPECT_EQ(r.values->ei_angle, 180 - 30.456);
+    EXPECT_EQ(r.values->ei_angle, 149.55);
     EXPECT_EQ(b.inlet_end_inner, "149.55");
+    EXPECT_EQ(r.values->eo_angle, 170);
     EXPECT_EQ(b.inlet_end_outer, "170");
+    // Read again from the boxes it wrote, the stage takes the same angles.
+    port_boxes again = b;
+    const auto r2 = read_port_inputs(port_side::inlet, again, 1, res, rotor);
+    ASSERT_TRUE(r2.values);
+    for (port_box box : all_port_boxes)
+        EXPECT_EQ(box_text(again, box), box_text(b, box));
+    EXPECT_EQ(std::tie(r2.values->si_angle, r2.values->so_angle, r2.values->ei_angle, r2.values->eo_angle),
+              std::tie(r.values->si_angle, r.values->so_angle, r.values->ei_angle, r.values->eo_angle));
     EXPECT_EQ(r.values->inner_r, 12.7);
     EXPECT_EQ(r.values->outer_r, 25.4);
     EXPECT_EQ(r.values->fillet_radius, 0);
@@ -251,6 +264,59 @@ TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
     ctx.rotor_design.eccentricity = 3.3;
     take_calculated_design(ctx);
     EXPECT_FALSE(designed_ports(ctx));
+}
+
+
+// The designed ports hold a groove only when their own Design Ports designed
+// it: without the groove box, or with a groove that fails, they hold none of
+// an earlier one; with it again, the same groove as before.
+TEST(run_port_routines, ports_designed_without_the_groove_hold_none)
+{
+    context ctx;
+    fill_known_design(ctx);
+    ctx.program_folder = scratch_folder("ports_without_groove").string();
+    take_calculated_design(ctx);
+    port_boxes boxes = known_boxes("0");
+    boxes.groove_length = "8";
+    boxes.groove_width = "1";
+    boxes.groove_depth = "0.5";
+    port_session session;
+    run_port_routines(ctx, boxes, session, true);
+    const std::shared_ptr<const port_design_record> with_groove = designed_ports(ctx);
+    ASSERT_TRUE(with_groove && with_groove->groove_designed);
+    ASSERT_GT(with_groove->groove_last, 0);
+
+    port_boxes too_long = boxes;
+    too_long.groove_length = "170";
+    const struct {
+        const char* what;
+        const port_boxes* boxes;
+        bool groove_ticked;
+    } rows[] = {{"without the groove box", &boxes, false}, {"with a groove that fails", &too_long, true}};
+    const port_design_record none;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        port_boxes b = *r.boxes;
+        port_session s;
+        run_port_routines(ctx, b, s, r.groove_ticked);
+        const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
+        ASSERT_TRUE(designed);
+        EXPECT_FALSE(designed->groove_designed);
+        EXPECT_EQ(designed->groove_x, none.groove_x);
+        EXPECT_EQ(designed->groove_y, none.groove_y);
+        EXPECT_EQ(designed->groove_last, 0);
+        EXPECT_EQ(designed->groove_mouth_last, 0);
+        EXPECT_EQ(designed->groove_mouth_outer_x, 0);
+        EXPECT_EQ(designed->groove_inner_r, 0);
+        EXPECT_EQ(designed->metering_groove_width, 0);
+        EXPECT_EQ(designed->metering_groove_depth, 0);
+        // The ports themselves are those of the run.
+        EXPECT_EQ(designed->outlet_x, with_groove->outlet_x);
+    }
+
+    run_port_routines(ctx, boxes, session, true);
+    ASSERT_TRUE(designed_ports(ctx));
+    EXPECT_TRUE(*designed_ports(ctx) == *with_groove);
 }
 
 } // namespace pellucor::test

@@ -97,15 +97,16 @@ TEST_F(port_window_test, groove_drawn_over_the_ports_and_gone_without_it)
     EXPECT_TRUE(near_colour(groove[mid].x1, groove[mid].y1, QColor(255, 128, 0)));
 
     // Without the groove the inlet removes the groove lines and nothing
-    // draws them again; the groove record keeps the last groove.
-    const int groove_last = pd.groove_last;
+    // draws them again; the ports hold no groove of an earlier design.
     ports->metering_groove->setChecked(false);
     design();
     EXPECT_TRUE(texts().empty());
     EXPECT_EQ(view->metering_groove_portline->count(), 1);
     EXPECT_FALSE(view->metering_groove_portline->at(0).visible);
     EXPECT_EQ(view->metering_groove_extraline->count(), 1);
-    EXPECT_EQ(pd.groove_last, groove_last);
+    EXPECT_FALSE(pd.groove_designed);
+    EXPECT_EQ(pd.groove_last, 0);
+    EXPECT_EQ(pd.groove_x[0], 0);
 }
 
 TEST_F(port_window_test, groove_failure_blanks_the_length_box_and_leaves_no_groove)

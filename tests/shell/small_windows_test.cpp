@@ -284,6 +284,34 @@ TEST_F(progress_display, a_report_beside_the_window_does_not_wait_for_it)
     EXPECT_EQ(frame->progressfrm().ProgressBar1->value(), 77);
 }
 
+// The window shows the latest value, whichever thread set the one before.
+TEST_F(progress_display, a_report_beside_the_window_after_one_of_the_gui_thread_is_shown)
+{
+    watchdog guard("progress reported from both threads", std::chrono::seconds(60));
+    auto progress = std::make_unique<frame_progress>(*frame);
+    progress->show_progress(std::nullopt);
+    progress_window* w = frame->progressfrm.if_loaded();
+    ASSERT_NE(w, nullptr);
+    auto beside = [&](float value) {
+        std::thread t([&] { progress->set_progress(value, std::to_string(static_cast<int>(value)) + "%", false); });
+        t.join();
+        QTest::qWait(50);
+    };
+    beside(50);
+    EXPECT_EQ(w->Label1->text(), "50%");
+    progress->set_progress(60, "60%", false);
+    EXPECT_EQ(w->Label1->text(), "60%");
+    beside(50);
+    EXPECT_EQ(w->Label1->text(), "50%");
+    EXPECT_EQ(w->value(), 50.0f);
+    // The same value again from the GUI thread, then beside: still the latest.
+    progress->set_progress(60, "60%", false);
+    beside(60);
+    EXPECT_EQ(w->Label1->text(), "60%");
+    progress.reset();
+    EXPECT_EQ(frame->progressfrm().Label1->text(), "60%");
+}
+
 TEST_F(progress_display, user_cannot_close_it)
 {
     show_progress(*frame);

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "core/line_file.h"
 #include "export/xlsx_file.h"
 #include "export/xlsx_spreadsheet.h"
@@ -111,6 +115,26 @@ TEST(remove_stale_temporaries, only_the_programs_own_stale_temporaries_in_its_ow
     std::sort(removed.begin(), removed.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(removed, expected);
+}
+
+// A temporary that a writer holds (locked from its making to its rename)
+// stays, however old; once the writer has let it go, it is stale.
+TEST(remove_stale_temporaries, a_temporary_held_by_its_writer_stays)
+{
+    const fs::path dir = scratch("stale_temporaries_held");
+    fs::create_directories(dir / "program");
+    // As a writer holds it: locked on its open descriptor.
+    const std::string held = (dir / "program" / ".pellucor-Hld123").string();
+    const int fd = ::open(held.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    fs::last_write_time(held, now - std::chrono::hours(1));
+    EXPECT_TRUE(remove_stale_temporaries((dir / "program").string(), "", now).empty());
+    EXPECT_TRUE(fs::exists(held));
+    ::close(fd);
+    EXPECT_EQ(remove_stale_temporaries((dir / "program").string(), "", now), std::vector<std::string>{held});
+    EXPECT_FALSE(fs::exists(held));
 }
 
 TEST(remove_stale_temporaries, missing_folders_are_no_failure)

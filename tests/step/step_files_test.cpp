@@ -245,7 +245,7 @@ TEST(step_refusals, records_no_valid_solid_can_be_written_from)
     port_session session;
     (void)run_port_routines(grooved, boxes, session, false);
     ASSERT_NE(designed_ports(grooved), nullptr);
-    EXPECT_GT(designed_ports(grooved)->groove_last, 6); // the old groove is still stored
+    EXPECT_EQ(designed_ports(grooved)->groove_last, 0); // no groove of an earlier Design Ports
     EXPECT_EQ(porting_refusal(calculated_design(grooved), designed_ports(grooved).get(), {false, false, false, true}),
               &step_texts::groove_not_designed);
 

@@ -5,8 +5,14 @@
 #include <QAction>
 #include <QMenu>
 
+#include "core/calculated_design.h"
 #include "core/line_file.h"
+#include "core/output_texts.h"
 #include "step/step_texts.h"
+#include "../support/file_bytes.h"
+
+#include <functional>
+#include <optional>
 
 namespace pellucor::test {
 
@@ -31,6 +37,14 @@ protected:
         design();
     }
 };
+
+std::string join_lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+    return text;
+}
 
 } // namespace
 
@@ -79,6 +93,69 @@ TEST_F(step_menu_test, step_files_writes_each_file_through_its_save_dialog)
     }
 }
 
+// Ports designed from empty boxes, then Zoom All, Design Ports and Calculate
+// Profiles with nothing typed: each takes the same design and ports again
+// (the same records), and the port files are written byte for byte as
+// before (the STEP file's time apart).
+TEST_F(step_menu_test, running_again_on_unchanged_boxes_keeps_the_ports_and_their_files)
+{
+    // The files of one round in a folder of their own, under the same names
+    // (the STEP file holds its name).
+    auto write_port_files = [&](const std::string& round) {
+        std::filesystem::create_directories(folder / round);
+        auto answer_in_round = [&](const char* name) {
+            dlg.save_paths.push_back((folder / round / name).string());
+            return folder / round / name;
+        };
+        std::vector<std::string> files;
+        const std::filesystem::path step = answer_in_round("ports.stp");
+        frame->mnustepports->trigger();
+        std::optional<std::vector<std::string>> lines = read_line_file(step.string());
+        if (lines && lines->size() > 5)
+            (*lines)[5].clear(); // the date and time of writing
+        files.push_back(lines ? join_lines(*lines) : "unread");
+        for (QAction* entry : {frame->mnudxfinletport, frame->mnudxfoutletport}) {
+            const std::filesystem::path dxf = answer_in_round(entry == frame->mnudxfinletport ? "inlet.dxf" : "outlet.dxf");
+            entry->trigger();
+            files.push_back(file_bytes(dxf));
+        }
+        return files;
+    };
+    const std::pair<const char*, std::function<void()>> reruns[] = {
+        {"Zoom All", [&] { press(view->zoom_all_command); }},
+        {"Design Ports", [&] { design(); }},
+        {"Calculate Profiles", [&] { press(form->Calc); }},
+    };
+    for (const char* ecc : {"3", "3.5"}) {
+        SCOPED_TRACE(std::string("e ") + ecc);
+        press(ports->clear_ports);
+        type_n7();
+        type(form->ecc, ecc);
+        press(form->Calc); // the outer root to its minimum, with the message
+        dlg.messages.clear();
+        design();
+        ASSERT_TRUE(texts().empty()) << texts()[0];
+        ASSERT_FALSE(ports->inlet_start_inner->text().isEmpty());
+        const calculated_design_record* calculated = calculated_design(ctx);
+        const port_design_record* designed = designed_ports(ctx).get();
+        ASSERT_NE(designed, nullptr);
+        const std::vector<std::string> before = write_port_files(std::string("e") + ecc);
+        ASSERT_TRUE(texts().empty()) << texts()[0];
+        for (const auto& [name, rerun] : reruns) {
+            SCOPED_TRACE(name);
+            rerun();
+            EXPECT_TRUE(texts().empty()) << texts()[0];
+            EXPECT_EQ(calculated_design(ctx), calculated);
+            EXPECT_EQ(designed_ports(ctx).get(), designed);
+            const std::vector<std::string> again = write_port_files(std::string("e") + ecc + "_" + name);
+            ASSERT_EQ(again.size(), before.size());
+            for (std::size_t k = 0; k < before.size(); ++k)
+                EXPECT_TRUE(again[k] == before[k]) << (k == 0 ? "Step Files > Porting" : k == 1 ? "DXF Inlet Porting" : "DXF Outlet Porting")
+                                                   << " differs";
+        }
+    }
+}
+
 TEST_F(step_menu_test, gt_port_entries_are_hidden_and_disabled)
 {
     calculated();
@@ -108,8 +185,9 @@ TEST_F(step_menu_test, writers_refuse_what_the_records_cannot_make_a_solid_of)
     press(form->designer);
     ASSERT_TRUE(texts().empty()) << texts()[0];
     EXPECT_TRUE(main_frame::menu_enabled(frame->mnustep));
+    // Calculate Profiles cannot be pressed in assist mode: the refusal says so.
     frame->mnustepinner->trigger();
-    EXPECT_EQ(dlg.last_message(), step_texts::profiles_not_calculated.en);
+    EXPECT_EQ(dlg.last_message(), output_texts::profiles_not_calculated_in_assist.en);
     EXPECT_TRUE(dlg.save_requests.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "ports.stp"));
 }

@@ -36,9 +36,8 @@ void show(autocad_run& run, const text_pair& text) { run.dlg.message(pick(text, 
 
 bool inch_mode(const autocad_run& run) { return run.ctx.app_state.length_units == 2; }
 
-// A design box as typed, blanks skipped, commas read as points (as every
-// re-read of the design window).
-double typed_box(const std::string& text) { return box_to_number(without_blanks(text)); }
+// A design box as typed, blanks skipped, commas read as points.
+double typed_box(const std::string& text) { return typed_box_number(text); }
 
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(autocad_run& run)
@@ -50,24 +49,30 @@ bool profiles_ready(autocad_run& run)
 // The porting builders take the ports designed for that design with it.
 bool ports_ready(autocad_run& run)
 {
-    run.ports = ports_to_build(run.ctx, run.dlg);
+    run.ports = ports_to_build(run.ctx, run.dlg, run.options);
     return run.ports != nullptr;
 }
 
 const rotor_design_record& design_of(const autocad_run& run) { return run.calculated->design; }
 const rotor_profiles_record& profiles_of(const autocad_run& run) { return run.calculated->profiles; }
 
-// The boxes the outer rotor's builders read again as typed, and the
-// porting's.
+// The boxes the outer rotor's builders read again as typed (the assembly
+// with ports the axial clearance too, which the others do not read), and
+// the porting's.
 constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,        design_box::radouter,
                                         design_box::thick,      design_box::radinnroot, design_box::maxdiameter,
-                                        design_box::fillet,     design_box::axial_clear, design_box::outer_root};
+                                        design_box::fillet,     design_box::outer_root};
+constexpr design_box assembly_and_ports_rereads[] = {
+    design_box::numlobes,    design_box::ecc,    design_box::radouter,    design_box::thick,     design_box::radinnroot,
+    design_box::maxdiameter, design_box::fillet, design_box::axial_clear, design_box::outer_root};
 constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
 
-// The boxes a builder reads again stand as the calculation left them.
+// The numbers a builder reads again (blanks skipped, the lobes to 16 bits)
+// stand as the calculation left them.
 bool rereads_stand(autocad_run& run, std::span<const design_box> read)
 {
-    return rereads_stand(*run.calculated, run.boxes, inch_mode(run), read, run.dlg, run.ctx.app_state.ui_language);
+    return rereads_stand(*run.calculated, run.boxes, inch_mode(run), {read, box_reading::blanks_skipped, 16},
+                         run.dlg, run.ctx.app_state.ui_language);
 }
 
 // The progress window at 10.
@@ -577,7 +582,7 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
-    if (!rereads_stand(run, outer_rereads))
+    if (!rereads_stand(run, assembly_and_ports_rereads))
         return autocad_end::design_changed;
     if (!ports_ready(run))
         return autocad_end::no_ports;

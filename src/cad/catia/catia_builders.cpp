@@ -52,17 +52,15 @@ int progress_step(double base, double span, double k, double denominator)
 
 double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 2 ? inch : 1.0; }
 
-// A design box as typed, blanks skipped, commas read as points (as every
-// re-read of the design window).
-double typed(const std::string& text) { return box_to_number(without_blanks(text)); }
+// A design box as typed, blanks skipped, commas read as points.
+double typed(const std::string& text) { return typed_box_number(text); }
 
 // The boxes the builders read again as typed: the inner rotor's thickness,
 // the outer rotor's boxes and the porting's.
 constexpr design_box inner_rereads[] = {design_box::thick};
-constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,         design_box::radouter,
-                                        design_box::thick,      design_box::radinnroot,  design_box::maxdiameter,
-                                        design_box::fillet,     design_box::axial_clear, design_box::outer_root,
-                                        design_box::clearn};
+constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,        design_box::radouter,
+                                        design_box::thick,      design_box::radinnroot, design_box::maxdiameter,
+                                        design_box::fillet,     design_box::outer_root, design_box::clearn};
 constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
 
 enum class port_use { none, designed };
@@ -77,11 +75,12 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
     run.calculated = design_to_build(run.ctx, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
-    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
-                       run.ctx.app_state.ui_language))
+    // Read blanks skipped, the lobes to 16 bits.
+    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2,
+                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.ctx.app_state.ui_language))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return catia_end::no_ports;
     }

@@ -455,7 +455,7 @@ inventor_result inventor_draw_porting(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
-    run.ports = ports_to_build(run.ctx, run.dlg);
+    run.ports = ports_to_build(run.ctx, run.dlg, run.options);
     if (!run.ports)
         return {inventor_end::no_ports, 0};
     const rotor_design_record& d = run.calculated->design;

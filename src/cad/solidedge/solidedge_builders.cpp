@@ -80,8 +80,9 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
     return solidedge_end::package_failure;
 }
 
-// The design window's boxes the builders read again, besides the outer
-// rotor's: the porting's thickness.
+// The design window's boxes the builders read again: the outer rotor's in
+// the unit at hand, and the porting's thickness.
+reread_list outer_rereads(const solidedge_run& run) { return boxes_read_by(reread_form::outer_rotor, inch_mode(run)); }
 constexpr design_box porting_rereads[] = {design_box::thick};
 
 enum class port_use { none, designed };
@@ -92,7 +93,7 @@ enum class port_use { none, designed };
 // from 10 to 100 where it has one); the program lets go of Solid Edge
 // however it ends.
 template <class F>
-solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<const design_box> rereads, F&& body,
+solidedge_end run_builder(solidedge_run& run, bool with_progress, const reread_list& rereads, F&& body,
                           port_use ports = port_use::none)
 {
     if (!profiles_ready(run))
@@ -100,7 +101,7 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, std::span<cons
     if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx.app_state.ui_language))
         return solidedge_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return solidedge_end::no_ports;
     }
@@ -293,7 +294,7 @@ solidedge_outer_samples solidedge_outer_profile(const rotor_design_record& desig
 
 solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
 {
-    return run_builder(run, true, {}, [&](solidedge::application& se) {
+    return run_builder(run, true, reread_list{}, [&](solidedge::application& se) {
         const std::int32_t count = thin_inner(run, inner_step(run), 0.009, drop_test::strict);
         set_progress(run, 30);
         connect_and_start(se);
@@ -313,7 +314,7 @@ solidedge_end solidedge_draw_inner_rotor(solidedge_run& run)
 
 solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 {
-    return run_builder(run, true, {}, [&](solidedge::application& se) {
+    return run_builder(run, true, reread_list{}, [&](solidedge::application& se) {
         connect_and_start(se);
         set_progress(run, 50);
         const object part = new_part(se, se.se_documents());
@@ -345,7 +346,7 @@ solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 
 solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 {
-    return run_builder(run, true, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
+    return run_builder(run, true, outer_rereads(run), [&](solidedge::application& se) {
         connect_and_start(se);
         const object part = new_part(se, se.se_documents());
         const object outline_plane = first_reference_plane(se, part);
@@ -368,7 +369,7 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
-    return run_builder(run, true, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
+    return run_builder(run, true, outer_rereads(run), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         connect_and_start(se);
@@ -409,7 +410,7 @@ struct port_sketch {
 
 solidedge_end solidedge_draw_porting(solidedge_run& run)
 {
-    return run_builder(run, true, porting_rereads, [&](solidedge::application& se) {
+    return run_builder(run, true, reread_list{porting_rereads}, [&](solidedge::application& se) {
         const port_design_record& p = *run.ports;
         const port_options& o = run.options;
         // The thickness from its box (commas read as points), for this run alone.
@@ -478,7 +479,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
-    return run_builder(run, false, boxes_read_by(reread_form::outer_rotor), [&](solidedge::application& se) {
+    return run_builder(run, false, outer_rereads(run), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         const double depth = d.rotor_thickness / 1000;

@@ -68,7 +68,7 @@ enum class port_use { none, designed };
 // licence message. The progress window closes and the application is let go
 // on every path.
 template <class Body>
-solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_box> rereads, Body&& body,
+solidworks_end in_frame(solidworks_run& run, int ready, const reread_list& rereads, Body&& body,
                         port_use ports = port_use::none)
 {
     if (!profiles_ready(run))
@@ -77,7 +77,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
                        run.ctx.app_state.ui_language))
         return solidworks_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg);
+        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
         if (!run.ports)
             return solidworks_end::no_ports;
     }
@@ -109,11 +109,19 @@ solidworks_end in_frame(solidworks_run& run, int ready, std::span<const design_b
 template <class Body>
 solidworks_end in_frame(solidworks_run& run, int ready, Body&& body, port_use ports = port_use::none)
 {
-    return in_frame(run, ready, {}, std::forward<Body>(body), ports);
+    return in_frame(run, ready, reread_list{}, std::forward<Body>(body), ports);
 }
 
-// What the outer-rotor builders read again.
-std::span<const design_box> outer_rereads() { return boxes_read_by(reread_form::outer_rotor); }
+// What the outer-rotor builders read again: the outer rotor's boxes in the
+// unit at hand, and the maximum diameter in millimetres too.
+reread_list outer_rereads(const solidworks_run& run)
+{
+    using B = design_box;
+    static constexpr design_box in_mm[] = {B::numlobes, B::ecc,    B::radouter,   B::thick,      B::radinnroot,
+                                           B::clearn,   B::fillet, B::outer_root, B::maxdiameter};
+    const bool inches = run.ctx.app_state.length_units == 2;
+    return inches ? boxes_read_by(reread_form::outer_rotor, true) : reread_list{in_mm};
+}
 
 // A spline's point list with the upper bound its builder gives it: writing
 // past the bound is an array fault.
@@ -379,14 +387,14 @@ solidworks_end solidworks_draw_inner_rotor(solidworks_run& run)
 
 solidworks_end solidworks_draw_outer_rotor(solidworks_run& run)
 {
-    return in_frame(run, 60, outer_rereads(), [&](const part_objects& s) {
+    return in_frame(run, 60, outer_rereads(run), [&](const part_objects& s) {
         outer_ring(run, s, reread_outer_inputs(run), 60, 80);
     });
 }
 
 solidworks_end solidworks_draw_assembly(solidworks_run& run)
 {
-    return in_frame(run, 55, outer_rereads(), [&](const part_objects& s) {
+    return in_frame(run, 55, outer_rereads(run), [&](const part_objects& s) {
         // The inner rotor as the design held it at the start, at (e, 0).
         const double e = design_of(run).eccentricity;
         const double T = design_of(run).rotor_thickness;
@@ -409,7 +417,7 @@ solidworks_end solidworks_draw_porting(solidworks_run& run)
 
 solidworks_end solidworks_draw_assembly_and_ports(solidworks_run& run)
 {
-    return in_frame(run, 55, outer_rereads(), [&](const part_objects& s) {
+    return in_frame(run, 55, outer_rereads(run), [&](const part_objects& s) {
         // The inner rotor: every plot point, the bar by the points stored.
         const rotor_profiles_record& profiles = profiles_of(run);
         const double plot_last = profiles.plot_last;
