@@ -5,6 +5,7 @@
 #include "core/output_texts.h"
 #include "export/qt_export_commands.h"
 #include "performance/perf_grid.h"
+#include "ports/port_window.h"
 
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
@@ -63,9 +64,9 @@ chart_choice_window::chart_choice_window(main_frame& frame) : frame_(frame)
 
 void chart_choice_window::show_selected_charts()
 {
-    // The charts show the grid of the calculated design only.
+    // The charts show the grid of the design, ports and options on screen only.
     const int lang = frame_.ctx().app_state.ui_language;
-    if (const text_pair* refused = grid_refusal(frame_.ctx())) {
+    if (const text_pair* refused = grid_refusal(frame_.ctx(), frame_.portdes().ticked_options())) {
         frame_.dlg().message(pick(*refused, lang));
         return;
     }

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "core/port_records.h"
 
 namespace pellucor {
 
@@ -53,6 +56,10 @@ struct perf_results_record {
     // The serial of the calculated design the grid below was computed from;
     // 0 while there is no complete grid.
     std::uint64_t design_serial = 0;
+    // The designed ports and the port options it was computed from; a grid
+    // of other ports or options than those on screen makes no result.
+    std::shared_ptr<const port_design_record> ports;
+    port_options options;
 
     double tip_radius = 0; // mm
 

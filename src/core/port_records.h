@@ -121,6 +121,16 @@ struct port_design_record {
     bool operator==(const port_design_record&) const = default;
 };
 
+// The four option boxes of the port design window, each ticked or not, as
+// the models and builders read them.
+struct port_options {
+    bool inlet_double_sided = false;
+    bool outlet_double_sided = false;
+    bool shadow_ports = false;
+    bool metering_groove = false;
+    bool operator==(const port_options&) const = default;
+};
+
 // The ports as a Design Ports that ended with both ports complete left
 // them, and the calculated design they were designed for. Every output
 // that uses ports reads this copy, never the live record.

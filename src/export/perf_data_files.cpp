@@ -260,9 +260,9 @@ void write_perf_data_files(const perf_data& data, dialogs& dlg)
     write_ripple_file(data, dlg);
 }
 
-void write_perf_data_files(const context& ctx, dialogs& dlg)
+void write_perf_data_files(const context& ctx, const port_options& ticked, dialogs& dlg)
 {
-    if (const text_pair* refused = grid_refusal(ctx)) {
+    if (const text_pair* refused = grid_refusal(ctx, ticked)) {
         dlg.message(pick(*refused, ctx.app_state.ui_language));
         return;
     }

@@ -76,8 +76,9 @@ void write_ripple_file(const perf_data& data, dialogs& dlg);
 void write_perf_data_files(const perf_data& data, dialogs& dlg);
 
 // Output Data > Performance Data Files: the five writers on the grid of the
-// context, refused with the profiles message (no dialog, no file) unless
-// the grid is of the calculated design.
-void write_perf_data_files(const context& ctx, dialogs& dlg);
+// context, refused with grid_refusal's message (no dialog, no file) unless
+// the grid is of the calculated design, its designed ports and the port
+// options `ticked` in the port design window.
+void write_perf_data_files(const context& ctx, const port_options& ticked, dialogs& dlg);
 
 } // namespace pellucor

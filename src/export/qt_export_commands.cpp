@@ -6,6 +6,7 @@
 #include "export/perf_data_files.h"
 #include "export/workbook_export.h"
 #include "platform/progress.h"
+#include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
 #include "shell/qt_long_work.h"
@@ -23,17 +24,21 @@ chart_choices ticked_boxes(chart_choice_window& w)
 
 } // namespace
 
-void write_perf_data_files(main_frame& frame) { write_perf_data_files(frame.ctx(), frame.file_dlg()); }
+void write_perf_data_files(main_frame& frame)
+{
+    write_perf_data_files(frame.ctx(), frame.portdes().ticked_options(), frame.file_dlg());
+}
 
 void start_excel_export(main_frame& frame)
 {
     frame_progress progress(frame);
     const chart_choices ticked = ticked_boxes(frame.select_graphs());
+    const port_options options = frame.portdes().ticked_options();
     const context& ctx = frame.ctx();
     spreadsheet& xl = frame.excel();
     // Its one question (the data files instead) reaches the GUI thread
     // through the dialogs.
-    run_beside_window(frame, [&] { export_workbook(ticked, ctx, xl, progress, frame.file_dlg()); });
+    run_beside_window(frame, [&] { export_workbook(ticked, ctx, options, xl, progress, frame.file_dlg()); });
 }
 
 } // namespace pellucor

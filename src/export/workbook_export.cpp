@@ -359,11 +359,11 @@ workbook_end export_workbook(const chart_choices& ticked, const perf_data& data,
     }
 }
 
-workbook_end export_workbook(const chart_choices& ticked, const context& ctx, spreadsheet& xl,
-                             progress_display& progress, dialogs& dlg)
+workbook_end export_workbook(const chart_choices& ticked, const context& ctx, const port_options& options,
+                             spreadsheet& xl, progress_display& progress, dialogs& dlg)
 {
     const int lang = ctx.app_state.ui_language;
-    if (const text_pair* refused = grid_refusal(ctx)) {
+    if (const text_pair* refused = grid_refusal(ctx, options)) {
         dlg.message(pick(*refused, lang));
         return workbook_end::refused;
     }

@@ -26,16 +26,17 @@ enum class workbook_end {
     nothing_ticked, // the application was not touched
     shown,          // the workbook is in the application, visible
     failed,         // the failure path ran (and, on Yes, the data files)
-    refused         // the grid is not of the calculated design: the profiles message
+    refused         // the grid is not of the design, ports and options on screen
 };
 
 workbook_end export_workbook(const chart_choices& ticked, const perf_data& data, spreadsheet& xl,
                              progress_display& progress, dialogs& dlg);
 
-// Export to Excel on the grid of the context: refused with the profiles
-// message unless the grid is of the calculated design; an allocation
-// failure ends it with a message of its own.
-workbook_end export_workbook(const chart_choices& ticked, const context& ctx, spreadsheet& xl,
-                             progress_display& progress, dialogs& dlg);
+// Export to Excel on the grid of the context: refused with grid_refusal's
+// message unless the grid is of the calculated design, its designed ports
+// and the port options `options` ticked in the port design window; an
+// allocation failure ends it with a message of its own.
+workbook_end export_workbook(const chart_choices& ticked, const context& ctx, const port_options& options,
+                             spreadsheet& xl, progress_display& progress, dialogs& dlg);
 
 } // namespace pellucor

@@ -248,12 +248,11 @@ private:
         // The model is made from the design the grid was computed from, and
         // its cases from range boxes that pass the performance window's checks.
         const int lang = ctx_.app_state.ui_language;
+        // The port solids are of the ports designed for that design, which
+        // are the grid's, as are the options.
+        if (const text_pair* refused = grid_refusal(ctx_, c_.options))
+            return refuse(pick(*refused, lang));
         design_ = grid_design(ctx_);
-        if (!design_)
-            return refuse(pick(*grid_refusal(ctx_), lang));
-        // The port solids are of the ports designed for that design.
-        if (!designed_ports(ctx_))
-            return refuse(pick(output_texts::ports_not_designed, lang));
         if (const std::optional<perf_check> failed = first_failed_check(tidied_boxes(c_.boxes)))
             return refuse(pick(*failed->message, lang));
         for (;;) {
@@ -466,7 +465,7 @@ private:
         cases.volume_first = volumes.first;
         cases.volume_min = volumes.min;
         cases.fluid_name = c_.fluid_text;
-        cases.shadow_ports = c_.shadow_ports;
+        cases.shadow_ports = c_.options.shadow_ports;
         gt_model_pass(f, [&](const gt_lines& m) { return write_parameters_and_cases(m, cases, d, ctx_.perf_inputs); });
     }
 

@@ -49,7 +49,8 @@ struct gt_export_controls {
     // The performance window's boxes as they stand: checked as Calculate
     // Performance checks them; the range boxes give the cases.
     perf_boxes boxes;
-    bool shadow_ports = false;
+    // The port design window's four option boxes: those of the grid.
+    port_options options;
 };
 
 struct gt_export_services {
@@ -74,10 +75,10 @@ struct gt_export_outcome {
     std::string model_path; // the stored model, when it was opened
 };
 
-// Refused with the profiles message unless the performance grid is of the
-// calculated design, with the ports message unless ports are designed for
-// it, and with the performance window's message when a box fails its
-// check; the model is made from that design.
+// Refused with grid_refusal's message unless the performance grid is of the
+// calculated design, the ports designed for it and the options ticked, and
+// with the performance window's message when a box fails its check; the
+// model is made from that design.
 gt_export_outcome build_gt_model(context& ctx, const gt_export_controls& controls, gt_export_services& services);
 
 // ---- The steps, for the tests ------------------------------------------------

@@ -85,7 +85,7 @@ void GT_Sim_Button_Click(main_frame& frame)
     c.version_text = text_of(w.GT_combo);
     c.fluid_text = text_of(w.GT_fluid);
     c.boxes = w.boxes();
-    c.shadow_ports = frame.portdes().option(port_option::shadow_ports) == 1;
+    c.options = frame.portdes().ticked_options();
 
     frame_progress progress(frame);
     override_cursor cursor;

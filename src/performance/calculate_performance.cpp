@@ -59,7 +59,7 @@ cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure)
     c.equivalent_radius = checked_sqrt(c.inlet_area / pi);
     // Laminar flow into the inlet: a Reynolds number of 2000 on the radius.
     c.port_velocity = checked_div(2000 * in.dyn_viscosity, in.density * c.equivalent_radius);
-    c.port_flow = m.controls.inlet_double_sided ? c.port_velocity * 2 * c.inlet_area : c.port_velocity * c.inlet_area;
+    c.port_flow = m.controls.options.inlet_double_sided ? c.port_velocity * 2 * c.inlet_area : c.port_velocity * c.inlet_area;
     c.port_speed_limit = checked_div(c.port_flow, m.results.capacity_cc / 60000000);
     return c;
 }
@@ -134,8 +134,8 @@ std::optional<perf_check> first_failed_check(const perf_boxes& tidied)
 namespace {
 
 // The calculation once the design is known to be one the model can take.
-perf_outcome run_calculation(context& ctx, const calculated_design_record& calculated, const port_design_record& ports,
-                             const perf_controls& controls)
+perf_outcome run_calculation(context& ctx, const calculated_design_record& calculated,
+                             const std::shared_ptr<const port_design_record>& ports, const perf_controls& controls)
 {
     perf_outcome out;
     perf_controls tidied = controls;
@@ -156,7 +156,8 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
 
     // Until the last routine has run the grid is of no design.
     ctx.perf_results.design_serial = 0;
-    perf_model m(calculated.design, calculated.profiles, calculated.results, ports, ctx, tidied);
+    ctx.perf_results.ports.reset();
+    perf_model m(calculated.design, calculated.profiles, calculated.results, *ports, ctx, tidied);
     perf_inputs_record& in = ctx.perf_inputs;
     const double kin_visc = value(perf_box::kin_visc);
     const double density = value(perf_box::fluid_density);
@@ -193,6 +194,8 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
     calc_overall_efficiency(m);
     calc_ripple(m);
     ctx.perf_results.design_serial = calculated.serial;
+    ctx.perf_results.ports = ports;
+    ctx.perf_results.options = controls.options;
 
     out.calculated = true;
     out.texts = m.texts;
@@ -229,10 +232,11 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         return refused;
     }
     try {
-        return run_calculation(ctx, *calculated, *ports, controls);
+        return run_calculation(ctx, *calculated, ports, controls);
     } catch (const std::bad_alloc&) {
         // Whatever the routines wrote is of no design.
         ctx.perf_results.design_serial = 0;
+        ctx.perf_results.ports.reset();
         refused.boxes = tidied_boxes(controls.boxes);
         refused.message = pick(perf_texts::out_of_memory, lang);
         return refused;

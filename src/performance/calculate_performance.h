@@ -71,8 +71,9 @@ cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure)
 // typed), made from the calculated design and the ports designed for it:
 // without them, with the thickness box or the unit changed since the
 // calculation, or for a lobe count outside 3 to 30, it refuses with a
-// message and writes nothing. Writes
-// perf_inputs and perf_results, which then name the design they came from;
+// message and writes nothing. Writes perf_inputs and perf_results, which
+// then name the design, the designed ports and the port options they came
+// from;
 // the thickness box is read into a copy of the design, and the rotor
 // records are never written.
 perf_outcome calculate_performance(context& ctx, const perf_controls& controls);

@@ -27,7 +27,7 @@ void calc_drive_power(perf_model& m)
     const double kf = text_to_number(m.controls.face_area_value);
     const double kod = text_to_number(m.controls.od_area_value);
     // Two sealed faces per rotor, each in half the axial clearance.
-    const bool two_faces = m.controls.outlet_double_sided || m.controls.shadow_ports;
+    const bool two_faces = m.controls.options.outlet_double_sided || m.controls.options.shadow_ports;
     auto omega = [&](int s) { return in.speeds[s] * 2 * pi / 60; };
     auto omega_outer = [&](int s) { return omega(s) * ((n_lobes - 1) / n_lobes); };
 

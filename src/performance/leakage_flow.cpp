@@ -22,7 +22,7 @@ void calc_leakage_flow(perf_model& m)
     const double c = m.results.capacity_cc;
     const double mu = in.dyn_viscosity;
     // Two gaps of half the axial clearance each.
-    const bool split_gap = m.controls.outlet_double_sided || m.controls.shadow_ports;
+    const bool split_gap = m.controls.options.outlet_double_sided || m.controls.options.shadow_ports;
 
     r.flow_max = 0;
     r.flow_min = 100000;

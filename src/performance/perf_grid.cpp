@@ -13,11 +13,20 @@ const calculated_design_record* grid_design(const context& ctx)
     return calculated;
 }
 
-const text_pair* grid_refusal(const context& ctx)
+const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
 {
     if (!calculated_design(ctx))
         return &profiles_refusal(ctx);
     if (!grid_design(ctx))
+        return &output_texts::performance_not_calculated;
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ports)
+        return &output_texts::ports_not_designed;
+    // Ports designed again to the same outline leave the grid theirs.
+    const std::shared_ptr<const port_design_record>& grid_ports = ctx.perf_results.ports;
+    if (!grid_ports || (grid_ports != ports && !(*grid_ports == *ports)))
+        return &output_texts::performance_not_calculated;
+    if (ctx.perf_results.options != ticked)
         return &output_texts::performance_not_calculated;
     return nullptr;
 }

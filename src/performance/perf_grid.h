@@ -1,7 +1,9 @@
 #pragma once
-// Which design the performance grid belongs to. The results made from the
-// grid (the data files, the workbook, the charts, the GT-SUITE model) are
-// made only while the grid is of the calculated design. Qt-free.
+// What the performance grid belongs to. The results made from the grid (the
+// data files, the workbook, the charts, the GT-SUITE model, the printed
+// report's maxima) are made only while the grid is of the calculated
+// design, of the ports designed for it and of the port options ticked now.
+// Qt-free.
 #include "core/context.h"
 #include "core/texts.h"
 
@@ -11,9 +13,12 @@ namespace pellucor {
 // no calculated design or the grid is of another design, or of none.
 const calculated_design_record* grid_design(const context& ctx);
 
-// Why no result can be made from the grid: no calculated design (the
-// profiles message) or a grid of another design, or of none (the
-// performance message); nullptr when grid_design() has one.
-const text_pair* grid_refusal(const context& ctx);
+// Why no result can be made from the grid with the port options `ticked`
+// (as the port design window shows them): no calculated design (the
+// profiles message), a grid of another design or of none (the performance
+// message), no ports designed for the design (the ports message), or a grid
+// of other ports or options (the performance message); nullptr when a
+// result can be made.
+const text_pair* grid_refusal(const context& ctx, const port_options& ticked);
 
 } // namespace pellucor

@@ -18,8 +18,7 @@ struct perf_controls {
     perf_boxes boxes;             // the performance window's boxes, commas tidied
     std::string thick;            // the design window's thickness box
     std::string face_area_value = "100", od_area_value = "100"; // hidden percentage boxes
-    bool inlet_double_sided = false, outlet_double_sided = false, shadow_ports = false,
-         metering_groove = false;
+    port_options options;         // the port design window's four option boxes
     std::string outlet_start_inner, outlet_end_inner; // port boxes, as typed
 };
 

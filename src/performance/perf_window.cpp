@@ -185,10 +185,7 @@ perf_controls perf_window::model_controls() const
     c.face_area_value = text_of(Face_area_value);
     c.od_area_value = text_of(OD_area_value);
     port_window& ports = frame_.portdes();
-    c.inlet_double_sided = ports.option(port_option::inlet_double_sided) == 1;
-    c.outlet_double_sided = ports.option(port_option::outlet_double_sided) == 1;
-    c.shadow_ports = ports.option(port_option::shadow_ports) == 1;
-    c.metering_groove = ports.option(port_option::metering_groove) == 1;
+    c.options = ports.ticked_options();
     c.outlet_start_inner = ports.box(port_box::outlet_start_inner);
     c.outlet_end_inner = ports.box(port_box::outlet_end_inner);
     return c;

@@ -139,7 +139,7 @@ ripple_drop calc_ripple_run(perf_model& m)
     const double inner = pd.outlet_inner_r / 1000;
     const double v_port = (outer * outer - inner * inner) * pi * (outlet_end - pd.outlet_si_angle) * (t / 1000) / 360;
 
-    const bool groove = m.controls.metering_groove;
+    const bool groove = m.controls.options.metering_groove;
     const opening_geometry g = opening_of(m, groove);
     const double passage_depth = groove ? pd.metering_groove_depth : t;
 

@@ -247,6 +247,12 @@ void port_window::set_option(port_option o, std::int16_t value)
     option_box(o)->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
+port_options port_window::ticked_options() const
+{
+    return {option(port_option::inlet_double_sided) == 1, option(port_option::outlet_double_sided) == 1,
+            option(port_option::shadow_ports) == 1, option(port_option::metering_groove) == 1};
+}
+
 void port_window::enable_design_ports(bool on) { design_ports->setEnabled(on); }
 
 void port_window::clear_inputs()

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/port_records.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -90,6 +92,8 @@ public:
     std::int16_t option(port_option o) const;
     void set_option(port_option o, std::int16_t value);
     bool ticked(port_option o) const { return option(o) != 0; }
+    // The four boxes as the models read them: ticked when checked.
+    port_options ticked_options() const;
 
     void enable_design_ports(bool on);
     // What Clear Design empties: the double-sided and shadow options

@@ -1,5 +1,7 @@
 #include "shell/qt_report.h"
 
+#include "core/calculated_design.h"
+#include "design/calculate_profiles.h"
 #include "design/design_window.h"
 #include "performance/perf_grid.h"
 #include "performance/perf_window.h"
@@ -51,6 +53,17 @@ QString time_format_without_zone(const QString& format)
     }
     return out;
 }
+
+namespace {
+// The design boxes a Calculate Profiles reads (the required capacity is the
+// assist's): the maxima belong to the boxes only while these stand as it
+// left them.
+constexpr design_box calculated_boxes[] = {
+    design_box::shaftdiameter, design_box::thick,      design_box::maxdiameter, design_box::numlobes,
+    design_box::clearn,        design_box::minmaterial, design_box::ecc,        design_box::radinnroot,
+    design_box::radouter,      design_box::fillet,     design_box::axial_clear, design_box::radial_clear,
+    design_box::outer_root,    design_box::coarseness};
+} // namespace
 
 std::string report_time_text(const QLocale& locale, const QTime& time)
 {
@@ -127,9 +140,11 @@ report_inputs gather_report_inputs(main_frame& frame)
     in.side_load_direction = res.side_load_direction;
     in.ripple_label = res.ripple_label;
 
-    // Maxima of a grid of no design on screen stay the zeros of a report
-    // before any calculation.
-    if (!grid_design(ctx))
+    // Maxima of a grid that is not of the design, ports and options on
+    // screen, or beside design boxes typed since the calculation, stay the
+    // zeros of a report before any calculation.
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (grid_refusal(ctx, pd.ticked_options()) || !boxes_as_calculated(*calculated, d, d.inches, {calculated_boxes}))
         return in;
     const perf_results_record& r = ctx.perf_results;
     in.drive_power_max = r.drive_power_max;

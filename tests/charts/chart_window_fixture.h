@@ -55,12 +55,16 @@ inline void fill_flow_records(context& ctx)
 }
 
 // The records as they stand count as the grid of a calculated design of
-// that many lobes, as a performance calculation would leave them.
+// that many lobes and of its ports with no option ticked, as a performance
+// calculation would leave them.
 inline void take_as_grid(context& ctx, int lobes = 7)
 {
     ctx.rotor_design.num_lobes = lobes;
     take_calculated_design(ctx);
+    take_designed_ports(ctx);
     ctx.perf_results.design_serial = calculated_design(ctx)->serial;
+    ctx.perf_results.ports = designed_ports(ctx);
+    ctx.perf_results.options = {};
 }
 
 inline void run_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

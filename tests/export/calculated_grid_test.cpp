@@ -43,7 +43,7 @@ TEST(calculated_grid, the_data_files_refuse_a_grid_of_no_calculated_design)
             ctx.app_state.ui_language = static_cast<std::int16_t>(language);
             g.event(ctx);
             scripted_dialogs dlg;
-            write_perf_data_files(ctx, dlg);
+            write_perf_data_files(ctx, port_options{}, dlg);
             EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(*g.refusal, language)});
             EXPECT_TRUE(dlg.save_requests.empty());
         }
@@ -59,7 +59,7 @@ TEST(calculated_grid, the_workbook_refuses_a_grid_of_no_calculated_design)
         cell_model_spreadsheet xl;
         recording_progress progress;
         scripted_dialogs dlg;
-        EXPECT_EQ(export_workbook(all_ticked, ctx, xl, progress, dlg), workbook_end::refused);
+        EXPECT_EQ(export_workbook(all_ticked, ctx, port_options{}, xl, progress, dlg), workbook_end::refused);
         EXPECT_EQ(dlg.texts(), std::vector<std::string>{g.refusal->en});
         EXPECT_TRUE(xl.journal().empty());
         EXPECT_TRUE(progress.calls.empty());
@@ -75,7 +75,7 @@ TEST(calculated_grid, the_data_files_and_the_workbook_leave_the_rotor_records_as
     scripted_dialogs dlg;
     for (const char* name : {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"})
         dlg.save_paths.push_back((folder / name).string());
-    write_perf_data_files(ctx, dlg);
+    write_perf_data_files(ctx, port_options{}, dlg);
     EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
     EXPECT_EQ(dlg.save_requests.size(), 5u);
     EXPECT_TRUE(std::filesystem::exists(folder / "ripple.txt"));
@@ -83,7 +83,7 @@ TEST(calculated_grid, the_data_files_and_the_workbook_leave_the_rotor_records_as
 
     cell_model_spreadsheet xl;
     recording_progress progress;
-    EXPECT_EQ(export_workbook(all_ticked, ctx, xl, progress, dlg), workbook_end::shown);
+    EXPECT_EQ(export_workbook(all_ticked, ctx, port_options{}, xl, progress, dlg), workbook_end::shown);
     EXPECT_EQ(xl.workbooks().size(), 1u);
     EXPECT_EQ(design_bits(ctx), before);
 }
@@ -101,7 +101,7 @@ TEST(calculated_grid, an_allocation_failure_ends_the_workbook_with_a_message)
         exhausted_spreadsheet xl;
         recording_progress progress;
         scripted_dialogs dlg;
-        EXPECT_EQ(export_workbook(all_ticked, ctx, xl, progress, dlg), workbook_end::failed);
+        EXPECT_EQ(export_workbook(all_ticked, ctx, port_options{}, xl, progress, dlg), workbook_end::failed);
         EXPECT_EQ(dlg.texts(), std::vector<std::string>{pick(export_texts::workbook_out_of_memory, language)});
         EXPECT_EQ(progress.calls.back(), "close");
         EXPECT_EQ(xl.journal().back(), "release");

@@ -7,9 +7,13 @@
 #include "performance/perf_texts.h"
 #include "performance/perf_window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <filesystem>
+#include <functional>
 
 namespace pellucor::test {
 
@@ -193,6 +197,53 @@ TEST_F(perf_window_test, without_a_calculated_design_the_calculation_refuses)
     EXPECT_EQ(texts(), std::vector<std::string>{output_texts::profiles_not_calculated.en});
     EXPECT_EQ(perf->friction->text(), "0,2");
     EXPECT_EQ(ctx.perf_results.flow_rate, flow);
+}
+
+// A calculation the re-read guard refuses (the unit switched, the thickness
+// typed) keeps the records, the results window and the enabled controls as
+// they were before the click; back as calculated, the outputs still work.
+TEST_F(perf_window_test, a_calculation_refused_for_a_changed_design_keeps_the_results)
+{
+    designed();
+    calculate();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    const perf_grid flow = ctx.perf_results.flow_rate;
+    const std::uint64_t serial = ctx.perf_results.design_serial;
+    const QString speed = frame->perf_res().max_speed->text(), ripple = frame->perf_res().Label1->text();
+    const struct {
+        const char* name;
+        std::function<void()> change, back;
+    } rows[] = {
+        {"inches", [&] { form->dimens2->setChecked(true); }, [&] { form->dimens1->setChecked(true); }},
+        {"thickness typed", [&] { type(form->thick, "12"); }, [&] { type(form->thick, "10"); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.change();
+        dlg.messages.clear();
+        calculate();
+        // Its refusal, whose words name what changed.
+        EXPECT_EQ(texts().size(), 1u);
+        ASSERT_TRUE(frame->perf_res.is_loaded());
+        EXPECT_EQ(frame->perf_res().max_speed->text(), speed);
+        EXPECT_EQ(frame->perf_res().Label1->text(), ripple);
+        EXPECT_EQ(ctx.perf_results.flow_rate, flow);
+        EXPECT_EQ(ctx.perf_results.design_serial, serial);
+        for (QWidget* enabled : std::initializer_list<QWidget*>{
+                 frame->select_graphs().create_charts, frame->select_graphs().export_excel, perf->calc_perf,
+                 perf->GT_Sim_Button, perf->GT_combo, perf->GT_fluid})
+            EXPECT_TRUE(enabled->isEnabled()) << enabled->objectName().toStdString();
+        EXPECT_TRUE(frame->mnudataperf->isEnabled());
+
+        r.back();
+        dlg.messages.clear();
+        for (const char* n : {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"})
+            dlg.save_paths.push_back((folder / n).string());
+        frame->mnudataperf->trigger();
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        EXPECT_TRUE(std::filesystem::exists(folder / "ripple.txt"));
+        std::filesystem::remove(folder / "ripple.txt");
+    }
 }
 
 } // namespace pellucor::test

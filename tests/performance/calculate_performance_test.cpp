@@ -77,7 +77,7 @@ TEST(calculate_performance, cavitation_limit_of_the_worked_example)
     EXPECT_EQ(r.texts.limit_label, "This speed is limited by: Rotor Tip Velocity");
 
     // A double-sided inlet doubles the port limit only.
-    controls.inlet_double_sided = true;
+    controls.options.inlet_double_sided = true;
     const cavitation_speeds twice = cavitation_limits(m, 2);
     EXPECT_NEAR(twice.port_speed_limit, 2 * c.port_speed_limit, 1e-6);
     EXPECT_EQ(twice.tip_speed_limit, c.tip_speed_limit);
@@ -599,6 +599,53 @@ TEST(calculate_performance, the_grid_names_the_design_it_came_from)
     EXPECT_EQ(grid_design(ctx), calculated_design(ctx));
     end_calculated_design(ctx);
     EXPECT_EQ(grid_design(ctx), nullptr);
+}
+
+// The grid is of the designed ports and the port options it was computed
+// from. Another option ticked, or other ports designed, and it makes no
+// result (the performance message); equal ports designed again and the
+// options ticked back, and it is usable again; without designed ports it
+// asks for them.
+TEST(calculate_performance, the_grid_names_the_ports_and_the_options_it_came_from)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    perf_controls c = oil_controls();
+    c.options.shadow_ports = true;
+    ASSERT_TRUE(calculate_performance(ctx, c).calculated);
+    const port_options ticked = c.options;
+    EXPECT_EQ(ctx.perf_results.ports, designed_ports(ctx));
+    EXPECT_EQ(ctx.perf_results.options, ticked);
+    EXPECT_EQ(grid_refusal(ctx, ticked), nullptr);
+
+    for (bool port_options::*option : {&port_options::inlet_double_sided, &port_options::outlet_double_sided,
+                                       &port_options::shadow_ports, &port_options::metering_groove}) {
+        port_options other = ticked;
+        other.*option = !(other.*option);
+        EXPECT_EQ(grid_refusal(ctx, other), &output_texts::performance_not_calculated);
+    }
+
+    // The same ports designed again, in a record of their own or the same.
+    const port_design_record designed = ctx.port_design;
+    take_designed_ports(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), nullptr);
+    // Ports that differ in one point of an outline.
+    ctx.port_design.outlet_x[1] += 1e-9;
+    take_designed_ports(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), &output_texts::performance_not_calculated);
+    ctx.port_design = designed;
+    take_designed_ports(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), nullptr);
+
+    end_designed_ports(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), &output_texts::ports_not_designed);
+    // A run refused for want of ports leaves the grid as it was.
+    EXPECT_TRUE(calculate_performance(ctx, c).message);
+    EXPECT_EQ(ctx.perf_results.options, ticked);
+    take_designed_ports(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), nullptr);
+    end_calculated_design(ctx);
+    EXPECT_EQ(grid_refusal(ctx, ticked), &output_texts::profiles_not_calculated);
 }
 
 } // namespace pellucor::test

@@ -64,7 +64,7 @@ TEST(leakage_flow, worked_grid_point)
     // Two half gaps leak a quarter across the faces; the tips leak as before.
     for (bool shadow : {false, true}) {
         perf_controls split = c;
-        (shadow ? split.shadow_ports : split.outlet_double_sided) = true;
+        (shadow ? split.options.shadow_ports : split.options.outlet_double_sided) = true;
         context again;
         fill_leakage_example(again);
         perf_model m2 = model_of(again, split);
@@ -188,8 +188,8 @@ TEST(drive_power, split_gaps_drop_pressure_friction_and_quadruple_drag)
     for (int option = 0; option < 3; ++option) {
         context split = plain;
         perf_controls cs = c;
-        cs.outlet_double_sided = option != 1;
-        cs.shadow_ports = option != 0;
+        cs.options.outlet_double_sided = option != 1;
+        cs.options.shadow_ports = option != 0;
         perf_model ms = model_of(split, cs);
         calc_drive_power(ms);
         const perf_results_record& b = split.perf_results;

@@ -49,7 +49,7 @@ ripple_run designed(int lobes, bool groove)
     ripple_run r;
     EXPECT_TRUE(design_with_ports(*r.ctx, groove, lobes));
     fill_inputs(*r.ctx);
-    r.controls.metering_groove = groove;
+    r.controls.options.metering_groove = groove;
     return r;
 }
 

@@ -1,0 +1,163 @@
+// The results of the performance grid belong to the ports and the port
+// options it was computed from: with other ports designed, or an option
+// ticked since, every grid output asks for Calculate Performance and writes
+// nothing; with the options as they were, it writes the same again.
+#include "../ports_window/port_window_fixture.h"
+#include "../support/file_bytes.h"
+#include "../support/performance_typing.h"
+
+#include "charts/chart_choice_window.h"
+#include "charts/chart_window.h"
+#include "core/output_texts.h"
+#include "export/xlsx_spreadsheet.h"
+#include "gtsuite/qt_gt_commands.h"
+#include "performance/perf_window.h"
+#include "platform/qt_picture_box.h"
+#include "view/view_window.h"
+
+#include <QAction>
+#include <QImage>
+
+#include <functional>
+#include <map>
+
+namespace pellucor::test {
+
+namespace {
+
+// What the three grid outputs made at one try: the messages, the five data
+// files, the flow chart's picture and the workbook's cells.
+struct grid_outputs {
+    std::vector<std::string> messages;
+    std::vector<std::string> data_files;
+    std::size_t data_file_dialogs = 0;
+    QImage chart;
+    bool chart_open = false;
+    std::vector<std::map<std::pair<std::int32_t, std::int32_t>, cell_value>> workbook;
+    bool workbook_shown = false;
+};
+
+class grid_ports_test : public port_window_test {
+protected:
+    perf_window* perf = nullptr;
+    xlsx_spreadsheet* xl = nullptr;
+    int round = 0;
+
+    void calculated_performance()
+    {
+        calculated();
+        design();
+        perf = &frame->Perffrm();
+        type_oil(*perf);
+        press(perf->calc_perf);
+        ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
+        dlg.messages.clear();
+        xl = new xlsx_spreadsheet(desk, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        chart_choice_window& charts = frame->select_graphs();
+        charts.flow_checkbox->setChecked(true);
+        charts.power_checkbox->setChecked(true);
+        charts.ovr_effic_checkbox->setChecked(true);
+    }
+
+    // Performance Data Files, Create Charts and Export to Excel, each asked
+    // as the user asks it.
+    grid_outputs outputs()
+    {
+        grid_outputs out;
+        const std::filesystem::path dir = folder / ("round" + std::to_string(++round));
+        std::filesystem::create_directories(dir);
+        const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
+        dlg.messages.clear();
+        dlg.save_paths.clear();
+        for (const char* n : names)
+            dlg.save_paths.push_back((dir / n).string());
+        const std::size_t dialogs = dlg.save_requests.size();
+        frame->mnudataperf->trigger();
+        out.data_file_dialogs = dlg.save_requests.size() - dialogs;
+        for (const char* n : names)
+            if (std::filesystem::exists(dir / n))
+                out.data_files.push_back(file_bytes(dir / n));
+
+        frame->FLOW_graphview2.unload();
+        press(frame->select_graphs().create_charts);
+        out.chart_open = frame->FLOW_graphview2.is_loaded();
+        if (out.chart_open)
+            out.chart = frame->FLOW_graphview2().Picture1->composed();
+
+        const std::size_t books = xl->workbooks().size(), opened = desk.opened.size();
+        press(frame->select_graphs().export_excel);
+        out.workbook_shown = desk.opened.size() > opened;
+        if (xl->workbooks().size() > books)
+            for (const sheet_model& s : xl->workbooks().back().sheets)
+                out.workbook.push_back(s.cells);
+        out.messages = texts();
+        dlg.messages.clear();
+        return out;
+    }
+
+    // The GT-SUITE export asked as its button asks it: its message.
+    std::vector<std::string> gt_export()
+    {
+        dlg.messages.clear();
+        GT_Sim_Button_Click(*frame);
+        std::vector<std::string> said = texts();
+        dlg.messages.clear();
+        return said;
+    }
+};
+
+} // namespace
+
+TEST_F(grid_ports_test, grid_outputs_refuse_other_ports_or_options_and_write_the_same_once_they_are_back)
+{
+    calculated_performance();
+    const grid_outputs first = outputs();
+    ASSERT_TRUE(first.messages.empty()) << first.messages.front();
+    ASSERT_EQ(first.data_files.size(), 5u);
+    ASSERT_TRUE(first.chart_open);
+    ASSERT_TRUE(first.workbook_shown);
+    ASSERT_FALSE(first.workbook.empty());
+    const std::string again = output_texts::performance_not_calculated.en;
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool refused; // else the same as at first
+    } rows[] = {
+        {"a port option ticked", [&] { ports->outlet_double_sided->setChecked(true); }, true},
+        {"unticked again", [&] { ports->outlet_double_sided->setChecked(false); }, false},
+        {"a port box typed, then Zoom All",
+         [&] {
+             const double inner_end = ports->inlet_end_inner->text().toDouble();
+             type(ports->inlet_end_inner, QString::number(inner_end + 5, 'g', 17).toUtf8().constData());
+             press(view->zoom_all_command);
+         },
+         true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.change();
+        dlg.messages.clear();
+        const grid_outputs now = outputs();
+        if (r.refused) {
+            EXPECT_EQ(now.messages, std::vector<std::string>(3, again));
+            EXPECT_EQ(now.data_file_dialogs, 0u);
+            EXPECT_TRUE(now.data_files.empty());
+            EXPECT_FALSE(now.chart_open);
+            EXPECT_FALSE(now.workbook_shown);
+            EXPECT_TRUE(now.workbook.empty());
+            // The GT-SUITE model pairs no port files with this grid either.
+            EXPECT_EQ(gt_export(), std::vector<std::string>{again});
+        } else {
+            EXPECT_TRUE(now.messages.empty()) << now.messages.front();
+            EXPECT_EQ(now.data_files, first.data_files);
+            EXPECT_TRUE(now.chart_open);
+            EXPECT_TRUE(now.chart == first.chart);
+            EXPECT_TRUE(now.workbook_shown);
+            EXPECT_EQ(now.workbook, first.workbook);
+        }
+    }
+}
+
+} // namespace pellucor::test
