@@ -44,6 +44,21 @@ public:
     }
 };
 
+// The port builder `e` of `p` refuses with `message` in `language` before it
+// touches its package, and changes nothing of the design.
+void expect_refused_untouched(packages_bench& b, package p, entry e, const text_pair& message, int language)
+{
+    b.base.dlg.messages.clear();
+    b.base.progress.calls.clear();
+    const design_bytes before(b.ctx());
+    const build refused = b.run(p, e);
+    EXPECT_EQ(refused.end, ending::no_ports);
+    EXPECT_EQ(refused.journal_lines, 0u);
+    EXPECT_TRUE(b.base.progress.calls.empty());
+    EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(message, language)});
+    EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+}
+
 } // namespace
 
 TEST(cad_packages, without_ports_of_the_calculated_design_every_port_builder_refuses_untouched)
@@ -63,16 +78,7 @@ TEST(cad_packages, without_ports_of_the_calculated_design_every_port_builder_ref
             for (package p : all_packages)
                 for (entry e : port_entries_of(p)) {
                     SCOPED_TRACE(std::string(name) + ", " + package_name(p) + " " + entry_name(e));
-                    b.base.dlg.messages.clear();
-                    b.base.progress.calls.clear();
-                    const design_bytes before(b.ctx());
-                    const build refused = b.run(p, e);
-                    EXPECT_EQ(refused.end, ending::no_ports);
-                    EXPECT_EQ(refused.journal_lines, 0u);
-                    EXPECT_TRUE(b.base.progress.calls.empty());
-                    EXPECT_EQ(b.base.dlg.texts(),
-                              std::vector<std::string>{pick(output_texts::ports_not_designed, language)});
-                    EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+                    expect_refused_untouched(b, p, e, output_texts::ports_not_designed, language);
                 }
         }
         b.ctx().app_state.ui_language = 1;
@@ -132,7 +138,6 @@ TEST(cad_packages, a_port_build_holds_the_ports_it_started_from)
     EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
 }
 
-
 // Ports whose Design Ports designed no groove, with the groove ticked: every
 // port builder refuses with the groove message before it touches its
 // package; with the groove unticked they are built.
@@ -151,16 +156,7 @@ TEST(cad_packages, with_the_groove_ticked_ports_designed_without_it_are_refused_
         for (package p : all_packages)
             for (entry e : port_entries_of(p)) {
                 SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
-                b.base.dlg.messages.clear();
-                b.base.progress.calls.clear();
-                const design_bytes before(b.ctx());
-                const build refused = b.run(p, e);
-                EXPECT_EQ(refused.end, ending::no_ports);
-                EXPECT_EQ(refused.journal_lines, 0u);
-                EXPECT_TRUE(b.base.progress.calls.empty());
-                EXPECT_EQ(b.base.dlg.texts(),
-                          std::vector<std::string>{pick(output_texts::groove_not_designed, language)});
-                EXPECT_EQ(changed_records(before, b.ctx()), std::vector<std::string>{});
+                expect_refused_untouched(b, p, e, output_texts::groove_not_designed, language);
                 if (language == 1) {
                     b.base.dlg.messages.clear();
                     EXPECT_EQ(run_entry(b.site, p, e, b.boxes, unticked).end, ending::built)

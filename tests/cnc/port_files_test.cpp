@@ -179,23 +179,23 @@ TEST(port_xy_files, no_port_designed_and_a_zero_x_ends_the_outline)
     context ctx;
     calculate_worked_design(ctx);
     ctx.cnc_settings.machine_res_decimals = 3;
-    // No ports designed for the calculated design: no dialog, no file.
-    const port_run refused =
-        write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
-    EXPECT_TRUE(refused.outcome.refused);
-    EXPECT_EQ(refused.dlg.texts(), std::vector<std::string>{output_texts::ports_not_designed.en});
-    EXPECT_TRUE(refused.dlg.save_requests.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+    // Refused with `message`: no dialog, no file.
+    auto expect_refused = [&](const text_pair& message) {
+        SCOPED_TRACE(message.en);
+        const port_run refused =
+            write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
+        EXPECT_TRUE(refused.outcome.refused);
+        EXPECT_EQ(refused.dlg.texts(), std::vector<std::string>{message.en});
+        EXPECT_TRUE(refused.dlg.save_requests.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+    };
+    // No ports designed for the calculated design.
+    expect_refused(output_texts::ports_not_designed);
 
     // The empty record as it stands taken as the ports of the design: with
     // the groove ticked it is refused, as their Design Ports designed none.
     ASSERT_TRUE(take_ports_as_designed(ctx));
-    const port_run no_groove =
-        write_port_file(ctx, cnc_file_kind::outlet_xy, ports_ticked(false, false, true, true), dir / "o.cnc");
-    EXPECT_TRUE(no_groove.outcome.refused);
-    EXPECT_EQ(no_groove.dlg.texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
-    EXPECT_TRUE(no_groove.dlg.save_requests.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "o.cnc"));
+    expect_refused(output_texts::groove_not_designed);
     // Its groove taken as designed, the empty record is written as it stands.
     ctx.port_design.groove_designed = true;
     ASSERT_TRUE(take_ports_as_designed(ctx));

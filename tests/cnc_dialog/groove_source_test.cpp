@@ -84,6 +84,17 @@ protected:
              groove_section},
         };
     }
+    // Runs `o` with nothing shown or asked before, offering a file named
+    // with `prefix`: its path.
+    std::filesystem::path run_afresh(const groove_output& o, const char* prefix)
+    {
+        dlg.messages.clear();
+        dlg.save_requests.clear();
+        dlg.save_paths.clear();
+        const std::filesystem::path p = folder / (prefix + std::string(o.file));
+        o.run(p);
+        return p;
+    }
     // Four decimals, as the resolution 0.0001 writes them.
     static std::string fixed4(double v)
     {
@@ -99,12 +110,7 @@ TEST_F(groove_source_test, groove_outputs_refuse_ports_designed_without_the_groo
 {
     // Rotor set A with its groove, and every groove output written from it.
     calculated();
-    type(ports->port_radii, "1");
-    ports->metering_groove->setChecked(true);
-    type(ports->groove_length, "10");
-    type(ports->groove_width, "3");
-    type(ports->groove_depth, "2");
-    design();
+    design_with_groove();
     ASSERT_TRUE(texts().empty()) << texts()[0];
     const port_design_record a = *designed_ports(ctx);
     ASSERT_TRUE(a.groove_designed);
@@ -133,11 +139,7 @@ TEST_F(groove_source_test, groove_outputs_refuse_ports_designed_without_the_groo
     std::vector<groove_output> rows = outputs();
     for (const groove_output& o : rows) {
         SCOPED_TRACE(o.name);
-        dlg.messages.clear();
-        dlg.save_requests.clear();
-        dlg.save_paths.clear();
-        const std::filesystem::path p = folder / (std::string("refused_") + o.file);
-        o.run(p);
+        const std::filesystem::path p = run_afresh(o, "refused_");
         EXPECT_EQ(texts(), std::vector<std::string>{output_texts::groove_not_designed.en});
         EXPECT_TRUE(dlg.save_requests.empty());
         EXPECT_FALSE(std::filesystem::exists(p));
@@ -155,11 +157,7 @@ TEST_F(groove_source_test, groove_outputs_refuse_ports_designed_without_the_groo
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const groove_output& o = rows[k];
         SCOPED_TRACE(o.name);
-        dlg.messages.clear();
-        dlg.save_requests.clear();
-        dlg.save_paths.clear();
-        const std::filesystem::path p = folder / (std::string("b_") + o.file);
-        o.run(p);
+        const std::filesystem::path p = run_afresh(o, "b_");
         if (std::string(o.name) == "groove-tool check") {
             // Held against B's width, before any save dialog.
             EXPECT_EQ(texts(), std::vector<std::string>{"Max tool size to cut the designed metering groove is "

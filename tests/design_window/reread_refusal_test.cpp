@@ -21,6 +21,7 @@
 #include "../cad/step_text_compare.h"
 #include "../support/design_bits.h"
 #include "../support/file_bytes.h"
+#include "../support/performance_typing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,18 +51,7 @@ protected:
     }
 
     // The performance window filled with an oil.
-    void designed_oil()
-    {
-        perf_window& perf = frame->Perffrm();
-        const std::pair<QLineEdit*, const char*> oil[] = {
-            {perf.fluid_density, "850"}, {perf.kin_visc, "32"},      {perf.vap_press, "2"},
-            {perf.bulk_mod_text, "1.5"}, {perf.young_inner, "200"},  {perf.young_outer, "200"},
-            {perf.poissons_inner, "0.3"}, {perf.poissons_outer, "0.3"}, {perf.friction, "0.1"},
-            {perf.speed_lo, "1000"},     {perf.speed_hi, "2000"},    {perf.pressure_lo, "10"},
-            {perf.pressure_hi, "60"}};
-        for (const auto& [box, text] : oil)
-            type(box, text);
-    }
+    void designed_oil() { type_oil(frame->Perffrm()); }
 
     std::filesystem::path file(const char* name) const { return folder / name; }
 
@@ -71,6 +61,39 @@ protected:
         if (!std::filesystem::exists(p))
             return std::nullopt;
         return file_bytes(p);
+    }
+
+    // DXF Outer Rotor saved as outer.dxf: the drawing, nothing when none.
+    std::optional<std::string> draw_outer_rotor()
+    {
+        const auto p = file("outer.dxf");
+        std::filesystem::remove(p);
+        dlg.save_paths = {p.string()};
+        frame->mnudxfouter->trigger();
+        dlg.save_paths.clear();
+        return written(p);
+    }
+
+    // Design Ports: the port coordinates file it wrote, nothing when none.
+    std::optional<std::string> design_ports_file()
+    {
+        const auto p = file(port_coordinates_file);
+        std::filesystem::remove(p);
+        design();
+        return written(p);
+    }
+
+    // Calculate Performance: the results window's texts, nothing when it
+    // did not open.
+    std::optional<std::string> performance_results()
+    {
+        frame->perf_res.unload();
+        press(frame->Perffrm().calc_perf);
+        if (!frame->perf_res.is_loaded())
+            return std::nullopt;
+        results_window& res = frame->perf_res();
+        return res.Label1->text().toStdString() + res.max_speed->text().toStdString() +
+               res.max_cutter_inner->text().toStdString();
     }
 
     // The solids of the STEP file a package build opened, nothing when it
@@ -119,22 +142,8 @@ TEST_F(reread_refusal_test, each_rereader_refuses_a_typed_box_and_a_switched_uni
 {
     designed();
     const std::vector<reread_output> outputs = {
-        {"Design Ports", &design_window::ecc, "3.3",
-         [this] {
-             const auto p = file(port_coordinates_file);
-             std::filesystem::remove(p);
-             design();
-             return written(p);
-         }},
-        {"DXF Outer Rotor", &design_window::ecc, "3.3",
-         [this] {
-             const auto p = file("outer.dxf");
-             std::filesystem::remove(p);
-             dlg.save_paths = {p.string()};
-             frame->mnudxfouter->trigger();
-             dlg.save_paths.clear();
-             return written(p);
-         }},
+        {"Design Ports", &design_window::ecc, "3.3", [this] { return design_ports_file(); }},
+        {"DXF Outer Rotor", &design_window::ecc, "3.3", [this] { return draw_outer_rotor(); }},
         {"CNC Outer Rotor X/Y", &design_window::radinnroot, "21",
          [this] {
              const auto p = file("outer.cnc");
@@ -186,26 +195,19 @@ TEST_F(reread_refusal_test, each_rereader_refuses_a_typed_box_and_a_switched_uni
          }},
         {"Calculate Performance", &design_window::thick, "20",
          [this]() -> std::optional<std::string> {
-             frame->perf_res.unload();
-             press(frame->Perffrm().calc_perf);
-             if (!frame->perf_res.is_loaded())
+             const std::optional<std::string> shown = performance_results();
+             if (!shown)
                  return std::nullopt;
-             results_window& res = frame->perf_res();
-             std::string made = program_state() + res.Label1->text().toStdString() +
-                                res.max_speed->text().toStdString() + res.max_cutter_inner->text().toStdString();
-             return made;
+             return program_state() + *shown;
          }},
         // Last: the groove's option box disables Calculate Performance.
         {"Design Ports with the metering groove", &design_window::radouter, "11",
          [this] {
-             const auto p = file(port_coordinates_file);
-             std::filesystem::remove(p);
              ports->metering_groove->setChecked(true);
              type(ports->groove_length, "8");
              type(ports->groove_width, "1");
              type(ports->groove_depth, "0.5");
-             design();
-             std::optional<std::string> made = written(p);
+             std::optional<std::string> made = design_ports_file();
              if (made)
                  *made += std::to_string(ctx.port_design.groove_mouth_last);
              return made;
@@ -270,14 +272,6 @@ TEST_F(reread_refusal_test, inches_switched_to_millimetres_are_refused_too)
     ASSERT_NE(calculated_design(ctx), nullptr);
     dlg.messages.clear();
 
-    const auto dxf = file("outer.dxf");
-    auto draw_outer_rotor = [&] {
-        std::filesystem::remove(dxf);
-        dlg.save_paths = {dxf.string()};
-        frame->mnudxfouter->trigger();
-        dlg.save_paths.clear();
-        return written(dxf);
-    };
     const std::optional<std::string> inch_drawing = draw_outer_rotor();
     ASSERT_TRUE(inch_drawing) << dlg.last_message();
 
@@ -356,21 +350,10 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
         return added_solids(frame->autocad().drawing(), before);
     };
     const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
-        {"DXF Outer Rotor",
-         [this] {
-             const auto p = file("outer.dxf");
-             std::filesystem::remove(p);
-             dlg.save_paths = {p.string()};
-             frame->mnudxfouter->trigger();
-             dlg.save_paths.clear();
-             return written(p);
-         }},
+        {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
         {"Design Ports",
          [this]() -> std::optional<std::string> {
-             const auto p = file(port_coordinates_file);
-             std::filesystem::remove(p);
-             design();
-             const std::optional<std::string> made = written(p);
+             const std::optional<std::string> made = design_ports_file();
              if (!made)
                  return made;
              record_bytes b;
@@ -380,19 +363,16 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
          }},
         {"Calculate Performance",
          [this]() -> std::optional<std::string> {
-             frame->perf_res.unload();
-             press(frame->Perffrm().calc_perf);
-             if (!frame->perf_res.is_loaded())
+             const std::optional<std::string> shown = performance_results();
+             if (!shown)
                  return std::nullopt;
-             results_window& res = frame->perf_res();
              record_bytes b;
              for (const perf_grid* g : {&ctx.perf_results.flow_rate, &ctx.perf_results.drive_power})
                  for (const perf_row& row : *g)
                      for (double x : row)
                          b << x;
              b << ctx.perf_results.hertz_stress_max;
-             return b.bytes() + res.Label1->text().toStdString() + res.max_speed->text().toStdString() +
-                    res.max_cutter_inner->text().toStdString();
+             return b.bytes() + *shown;
          }},
         {"the outer rotor's CNC files",
          [this]() -> std::optional<std::string> {
@@ -514,14 +494,6 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
 TEST_F(reread_refusal_test, a_switched_unit_is_told_as_the_unit)
 {
     designed();
-    const auto dxf = file("outer.dxf");
-    auto draw_outer_rotor = [&] {
-        std::filesystem::remove(dxf);
-        dlg.save_paths = {dxf.string()};
-        frame->mnudxfouter->trigger();
-        dlg.save_paths.clear();
-        return written(dxf);
-    };
     const std::optional<std::string> drawing = draw_outer_rotor();
     ASSERT_TRUE(drawing) << dlg.last_message();
     press(form->dimens2);

@@ -10,6 +10,7 @@
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "../support/file_bytes.h"
+#include "../support/performance_typing.h"
 #include "../support/second_copy.h"
 #include "view/view_window.h"
 #include "../export/export_fixture.h"
@@ -51,21 +52,19 @@ protected:
         dlg.cursors.clear();
         design();
         perf = &frame->Perffrm();
-        const perf_boxes oil{"850", "32", "2", "1.5", "200", "200", "0.3", "0.3", "0.1", "1000", "2000", "10", "60"};
-        const std::pair<QLineEdit*, const std::string*> boxes[] = {
-            {perf->fluid_density, &oil.fluid_density}, {perf->kin_visc, &oil.kin_visc},
-            {perf->vap_press, &oil.vap_press},         {perf->bulk_mod_text, &oil.bulk_mod_text},
-            {perf->young_inner, &oil.young_inner},     {perf->young_outer, &oil.young_outer},
-            {perf->poissons_inner, &oil.poissons_inner}, {perf->poissons_outer, &oil.poissons_outer},
-            {perf->friction, &oil.friction},           {perf->speed_lo, &oil.speed_lo},
-            {perf->speed_hi, &oil.speed_hi},           {perf->pressure_lo, &oil.pressure_lo},
-            {perf->pressure_hi, &oil.pressure_hi}};
-        for (const auto& [box, text] : boxes)
-            type(box, text->c_str());
+        type_oil(*perf);
         press(perf->calc_perf);
         ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
         ASSERT_TRUE(frame->select_graphs().export_excel->isEnabled());
         dlg.messages.clear();
+    }
+
+    // Export to Excel writing real workbooks, opened on the desktop.
+    xlsx_spreadsheet* use_xlsx()
+    {
+        auto* xl = new xlsx_spreadsheet(desk, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        return xl;
     }
 
     static constexpr const char* data_file_names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt",
@@ -147,8 +146,7 @@ TEST_F(export_window_test, performance_data_files_menu_writes_the_five_files)
 TEST_F(export_window_test, export_to_excel_writes_the_workbook_and_opens_it)
 {
     calculated_performance();
-    auto* xl = new xlsx_spreadsheet(desk, folder.string());
-    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    xlsx_spreadsheet* xl = use_xlsx();
     chart_choice_window& charts = frame->select_graphs();
     charts.flow_checkbox->setChecked(true);
     charts.stress_checkbox->setChecked(true);
@@ -208,8 +206,7 @@ TEST_F(export_window_test, zoom_all_keeps_the_grid_results_of_the_same_design)
     press(charts.create_charts);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     EXPECT_TRUE(frame->FLOW_graphview2.is_loaded());
-    auto* xl = new xlsx_spreadsheet(desk, folder.string());
-    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    use_xlsx();
     press(charts.export_excel);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     EXPECT_EQ(desk.opened.size(), 1u);
@@ -297,8 +294,7 @@ class export_second_copy_test : public export_window_test, public ::testing::Wit
 TEST_P(export_second_copy_test, a_second_copy_started_while_the_workbook_is_written_leaves_it_whole)
 {
     calculated_performance();
-    auto* xl = new xlsx_spreadsheet(desk, folder.string());
-    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    xlsx_spreadsheet* xl = use_xlsx();
     chart_choice_window& charts = frame->select_graphs();
     charts.flow_checkbox->setChecked(true);
     charts.stress_checkbox->setChecked(true);
@@ -339,8 +335,7 @@ TEST_P(grid_rerun_test, zoom_all_with_nothing_typed_keeps_every_grid_output)
     if (!python)
         GTEST_SKIP() << "python3-openpyxl is not installed (tools/prepare installs it): the workbook is not read";
     calculated_performance(c.ecc);
-    auto* xl = new xlsx_spreadsheet(desk, folder.string());
-    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    use_xlsx();
     chart_choice_window& charts = frame->select_graphs();
     charts.flow_checkbox->setChecked(true);
     charts.stress_checkbox->setChecked(true);
@@ -442,8 +437,7 @@ TEST_P(export_closing_test, closing_during_the_workbook_waits_for_it_then_does_a
     const closing_answer& c = GetParam();
     calculated_performance();
     frame->show();
-    auto* xl = new xlsx_spreadsheet(desk, folder.string());
-    frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+    use_xlsx();
     chart_choice_window& charts = frame->select_graphs();
     // The contact sheet shows the progress window.
     charts.stress_checkbox->setChecked(true);

@@ -12,6 +12,29 @@
 
 namespace pellucor::test {
 
+namespace {
+
+// The known boxes without fillets and with the groove 8 long, 1 wide and
+// 0.5 deep.
+port_boxes grooved_boxes()
+{
+    port_boxes boxes = known_boxes("0");
+    boxes.groove_length = "8";
+    boxes.groove_width = "1";
+    boxes.groove_depth = "0.5";
+    return boxes;
+}
+
+// The known design, calculated, writing into its own folder.
+void calculated_known_design(context& ctx, const char* folder)
+{
+    fill_known_design(ctx);
+    ctx.program_folder = scratch_folder(folder).string();
+    take_calculated_design(ctx);
+}
+
+} // namespace
+
 TEST(port_inputs, box_number_ignores_blanks_anywhere_and_reads_no_number_as_zero)
 {
     struct row {
@@ -181,10 +204,7 @@ TEST(port_inputs, design_ports_refuses_a_box_that_is_not_a_number)
         fill_known_design(ctx);
         ctx.app_state.ui_language = static_cast<std::int16_t>(r.language);
         ctx.program_folder = scratch_folder("not_a_number").string();
-        port_boxes boxes = known_boxes("0");
-        boxes.groove_length = "8";
-        boxes.groove_width = "1";
-        boxes.groove_depth = "0.5";
+        port_boxes boxes = grooved_boxes();
         box_text(boxes, r.box) = r.text;
         port_session session;
         const design_ports_outcome out = run_port_routines(ctx, boxes, session, r.groove);
@@ -210,13 +230,8 @@ TEST(port_inputs, design_ports_refuses_a_box_that_is_not_a_number)
 TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
 {
     context ctx;
-    fill_known_design(ctx);
-    ctx.program_folder = scratch_folder("designed_ports").string();
-    take_calculated_design(ctx);
-    port_boxes boxes = known_boxes("0");
-    boxes.groove_length = "8";
-    boxes.groove_width = "1";
-    boxes.groove_depth = "0.5";
+    calculated_known_design(ctx, "designed_ports");
+    port_boxes boxes = grooved_boxes();
     port_session session;
     ASSERT_FALSE(run_port_routines(ctx, boxes, session, true).refusal);
     const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
@@ -266,20 +281,14 @@ TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
     EXPECT_FALSE(designed_ports(ctx));
 }
 
-
 // The designed ports hold a groove only when their own Design Ports designed
 // it: without the groove box, or with a groove that fails, they hold none of
 // an earlier one; with it again, the same groove as before.
 TEST(run_port_routines, ports_designed_without_the_groove_hold_none)
 {
     context ctx;
-    fill_known_design(ctx);
-    ctx.program_folder = scratch_folder("ports_without_groove").string();
-    take_calculated_design(ctx);
-    port_boxes boxes = known_boxes("0");
-    boxes.groove_length = "8";
-    boxes.groove_width = "1";
-    boxes.groove_depth = "0.5";
+    calculated_known_design(ctx, "ports_without_groove");
+    port_boxes boxes = grooved_boxes();
     port_session session;
     run_port_routines(ctx, boxes, session, true);
     const std::shared_ptr<const port_design_record> with_groove = designed_ports(ctx);

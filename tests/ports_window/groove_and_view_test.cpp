@@ -37,12 +37,7 @@ TEST_F(port_window_test, groove_drawn_over_the_ports_and_gone_without_it)
     frame->viewwinfrm.frame()->resize(790, 880);
     QApplication::processEvents();
     calculated();
-    type(ports->port_radii, "1");
-    ports->metering_groove->setChecked(true);
-    type(ports->groove_length, "10");
-    type(ports->groove_width, "3");
-    type(ports->groove_depth, "2");
-    design();
+    design_with_groove();
     ASSERT_TRUE(texts().empty()) << texts()[0];
 
     const port_design_record& pd = ctx.port_design;
@@ -208,12 +203,7 @@ TEST_F(port_window_test, option_boxes_and_clear_values_enable_table)
     // After a design with the groove: Clear Values empties the boxes and the
     // view, and leaves the record.
     calculated();
-    ports->metering_groove->setChecked(true);
-    type(ports->groove_length, "10");
-    type(ports->groove_width, "3");
-    type(ports->groove_depth, "2");
-    type(ports->port_radii, "1");
-    design();
+    design_with_groove();
     ASSERT_TRUE(texts().empty());
     const int inlet_last = ctx.port_design.inlet_last;
     ASSERT_GT(inlet_last, 1);

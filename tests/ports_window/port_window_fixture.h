@@ -73,6 +73,16 @@ protected:
         dlg.cursors.clear();
     }
     void design() { press(ports->design_ports); }
+    // The port design with the groove, as the user types it.
+    void design_with_groove()
+    {
+        type(ports->port_radii, "1");
+        ports->metering_groove->setChecked(true);
+        type(ports->groove_length, "10");
+        type(ports->groove_width, "3");
+        type(ports->groove_depth, "2");
+        design();
+    }
 
     std::vector<std::string> texts() const { return dlg.texts(); }
 };

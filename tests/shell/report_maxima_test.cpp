@@ -3,13 +3,14 @@
 // and the design boxes stand as calculated, and are the zeros of a report
 // before any calculation otherwise. Read back from the PDF by pdftotext.
 #include "../ports_window/port_window_fixture.h"
+#include "../support/pdf_text.h"
 #include "../support/performance_typing.h"
 
 #include "performance/perf_window.h"
 #include "platform/qt_clipboard_printer.h"
 #include "shell/qt_report.h"
 
-#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -17,17 +18,6 @@
 namespace pellucor::test {
 
 namespace {
-
-std::string pdf_text(const std::filesystem::path& pdf)
-{
-    const std::string cmd = "pdftotext -layout '" + pdf.string() + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    char buf[4096];
-    while (p && fgets(buf, sizeof buf, p.get()))
-        out += buf;
-    return out;
-}
 
 // The value printed after each maximum's label, in either unit (the reader
 // joins "ffi" into one letter: the labels end before it).

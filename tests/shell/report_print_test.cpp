@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/pdf_text.h"
 #include "../support/print_dialog.h"
 #include "../support/watchdog.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,19 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace pellucor::test {
-
-namespace {
-std::string pdf_text(const fs::path& pdf)
-{
-    std::string cmd = "pdftotext -layout '" + pdf.string() + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    char buf[4096];
-    while (p && fgets(buf, sizeof buf, p.get()))
-        out += buf;
-    return out;
-}
-} // namespace
 
 TEST(report_print, pdf_reads_back_in_both_languages)
 {

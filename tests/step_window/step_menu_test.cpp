@@ -26,16 +26,6 @@ protected:
         dlg.save_paths.push_back(p.string());
         return p;
     }
-    // The port design with the groove, as the user types it.
-    void design_with_groove()
-    {
-        type(ports->port_radii, "1");
-        ports->metering_groove->setChecked(true);
-        type(ports->groove_length, "10");
-        type(ports->groove_width, "3");
-        type(ports->groove_depth, "2");
-        design();
-    }
 };
 
 std::string join_lines(const std::vector<std::string>& lines)
