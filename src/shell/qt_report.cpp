@@ -2,6 +2,7 @@
 
 #include "core/calculated_design.h"
 #include "design/calculate_profiles.h"
+#include "design/design_boxes.h"
 #include "design/design_window.h"
 #include "performance/perf_grid.h"
 #include "performance/perf_window.h"
@@ -55,14 +56,11 @@ QString time_format_without_zone(const QString& format)
 }
 
 namespace {
-// The design boxes a Calculate Profiles reads (the required capacity is the
-// assist's): the maxima belong to the boxes only while these stand as it
-// left them.
-constexpr design_box calculated_boxes[] = {
-    design_box::shaftdiameter, design_box::thick,      design_box::maxdiameter, design_box::numlobes,
-    design_box::clearn,        design_box::minmaterial, design_box::ecc,        design_box::radinnroot,
-    design_box::radouter,      design_box::fillet,     design_box::axial_clear, design_box::radial_clear,
-    design_box::outer_root,    design_box::coarseness};
+// The design boxes a Calculate Profiles reads: all but the required
+// capacity, which is the assist's. The maxima belong to the boxes only while
+// these stand as it left them.
+static_assert(all_design_boxes[0] == design_box::volumereqd);
+constexpr std::span<const design_box> calculated_boxes = std::span(all_design_boxes).subspan<1>();
 } // namespace
 
 std::string report_time_text(const QLocale& locale, const QTime& time)

@@ -36,9 +36,6 @@ void show(autocad_run& run, const text_pair& text) { run.dlg.message(pick(text, 
 
 bool inch_mode(const autocad_run& run) { return run.ctx.app_state.length_units == 2; }
 
-// A design box as typed, blanks skipped, commas read as points.
-double typed_box(const std::string& text) { return typed_box_number(text); }
-
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(autocad_run& run)
 {
@@ -168,7 +165,7 @@ void size_inner_inch_copy(autocad_run& run) { run.ctx.cad_state.cad_inner_points
 
 autocad_outer_values read_outer_values(const design_boxes& boxes)
 {
-    auto read = [](const std::string& text) { return typed_box(text); };
+    const auto read = typed_box_number;
     autocad_outer_values v;
     v.N = round_half_even16(read(boxes.numlobes));
     check_typed_lobes(v.N);
@@ -523,8 +520,8 @@ autocad_end autocad_draw_porting(autocad_run& run)
     if (!ports_ready(run))
         return autocad_end::no_ports;
     start_progress(run);
-    const double T = typed_box(run.boxes.thick);
-    const double a = typed_box(run.boxes.axial_clear);
+    const double T = typed_box_number(run.boxes.thick);
+    const double a = typed_box_number(run.boxes.axial_clear);
     const port_options& o = run.options;
     port_working w = port_values(T, a, o);
     if (o.metering_groove)

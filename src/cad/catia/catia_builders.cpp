@@ -52,9 +52,6 @@ int progress_step(double base, double span, double k, double denominator)
 
 double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 2 ? inch : 1.0; }
 
-// A design box as typed, blanks skipped, commas read as points.
-double typed(const std::string& text) { return typed_box_number(text); }
-
 // The boxes the builders read again as typed: the inner rotor's thickness,
 // the outer rotor's boxes and the porting's.
 constexpr design_box inner_rereads[] = {design_box::thick};
@@ -293,7 +290,7 @@ std::vector<double> catia_outer_samples(const design_boxes& boxes)
     d.outer_lobe_radius = v.Ro;
     d.rotor_thickness = v.T;
     d.inner_root_radius = v.Rr;
-    d.half_tip_clearance = typed(boxes.clearn) / 2;
+    d.half_tip_clearance = typed_box_number(boxes.clearn) / 2;
     d.max_outer_diameter = v.Dmax;
     d.outer_fillet_radius = v.f;
     d.outer_root_radius = v.Rroot;
@@ -342,7 +339,7 @@ catia_end catia_draw_trochoid(catia_run& run)
 
 catia_end catia_draw_inner_rotor(catia_run& run)
 {
-    const double T = typed(run.boxes.thick);
+    const double T = typed_box_number(run.boxes.thick);
     return run_builder(run, stage_text::spaced, inner_rereads, [&](part_build& s) {
         show_progress(run);
         connect(s, 2);
@@ -399,8 +396,8 @@ catia_end catia_draw_assembly(catia_run& run)
 catia_end catia_draw_porting(catia_run& run)
 {
     const port_options o = run.options;
-    const double T = typed(run.boxes.thick);
-    const double axial = typed(run.boxes.axial_clear);
+    const double T = typed_box_number(run.boxes.thick);
+    const double axial = typed_box_number(run.boxes.axial_clear);
     double inlet_depth = T, outlet_depth = T;
     if (o.inlet_double_sided)
         inlet_depth = inlet_depth / 2;
