@@ -8,6 +8,7 @@
 #include "cnc/outer_lathe_file.h"
 #include "cnc/outer_rotor_files.h"
 #include "cnc/tool_offset.h"
+#include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
@@ -62,7 +63,7 @@ bool refused_as_typed(const context& ctx, const calculated_design_record& calcul
 {
     const text_pair* refused = reread_refusal(&calculated, boxes, ctx.app_state.length_units == 2, read);
     if (refused)
-        dlg.message(pick(*refused, ctx.app_state.ui_language));
+        dlg.message(pick(in_mode_words(*refused, ctx), ctx.app_state.ui_language));
     return refused != nullptr;
 }
 

@@ -51,6 +51,9 @@ struct app_state_record {
     // The design window's assist mode (its check box shows "Assist ON"),
     // in which Calculate Profiles cannot be pressed.
     bool assist_mode = false;
+    // A port option box changed since Design Ports last enabled Calculate
+    // Performance, which stays greyed until the ports are designed again.
+    bool port_options_changed = false;
 };
 
 } // namespace pellucor

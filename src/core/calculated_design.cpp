@@ -17,7 +17,22 @@ const text_pair& profiles_refusal(const context& ctx)
 
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
 {
-    return &refusal == &output_texts::profiles_not_calculated ? profiles_refusal(ctx) : refusal;
+    namespace T = output_texts;
+    if (!ctx.app_state.assist_mode)
+        return refusal;
+    if (&refusal == &T::profiles_not_calculated)
+        return T::profiles_not_calculated_in_assist;
+    if (&refusal == &T::design_changed)
+        return T::design_changed_in_assist;
+    if (&refusal == &T::unit_changed)
+        return T::unit_changed_in_assist;
+    return refusal;
+}
+
+const text_pair& groove_refusal(const context& ctx)
+{
+    const bool tried = ctx.designed_ports && ctx.designed_ports->groove_tried;
+    return tried ? output_texts::groove_failed : output_texts::groove_not_designed;
 }
 
 namespace {
@@ -72,13 +87,22 @@ bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& 
 } // namespace
 
 void take_calculated_design(context& ctx, const design_boxes& run_boxes,
-                            std::shared_ptr<const calculated_design_record> previous)
+                            std::shared_ptr<const calculated_design_record> previous, bool same_numbers)
 {
     // The required capacity is asked of the assist, never of the rotor set.
     design_boxes boxes = run_boxes;
     boxes.volumereqd.clear();
-    if (previous && previous->boxes == boxes && same_design(previous->design, ctx.rotor_design) &&
+    if (previous && (same_numbers || previous->boxes == boxes) && same_design(previous->design, ctx.rotor_design) &&
         same_results(previous->results, ctx.design_results) && same_profiles(previous->profiles, ctx.rotor_profiles)) {
+        if (previous->boxes != boxes) {
+            // The same design under other texts. A build beside the window
+            // may still hold the record: it then keeps its own copy.
+            std::shared_ptr<calculated_design_record> kept =
+                previous.use_count() == 1 ? std::const_pointer_cast<calculated_design_record>(std::move(previous))
+                                          : std::make_shared<calculated_design_record>(*previous);
+            kept->boxes = std::move(boxes);
+            previous = std::move(kept);
+        }
         ctx.calculated = std::move(previous);
         return;
     }
@@ -112,7 +136,7 @@ std::shared_ptr<const port_design_record> designed_ports(const context& ctx)
     return {d, &d->ports};
 }
 
-void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous)
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous, bool groove_tried)
 {
     if (!previous)
         previous = std::move(ctx.designed_ports);
@@ -125,6 +149,15 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
     // Ports pressed again) stay the record that was made from them. Every
     // field equal: the doubles are finite, so only a zero's sign could differ.
     if (previous && previous->design_serial == serial && previous->ports == ctx.port_design) {
+        if (previous->groove_tried != groove_tried) {
+            // The same ports by another Design Ports; a build beside the
+            // window that holds the record keeps its own.
+            auto kept = previous.use_count() == 1
+                            ? std::const_pointer_cast<designed_ports_record>(std::move(previous))
+                            : std::make_shared<designed_ports_record>(*previous);
+            kept->groove_tried = groove_tried;
+            previous = std::move(kept);
+        }
         ctx.designed_ports = std::move(previous);
         return;
     }
@@ -135,6 +168,7 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
         taken = std::make_shared<designed_ports_record>();
     taken->ports = ctx.port_design;
     taken->design_serial = serial;
+    taken->groove_tried = groove_tried;
     ctx.designed_ports = std::move(taken);
 }
 

@@ -14,18 +14,28 @@ const calculated_design_record* calculated_design(const context& ctx);
 // What an output asked for without a completed calculation says: in assist
 // mode, where Calculate Profiles cannot be pressed, how to reach it.
 const text_pair& profiles_refusal(const context& ctx);
-// A refusal in the words of the mode on screen: the profiles message as
-// profiles_refusal gives it, any other as it is.
+// A refusal in the words of the mode on screen: in assist mode one that
+// names Calculate Profiles (the profiles, design and unit messages) says
+// how to reach it; any other as it is.
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
 
+// Why a groove output refuses the designed ports, which hold no groove:
+// their Design Ports ran without the Metering Groove box, or tried the
+// groove and failed.
+const text_pair& groove_refusal(const context& ctx);
+
 // Calculate Profiles at its end: the live records and the boxes as the run
-// left them become the design the outputs are made from. When they are
-// exactly the design `previous` held (Zoom All, or nothing changed), that
-// design stays with its serial, so that the ports and the performance grid
-// made from it stay usable. The capacity unit is no part of the design
-// (the kept record keeps the unit it was calculated in).
+// left them become the design the outputs are made from. When the boxes
+// gave the numbers and the unit of those `previous` was made from
+// (`same_numbers`: "3.50" for "3.5" is no change) and the records are
+// exactly its own (Zoom All, or nothing changed), that design stays with
+// its serial, so that the ports and the performance grid made from it stay
+// usable; the texts now in the boxes become the ones the re-reads compare
+// with. The capacity unit is no part of the design (the kept record keeps
+// the unit it was calculated in).
 void take_calculated_design(context& ctx, const design_boxes& boxes = {},
-                            std::shared_ptr<const calculated_design_record> previous = nullptr);
+                            std::shared_ptr<const calculated_design_record> previous = nullptr,
+                            bool same_numbers = false);
 
 // Open, New, Clear Design, the design assist and a calculation that
 // stopped: no output is made until the next completed calculation.
@@ -41,9 +51,11 @@ std::shared_ptr<const port_design_record> designed_ports(const context& ctx);
 
 // Design Ports ended with both ports complete: the live port record becomes
 // the ports of the calculated design. When they are exactly the ports that
-// `previous` (without it, the ports held now) holds for this design, that
-// record stays, so that what was made from it stays usable.
-void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous = nullptr);
+// `previous` (without it, the ports held now) holds for this design, those
+// ports stay, so that what was made from them stays usable. `groove_tried`:
+// that Design Ports had the Metering Groove box ticked.
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous = nullptr,
+                         bool groove_tried = false);
 
 // Design Ports from its start: the ports it may take again.
 std::shared_ptr<const designed_ports_record> release_designed_ports(context& ctx);

@@ -10,12 +10,13 @@ inline constexpr text_pair profiles_not_calculated{
     "The rotor profiles have not been calculated. Press Calculate Profiles first.",
     "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."};
 
-// The same in assist mode ("Assist ON"), where Calculate Profiles cannot be
-// pressed.
+// In assist mode ("Assist ON") Calculate Profiles is greyed: every refusal
+// that names it ends with how to reach it.
 inline constexpr text_pair profiles_not_calculated_in_assist{
-    "The rotor profiles have not been calculated. Switch the assist off (Assist ON) and press Calculate Profiles.",
-    "Die Rotorprofile sind nicht berechnet. Schalten Sie die Hilfe aus (Assist ON) und drücken Sie Kalkulieren Sie "
-    "Profile."};
+    "The rotor profiles have not been calculated. "
+    "Click Assist ON to switch the assist off, then press Calculate Profiles.",
+    "Die Rotorprofile sind nicht berechnet. "
+    "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // A re-read of the design window found a number it takes changed since the
 // last completed Calculate Profiles.
@@ -23,6 +24,12 @@ inline constexpr text_pair design_changed{
     "The design has been changed since the rotor profiles were calculated. Press Calculate Profiles first.",
     "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Drücken Sie zuerst Kalkulieren Sie "
     "Profile."};
+
+inline constexpr text_pair design_changed_in_assist{
+    "The design has been changed since the rotor profiles were calculated. "
+    "Click Assist ON to switch the assist off, then press Calculate Profiles.",
+    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. "
+    "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // A re-read of the design window found the length unit alone switched
 // since the last completed Calculate Profiles: the same numbers would be
@@ -33,6 +40,14 @@ inline constexpr text_pair unit_changed{
     "Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen Sie sie zurück, oder geben Sie die "
     "Werte in der neuen Einheit ein und drücken Sie Kalkulieren Sie Profile."};
 
+inline constexpr text_pair unit_changed_in_assist{
+    "The unit has been changed since the rotor profiles were calculated. Switch it back, or enter the values in "
+    "the new unit. "
+    "Click Assist ON to switch the assist off, then press Calculate Profiles.",
+    "Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen Sie sie zurück, oder geben Sie die "
+    "Werte in der neuen Einheit ein. "
+    "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
+
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.
 inline constexpr text_pair ports_not_designed{
@@ -40,16 +55,31 @@ inline constexpr text_pair ports_not_designed{
     "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
 
 // A groove output while the designed ports hold no groove: their Design
-// Ports ran without the Metering Groove box or the groove failed.
+// Ports ran without the Metering Groove box.
 inline constexpr text_pair groove_not_designed{
     "The metering groove was not designed by the last Design ports. Tick Metering Groove and press Design "
     "ports first.",
-    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie Messenrille und drücken Sie "
-    "zuerst Zug Portiert."};
+    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie das Häkchen bei Messenrille "
+    "und drücken Sie zuerst Zug Portiert."};
+
+// The same when that Design Ports had the box ticked and the groove failed.
+inline constexpr text_pair groove_failed{
+    "The metering groove could not be designed at the last Design ports. Change its length or width and press "
+    "Design ports again.",
+    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Ändern Sie ihre Länge oder "
+    "Breite und drücken Sie erneut Zug Portiert."};
 
 // A result of the performance grid while the grid is of another design.
 inline constexpr text_pair performance_not_calculated{
     "The performance has not been calculated for this rotor set. Press Calculate Performance first.",
     "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Leistung."};
+
+// A result of the grid while the port options ticked now are not those it
+// was computed with and Calculate Performance waits for Design Ports.
+inline constexpr text_pair port_options_changed{
+    "The port options have been changed since the performance was calculated. Set them back, or press Design "
+    "ports and then Calculate Performance.",
+    "Die Anschlussoptionen wurden seit der Berechnung der Leistung geändert. Stellen Sie sie zurück, oder drücken "
+    "Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 } // namespace pellucor::output_texts

@@ -137,6 +137,9 @@ struct port_options {
 struct designed_ports_record {
     port_design_record ports;
     std::uint64_t design_serial = 0;
+    // Their Design Ports had the Metering Groove box ticked: without a
+    // groove in `ports`, the groove failed.
+    bool groove_tried = false;
 };
 
 } // namespace pellucor

@@ -106,7 +106,9 @@ void store_common_inputs(rotor_design_record& d, const design_boxes& b, Read num
     d.shaft_diameter = number(b.shaftdiameter) * length;
     d.max_outer_diameter = number(b.maxdiameter) * length;
     d.axial_clearance = number(b.axial_clear) * length;
-    d.draw_resolution = round_half_even16(number(b.coarseness));
+    // The resolution is read as the calculation reads it in every reading:
+    // no tidy step turns its commas into points.
+    d.draw_resolution = round_half_even16(text_to_number(b.coarseness));
     d.min_material = number(b.minmaterial) * length;
 }
 
@@ -158,7 +160,9 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<cons
                 out.messages.push_back(m);
         }
         out.completed = true;
-        take_calculated_design(ctx, out.boxes, std::move(previous));
+        const bool same_numbers =
+            previous && compare_rereads(*previous, b, b.inches, boxes_calculated()) == reread_finding::as_calculated;
+        take_calculated_design(ctx, out.boxes, std::move(previous), same_numbers);
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
@@ -330,10 +334,17 @@ reread_list boxes_read_by(reread_form form, bool inches)
     return {inches ? outer : outer.first(8)};
 }
 
+reread_list boxes_calculated()
+{
+    static_assert(all_design_boxes[0] == design_box::volumereqd);
+    return {std::span(all_design_boxes).subspan<1>(), box_reading::as_calculated};
+}
+
 std::optional<double> reread_number(const reread_list& read, design_box box, const std::string& text)
 {
     std::optional<double> number;
-    switch (read.reading) {
+    switch (box == design_box::coarseness ? box_reading::as_calculated : read.reading) {
+    case box_reading::as_calculated: number = text_to_number(text); break;
     case box_reading::commas_as_points: number = box_to_number(text); break;
     case box_reading::blanks_skipped: number = typed_box_number(text); break;
     case box_reading::regional:

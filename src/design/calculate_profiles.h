@@ -84,6 +84,9 @@ enum class box_reading {
     // leading number with blanks skipped and commas ending it (the older
     // tool path drawn in AutoCAD).
     regional,
+    // The leading number, a comma ending it: as Calculate Profiles stores
+    // the tidied boxes.
+    as_calculated,
 };
 
 // One re-read of the design window: the boxes it takes in the unit at hand,
@@ -102,6 +105,11 @@ double typed_box_number(std::string_view text);
 
 // The boxes a re-read of that form takes in that unit.
 reread_list boxes_read_by(reread_form form, bool inches);
+
+// Every box Calculate Profiles reads (all but the required capacity, which
+// is the assist's), read as it stores them: a calculation whose boxes give
+// the numbers of the previous one is the same design again.
+reread_list boxes_calculated();
 
 // The number a re-read takes from a box, as it stores it: the lobe count
 // and the drawing resolution rounded, a length in the unit typed; nothing

@@ -94,7 +94,7 @@ void write_port_dxf(context& ctx, dialogs& dlg, const char* title_suffix, std::s
             return;
         }
         if (of_groove && !ports->groove_designed) {
-            dlg.message(pick(output_texts::groove_not_designed, ctx.app_state.ui_language));
+            dlg.message(pick(groove_refusal(ctx), ctx.app_state.ui_language));
             return;
         }
         write_drawing(ctx, dlg, calculated,
@@ -123,7 +123,7 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
         const bool inches = ctx.app_state.length_units == 2;
         // A box typed since the calculation never meets its design.
         if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, reread_form::outer_rotor)) {
-            dlg.message(pick(*refused, ctx.app_state.ui_language));
+            dlg.message(pick(in_mode_words(*refused, ctx), ctx.app_state.ui_language));
             return;
         }
         const std::optional<design_copy> copy = outer_rotor_copy(calculated, boxes, inches, reread_form::outer_rotor);

@@ -218,7 +218,7 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     }
     // A thickness typed since the calculation never meets its design.
     if (const text_pair* changed = thickness_refusal(*calculated, controls, ctx.app_state.length_units == 2)) {
-        refused.message = pick(*changed, lang);
+        refused.message = pick(in_mode_words(*changed, ctx), lang);
         return refused;
     }
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
@@ -226,9 +226,16 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         refused.message = pick(output_texts::ports_not_designed, lang);
         return refused;
     }
+    // The ripple of a ticked groove would be of one that is not there.
+    if (controls.options.metering_groove && !ports->groove_designed) {
+        refused.message = pick(groove_refusal(ctx), lang);
+        return refused;
+    }
     const std::int32_t lobes = calculated->design.num_lobes;
     if (lobes < fewest_lobes || lobes > max_num_lobes) {
-        refused.message = pick(perf_texts::lobes_out_of_range, lang);
+        refused.message = pick(ctx.app_state.assist_mode ? perf_texts::lobes_out_of_range_in_assist
+                                                         : perf_texts::lobes_out_of_range,
+                               lang);
         return refused;
     }
     try {

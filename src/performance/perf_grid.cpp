@@ -24,11 +24,14 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
         return &output_texts::ports_not_designed;
     // Ports designed again to the same outline leave the grid theirs.
     const std::shared_ptr<const port_design_record>& grid_ports = ctx.perf_results.ports;
-    if (!grid_ports || (grid_ports != ports && !(*grid_ports == *ports)))
-        return &output_texts::performance_not_calculated;
-    if (ctx.perf_results.options != ticked)
-        return &output_texts::performance_not_calculated;
-    return nullptr;
+    const bool of_ports = grid_ports && (grid_ports == ports || *grid_ports == *ports);
+    if (of_ports && ctx.perf_results.options == ticked)
+        return nullptr;
+    // Calculate Performance cannot be pressed until the ports are designed
+    // again: name the button that can.
+    if (ctx.app_state.port_options_changed)
+        return &output_texts::port_options_changed;
+    return &output_texts::performance_not_calculated;
 }
 
 } // namespace pellucor

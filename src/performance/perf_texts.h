@@ -50,6 +50,12 @@ inline constexpr text_pair lobes_out_of_range{
     "Calculate Profiles.",
     "Die Anzahl von Läppchen muss zwischen 3 und 30 liegen, um die Leistung zu berechnen. Korrigieren Sie "
     "sie und drücken Sie Kalkulieren Sie Profile."};
+// The same in assist mode, where Calculate Profiles is greyed.
+inline constexpr text_pair lobes_out_of_range_in_assist{
+    "The number of lobes must be from 3 to 30 to calculate the performance. Correct it. Click Assist ON to switch "
+    "the assist off, then press Calculate Profiles.",
+    "Die Anzahl von Läppchen muss zwischen 3 und 30 liegen, um die Leistung zu berechnen. Korrigieren Sie sie. "
+    "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // An allocation failed during the calculation.
 inline constexpr text_pair out_of_memory{"There is not enough memory for the performance calculation.",

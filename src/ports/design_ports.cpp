@@ -119,6 +119,9 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
     // Ports of one rotor set are never designed on the rotors of another.
     if (session.design_as_calculated) {
         if (const text_pair* refused = session.design_as_calculated()) {
+            // Refused before anything is reset: the ports and the results
+            // made from them stay as they were.
+            r.reset_downstream = false;
             r.refusal = pick(*refused, ctx.app_state.ui_language);
             return r;
         }
@@ -157,7 +160,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         // drawing has already taken its lines from the view.
         if (!ctx.port_design.groove_designed)
             clear_groove(ctx.port_design);
-        take_designed_ports(ctx, std::move(previous));
+        take_designed_ports(ctx, std::move(previous), metering_groove);
     }
     return r;
 }

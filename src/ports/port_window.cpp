@@ -313,6 +313,7 @@ void port_window::apply_groove_outcome(const groove_outcome& out)
 void port_window::reset_downstream_results()
 {
     frame_.reset_results(true);
+    frame_.ctx().app_state.port_options_changed = false;
     frame_.enable_port_files(true);
     frame_.enable_port_model(true);
     frame_.enable_performance_data(false);
@@ -381,6 +382,7 @@ void port_window::clear_ports_Click()
 
 void port_window::option_changed()
 {
+    frame_.ctx().app_state.port_options_changed = true;
     perf_window& perf = frame_.Perffrm();
     perf.enable_calculation(false);
     perf.disable_gt_suite();

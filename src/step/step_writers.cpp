@@ -89,7 +89,11 @@ void write_step_porting(context& ctx, dialogs& dlg, const porting_options& optio
     // cannot take them away.
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
-    write_step_file(ctx, dlg, porting_refusal(calculated.get(), ports.get(), options), clock,
+    const text_pair* refusal = porting_refusal(calculated.get(), ports.get(), options);
+    // Ports without a groove: say whether their Design Ports tried one.
+    if (refusal == &T::groove_not_designed && !ports->groove_designed)
+        refusal = &groove_refusal(ctx);
+    write_step_file(ctx, dlg, refusal, clock,
                     [&](const step_stamp& s) { return porting_step_file(*ports, calculated->design, options, s); });
 }
 

@@ -344,3 +344,66 @@ TEST(calculate_profiles, the_outer_rotor_rereads_three_boxes_only_in_inches)
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A calculation again on boxes that give the same numbers ("2.00" for the
+// "2" calculated) takes the same design again: its record and serial stay,
+// and its boxes become the texts now typed. Another number is a new design.
+TEST(calculate_profiles, the_same_numbers_typed_another_way_are_the_same_design)
+{
+    worked_run w;
+    w.boxes.ecc = "2";
+    ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
+    const std::uint64_t serial = calculated_design(w.ctx)->serial;
+    const std::shared_ptr<const calculated_design_record> held = w.ctx.calculated;
+    const struct {
+        design_box box;
+        const char* typed;
+        bool same;
+    } rows[] = {
+        {design_box::ecc, "2.00", true},        {design_box::ecc, " 2", true},
+        {design_box::ecc, "+2", true},          {design_box::ecc, "2,0", true},
+        {design_box::thick, "10.0", true},      {design_box::numlobes, "7.0", true},
+        {design_box::coarseness, "1.0", true},  {design_box::ecc, "2.2", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(box_name(r.box)) + " " + r.typed);
+        design_boxes typed = held->boxes;
+        const std::string before = box_text(typed, r.box);
+        box_text(typed, r.box) = r.typed;
+        const profile_outcome out = calculate_profiles(w.ctx, typed, false);
+        ASSERT_TRUE(out.completed);
+        const calculated_design_record* now = calculated_design(w.ctx);
+        EXPECT_EQ(now->serial == serial, r.same);
+        if (r.same) {
+            // A record held beside the window keeps its own boxes.
+            EXPECT_NE(now, held.get());
+            EXPECT_EQ(box_text(now->boxes, r.box), box_text(out.boxes, r.box));
+            EXPECT_EQ(box_text(held->boxes, r.box), before);
+        }
+        // Back to the calculated texts: the same design again.
+        ASSERT_TRUE(calculate_profiles(w.ctx, held->boxes, false).completed);
+        if (r.same) {
+            ASSERT_EQ(calculated_design(w.ctx)->serial, serial);
+        }
+    }
+}
+
+// The hidden drawing resolution is read one way by the calculation and by
+// Design Ports' re-read: "3,5" is 3 in both (no tidy step makes its comma a
+// point).
+TEST(calculate_profiles, the_drawing_resolution_reads_alike_in_the_calculation_and_design_ports)
+{
+    worked_run w;
+    w.boxes.coarseness = "3,5";
+    ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
+    EXPECT_EQ(w.ctx.rotor_design.draw_resolution, 3);
+    reread_design_inputs(w.ctx, calculated_design(w.ctx)->boxes);
+    EXPECT_EQ(w.ctx.rotor_design.draw_resolution, 3);
+    const reread_list read = boxes_read_by(reread_form::design_ports, false);
+    EXPECT_EQ(reread_number(read, design_box::coarseness, "3,5"), 3);
+    EXPECT_EQ(reread_number(read, design_box::coarseness, "3.5"), 4);
+}
+
+} // namespace pellucor::test

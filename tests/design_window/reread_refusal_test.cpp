@@ -522,4 +522,50 @@ TEST_F(reread_refusal_test, a_switched_unit_is_told_as_the_unit)
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
 }
 
+// In assist mode Calculate Profiles is greyed: every refusal that names it
+// says how to reach it, in either language; out of assist mode, as before.
+TEST_F(reread_refusal_test, in_assist_mode_the_refusals_say_how_to_reach_calculate_profiles)
+{
+    designed();
+    press(form->Des_assist_check);
+    ASSERT_TRUE(ctx.app_state.assist_mode);
+    ASSERT_FALSE(form->Calc->isEnabled());
+    const struct {
+        const char* name;
+        std::function<void()> change, back;
+        const text_pair* said;
+    } rows[] = {
+        {"a number typed", [&] { type(form->thick, "12"); }, [&] { type(form->thick, "10"); },
+         &output_texts::design_changed_in_assist},
+        {"the unit switched", [&] { press(form->dimens2); }, [&] { press(form->dimens1); },
+         &output_texts::unit_changed_in_assist},
+    };
+    for (int language : {1, 2}) {
+        QTest::mouseClick(language == 1 ? form->Image1 : form->Image2, Qt::LeftButton);
+        ASSERT_EQ(ctx.app_state.ui_language, language);
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (language == 1 ? " (English)" : " (German)"));
+            r.change();
+            dlg.messages.clear();
+            EXPECT_FALSE(draw_outer_rotor());
+            design();
+            press(frame->Perffrm().calc_perf);
+            EXPECT_EQ(texts(), std::vector<std::string>(3, pick(*r.said, language)));
+            r.back();
+        }
+    }
+    EXPECT_EQ(output_texts::design_changed_in_assist.en,
+              std::string("The design has been changed since the rotor profiles were calculated. Click Assist ON to "
+                          "switch the assist off, then press Calculate Profiles."));
+    EXPECT_EQ(output_texts::profiles_not_calculated_in_assist.de,
+              std::string("Die Rotorprofile sind nicht berechnet. Klicken Sie auf Assist ON, um den Assistenten "
+                          "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."));
+    // Out of assist mode the words name Calculate Profiles as it stands.
+    press(form->Des_assist_check);
+    type(form->ecc, "3.3");
+    dlg.messages.clear();
+    EXPECT_FALSE(draw_outer_rotor());
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::design_changed.de});
+}
+
 } // namespace pellucor::test

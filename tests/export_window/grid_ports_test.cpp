@@ -1,7 +1,8 @@
 // The results of the performance grid belong to the ports and the port
 // options it was computed from: with other ports designed, or an option
-// ticked since, every grid output asks for Calculate Performance and writes
-// nothing; with the options as they were, it writes the same again.
+// ticked since, every grid output refuses and writes nothing (naming Design
+// ports while an option ticked since keeps Calculate Performance greyed);
+// with the options as they were, it writes the same again.
 #include "../ports_window/port_window_fixture.h"
 #include "../support/file_bytes.h"
 #include "../support/performance_typing.h"
@@ -118,37 +119,44 @@ TEST_F(grid_ports_test, grid_outputs_refuse_other_ports_or_options_and_write_the
     ASSERT_TRUE(first.chart_open);
     ASSERT_TRUE(first.workbook_shown);
     ASSERT_FALSE(first.workbook.empty());
-    const std::string again = output_texts::performance_not_calculated.en;
+    const std::string options = output_texts::port_options_changed.en;
+    const auto redesigned = [&] {
+        const double inner_end = ports->inlet_end_inner->text().toDouble();
+        type(ports->inlet_end_inner, QString::number(inner_end + 5, 'g', 17).toUtf8().constData());
+    };
 
     const struct {
         const char* name;
         std::function<void()> change;
-        bool refused; // else the same as at first
+        const std::string* refused; // the message; else the same as at first
     } rows[] = {
-        {"a port option ticked", [&] { ports->outlet_double_sided->setChecked(true); }, true},
-        {"unticked again", [&] { ports->outlet_double_sided->setChecked(false); }, false},
+        {"a port option ticked", [&] { ports->outlet_double_sided->setChecked(true); }, &options},
+        {"unticked again", [&] { ports->outlet_double_sided->setChecked(false); }, nullptr},
+        // Calculate Performance is still greyed from the ticking.
         {"a port box typed, then Zoom All",
          [&] {
-             const double inner_end = ports->inlet_end_inner->text().toDouble();
-             type(ports->inlet_end_inner, QString::number(inner_end + 5, 'g', 17).toUtf8().constData());
+             redesigned();
              press(view->zoom_all_command);
          },
-         true},
+         &options},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         r.change();
+        // Greyed since the ticking: the words name Design ports.
+        EXPECT_FALSE(perf->calc_perf->isEnabled());
         dlg.messages.clear();
         const grid_outputs now = outputs();
         if (r.refused) {
-            EXPECT_EQ(now.messages, std::vector<std::string>(3, again));
+            const std::string& said = *r.refused;
+            EXPECT_EQ(now.messages, std::vector<std::string>(3, said));
             EXPECT_EQ(now.data_file_dialogs, 0u);
             EXPECT_TRUE(now.data_files.empty());
             EXPECT_FALSE(now.chart_open);
             EXPECT_FALSE(now.workbook_shown);
             EXPECT_TRUE(now.workbook.empty());
             // The GT-SUITE model pairs no port files with this grid either.
-            EXPECT_EQ(gt_export(), std::vector<std::string>{again});
+            EXPECT_EQ(gt_export(), std::vector<std::string>{said});
         } else {
             EXPECT_TRUE(now.messages.empty()) << now.messages.front();
             EXPECT_EQ(now.data_files, first.data_files);
