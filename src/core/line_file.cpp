@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -287,32 +288,71 @@ write_result write_file_atomically(const std::string& path, const std::string& b
     return {true, {}};
 }
 
+namespace {
+// Whether name still names the file open on fd (and not one made since).
+bool still_named(int fd, const std::string& name)
+{
+    struct stat ours {}, named {};
+    return ::fstat(fd, &ours) == 0 && ::lstat(name.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
+           ours.st_ino == named.st_ino;
+}
+
+// 0, or the errno of a lock that could not be taken at once.
+int lock_now(int fd)
+{
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
+}
+
+// Temporaries this writer made but found locked by another process (another
+// copy's sweep, perhaps stopped halfway): each is left to whoever locked it,
+// unless it has let go by the time the writer is done with its names; then
+// it goes, under this writer's lock, as a sweep would take it. One still
+// held stays for the holder or the next start's sweep.
+struct given_up {
+    std::vector<std::pair<int, std::string>> files;
+    ~given_up()
+    {
+        const int told = errno; // the writer's reason, not the clean-up's
+        for (const auto& [fd, name] : files) {
+            if (lock_now(fd) == 0 && still_named(fd, name))
+                ::unlink(name.c_str());
+            ::close(fd);
+        }
+        errno = told;
+    }
+};
+} // namespace
+
 int open_locked_temporary(const std::string& folder, std::string& name)
 {
-    // A sweep that locked the new file before this writer could has removed
-    // it: then another name. Each round needs a sweep of its own.
+    given_up held;
+    // A sweep that locked the new file before this writer could has it: the
+    // writer never waits for a lock it did not take, and takes another name.
+    // So it does when a sweep has removed the file before it was locked.
+    int reason = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string tmpl = folder + "/.pellucor-XXXXXX";
         const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
-        int locked;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        const int error = lock_now(fd);
+        if (error == EWOULDBLOCK) {
+            held.files.emplace_back(fd, std::move(tmpl));
+            reason = EWOULDBLOCK;
+            continue;
         }
         // A file system without locks: written as before, unguarded.
-        if (locked != 0) {
-            name = tmpl;
-            return fd;
-        }
-        struct stat ours {}, named {};
-        if (::fstat(fd, &ours) == 0 && ::lstat(tmpl.c_str(), &named) == 0 && ours.st_dev == named.st_dev &&
-            ours.st_ino == named.st_ino) {
+        if (error != 0 || still_named(fd, tmpl)) {
             name = tmpl;
             return fd;
         }
         ::close(fd);
+        reason = EEXIST;
     }
-    errno = EEXIST;
+    errno = reason;
     return -1;
 }
 

@@ -50,7 +50,10 @@ write_result write_file_atomically(const std::string& path, const std::string& b
 // closed on exec, and locked (flock, exclusive) while this descriptor stays
 // open, so that the start-up sweep of another running copy leaves it alone
 // (see remove_stale_temporaries). Keep it open until the file has its name.
-// Its name goes into `name`; -1 and errno when it cannot be made.
+// It never waits for another process's lock: a new file that another
+// process locked first is left to it and another name taken. Its name goes
+// into `name`; -1 and errno when it cannot be made (EWOULDBLOCK when every
+// name tried was held).
 int open_locked_temporary(const std::string& folder, std::string& name);
 
 } // namespace pellucor

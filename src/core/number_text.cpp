@@ -9,6 +9,43 @@ namespace pellucor {
 
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number that from_chars found beyond the range of a double lies
+// below it rather than above: the power of ten of its first significant
+// digit is negative (out of range is hundreds of powers from 1 either way).
+// The exponent's sign does not tell: "0.00...01" has none and is too small,
+// "1000...0e-5" has a minus and can be too large.
+bool below_range(std::string_view number)
+{
+    std::size_t i = number[0] == '-' ? 1 : 0;
+    long long power = 0;
+    bool significant = false;
+    for (; i < number.size() && is_digit(number[i]); ++i) {
+        if (significant)
+            ++power;
+        else
+            significant = number[i] != '0';
+    }
+    if (i < number.size() && number[i] == '.')
+        for (++i; i < number.size() && is_digit(number[i]); ++i)
+            if (!significant) {
+                --power;
+                significant = number[i] != '0';
+            }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        // Held far beyond any power a double has, however many digits follow.
+        long long exponent = 0;
+        for (; i < number.size() && is_digit(number[i]); ++i)
+            if (exponent < 1'000'000'000'000LL)
+                exponent = exponent * 10 + (number[i] - '0');
+        power += negative ? -exponent : exponent;
+    }
+    return power < 0;
+}
 } // namespace
 
 double text_to_number(std::string_view text)
@@ -54,9 +91,7 @@ double text_to_number(std::string_view text)
         // Beyond the range of a double: the nearest representable magnitude
         // would be infinity or zero; keep the computations finite.
         bool negative = number[0] == '-';
-        std::size_t epos = number.find_first_of("eE");
-        bool tiny = epos != std::string::npos && number.find('-', epos) != std::string::npos;
-        if (tiny)
+        if (below_range(number))
             return negative ? -0.0 : 0.0;
         return negative ? -1.79769313486231e308 : 1.79769313486231e308;
     }

@@ -13,7 +13,9 @@ namespace pellucor {
 // (at least one digit in all), and optionally an exponent: 'E' or 'e', an
 // optional sign and at least one digit. The first character that does not
 // fit ends the number ("2,5" gives 2, "12abc" gives 12, "5e" gives 5).
-// A text that does not begin with a number gives 0.
+// A text that does not begin with a number gives 0. A number beyond the
+// range of a double gives 0 when it is too small and +-1.79769313486231e308
+// when too large, however it is written ("0.000...1" as "1e-400").
 double text_to_number(std::string_view text);
 
 // As text_to_number, but blanks, tabs and line feeds anywhere in the text

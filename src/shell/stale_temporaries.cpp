@@ -37,9 +37,10 @@ bool own_entry(const fs::path& p, mode_t type)
 
 // A writer holds its temporary locked from its making to its rename
 // (open_locked_temporary): one that this sweep can lock is written by
-// nobody. The lock is held while the name is checked and removed, so that
-// the writer, whose own lock waits meanwhile, finds its file gone and takes
-// another. A file that cannot be locked stays.
+// nobody. The lock is held while the name is checked and removed, so that a
+// writer that made the file just now finds it locked, or gone, and takes
+// another name; only the holder of the lock removes a name. A file that
+// cannot be locked stays.
 bool remove_if_unlocked(const fs::path& p, fs::file_time_type started)
 {
     int fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

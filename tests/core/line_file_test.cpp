@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "../support/file_bytes.h"
+#include "../support/second_copy.h"
+#include "../support/watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +72,83 @@ TEST(line_file, failed_write_keeps_the_old_file)
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
         ++n;
     EXPECT_EQ(n, 1);
+}
+
+namespace {
+// The files of a folder that are left once nobody holds a lock: a start of
+// the program after now sweeps them.
+std::vector<std::string> left_after_the_next_start(const fs::path& dir)
+{
+    remove_stale_temporaries(dir.string(), "", fs::file_time_type::clock::now() + std::chrono::seconds(1));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+} // namespace
+
+// Another copy's start-up sweep locked the writer's new temporary before the
+// writer could, and was stopped there: the writer takes another name at once
+// and writes the whole file. The held one is the holder's to remove; once
+// nobody holds it, it is a stale temporary like any other.
+TEST(write_line_file, a_temporary_locked_by_another_process_is_left_for_another_name)
+{
+    struct row {
+        const char* name;
+        lock_holder by;
+        bool let_go_at_next;
+        bool left; // the held temporary still there after the write
+    };
+    const row rows[] = {
+        {"a stopped second process", lock_holder::stopped_process, false, true},
+        {"another open file description", lock_holder::open_description, false, true},
+        {"a sweep that only passed", lock_holder::open_description, true, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path dir = scratch("held");
+        const fs::path file = dir / "pump.plr";
+        ASSERT_TRUE(write_line_file(file.string(), {"old"}).ok);
+        held_temporaries lock(r.by, 1, r.let_go_at_next);
+        write_result w;
+        {
+            watchdog guard(std::string("a write beside a held temporary, ") + r.name, std::chrono::seconds(60));
+            w = write_line_file(file.string(), {"new", "whole"});
+        }
+        ASSERT_EQ(lock.held.size(), 1u);
+        EXPECT_TRUE(w.ok) << w.error;
+        EXPECT_EQ(file_bytes(file), "new\r\nwhole\r\n");
+        std::error_code ec;
+        EXPECT_EQ(fs::exists(lock.held[0], ec), r.left);
+        if (r.left) {
+            EXPECT_EQ(fs::file_size(lock.held[0], ec), 0u);
+        }
+        lock.let_go();
+        EXPECT_EQ(left_after_the_next_start(dir), std::vector<std::string>{"pump.plr"});
+    }
+}
+
+TEST(write_line_file, when_every_name_is_held_the_write_fails_and_keeps_the_old_file)
+{
+    const fs::path dir = scratch("all_held");
+    const fs::path file = dir / "pump.plr";
+    ASSERT_TRUE(write_line_file(file.string(), {"old"}).ok);
+    held_temporaries lock(lock_holder::open_description, -1);
+    write_result w;
+    {
+        watchdog guard("a write with every temporary held", std::chrono::seconds(60));
+        w = write_line_file(file.string(), {"new"});
+    }
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.error, std::strerror(EWOULDBLOCK));
+    EXPECT_EQ(file_bytes(file), "old\r\n");
+    ASSERT_FALSE(lock.held.empty());
+    for (const std::string& t : lock.held) {
+        std::error_code ec;
+        EXPECT_EQ(fs::file_size(t, ec), 0u) << t;
+    }
+    lock.let_go();
+    EXPECT_EQ(left_after_the_next_start(dir), std::vector<std::string>{"pump.plr"});
 }
 
 TEST(texts, german_only_for_language_two)

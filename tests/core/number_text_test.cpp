@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace pellucor::test {
 
@@ -23,6 +25,74 @@ TEST(text_to_number, huge_exponents_stay_finite)
 {
     EXPECT_TRUE(std::isfinite(text_to_number("1e999")));
     EXPECT_EQ(text_to_number("1e-999"), 0.0);
+}
+
+// A number beyond the range of a double reads as zero when it is too small
+// and as the largest finite value when too large, decided by its magnitude,
+// however it is written: each reader takes a long form as it takes the
+// same number with an exponent.
+TEST(text_to_number, out_of_range_reads_by_magnitude_in_every_form)
+{
+    const std::string zeros(400, '0');
+    const double largest = text_to_number("1e400");
+    ASSERT_TRUE(std::isfinite(largest));
+    ASSERT_GT(largest, 1e308);
+    struct row {
+        std::string text;
+        const char* with_exponent;
+        double value;
+    };
+    const row rows[] = {
+        {"0." + zeros + "1", "1e-401", 0.0},
+        {"-0." + zeros + "1", "-1e-401", -0.0},
+        {"+." + zeros + "1", "1e-401", 0.0},
+        {"0000." + zeros + "1", "1e-401", 0.0},
+        {"0." + zeros + "1e-5", "1e-406", 0.0},
+        {"1000e-420", "1e-417", 0.0},
+        {"123" + zeros + "e-800", "1.23e-398", 0.0},
+        {"1" + zeros + "e-99999999999999999999", "1e-99999999999999999999", 0.0},
+        {"1" + zeros, "1e400", largest},
+        {"-1" + zeros + ".5", "-1e400", -largest},
+        {"1" + zeros + "e-10", "1e390", largest},
+        {"-1" + zeros + "e-10", "-1e390", -largest},
+        {"0." + zeros + "1e99999999999999999999", "1e99999999999999999999", largest},
+        // Within the range, however long the digits: from_chars as it reads.
+        {"1" + zeros + "e-401", "1e-1", 0.1},
+        {"0." + zeros + "1e500", "1e99", 1e99},
+        {"0." + std::string(323, '0') + "3", "3e-324", std::numeric_limits<double>::denorm_min()},
+    };
+    auto commas = [](std::string text) {
+        for (char& c : text)
+            if (c == '.')
+                c = ',';
+        return text;
+    };
+    auto blanks = [](const std::string& text) {
+        std::string spread = " \t";
+        for (std::size_t i = 0; i < text.size(); ++i)
+            spread += (i % 37 == 36 ? std::string(" \n") : std::string()) + text[i];
+        return spread;
+    };
+    for (const row& r : rows) {
+        const std::string shown = r.text.size() > 24 ? r.text.substr(0, 12) + "..." + r.text.substr(r.text.size() - 12)
+                                                      : r.text;
+        SCOPED_TRACE(shown + " / " + r.with_exponent);
+        auto expect = [&r](double read, const char* reader) {
+            EXPECT_EQ(read, r.value) << reader;
+            EXPECT_EQ(std::signbit(read), std::signbit(r.value)) << reader;
+        };
+        expect(text_to_number(r.text), "text_to_number");
+        expect(text_to_number(r.with_exponent), "text_to_number, exponent form");
+        expect(text_to_number(r.text + "mm"), "text_to_number, followed by a unit");
+        expect(text_to_number_skipping_blanks(blanks(r.text)), "text_to_number_skipping_blanks");
+        expect(box_to_number(commas(r.text)), "box_to_number");
+        expect(box_to_number(commas(r.with_exponent)), "box_to_number, exponent form");
+        for (char separator : {'.', ','}) {
+            const std::string typed = separator == ',' ? commas(r.text) : r.text;
+            const std::string short_form = separator == ',' ? commas(r.with_exponent) : r.with_exponent;
+            EXPECT_EQ(regional_to_number(typed, separator), regional_to_number(short_form, separator)) << separator;
+        }
+    }
 }
 
 TEST(regional_to_number, reads_the_whole_text_under_the_user_separator)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace pellucor::test {
 
 TEST(settings_file, worked_example_is_byte_exact)
@@ -122,6 +125,13 @@ TEST(line_numbers, whole_line_is_the_number)
     EXPECT_FALSE(whole_line_int16("32768"));
     EXPECT_EQ(whole_line_int16("-32768"), -32768);
     EXPECT_FALSE(whole_line_single("1e39"));
+    // Too small a number is 0 however it is written, and too large a one
+    // reads as "1e400" does.
+    const std::string zeros(400, '0');
+    for (const std::string& tiny : std::vector<std::string>{"0." + zeros + "1", " -0." + zeros + "1 ", "1000e-420"})
+        EXPECT_EQ(whole_line_number(tiny), 0.0) << tiny.size();
+    for (const std::string& huge : std::vector<std::string>{"1" + zeros, "1" + zeros + "e-10"})
+        EXPECT_EQ(whole_line_number(huge), whole_line_number("1e400")) << huge.size();
 
     EXPECT_EQ(file_number_text(std::int16_t{1}), " 1 ");
     EXPECT_EQ(file_number_text(std::int16_t{-15}), "-15 ");

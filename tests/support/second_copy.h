@@ -2,13 +2,18 @@
 // A second copy of the program started while this one writes a file: the
 // writer is paused as its temporary appears, or as it is about to be put in
 // place (fsync before the rename), and a second process runs the start-up
-// sweep as the program does at its start. The pause is this test program's
-// own mkstemp, mkostemp and fsync, which forward to the system's: the
-// program is not changed for it. Include it in one file of a test program.
+// sweep as the program does at its start; or the second copy's sweep locks
+// the writer's new temporary first and is stopped there (held_temporaries).
+// The pause is this test program's own mkstemp, mkostemp and fsync, which
+// forward to the system's: the program is not changed for it. Include it in
+// one file of a test program.
 #include <cerrno>
+#include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +157,135 @@ private:
     std::string temp_folder_;
 };
 
+// Where the lock on the writer's new temporary is held: a child process
+// that locks it and stops (as a sweep stopped by Ctrl-Z or a debugger
+// halfway), or a second open file description of this process.
+enum class lock_holder { stopped_process, open_description };
+
+// Locks each of the first `names` temporaries (all of them when negative)
+// that the program makes while this is armed, between their making and the
+// writer's own lock. With `let_go_at_next`, each is let go as the next one
+// is made, as a sweep that was only passing. Every holder ends with this.
+class held_temporaries {
+public:
+    held_temporaries(lock_holder by, int names, bool let_go_at_next = false)
+        : by_(by), names_(names), let_go_at_next_(let_go_at_next)
+    {
+        std::lock_guard lock(armed_mutex());
+        armed() = this;
+    }
+    ~held_temporaries()
+    {
+        {
+            std::lock_guard lock(armed_mutex());
+            if (armed() == this)
+                armed() = nullptr;
+        }
+        let_go();
+    }
+    held_temporaries(const held_temporaries&) = delete;
+    held_temporaries& operator=(const held_temporaries&) = delete;
+
+    // The names locked, in the order they were made.
+    std::vector<std::string> held;
+
+    // Ends every holder still holding (a stopped child is killed).
+    void let_go()
+    {
+        for (holder& h : holders_)
+            end(h);
+    }
+
+    static void reached(const std::string& temporary)
+    {
+        std::lock_guard lock(armed_mutex());
+        held_temporaries* self = armed();
+        if (!self)
+            return;
+        if (self->let_go_at_next_)
+            self->let_go();
+        if (self->names_ == 0)
+            return;
+        if (self->names_ > 0)
+            --self->names_;
+        self->hold(temporary);
+    }
+
+private:
+    struct holder {
+        pid_t pid = -1;
+        int fd = -1;
+    };
+
+    static held_temporaries*& armed()
+    {
+        static held_temporaries* a = nullptr;
+        return a;
+    }
+    static std::mutex& armed_mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    static void end(holder& h)
+    {
+        if (h.pid > 0) {
+            ::kill(h.pid, SIGKILL);
+            while (::waitpid(h.pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            h.pid = -1;
+        }
+        if (h.fd >= 0) {
+            ::close(h.fd);
+            h.fd = -1;
+        }
+    }
+
+    void hold(const std::string& temporary)
+    {
+        holder h;
+        if (by_ == lock_holder::open_description) {
+            h.fd = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
+            if (h.fd < 0 || ::flock(h.fd, LOCK_EX | LOCK_NB) != 0) {
+                end(h);
+                return;
+            }
+        } else {
+            const pid_t pid = ::fork();
+            if (pid < 0)
+                return;
+            if (pid == 0) {
+                // Gone with this test program, whatever ends it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                const int fd = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
+                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                    ::_exit(1);
+                ::raise(SIGSTOP);
+                ::_exit(0);
+            }
+            int status = 0;
+            pid_t waited;
+            while ((waited = ::waitpid(pid, &status, WUNTRACED)) < 0 && errno == EINTR) {
+            }
+            // Stopped with the lock held; else it could not take it and has
+            // ended (then it is reaped already).
+            h.pid = waited == pid && !WIFSTOPPED(status) ? -1 : pid;
+            if (waited != pid || !WIFSTOPPED(status)) {
+                end(h);
+                return;
+            }
+        }
+        holders_.push_back(h);
+        held.push_back(temporary);
+    }
+
+    lock_holder by_;
+    int names_;
+    bool let_go_at_next_;
+    std::vector<holder> holders_;
+};
+
 inline bool is_program_temporary(const std::string& path)
 {
     return is_own_temporary_name(std::filesystem::path(path).filename().string());
@@ -167,8 +301,10 @@ int mkstemp(char* name)
     using fn = int (*)(char*);
     static const fn real = reinterpret_cast<fn>(::dlsym(RTLD_NEXT, "mkstemp"));
     const int fd = real(name);
-    if (fd >= 0 && pellucor::test::is_program_temporary(name))
+    if (fd >= 0 && pellucor::test::is_program_temporary(name)) {
+        pellucor::test::held_temporaries::reached(name);
         pellucor::test::second_copy::reached(pellucor::test::pause_point::made, name);
+    }
     return fd;
 }
 
@@ -177,8 +313,10 @@ int mkostemp(char* name, int flags)
     using fn = int (*)(char*, int);
     static const fn real = reinterpret_cast<fn>(::dlsym(RTLD_NEXT, "mkostemp"));
     const int fd = real(name, flags);
-    if (fd >= 0 && pellucor::test::is_program_temporary(name))
+    if (fd >= 0 && pellucor::test::is_program_temporary(name)) {
+        pellucor::test::held_temporaries::reached(name);
         pellucor::test::second_copy::reached(pellucor::test::pause_point::made, name);
+    }
     return fd;
 }
 
