@@ -28,11 +28,11 @@ TEST(assist_refusal, every_output_after_the_assist_names_the_switch_then_calcula
         const char* in_normal;
     };
     const language languages[] = {
-        {1, "The rotor profiles have not been calculated. Switch the assist off (Assist ON) and press Calculate "
-            "Profiles.",
+        {1, "The rotor profiles have not been calculated. Click Assist ON to switch the assist off, then press "
+            "Calculate Profiles.",
          "The rotor profiles have not been calculated. Press Calculate Profiles first."},
-        {2, "Die Rotorprofile sind nicht berechnet. Schalten Sie die Hilfe aus (Assist ON) und drücken Sie "
-            "Kalkulieren Sie Profile.",
+        {2, "Die Rotorprofile sind nicht berechnet. Klicken Sie auf Assist ON, um den Assistenten auszuschalten, "
+            "und drücken Sie dann Kalkulieren Sie Profile.",
          "Die Rotorprofile sind nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Profile."},
     };
     for (const language& l : languages) {
