@@ -33,6 +33,15 @@ inline constexpr text_pair unit_changed{
     "Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen Sie sie zurück, oder geben Sie die "
     "Werte in der neuen Einheit ein und drücken Sie Kalkulieren Sie Profile."};
 
+// A re-read would take another number from a box than the last completed
+// Calculate Profiles took from it ("1 0": the calculation read 1, a re-read
+// that skips blanks 10): the start, the box's caption (as the caption
+// tables give it) and the end.
+inline constexpr text_pair box_read_apart_start{"The box ", "Das Feld "};
+inline constexpr text_pair box_read_apart_end{
+    " holds more than one number. Type one number and press Calculate Profiles.",
+    " enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie Profile."};
+
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.
 inline constexpr text_pair ports_not_designed{
