@@ -419,6 +419,7 @@ design_copy reread_design_copy(const calculated_design_record& calculated, const
 namespace pellucor {
 
 namespace {
+// A box's caption in the design window, which names it to the user.
 const text_pair& box_caption(design_box box)
 {
     if (box == design_box::numlobes)
