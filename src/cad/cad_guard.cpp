@@ -38,10 +38,10 @@ void check_typed_lobes(std::int32_t num_lobes)
 }
 
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   const reread_list& read, dialogs& dlg, int ui_language)
+                   const reread_list& read, dialogs& dlg, const context& ctx)
 {
-    if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, read)) {
-        dlg.message(pick(*refused, ui_language));
+    if (const std::optional<std::string> refused = reread_refusal_text(ctx, calculated, boxes, inches, read)) {
+        dlg.message(*refused);
         return false;
     }
     return true;

@@ -30,9 +30,10 @@ std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dia
 void check_typed_lobes(std::int32_t num_lobes);
 
 // The numbers a builder reads again from the design boxes, and the unit, as
-// the calculation of `calculated` left them; otherwise its message and
-// false (the caller then touches nothing).
+// the calculation of `calculated` left them, each number the one that
+// calculation took from its box; otherwise its message and false (the
+// caller then touches nothing).
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   const reread_list& read, dialogs& dlg, int ui_language);
+                   const reread_list& read, dialogs& dlg, const context& ctx);
 
 } // namespace pellucor

@@ -57,14 +57,16 @@ cnc_write_status guarded(const context& ctx, dialogs& dlg, const std::function<c
 }
 
 // The numbers of the outer rotor's boxes as the writer reads them, and the
-// unit: a box typed since the calculation never meets its design.
+// unit: a box typed since the calculation, or one the writer reads apart
+// from it, never meets its design.
 bool refused_as_typed(const context& ctx, const calculated_design_record& calculated, const design_boxes& boxes,
                       dialogs& dlg, const reread_list& read)
 {
-    const text_pair* refused = reread_refusal(&calculated, boxes, ctx.app_state.length_units == 2, read);
+    const std::optional<std::string> refused =
+        reread_refusal_text(ctx, calculated, boxes, ctx.app_state.length_units == 2, read);
     if (refused)
-        dlg.message(pick(in_mode_words(*refused, ctx), ctx.app_state.ui_language));
-    return refused != nullptr;
+        dlg.message(*refused);
+    return refused.has_value();
 }
 
 // The design window read as typed into a copy of the calculated design, so

@@ -48,6 +48,20 @@ inline constexpr text_pair unit_changed_in_assist{
     "Werte in der neuen Einheit ein. "
     "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
+// A re-read would take another number from a box than the last completed
+// Calculate Profiles took from it ("1 0": the calculation read 1, a re-read
+// that skips blanks 10): the start, the box's caption (as the caption
+// tables give it) and the end.
+inline constexpr text_pair box_read_apart_start{"The box ", "Das Feld "};
+inline constexpr text_pair box_read_apart_end{
+    " holds more than one number. Type one number and press Calculate Profiles.",
+    " enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie Profile."};
+inline constexpr text_pair box_read_apart_end_in_assist{
+    " holds more than one number. Type one number. Click Assist ON to switch the assist off, then press Calculate "
+    "Profiles.",
+    " enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, um den Assistenten "
+    "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
+
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.
 inline constexpr text_pair ports_not_designed{

@@ -426,3 +426,65 @@ design_copy reread_design_copy(const calculated_design_record& calculated, const
 }
 
 } // namespace pellucor
+
+namespace pellucor {
+
+namespace {
+// A box's caption in the design window, which names it to the user.
+const text_pair& box_caption(design_box box)
+{
+    if (box == design_box::numlobes)
+        return T::lobes_caption;
+    if (box == design_box::coarseness)
+        return T::resolution_caption;
+    for (const length_box& l : length_boxes)
+        if (l.box == box)
+            return *l.caption;
+    return T::volume_caption; // the one box left
+}
+
+// The number the calculation takes from a box's text: the leading number,
+// commas read as points where the tidy step replaces them; the lobes (the
+// tidy step's whole number reads the same) and the resolution rounded as
+// stored.
+std::optional<double> calculated_number(design_box box, const std::string& text)
+{
+    try {
+        if (box == design_box::numlobes)
+            return round_half_even32(text_to_number(text));
+        if (box == design_box::coarseness)
+            return round_half_even16(text_to_number(text));
+    } catch (const calc_error&) {
+        return std::nullopt;
+    }
+    return box_to_number(text);
+}
+} // namespace
+
+std::optional<std::string> reread_refusal_text(const context& ctx, const calculated_design_record& calculated,
+                                               const design_boxes& now, bool inches, const reread_list& read)
+{
+    const int ui_language = ctx.app_state.ui_language;
+    const reread_finding found = compare_rereads(calculated, now, inches, read);
+    if (found == reread_finding::design_changed)
+        return pick(in_mode_words(output_texts::design_changed, ctx), ui_language);
+    for (design_box b : read.boxes) {
+        const std::string& typed = box_text(now, b);
+        const std::optional<double> taken = reread_number(read, b, typed);
+        if (!taken || same_number(taken, calculated_number(b, box_text(calculated.boxes, b)), {}, {}))
+            continue;
+        // Read alike both ways, the box holds one number, but not the one
+        // calculated.
+        if (same_number(taken, calculated_number(b, typed), {}, {}))
+            return pick(in_mode_words(output_texts::design_changed, ctx), ui_language);
+        return pick(output_texts::box_read_apart_start, ui_language) + pick(box_caption(b), ui_language) +
+               pick(ctx.app_state.assist_mode ? output_texts::box_read_apart_end_in_assist
+                                              : output_texts::box_read_apart_end,
+                    ui_language);
+    }
+    if (found == reread_finding::unit_changed)
+        return pick(in_mode_words(output_texts::unit_changed, ctx), ui_language);
+    return std::nullopt;
+}
+
+} // namespace pellucor

@@ -148,6 +148,16 @@ inline const text_pair* reread_refusal(const calculated_design_record* calculate
     return reread_refusal(calculated, now, inches, boxes_read_by(form, inches));
 }
 
+// What a re-read of `read` says to the user before it works from the
+// calculation of `calculated`, in the language and the words of the mode on
+// screen; nothing when it can.
+// Beyond reread_refusal: a box whose text the re-read takes another number
+// from than the calculation did ("1 0" read as 10 where the calculation took
+// 1) is refused by its caption; a text the re-read fails on is its own to
+// tell.
+std::optional<std::string> reread_refusal_text(const context& ctx, const calculated_design_record& calculated,
+                                               const design_boxes& now, bool inches, const reread_list& read);
+
 // The one re-read of the design window: every box by its leading number
 // with commas read as points; inch lengths converted to millimetres (not
 // as_typed); then the radii with outer_lobe_tip_radius. No checks; raises

@@ -47,6 +47,9 @@ inline constexpr text_pair shaft_material{
 inline constexpr text_pair too_large_start{"The value of ", "Der Wert von "};
 inline constexpr text_pair too_large_end{" is too large, enter a smaller value",
                                          " ist zu groß, tragen Sie einen kleineren Wert ein"};
+// The boxes' captions, as the caption tables give them.
+inline constexpr text_pair volume_caption{"Volume Reqd", "Band Hat Erfordert"};
+inline constexpr text_pair lobes_caption{"No. Outer Lobes", "Äußere Läppchen"};
 inline constexpr text_pair shaft_caption{"Shaft Diameter", "Schaftsdurchmesser"};
 inline constexpr text_pair clearance_caption{"Rotor Tip Clearance", "Rotor Spitze Lichtweite"};
 inline constexpr text_pair thickness_caption{"Rotor Thickness", "Rotordicke"};
@@ -59,6 +62,7 @@ inline constexpr text_pair inner_root_caption{"Radius Inner Root", "Radius Inner
 inline constexpr text_pair outer_lobes_caption{"Radius Outer Lobes", "Rad. Äußere Läppchen"};
 inline constexpr text_pair fillet_caption{"Outer Rotor Fillet Radii", "Äußeres Rotor Filet Radius"};
 inline constexpr text_pair outer_root_caption{"Outer Rotor Root Radius", "Außenrotor Fußradius"};
+inline constexpr text_pair resolution_caption{"Drawing Resolution", "Beschlussfassung"};
 
 // Tidying and the lost-focus rules.
 inline constexpr text_pair thickness_empty{

@@ -175,3 +175,94 @@ TEST(cad_packages, a_stopped_calculation_makes_every_builder_refuse)
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A box holding more than one number: Calculate Profiles takes the leading
+// one, the builders that read the box again with blanks skipped (AutoCAD's,
+// CATIA's) would take them all. They refuse, naming the box, in either
+// language and unit, before they touch anything; the others build. Typed as
+// one number, the box builds everywhere.
+TEST(cad_packages, a_box_read_apart_from_the_calculation_is_refused_by_its_caption)
+{
+    packages_bench b("read_apart");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    const context worked = b.ctx();
+    using P = package;
+    using E = entry;
+    const std::vector<std::pair<P, E>> read_with_the_outer_rotor = {
+        {P::autocad, E::outer_rotor}, {P::autocad, E::assembly}, {P::autocad, E::assembly_and_ports},
+        {P::catia, E::outer_rotor},   {P::catia, E::assembly}};
+    std::vector<std::pair<P, E>> read_with_the_thickness = read_with_the_outer_rotor;
+    read_with_the_thickness.insert(read_with_the_thickness.end(),
+                                   {{P::autocad, E::porting}, {P::catia, E::inner_rotor}, {P::catia, E::porting}});
+    const struct {
+        design_box box;
+        const char *apart, *one;
+        const std::vector<std::pair<P, E>>& refusing;
+        const char *en, *de;
+    } rows[] = {
+        {design_box::thick, "1 0", "10", read_with_the_thickness,
+         "The box Rotor Thickness holds more than one number. Type one number and press Calculate Profiles.",
+         "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
+         "Profile."},
+        {design_box::ecc, "2 .5", "2.5", read_with_the_outer_rotor,
+         "The box Eccentricity holds more than one number. Type one number and press Calculate Profiles.",
+         "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
+         "Profile."},
+    };
+    // Calculate Profiles on the bench's boxes with the one box typed: the
+    // boxes as it left them, its ports taken for it.
+    auto calculate = [&](design_box box, const char* text, bool inches) {
+        b.ctx() = worked;
+        b.ctx().app_state.length_units = inches ? 2 : 1;
+        design_boxes typed = b.boxes;
+        box_text(typed, box) = text;
+        typed.inches = inches;
+        const profile_outcome out = calculate_profiles(b.ctx(), typed, false);
+        EXPECT_TRUE(out.completed) << text;
+        EXPECT_TRUE(take_ports_as_designed(b.ctx()));
+        return out.boxes;
+    };
+    for (const auto& r : rows) {
+        for (bool inches : {false, true}) {
+            SCOPED_TRACE(std::string(box_name(r.box)) + (inches ? " in inches" : " in millimetres"));
+            const design_boxes apart = calculate(r.box, r.apart, inches);
+            for (package p : all_packages) {
+                for (entry e : entries_of(p)) {
+                    SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
+                    const bool refused = std::find(r.refusing.begin(), r.refusing.end(), std::pair{p, e}) !=
+                                         r.refusing.end();
+                    // The others build once, in millimetres, as they would have before.
+                    if (!refused && inches)
+                        continue;
+                    for (int language : {1, 2}) {
+                        if (!refused && language == 2)
+                            continue;
+                        b.ctx().app_state.ui_language = static_cast<std::int16_t>(language);
+                        b.base.dlg.messages.clear();
+                        const std::size_t progress = b.base.progress.calls.size();
+                        const build built = b.run(p, e, apart);
+                        if (!refused) {
+                            EXPECT_EQ(built.end, ending::built) << b.base.dlg.last_message();
+                            continue;
+                        }
+                        EXPECT_EQ(built.end, ending::design_changed);
+                        EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{language == 2 ? r.de : r.en});
+                        EXPECT_EQ(built.journal_lines, 0u);
+                        EXPECT_EQ(b.base.progress.calls.size(), progress);
+                    }
+                }
+            }
+            b.ctx().app_state.ui_language = 1;
+            const design_boxes one = calculate(r.box, r.one, inches);
+            for (const auto& [p, e] : r.refusing) {
+                SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e) + " of one number");
+                b.base.dlg.messages.clear();
+                EXPECT_EQ(b.run(p, e, one).end, ending::built) << b.base.dlg.last_message();
+            }
+        }
+    }
+}
+
+} // namespace pellucor::test

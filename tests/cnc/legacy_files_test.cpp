@@ -12,6 +12,7 @@
 #include "../cad/step_reader.h"
 
 #include <cmath>
+#include <functional>
 #include <regex>
 
 namespace pellucor::test {
@@ -494,8 +495,10 @@ TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
 }
 
 // Under a comma separator: the lobe count rounds a half to even, lengths
-// read "2,5" as 2.5 and the point as grouping; the outer root keeps the
-// leading-number rule, where a comma ends the number.
+// read "2,5" as 2.5. A box the writer reads apart from the calculation is
+// refused by its caption before the dialog: the point read as grouping
+// (a decimal as the calculation leaves it, "2.5", reads 25), the outer root
+// read to its comma.
 TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
 {
     const auto dir = test_folder("cnc_acad");
@@ -505,8 +508,6 @@ TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
     design_boxes b = typed(four);
     b.numlobes = "4,5";
     b.ecc = "2,5";
-    b.radouter = "0.9,0"; // 9
-    b.outer_root = "24,5";
     b.clearn = "0,1";
     context ctx = calculated();
     context plain_ctx = calculated();
@@ -516,10 +517,85 @@ TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
     const legacy_run p = run_legacy(
         [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, held(plain_ctx, typed(four)), d); },
         dir / "points.cnc");
-    EXPECT_EQ(r.file.status, cnc_write_status::written);
+    EXPECT_EQ(r.file.status, cnc_write_status::written) << r.file.dlg.last_message();
     ASSERT_EQ(p.lines.size(), 324u * 4 + 2);
     EXPECT_EQ(r.file.lines, p.lines);
     EXPECT_NE(r.file.lines[1].find(','), std::string::npos);
+
+    const struct {
+        design_box box;
+        const char* text;
+        const char* caption;
+    } apart[] = {{design_box::ecc, "2.5", "Eccentricity"},
+                 {design_box::radouter, "0.9,0", "Radius Outer Lobes"},
+                 {design_box::outer_root, "24,5", "Outer Rotor Root Radius"}};
+    for (const auto& a : apart) {
+        SCOPED_TRACE(a.text);
+        design_boxes typed_apart = b;
+        box_text(typed_apart, a.box) = a.text;
+        const acad_run refused = run_acad(ctx, held(ctx, typed_apart), dir / "apart.cnc", desk);
+        EXPECT_EQ(refused.file.status, cnc_write_status::failed);
+        EXPECT_EQ(refused.file.dlg.texts(),
+                  std::vector<std::string>{"The box " + std::string(a.caption) +
+                                           " holds more than one number. Type one number and press Calculate "
+                                           "Profiles."});
+        EXPECT_TRUE(refused.file.dlg.save_requests.empty());
+        EXPECT_TRUE(refused.acad->journal().empty());
+    }
+}
+
+// A box holding more than one number: the calculation took the leading one,
+// the outer rotor's files would read them all (blanks skipped). Each refuses
+// by the box's caption, in either language, before its dialog; the tool path
+// drawn in AutoCAD, which reads no blank inside a number, by the text as
+// before. The box typed as one number writes.
+TEST(legacy_cnc, a_box_read_apart_from_the_calculation_is_refused_before_the_dialog)
+{
+    const auto dir = test_folder("cnc");
+    recording_desktop desk;
+    const struct {
+        const char* name;
+        std::function<cnc_write_status(context&, const design_boxes&, dialogs&)> write;
+        bool regional = false;
+    } writers[] = {
+        {"G-code", mnucncouter_Click},
+        {"X/Y", mnucncxyouter_Click},
+        {"tool offset", mnucncoutertooloffset_Click},
+        {"tool path in AutoCAD",
+         [&](context& c, const design_boxes& b, dialogs& d) {
+             recording_acad acad(desk, (dir / "cad").string());
+             const cnc_write_status status = write_cnc_outer_tool_acad(c, b, d, acad);
+             EXPECT_EQ(acad.journal().empty(), status != cnc_write_status::written);
+             return status;
+         },
+         true},
+    };
+    const text_pair eccentricity{"The box Eccentricity holds more than one number. Type one number and press "
+                                 "Calculate Profiles.",
+                                 "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie eine Zahl ein und "
+                                 "drücken Sie Kalkulieren Sie Profile."};
+    design_boxes apart = typed(three);
+    apart.ecc = "2 .5";
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        for (int language : {1, 2}) {
+            context ctx = calculated();
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            const legacy_run r = run_legacy([&](dialogs& d) { return w.write(ctx, held(ctx, apart), d); },
+                                            dir / "apart.cnc");
+            EXPECT_EQ(r.status, cnc_write_status::failed);
+            EXPECT_EQ(r.dlg.texts(), std::vector<std::string>{w.regional ? pick(cnc_texts::legacy_box_not_a_number,
+                                                                                 language) + "\"2 .5\""
+                                                                          : pick(eccentricity, language)});
+            EXPECT_TRUE(r.dlg.save_requests.empty());
+            EXPECT_FALSE(std::filesystem::exists(dir / "apart.cnc"));
+        }
+        context ctx = calculated();
+        const legacy_run r = run_legacy([&](dialogs& d) { return w.write(ctx, held(ctx, typed(three)), d); },
+                                        dir / "one.cnc");
+        EXPECT_EQ(r.status, cnc_write_status::written) << r.dlg.last_message();
+        EXPECT_FALSE(r.lines.empty());
+    }
 }
 
 TEST(legacy_cnc_acad, failures_before_and_after_the_file)

@@ -323,6 +323,75 @@ TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
 
 namespace pellucor::test {
 
+// A re-read that would take another number from a box than the calculation
+// took (its leading number) names the box; typed since as one other number,
+// the box is a changed design; a text the re-read fails on is left to it.
+TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_named)
+{
+    const context english;
+    const design_box thick[] = {design_box::thick}, ecc[] = {design_box::ecc}, root[] = {design_box::outer_root},
+                     lobes[] = {design_box::numlobes};
+    const reread_list skipped{thick, box_reading::blanks_skipped, 16}, commas{thick},
+        skipped_ecc{ecc, box_reading::blanks_skipped, 16}, regional_comma{ecc, box_reading::regional, 32, ','},
+        regional_point{ecc, box_reading::regional, 32, '.'}, regional_root{root, box_reading::regional, 32, '.'},
+        regional_lobes{lobes, box_reading::regional, 32, ','};
+    const std::string thickness = "The box Rotor Thickness holds more than one number. Type one number and press "
+                                  "Calculate Profiles.";
+    const std::string changed = output_texts::design_changed.en, unit = output_texts::unit_changed.en;
+    const struct {
+        const char* name;
+        const reread_list& read;
+        std::string calculated, typed;
+        bool inches;
+        std::string message; // empty: the re-read works from the calculation
+    } rows[] = {
+        {"calculated with a blank inside", skipped, "1 0", "1 0", false, thickness},
+        {"the unit switched too", skipped, "1 0", "1 0", true, thickness},
+        {"retyped as the number the re-read took", skipped, "1 0", "10", false, changed},
+        {"retyped as the number calculated", skipped, "1 0", "1", false, changed},
+        {"a blank typed since, read as calculated", skipped, "10", "1 0", false, ""},
+        {"one number, the unit switched", skipped, "10", "10", true, unit},
+        {"read to the blank as calculated", commas, "1 0", "1 0", false, ""},
+        {"a comma read as the calculation reads it", skipped, "1,5", "1,5", false, ""},
+        {"the eccentricity", skipped_ecc, "3 .5", "3 .5", false,
+         "The box Eccentricity holds more than one number. Type one number and press Calculate Profiles."},
+        {"a point read as grouping", regional_comma, "3.5", "3.5", false,
+         "The box Eccentricity holds more than one number. Type one number and press Calculate Profiles."},
+        {"a regional point", regional_point, "3.5", "3.5", false, ""},
+        {"no regional number", regional_comma, "3 .5", "3 .5", false, ""},
+        {"the outer root, blanks skipped", regional_root, "30 .5", "30 .5", false,
+         "The box Outer Rotor Root Radius holds more than one number. Type one number and press Calculate "
+         "Profiles."},
+        {"the lobes, a point read as grouping", regional_lobes, "7.0", "7.0", false,
+         "The box No. Outer Lobes holds more than one number. Type one number and press Calculate Profiles."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        calculated_design_record c;
+        box_text(c.boxes, r.read.boxes.front()) = r.calculated;
+        design_boxes now = c.boxes;
+        box_text(now, r.read.boxes.front()) = r.typed;
+        EXPECT_EQ(reread_refusal_text(english, c, now, r.inches, r.read).value_or(""), r.message);
+    }
+    calculated_design_record c;
+    c.boxes.thick = "1 0";
+    context german;
+    german.app_state.ui_language = 2;
+    EXPECT_EQ(reread_refusal_text(german, c, c.boxes, false, skipped),
+              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie "
+              "Kalkulieren Sie Profile.");
+    EXPECT_EQ(reread_refusal_text(english, c, c.boxes, false, reread_list{}), std::nullopt);
+    // In assist mode, where Calculate Profiles is greyed, the way to it.
+    german.app_state.assist_mode = true;
+    EXPECT_EQ(reread_refusal_text(german, c, c.boxes, false, skipped),
+              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, "
+              "um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile.");
+    c.boxes.thick = "10";
+    design_boxes now = c.boxes;
+    now.thick = "12";
+    EXPECT_EQ(reread_refusal_text(german, c, now, false, skipped), output_texts::design_changed_in_assist.de);
+}
+
 // The outer rotor's re-read takes the shaft, the maximum diameter and the
 // axial clearance only in inches: typed in millimetres they are no edit.
 TEST(calculate_profiles, the_outer_rotor_rereads_three_boxes_only_in_inches)

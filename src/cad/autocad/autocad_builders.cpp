@@ -69,7 +69,7 @@ constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_c
 bool rereads_stand(autocad_run& run, std::span<const design_box> read)
 {
     return rereads_stand(*run.calculated, run.boxes, inch_mode(run), {read, box_reading::blanks_skipped, 16},
-                         run.dlg, run.ctx.app_state.ui_language);
+                         run.dlg, run.ctx);
 }
 
 // The progress window at 10.

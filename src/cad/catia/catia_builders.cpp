@@ -74,7 +74,7 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
         return catia_end::no_profiles;
     // Read blanks skipped, the lobes to 16 bits.
     if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2,
-                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.ctx.app_state.ui_language))
+                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.ctx))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.ctx, run.dlg, run.options);

@@ -98,7 +98,7 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, const reread_l
 {
     if (!profiles_ready(run))
         return solidedge_end::no_profiles;
-    if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx.app_state.ui_language))
+    if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx))
         return solidedge_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.ctx, run.dlg, run.options);

@@ -74,7 +74,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, const reread_list& rerea
     if (!profiles_ready(run))
         return solidworks_end::no_profiles;
     if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
-                       run.ctx.app_state.ui_language))
+                       run.ctx))
         return solidworks_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.ctx, run.dlg, run.options);
