@@ -344,7 +344,11 @@ std::optional<double> reread_number(const reread_list& read, design_box box, con
 {
     std::optional<double> number;
     switch (box == design_box::coarseness ? box_reading::as_calculated : read.reading) {
-    case box_reading::as_calculated: number = text_to_number(text); break;
+    case box_reading::as_calculated:
+        // Commas read as points where the tidy step replaces them.
+        number = box == design_box::numlobes || box == design_box::coarseness ? text_to_number(text)
+                                                                               : box_to_number(text);
+        break;
     case box_reading::commas_as_points: number = box_to_number(text); break;
     case box_reading::blanks_skipped: number = typed_box_number(text); break;
     case box_reading::regional:
@@ -443,21 +447,10 @@ const text_pair& box_caption(design_box box)
     return T::volume_caption; // the one box left
 }
 
-// The number the calculation takes from a box's text: the leading number,
-// commas read as points where the tidy step replaces them; the lobes (the
-// tidy step's whole number reads the same) and the resolution rounded as
-// stored.
+// The number the calculation takes from a box's text.
 std::optional<double> calculated_number(design_box box, const std::string& text)
 {
-    try {
-        if (box == design_box::numlobes)
-            return round_half_even32(text_to_number(text));
-        if (box == design_box::coarseness)
-            return round_half_even16(text_to_number(text));
-    } catch (const calc_error&) {
-        return std::nullopt;
-    }
-    return box_to_number(text);
+    return reread_number(boxes_calculated(), box, text);
 }
 } // namespace
 

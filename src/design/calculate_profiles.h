@@ -84,8 +84,9 @@ enum class box_reading {
     // leading number with blanks skipped and commas ending it (the older
     // tool path drawn in AutoCAD).
     regional,
-    // The leading number, a comma ending it: as Calculate Profiles stores
-    // the tidied boxes.
+    // As Calculate Profiles stores its boxes: the leading number, commas
+    // read as points in the boxes its tidy step gives points (not the lobes
+    // and the resolution).
     as_calculated,
 };
 
