@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/box_numbers.h"
+#include "core/number_text.h"
 #include "core/output_texts.h"
 
 namespace pellucor {
@@ -69,6 +71,17 @@ bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& 
            sizes(a) == sizes(b);
 }
 
+// The boxes as Design Ports' input stages leave them are numbers: each
+// reads as its leading number, blanks skipped.
+bool same_port_boxes(const port_boxes_designed_from& a, const port_boxes_designed_from& b)
+{
+    return a.metering_groove == b.metering_groove &&
+           boxes_read_alike(port_boxes_read(a.metering_groove), a.boxes, b.boxes,
+                            [](port_box, const std::string& text) -> std::optional<double> {
+                                return text_to_number_skipping_blanks(text);
+                            });
+}
+
 } // namespace
 
 void take_calculated_design(context& ctx, const design_boxes& run_boxes,
@@ -112,7 +125,13 @@ std::shared_ptr<const port_design_record> designed_ports(const context& ctx)
     return {d, &d->ports};
 }
 
-void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous)
+const port_boxes_designed_from* designed_ports_from(const context& ctx)
+{
+    return designed_ports(ctx) ? &ctx.designed_ports->designed_from : nullptr;
+}
+
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous,
+                         const port_boxes_designed_from& designed_from)
 {
     if (!previous)
         previous = std::move(ctx.designed_ports);
@@ -124,7 +143,8 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
     // The same ports designed again for the same design (Zoom All, Design
     // Ports pressed again) stay the record that was made from them. Every
     // field equal: the doubles are finite, so only a zero's sign could differ.
-    if (previous && previous->design_serial == serial && previous->ports == ctx.port_design) {
+    if (previous && previous->design_serial == serial && previous->ports == ctx.port_design &&
+        same_port_boxes(previous->designed_from, designed_from)) {
         ctx.designed_ports = std::move(previous);
         return;
     }
@@ -134,6 +154,7 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
     else
         taken = std::make_shared<designed_ports_record>();
     taken->ports = ctx.port_design;
+    taken->designed_from = designed_from;
     taken->design_serial = serial;
     ctx.designed_ports = std::move(taken);
 }
