@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/box_numbers.h"
+#include "core/number_text.h"
 #include "core/output_texts.h"
 
 namespace pellucor {
@@ -31,7 +33,7 @@ const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
 
 const text_pair& groove_refusal(const context& ctx)
 {
-    const bool tried = ctx.designed_ports && ctx.designed_ports->groove_tried;
+    const bool tried = ctx.designed_ports && ctx.designed_ports->designed_from.metering_groove;
     return tried ? output_texts::groove_failed : output_texts::groove_not_designed;
 }
 
@@ -82,6 +84,17 @@ bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& 
            a.outer_profile_bound == b.outer_profile_bound && a.outer_profile_last == b.outer_profile_last &&
            a.outer_xy_last == b.outer_xy_last && a.polar_points.current == b.polar_points.current &&
            sizes(a) == sizes(b);
+}
+
+// The boxes as Design Ports' input stages leave them are numbers: each
+// reads as its leading number, blanks skipped.
+bool same_port_boxes(const port_boxes_designed_from& a, const port_boxes_designed_from& b)
+{
+    return a.metering_groove == b.metering_groove &&
+           boxes_read_alike(port_boxes_read(a.metering_groove), a.boxes, b.boxes,
+                            [](port_box, const std::string& text) -> std::optional<double> {
+                                return text_to_number_skipping_blanks(text);
+                            });
 }
 
 } // namespace
@@ -136,7 +149,13 @@ std::shared_ptr<const port_design_record> designed_ports(const context& ctx)
     return {d, &d->ports};
 }
 
-void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous, bool groove_tried)
+const port_boxes_designed_from* designed_ports_from(const context& ctx)
+{
+    return designed_ports(ctx) ? &ctx.designed_ports->designed_from : nullptr;
+}
+
+void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous,
+                         const port_boxes_designed_from& designed_from)
 {
     if (!previous)
         previous = std::move(ctx.designed_ports);
@@ -148,16 +167,8 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
     // The same ports designed again for the same design (Zoom All, Design
     // Ports pressed again) stay the record that was made from them. Every
     // field equal: the doubles are finite, so only a zero's sign could differ.
-    if (previous && previous->design_serial == serial && previous->ports == ctx.port_design) {
-        if (previous->groove_tried != groove_tried) {
-            // The same ports by another Design Ports; a build beside the
-            // window that holds the record keeps its own.
-            auto kept = previous.use_count() == 1
-                            ? std::const_pointer_cast<designed_ports_record>(std::move(previous))
-                            : std::make_shared<designed_ports_record>(*previous);
-            kept->groove_tried = groove_tried;
-            previous = std::move(kept);
-        }
+    if (previous && previous->design_serial == serial && previous->ports == ctx.port_design &&
+        same_port_boxes(previous->designed_from, designed_from)) {
         ctx.designed_ports = std::move(previous);
         return;
     }
@@ -167,8 +178,8 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
     else
         taken = std::make_shared<designed_ports_record>();
     taken->ports = ctx.port_design;
+    taken->designed_from = designed_from;
     taken->design_serial = serial;
-    taken->groove_tried = groove_tried;
     ctx.designed_ports = std::move(taken);
 }
 

@@ -49,13 +49,17 @@ std::shared_ptr<const calculated_design_record> release_calculated_design(contex
 // beside the window keeps the ports it started from.
 std::shared_ptr<const port_design_record> designed_ports(const context& ctx);
 
+// What the ports designed_ports gives were designed from; nullptr when it
+// gives none.
+const port_boxes_designed_from* designed_ports_from(const context& ctx);
+
 // Design Ports ended with both ports complete: the live port record becomes
-// the ports of the calculated design. When they are exactly the ports that
-// `previous` (without it, the ports held now) holds for this design, those
-// ports stay, so that what was made from them stays usable. `groove_tried`:
-// that Design Ports had the Metering Groove box ticked.
+// the ports of the calculated design, designed from `designed_from`. When
+// they are exactly the ports that `previous` (without it, the ports held
+// now) holds for this design, designed from boxes that read the same
+// numbers, that record stays, so that what was made from it stays usable.
 void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_record> previous = nullptr,
-                         bool groove_tried = false);
+                         const port_boxes_designed_from& designed_from = {});
 
 // Design Ports from its start: the ports it may take again.
 std::shared_ptr<const designed_ports_record> release_designed_ports(context& ctx);

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/perf_boxes.h"
 #include "core/port_records.h"
 
 namespace pellucor {
@@ -60,6 +62,10 @@ struct perf_results_record {
     // of other ports or options than those on screen makes no result.
     std::shared_ptr<const port_design_record> ports;
     port_options options;
+    // The performance window's boxes (commas as points) and the two outlet
+    // angle boxes the side load reads, as the grid was computed from them.
+    perf_boxes boxes;
+    std::string outlet_start_inner, outlet_end_inner;
 
     double tip_radius = 0; // mm
 

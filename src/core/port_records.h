@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/port_boxes.h"
 #include "core/rounding.h"
 
 namespace pellucor {
@@ -136,10 +137,10 @@ struct port_options {
 // that uses ports reads this copy, never the live record.
 struct designed_ports_record {
     port_design_record ports;
+    // What they were designed from: a box on screen that no longer reads
+    // it stands beside other ports.
+    port_boxes_designed_from designed_from;
     std::uint64_t design_serial = 0;
-    // Their Design Ports had the Metering Groove box ticked: without a
-    // groove in `ports`, the groove failed.
-    bool groove_tried = false;
 };
 
 } // namespace pellucor

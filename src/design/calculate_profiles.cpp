@@ -1,9 +1,9 @@
 #include "design/calculate_profiles.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "core/box_numbers.h"
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "core/constants.h"
@@ -369,31 +369,15 @@ std::optional<double> reread_number(const reread_list& read, design_box box, con
     return number;
 }
 
-namespace {
-// One number the same as another to the last bit (0 and -0 differ: a
-// routine given either may write a different file); a text the re-read
-// fails on the same only as the same text.
-bool same_number(const std::optional<double>& a, const std::optional<double>& b, const std::string& text_a,
-                 const std::string& text_b)
-{
-    if (a && b)
-        return std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
-    return !a && !b && text_a == text_b;
-}
-} // namespace
-
 reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                                const reread_list& read)
 {
     // A builder that reads no box works from the records in either unit.
     if (read.boxes.empty())
         return reread_finding::as_calculated;
-    for (design_box b : read.boxes) {
-        const std::string& then = box_text(calculated.boxes, b);
-        const std::string& typed = box_text(now, b);
-        if (!same_number(reread_number(read, b, typed), reread_number(read, b, then), typed, then))
-            return reread_finding::design_changed;
-    }
+    if (!boxes_read_alike(read.boxes, calculated.boxes, now,
+                          [&](design_box b, const std::string& text) { return reread_number(read, b, text); }))
+        return reread_finding::design_changed;
     return inches == calculated.boxes.inches ? reread_finding::as_calculated : reread_finding::unit_changed;
 }
 
@@ -464,11 +448,11 @@ std::optional<std::string> reread_refusal_text(const context& ctx, const calcula
     for (design_box b : read.boxes) {
         const std::string& typed = box_text(now, b);
         const std::optional<double> taken = reread_number(read, b, typed);
-        if (!taken || same_number(taken, calculated_number(b, box_text(calculated.boxes, b)), {}, {}))
+        if (!taken || same_box_number(taken, calculated_number(b, box_text(calculated.boxes, b)), {}, {}))
             continue;
         // Read alike both ways, the box holds one number, but not the one
         // calculated.
-        if (same_number(taken, calculated_number(b, typed), {}, {}))
+        if (same_box_number(taken, calculated_number(b, typed), {}, {}))
             return pick(in_mode_words(output_texts::design_changed, ctx), ui_language);
         return pick(output_texts::box_read_apart_start, ui_language) + pick(box_caption(b), ui_language) +
                pick(ctx.app_state.assist_mode ? output_texts::box_read_apart_end_in_assist

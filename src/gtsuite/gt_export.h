@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/perf_boxes.h"
 #include "gtsuite/gt_runner.h"
 #include "gtsuite/gt_text_files.h"
-#include "performance/perf_boxes.h"
 #include "platform/dialogs.h"
 #include "platform/progress.h"
 

@@ -92,8 +92,8 @@ const std::string& box_text(const perf_boxes& b, perf_box which)
 perf_boxes tidied_boxes(const perf_boxes& typed)
 {
     perf_boxes b = typed;
-    for (int k = 0; k <= static_cast<int>(perf_box::pressure_hi); ++k) {
-        std::string& text = box_text(b, static_cast<perf_box>(k));
+    for (perf_box k : all_perf_boxes) {
+        std::string& text = box_text(b, k);
         text = commas_to_points(text);
     }
     return b;
@@ -196,6 +196,9 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
     ctx.perf_results.design_serial = calculated.serial;
     ctx.perf_results.ports = ports;
     ctx.perf_results.options = controls.options;
+    ctx.perf_results.boxes = b;
+    ctx.perf_results.outlet_start_inner = controls.outlet_start_inner;
+    ctx.perf_results.outlet_end_inner = controls.outlet_end_inner;
 
     out.calculated = true;
     out.texts = m.texts;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/perf_boxes.h"
 #include "core/texts.h"
-#include "performance/perf_boxes.h"
 #include "performance/perf_model.h"
 
 namespace pellucor {
@@ -17,6 +17,13 @@ enum class perf_box {
     fluid_density, kin_visc, vap_press, bulk_mod_text, young_inner, young_outer, poissons_inner,
     poissons_outer, friction, speed_lo, speed_hi, pressure_lo, pressure_hi
 };
+
+// The thirteen boxes in the order the calculation tidies them.
+inline constexpr perf_box all_perf_boxes[] = {
+    perf_box::fluid_density, perf_box::kin_visc,    perf_box::vap_press,      perf_box::bulk_mod_text,
+    perf_box::young_inner,   perf_box::young_outer, perf_box::poissons_inner, perf_box::poissons_outer,
+    perf_box::friction,      perf_box::speed_lo,    perf_box::speed_hi,       perf_box::pressure_lo,
+    perf_box::pressure_hi};
 
 std::string& box_text(perf_boxes& b, perf_box which);
 const std::string& box_text(const perf_boxes& b, perf_box which);

@@ -1,7 +1,10 @@
 #include "performance/perf_grid.h"
 
+#include "core/box_numbers.h"
 #include "core/calculated_design.h"
+#include "core/number_text.h"
 #include "core/output_texts.h"
+#include "performance/calculate_performance.h"
 
 namespace pellucor {
 
@@ -32,6 +35,18 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
     if (ctx.app_state.port_options_changed)
         return &output_texts::port_options_changed;
     return &output_texts::performance_not_calculated;
+}
+
+bool grid_inputs_typed(const perf_results_record& grid, const perf_boxes& typed,
+                       const std::string& outlet_start_inner, const std::string& outlet_end_inner)
+{
+    const auto read = [](const std::string& text) -> std::optional<double> { return box_to_number(text); };
+    return boxes_read_alike(std::span<const perf_box>(all_perf_boxes), grid.boxes, typed,
+                            [&](perf_box, const std::string& text) { return read(text); }) &&
+           same_box_number(read(grid.outlet_start_inner), read(outlet_start_inner), grid.outlet_start_inner,
+                           outlet_start_inner) &&
+           same_box_number(read(grid.outlet_end_inner), read(outlet_end_inner), grid.outlet_end_inner,
+                           outlet_end_inner);
 }
 
 } // namespace pellucor

@@ -4,6 +4,8 @@
 // report's maxima) are made only while the grid is of the calculated
 // design, of the ports designed for it and of the port options ticked now.
 // Qt-free.
+#include <string>
+
 #include "core/context.h"
 #include "core/texts.h"
 
@@ -21,5 +23,11 @@ const calculated_design_record* grid_design(const context& ctx);
 // while an option changed since Design Ports keeps Calculate Performance
 // greyed); nullptr when a result can be made.
 const text_pair* grid_refusal(const context& ctx, const port_options& ticked);
+
+// Whether the performance window's boxes `typed` and the two outlet angle
+// boxes the side load reads give, as the calculation reads them, the
+// numbers the grid was computed from.
+bool grid_inputs_typed(const perf_results_record& grid, const perf_boxes& typed,
+                       const std::string& outlet_start_inner, const std::string& outlet_end_inner);
 
 } // namespace pellucor

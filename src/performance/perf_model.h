@@ -7,8 +7,8 @@
 
 #include "core/checked.h"
 #include "core/context.h"
+#include "core/perf_boxes.h"
 #include "core/texts.h"
-#include "performance/perf_boxes.h"
 
 namespace pellucor {
 

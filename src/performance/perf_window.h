@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "performance/perf_boxes.h"
+#include "core/perf_boxes.h"
 
 
 class QComboBox;

@@ -16,6 +16,10 @@ struct results_texts {
         ripple_label;
 };
 
+// What a freshly loaded window shows in that language: no values, and the
+// speed limit and ripple lines as designed.
+results_texts loaded_results_texts(int ui_language);
+
 // perf_res: its captions are its results; closing it loses them.
 class results_window : public QWidget {
     Q_OBJECT

@@ -21,38 +21,6 @@ std::optional<std::string> groove_refusal(const port_boxes& boxes, int lang)
     return std::nullopt;
 }
 
-// A box's text as Design Ports reads it is a number: blanks skipped, an
-// optional sign, digits with at most one point (one digit at least), and an
-// optional exponent. An empty box reads 0 or takes its default.
-bool reads_as_number(const std::string& text)
-{
-    const std::string t = without_blanks(text);
-    if (t.empty())
-        return true;
-    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
-    std::size_t i = 0;
-    if (t[i] == '+' || t[i] == '-')
-        ++i;
-    std::size_t digits = 0;
-    for (; digit(i); ++i)
-        ++digits;
-    if (i < t.size() && t[i] == '.')
-        for (++i; digit(i); ++i)
-            ++digits;
-    if (digits == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (!digit(i))
-            return false;
-        while (digit(i))
-            ++i;
-    }
-    return i == t.size();
-}
-
 // The caption of a box and the port or groove it belongs to.
 std::pair<const text_pair*, const text_pair*> caption_of(port_box b)
 {
@@ -160,7 +128,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         // drawing has already taken its lines from the view.
         if (!ctx.port_design.groove_designed)
             clear_groove(ctx.port_design);
-        take_designed_ports(ctx, std::move(previous), metering_groove);
+        take_designed_ports(ctx, std::move(previous), {boxes, metering_groove});
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/box_numbers.h"
 #include "core/checked.h"
 #include "core/constants.h"
 #include "core/number_text.h"
@@ -10,32 +11,36 @@
 
 namespace pellucor {
 
-std::string& box_text(port_boxes& b, port_box box)
+// Blanks skipped, an optional sign, digits with at most one point (one digit
+// at least), and an optional exponent; an empty text reads 0 or takes its
+// default.
+bool reads_as_number(const std::string& text)
 {
-    switch (box) {
-    case port_box::inlet_start_inner: return b.inlet_start_inner;
-    case port_box::inlet_start_outer: return b.inlet_start_outer;
-    case port_box::inlet_end_inner: return b.inlet_end_inner;
-    case port_box::inlet_end_outer: return b.inlet_end_outer;
-    case port_box::outlet_start_inner: return b.outlet_start_inner;
-    case port_box::outlet_start_outer: return b.outlet_start_outer;
-    case port_box::outlet_end_inner: return b.outlet_end_inner;
-    case port_box::outlet_end_outer: return b.outlet_end_outer;
-    case port_box::inlet_inner_radius: return b.inlet_inner_radius;
-    case port_box::inlet_outer_radius: return b.inlet_outer_radius;
-    case port_box::Outlet_inner_radius: return b.Outlet_inner_radius;
-    case port_box::Outlet_outer_radius: return b.Outlet_outer_radius;
-    case port_box::port_radii: return b.port_radii;
-    case port_box::groove_length: return b.groove_length;
-    case port_box::groove_width: return b.groove_width;
-    case port_box::groove_depth: break;
+    const std::string t = without_blanks(text);
+    if (t.empty())
+        return true;
+    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-')
+        ++i;
+    std::size_t digits = 0;
+    for (; digit(i); ++i)
+        ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; digit(i); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
     }
-    return b.groove_depth;
-}
-
-const std::string& box_text(const port_boxes& b, port_box box)
-{
-    return box_text(const_cast<port_boxes&>(b), box);
+    return i == t.size();
 }
 
 std::string two_decimal_text(double x) { return box_number_text(truncate2(x)); }
@@ -114,6 +119,34 @@ port_input_result read_port_inputs(port_side side, port_boxes& boxes, int length
         out.message = port_texts::port_geometry_failed;
     }
     return out;
+}
+
+port_boxes boxes_as_read(const port_boxes& typed, int length_units, const design_results_record& results,
+                         const rotor_design_record& rotor)
+{
+    port_boxes boxes;
+    for (port_box b : all_port_boxes)
+        box_text(boxes, b) = commas_to_points(box_text(typed, b));
+    const port_boxes not_numbers = boxes;
+    read_port_inputs(port_side::inlet, boxes, length_units, results, rotor);
+    read_port_inputs(port_side::outlet, boxes, length_units, results, rotor);
+    // Design Ports refuses them before any default.
+    for (port_box b : all_port_boxes)
+        if (!reads_as_number(box_text(not_numbers, b)))
+            box_text(boxes, b) = box_text(not_numbers, b);
+    return boxes;
+}
+
+bool boxes_as_designed(const port_boxes_designed_from& designed, const port_boxes& typed, int length_units,
+                       const design_results_record& results, const rotor_design_record& rotor)
+{
+    return boxes_read_alike(port_boxes_read(designed.metering_groove), designed.boxes,
+                            boxes_as_read(typed, length_units, results, rotor),
+                            [](port_box, const std::string& text) -> std::optional<double> {
+                                if (!reads_as_number(text))
+                                    return std::nullopt;
+                                return text_to_number_skipping_blanks(text);
+                            });
 }
 
 groove_input_result read_groove_inputs(const port_boxes& boxes, int length_units)

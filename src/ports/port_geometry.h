@@ -7,39 +7,13 @@
 #include <vector>
 
 #include "core/design_records.h"
+#include "core/port_boxes.h"
 #include "core/port_records.h"
 #include "core/texts.h"
 
 namespace pellucor {
 
 enum class port_side { inlet, outlet };
-
-// The sixteen text boxes of the port design window, named as the controls.
-struct port_boxes {
-    std::string inlet_start_inner, inlet_start_outer, inlet_end_inner, inlet_end_outer;
-    std::string outlet_start_inner, outlet_start_outer, outlet_end_inner, outlet_end_outer;
-    std::string inlet_inner_radius, inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius;
-    std::string port_radii;
-    std::string groove_length, groove_width, groove_depth;
-};
-
-enum class port_box {
-    inlet_start_inner, inlet_start_outer, inlet_end_inner, inlet_end_outer,
-    outlet_start_inner, outlet_start_outer, outlet_end_inner, outlet_end_outer,
-    inlet_inner_radius, inlet_outer_radius, Outlet_inner_radius, Outlet_outer_radius,
-    port_radii, groove_length, groove_width, groove_depth
-};
-
-// The sixteen boxes in Design Ports' order.
-inline constexpr port_box all_port_boxes[] = {
-    port_box::inlet_start_inner, port_box::inlet_start_outer, port_box::inlet_end_inner,
-    port_box::inlet_end_outer, port_box::outlet_start_inner, port_box::outlet_start_outer,
-    port_box::outlet_end_inner, port_box::outlet_end_outer, port_box::inlet_inner_radius,
-    port_box::inlet_outer_radius, port_box::Outlet_inner_radius, port_box::Outlet_outer_radius,
-    port_box::port_radii, port_box::groove_length, port_box::groove_width, port_box::groove_depth};
-
-std::string& box_text(port_boxes& boxes, port_box box);
-const std::string& box_text(const port_boxes& boxes, port_box box);
 
 // A box's number is text_to_number_skipping_blanks of its text, and a value
 // goes back into a box as box_number_text (core/number_text.h).
@@ -65,6 +39,22 @@ struct port_input_result {
 port_input_result read_port_inputs(port_side side, port_boxes& boxes, int length_units,
                                    const design_results_record& results,
                                    const rotor_design_record& rotor);
+
+// A box's text as Design Ports takes it (commas already points) is a
+// number: the boxes that are not refuse the design.
+bool reads_as_number(const std::string& text);
+
+// The boxes as a Design Ports would take them now: every comma a point,
+// then the defaults of its input stages written in (an empty angle box, a
+// radius box reading 0); a box that is not a number is left so.
+port_boxes boxes_as_read(const port_boxes& typed, int length_units, const design_results_record& results,
+                         const rotor_design_record& rotor);
+
+// Whether every box a Design Ports read gives, as it would read the box
+// typed now, the number it designed from; the defaults from the records
+// given (those of the design the ports belong to).
+bool boxes_as_designed(const port_boxes_designed_from& designed, const port_boxes& typed, int length_units,
+                       const design_results_record& results, const rotor_design_record& rotor);
 
 struct groove_inputs {
     double width = 0;  // mm

@@ -1,14 +1,9 @@
 #include "shell/qt_report.h"
 
-#include "core/calculated_design.h"
-#include "design/calculate_profiles.h"
-#include "design/design_boxes.h"
 #include "design/design_window.h"
-#include "performance/perf_grid.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/qt_clipboard_printer.h"
-#include "ports/port_geometry.h"
 #include "ports/port_window.h"
 #include "shell/main_frame_window.h"
 
@@ -54,14 +49,6 @@ QString time_format_without_zone(const QString& format)
     }
     return out;
 }
-
-namespace {
-// The design boxes a Calculate Profiles reads: all but the required
-// capacity, which is the assist's. The maxima belong to the boxes only while
-// these stand as it left them.
-static_assert(all_design_boxes[0] == design_box::volumereqd);
-constexpr std::span<const design_box> calculated_boxes = std::span(all_design_boxes).subspan<1>();
-} // namespace
 
 std::string report_time_text(const QLocale& locale, const QTime& time)
 {
@@ -130,19 +117,19 @@ report_inputs gather_report_inputs(main_frame& frame)
     std::copy(perf_labels.begin(), perf_labels.end(), in.perf_labels);
     std::copy(perf_values.begin(), perf_values.end(), in.perf_values);
 
-    const results_texts res = frame.perf_res().texts();
+    // Read, so opened, whatever the report prints of it.
+    const results_texts shown = frame.perf_res().texts();
+    const bool of_screen = results_of_screen(ctx, {d, pd.read_boxes(), pd.ticked_options(), pf.boxes()});
+    // Results of other inputs than those on screen print as before any
+    // calculation: the window's loaded captions and the zeros.
+    const results_texts res = of_screen ? shown : loaded_results_texts(ctx.app_state.ui_language);
     in.max_cutter_inner = res.max_cutter_inner;
     in.max_speed = res.max_speed;
     in.limit_label = res.limit_label;
     in.max_shaft_side_load = res.max_shaft_side_load;
     in.side_load_direction = res.side_load_direction;
     in.ripple_label = res.ripple_label;
-
-    // Maxima of a grid that is not of the design, ports and options on
-    // screen, or beside design boxes typed since the calculation, stay the
-    // zeros of a report before any calculation.
-    const calculated_design_record* calculated = calculated_design(ctx);
-    if (grid_refusal(ctx, pd.ticked_options()) || !boxes_as_calculated(*calculated, d, d.inches, {calculated_boxes}))
+    if (!of_screen)
         return in;
     const perf_results_record& r = ctx.perf_results;
     in.drive_power_max = r.drive_power_max;

@@ -1,7 +1,12 @@
 #include "shell/report.h"
 
+#include "core/calculated_design.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "design/calculate_profiles.h"
+#include "design/design_boxes.h"
+#include "performance/perf_grid.h"
+#include "ports/port_geometry.h"
 
 #include <cmath>
 
@@ -190,6 +195,27 @@ std::vector<report_line> compose_report(const report_inputs& in)
     for (int i = 0; i < 6; ++i)
         w.row(t.effic[i], number_to_text(std::floor(effic[i] * 100)));
     return out;
+}
+
+namespace {
+// The design boxes a Calculate Profiles reads: all but the required
+// capacity, which is the assist's.
+static_assert(all_design_boxes[0] == design_box::volumereqd);
+constexpr std::span<const design_box> calculated_boxes = std::span(all_design_boxes).subspan<1>();
+} // namespace
+
+bool results_of_screen(const context& ctx, const report_screen& screen)
+{
+    if (grid_refusal(ctx, screen.ticked))
+        return false;
+    // No refusal: the design and the ports the grid was made from are there.
+    const calculated_design_record& calculated = *calculated_design(ctx);
+    const design_boxes& d = screen.design;
+    const port_boxes& p = screen.ports;
+    return boxes_as_calculated(calculated, d, d.inches, {calculated_boxes}) &&
+           boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated.results,
+                             calculated.design) &&
+           grid_inputs_typed(ctx.perf_results, screen.perf, p.outlet_start_inner, p.outlet_end_inner);
 }
 
 } // namespace pellucor

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/context.h"
+#include "core/perf_boxes.h"
+#include "core/port_boxes.h"
+
 namespace pellucor {
 
 struct report_item {
@@ -53,5 +57,20 @@ struct report_inputs {
 };
 
 std::vector<report_line> compose_report(const report_inputs& in);
+
+// The inputs on screen that the grid's results are printed beside.
+struct report_screen {
+    design_boxes design; // the design window's boxes and unit
+    port_boxes ports;
+    port_options ticked;
+    perf_boxes perf;
+};
+
+// Whether the grid's results were made from the inputs on screen: the grid
+// is of the calculated design, its ports and the options ticked; the
+// design boxes stand as calculated; the port boxes read what the ports were
+// designed from; the performance boxes read what the grid was computed
+// from. Otherwise the report prints them as before any calculation.
+bool results_of_screen(const context& ctx, const report_screen& screen);
 
 } // namespace pellucor

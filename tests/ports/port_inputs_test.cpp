@@ -328,4 +328,70 @@ TEST(run_port_routines, ports_designed_without_the_groove_hold_none)
     EXPECT_TRUE(*designed_ports(ctx) == *with_groove);
 }
 
+// The designed ports name the boxes as Design Ports read them, and a box
+// counts as changed only when the number Design Ports would take from it
+// now differs: an emptied angle box and a radius box reading 0 take the
+// defaults they were designed with.
+TEST(run_port_routines, the_ports_name_the_boxes_they_were_designed_from)
+{
+    context ctx;
+    calculated_known_design(ctx, "designed_from");
+    port_boxes boxes = grooved_boxes();
+    boxes.inlet_start_inner.clear();
+    boxes.port_radii = "0,0";
+    port_session session;
+    ASSERT_FALSE(run_port_routines(ctx, boxes, session, true).refusal);
+    const port_boxes_designed_from* from = designed_ports_from(ctx);
+    ASSERT_TRUE(from);
+    EXPECT_TRUE(from->metering_groove);
+    for (port_box b : all_port_boxes)
+        EXPECT_EQ(box_text(from->boxes, b), box_text(boxes, b));
+    EXPECT_EQ(from->boxes.inlet_start_inner, "20");
+    EXPECT_EQ(from->boxes.inlet_inner_radius, "15");
+
+    const struct {
+        const char* what;
+        port_box box;
+        const char* text;
+        bool as_designed;
+    } rows[] = {
+        {"another form", port_box::port_radii, "0.00", true},
+        {"blanks inside", port_box::inlet_end_inner, " 1 60", true},
+        {"an angle emptied", port_box::inlet_start_inner, "", true},
+        {"a radius reading 0", port_box::Outlet_outer_radius, "0", true},
+        {"another angle", port_box::inlet_end_inner, "161", false},
+        {"a minus zero", port_box::port_radii, "-0", false},
+        {"no number where 0 takes the default", port_box::inlet_inner_radius, "abc", false},
+        {"a blank angle", port_box::outlet_start_inner, " ", false},
+        {"the groove", port_box::groove_depth, "0,6", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        port_boxes typed = boxes;
+        box_text(typed, r.box) = r.text;
+        EXPECT_EQ(boxes_as_designed(*from, typed, 1, ctx.design_results, ctx.rotor_design), r.as_designed);
+    }
+    // Without the groove its boxes are not read.
+    port_boxes_designed_from without_groove = *from;
+    without_groove.metering_groove = false;
+    port_boxes typed = boxes;
+    typed.groove_depth = "abc";
+    EXPECT_TRUE(boxes_as_designed(without_groove, typed, 1, ctx.design_results, ctx.rotor_design));
+
+    // Designed again from the same numbers: the same record. The same
+    // ports taken from other numbers: a record of their own, which the
+    // ports' outputs take as the same ports.
+    const std::shared_ptr<const designed_ports_record> record = ctx.designed_ports;
+    port_boxes again = boxes;
+    again.port_radii = "0.000";
+    run_port_routines(ctx, again, session, true);
+    EXPECT_EQ(ctx.designed_ports, record);
+    port_boxes_designed_from other = *from;
+    other.boxes.port_radii = "-0";
+    take_designed_ports(ctx, ctx.designed_ports, other);
+    EXPECT_NE(ctx.designed_ports, record);
+    EXPECT_TRUE(*designed_ports(ctx) == record->ports);
+    EXPECT_EQ(designed_ports_from(ctx)->boxes.port_radii, "-0");
+}
+
 } // namespace pellucor::test

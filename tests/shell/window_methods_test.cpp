@@ -47,8 +47,11 @@ TEST_F(window_methods, performance_boxes_and_their_captions_in_report_order)
         EXPECT_EQ(in.perf_values[k], std::to_string(k + 1)) << k;
         EXPECT_EQ(in.perf_labels[k], captions[k]) << k;
     }
-    EXPECT_EQ(in.max_speed, "2345 RPM");
-    EXPECT_EQ(in.limit_label, "This speed is limited by: Rotor Tip Velocity");
+    // Captions of no calculation of these inputs print as a window before
+    // any calculation shows them.
+    EXPECT_EQ(frame->perf_res().texts().max_speed, "2345 RPM");
+    EXPECT_EQ(in.max_speed, "");
+    EXPECT_EQ(in.limit_label, "This speed is limited by:");
     EXPECT_EQ(in.ripple_label, "Flow Ripple:");
 }
 
