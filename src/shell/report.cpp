@@ -197,13 +197,6 @@ std::vector<report_line> compose_report(const report_inputs& in)
     return out;
 }
 
-namespace {
-// The design boxes a Calculate Profiles reads: all but the required
-// capacity, which is the assist's.
-static_assert(all_design_boxes[0] == design_box::volumereqd);
-constexpr std::span<const design_box> calculated_boxes = std::span(all_design_boxes).subspan<1>();
-} // namespace
-
 bool results_of_screen(const context& ctx, const report_screen& screen)
 {
     if (grid_refusal(ctx, screen.ticked))
@@ -212,7 +205,7 @@ bool results_of_screen(const context& ctx, const report_screen& screen)
     const calculated_design_record& calculated = *calculated_design(ctx);
     const design_boxes& d = screen.design;
     const port_boxes& p = screen.ports;
-    return boxes_as_calculated(calculated, d, d.inches, {calculated_boxes}) &&
+    return boxes_as_calculated(calculated, d, d.inches, boxes_calculated()) &&
            boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated.results,
                              calculated.design) &&
            grid_inputs_typed(ctx.perf_results, screen.perf, p.outlet_start_inner, p.outlet_end_inner);

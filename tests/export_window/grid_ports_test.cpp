@@ -4,7 +4,7 @@
 // ports while an option ticked since keeps Calculate Performance greyed);
 // with the options as they were, it writes the same again.
 #include "../ports_window/port_window_fixture.h"
-#include "../support/file_bytes.h"
+#include "data_files_round.h"
 #include "../support/performance_typing.h"
 
 #include "charts/chart_choice_window.h"
@@ -66,19 +66,10 @@ protected:
     grid_outputs outputs()
     {
         grid_outputs out;
-        const std::filesystem::path dir = folder / ("round" + std::to_string(++round));
-        std::filesystem::create_directories(dir);
-        const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
-        dlg.messages.clear();
-        dlg.save_paths.clear();
-        for (const char* n : names)
-            dlg.save_paths.push_back((dir / n).string());
-        const std::size_t dialogs = dlg.save_requests.size();
-        frame->mnudataperf->trigger();
-        out.data_file_dialogs = dlg.save_requests.size() - dialogs;
-        for (const char* n : names)
-            if (std::filesystem::exists(dir / n))
-                out.data_files.push_back(file_bytes(dir / n));
+        const data_files_round data =
+            write_data_files_into(*frame, dlg, folder / ("round" + std::to_string(++round)));
+        out.data_file_dialogs = data.dialogs;
+        out.data_files = data.files;
 
         frame->FLOW_graphview2.unload();
         press(frame->select_graphs().create_charts);

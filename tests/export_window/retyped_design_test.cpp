@@ -3,7 +3,7 @@
 // write is written byte for byte again. And a Design Ports refused by the
 // design window leaves the results it found.
 #include "../ports_window/port_window_fixture.h"
-#include "../support/file_bytes.h"
+#include "data_files_round.h"
 #include "../support/performance_typing.h"
 
 #include "charts/chart_choice_window.h"
@@ -39,22 +39,13 @@ protected:
         dlg.messages.clear();
     }
 
-    // The five data files, Step Files > Porting (its time of writing left
-    // out) and whether Create Charts showed the flow chart; or the messages
-    // shown instead.
+    // The data files written, Step Files > Porting (its time of writing
+    // left out) and whether Create Charts showed the flow chart; or the
+    // messages shown instead.
     std::vector<std::string> outputs()
     {
         const std::filesystem::path dir = folder / ("round" + std::to_string(++round));
-        std::filesystem::create_directories(dir);
-        const char* names[] = {"flow.txt", "torque.txt", "contact.txt", "effic.txt", "ripple.txt"};
-        dlg.messages.clear();
-        dlg.save_paths.clear();
-        for (const char* n : names)
-            dlg.save_paths.push_back((dir / n).string());
-        frame->mnudataperf->trigger();
-        std::vector<std::string> out;
-        for (const char* n : names)
-            out.push_back(std::filesystem::exists(dir / n) ? file_bytes(dir / n) : "none");
+        std::vector<std::string> out = write_data_files_into(*frame, dlg, dir).files;
         dlg.save_paths.push_back((dir / "ports.stp").string());
         frame->mnustepports->trigger();
         std::optional<std::vector<std::string>> step = read_line_file((dir / "ports.stp").string());
