@@ -13,8 +13,10 @@
 #include "core/output_texts.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
+#include "platform/qt_picture_box.h"
 
 #include <QAction>
+#include <QImage>
 
 namespace pellucor::test {
 
@@ -40,8 +42,8 @@ protected:
     }
 
     // The data files written, Step Files > Porting (its time of writing
-    // left out) and whether Create Charts showed the flow chart; or the
-    // messages shown instead.
+    // left out) and the flow chart's picture; or the messages shown
+    // instead.
     std::vector<std::string> outputs()
     {
         const std::filesystem::path dir = folder / ("round" + std::to_string(++round));
@@ -59,7 +61,13 @@ protected:
         chart_choice_window& charts = frame->select_graphs();
         charts.flow_checkbox->setChecked(true);
         press(charts.create_charts);
-        out.push_back(frame->FLOW_graphview2.is_loaded() ? "chart" : "no chart");
+        if (frame->FLOW_graphview2.is_loaded()) {
+            const QImage chart = frame->FLOW_graphview2().Picture1->composed();
+            out.emplace_back(reinterpret_cast<const char*>(chart.constBits()),
+                             static_cast<std::size_t>(chart.sizeInBytes()));
+        } else {
+            out.push_back("no chart");
+        }
         if (!texts().empty())
             return texts();
         return out;
