@@ -20,15 +20,14 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
 {
     if (!calculated_design(ctx))
         return &profiles_refusal(ctx);
-    if (!grid_design(ctx))
-        return &output_texts::performance_not_calculated;
+    // Without ports Calculate Performance is greyed until Design Ports.
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     if (!ports)
         return &output_texts::ports_not_designed;
     // Ports designed again to the same outline leave the grid theirs.
     const std::shared_ptr<const port_design_record>& grid_ports = ctx.perf_results.ports;
     const bool of_ports = grid_ports && (grid_ports == ports || *grid_ports == *ports);
-    if (of_ports && ctx.perf_results.options == ticked)
+    if (grid_design(ctx) && of_ports && ctx.perf_results.options == ticked)
         return nullptr;
     // Calculate Performance cannot be pressed until the ports are designed
     // again: name the button that can.

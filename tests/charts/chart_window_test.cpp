@@ -97,7 +97,11 @@ TEST_F(chart_window_test, create_charts_refuses_a_grid_of_no_calculated_design)
          &output_texts::profiles_not_calculated},
         {"in German", 2, [](context& c) { end_calculated_design(c); },
          &output_texts::profiles_not_calculated},
-        {"a later calculated design", 1, [](context& c) { take_calculated_design(c); },
+        {"a later calculated design with its ports", 1,
+         [](context& c) {
+             take_calculated_design(c);
+             take_designed_ports(c);
+         },
          &output_texts::performance_not_calculated},
     };
     for (const auto& r : rows) {

@@ -27,7 +27,15 @@ struct stale_grid {
 };
 const stale_grid stale_grids[] = {
     {"no calculated design", [](context& c) { end_calculated_design(c); }, &output_texts::profiles_not_calculated},
-    {"a calculated design of its own since", [](context& c) { take_calculated_design(c); },
+    // Without ports Calculate Performance waits for Design Ports.
+    {"a calculated design of its own, no ports", [](context& c) { take_calculated_design(c); },
+     &output_texts::ports_not_designed},
+    // With ports of its own: Calculate Performance can be pressed.
+    {"a calculated design of its own since",
+     [](context& c) {
+         take_calculated_design(c);
+         take_designed_ports(c);
+     },
      &output_texts::performance_not_calculated},
 };
 
