@@ -1,6 +1,6 @@
 // A box retyped as the same number ("3.50" for "3.5") is no new design:
-// Zoom All keeps the grid and the ports it was made from, and what they
-// write is written byte for byte again. And a Design Ports refused by the
+// Zoom All and turning the rotors keep the grid and the ports it was made
+// from, and what they write is written byte for byte again. And a Design Ports refused by the
 // design window leaves the results it found.
 #include "../ports_window/port_window_fixture.h"
 #include "data_files_round.h"
@@ -114,6 +114,13 @@ TEST_P(retyped_zoom_test, zoom_all_after_the_same_number_keeps_the_grid_and_the_
 
     type(form->*c.box, c.retyped);
     press(view->zoom_all_command);
+    // The rotors turned a step, as the user turns them.
+    const double angle = ctx.view_state.inner_angle;
+    QTest::mousePress(view->rotate_rotors_cw, Qt::LeftButton);
+    for (int i = 0; i < 100 && ctx.view_state.inner_angle == angle; ++i)
+        QTest::qWait(5);
+    QTest::mouseRelease(view->rotate_rotors_cw, Qt::LeftButton);
+    ASSERT_NE(ctx.view_state.inner_angle, angle);
     dlg.messages.clear();
     const std::vector<std::string> after = outputs();
     if (!c.same) {
