@@ -48,11 +48,7 @@ protected:
     {
         calculated();
         design();
-        perf = &frame->Perffrm();
-        type_oil(*perf);
-        press(perf->calc_perf);
-        ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
-        dlg.messages.clear();
+        perf = performance_calculated();
         xl = new xlsx_spreadsheet(desk, folder.string());
         frame->set_excel(std::unique_ptr<spreadsheet>(xl));
         chart_choice_window& charts = frame->select_graphs();

@@ -20,15 +20,6 @@ class refusal_words_test : public port_window_test {
 protected:
     perf_window* perf = nullptr;
 
-    void calculated_performance()
-    {
-        perf = &frame->Perffrm();
-        type_oil(*perf);
-        press(perf->calc_perf);
-        ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
-        dlg.messages.clear();
-    }
-
     // DXF Metering Groove asked for: what it said.
     std::vector<std::string> draw_groove()
     {
@@ -51,7 +42,7 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
     calculated();
     design_with_groove();
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
-    calculated_performance();
+    perf = performance_calculated();
 
     type(ports->groove_length, "170");
     design();
@@ -110,7 +101,7 @@ TEST_F(refusal_words_test, an_option_ticked_since_the_performance_names_design_p
 {
     calculated();
     design();
-    calculated_performance();
+    perf = performance_calculated();
     ports->shadow_ports->setChecked(true);
     ASSERT_FALSE(perf->calc_perf->isEnabled());
     for (int language : {1, 2}) {

@@ -34,11 +34,7 @@ protected:
         press(form->Calc);
         dlg.messages.clear();
         design();
-        perf = &frame->Perffrm();
-        type_oil(*perf);
-        press(perf->calc_perf);
-        ASSERT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
-        dlg.messages.clear();
+        perf = performance_calculated();
     }
 
     // The data files written, Step Files > Porting (its time of writing

@@ -1,8 +1,10 @@
 #pragma once
+#include "../support/performance_typing.h"
 #include "../support/typing.h"
 // A fresh program for every test: a seven-lobe rotor set calculated in the
 // design window, the port design window and the design view.
 #include "design/design_window.h"
+#include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -12,6 +14,7 @@
 #include "view/view_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -82,6 +85,18 @@ protected:
         type(ports->groove_width, "3");
         type(ports->groove_depth, "2");
         design();
+    }
+
+    // The oil of the performance tests typed and Calculate Performance
+    // pressed: the grid's data files can be written; the messages forgotten.
+    perf_window* performance_calculated()
+    {
+        perf_window* perf = &frame->Perffrm();
+        type_oil(*perf);
+        press(perf->calc_perf);
+        EXPECT_TRUE(frame->mnudataperf->isEnabled()) << dlg.last_message();
+        dlg.messages.clear();
+        return perf;
     }
 
     std::vector<std::string> texts() const { return dlg.texts(); }
