@@ -33,8 +33,7 @@ const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
 
 const text_pair& groove_refusal(const context& ctx)
 {
-    const bool tried = ctx.designed_ports && ctx.designed_ports->designed_from.metering_groove;
-    return tried ? output_texts::groove_failed : output_texts::groove_not_designed;
+    return ctx.groove_failed ? output_texts::groove_failed : output_texts::groove_not_designed;
 }
 
 namespace {

@@ -20,7 +20,7 @@ const text_pair& profiles_refusal(const context& ctx);
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
 
 // Why a groove output refuses the designed ports, which hold no groove:
-// their Design Ports ran without the Metering Groove box, or tried the
+// the last Design Ports ran without the Metering Groove box, or tried the
 // groove and failed.
 const text_pair& groove_refusal(const context& ctx);
 

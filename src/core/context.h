@@ -33,6 +33,10 @@ struct context {
     // The ports of the last completed Design Ports; read them through
     // designed_ports(), which gives them only for the calculated design.
     std::shared_ptr<const designed_ports_record> designed_ports;
+    // The last Design Ports that got past its design check had the Metering
+    // Groove box ticked and no groove came of it (its routine failed, or a
+    // check of its boxes stopped it).
+    bool groove_failed = false;
 
     // The folder of the executable: settings, layout, projects and assets.
     std::string program_folder = ".";

@@ -94,6 +94,8 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
             return r;
         }
     }
+    // Until the groove is designed, this Design Ports has failed it.
+    ctx.groove_failed = metering_groove;
     for (port_box b : all_port_boxes)
         box_text(boxes, b) = commas_to_points(box_text(boxes, b));
     // A text that is not a number would be read as 0 without a word.
@@ -121,6 +123,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
         r.groove = design_metering_groove(ctx, boxes, session);
         ctx.port_design.groove_designed = r.groove->completed;
+        ctx.groove_failed = !r.groove->completed;
     }
     if (r.inlet.inlet_completed && r.outlet.outlet_completed) {
         // Ports designed without a groove of their own hold none: an

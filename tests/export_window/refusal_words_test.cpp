@@ -68,6 +68,18 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
         EXPECT_TRUE(perf->calc_perf->isEnabled());
         EXPECT_EQ(draw_groove(), std::vector<std::string>{pick(output_texts::groove_failed, language)});
     }
+    // Stopped by its check of the groove boxes, Design Ports tried the
+    // groove all the same.
+    ctx.app_state.ui_language = 1;
+    type(ports->groove_length, "0");
+    dlg.messages.clear();
+    design();
+    ASSERT_EQ(texts().size(), 1u);
+    ASSERT_TRUE(perf->calc_perf->isEnabled());
+    dlg.messages.clear();
+    press(perf->calc_perf);
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::groove_failed.en});
+    EXPECT_EQ(draw_groove(), std::vector<std::string>{output_texts::groove_failed.en});
     EXPECT_EQ(output_texts::groove_failed.en,
               std::string("The metering groove could not be designed at the last Design ports. Change its length or "
                           "width and press Design ports again."));
@@ -78,6 +90,7 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
     design();
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
     ports->metering_groove->setChecked(true);
+    ctx.app_state.ui_language = 2;
     EXPECT_EQ(draw_groove(), std::vector<std::string>{output_texts::groove_not_designed.de});
     EXPECT_EQ(output_texts::groove_not_designed.de,
               std::string("Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie das Häkchen "
