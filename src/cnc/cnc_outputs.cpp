@@ -425,9 +425,7 @@ const text_pair* changed_design(const context& ctx, const calculated_design_reco
 {
     if (!outer_rotor_ticked(boxes))
         return nullptr;
-    const text_pair* refused =
-        reread_refusal(&calculated, n.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
-    return refused ? &in_mode_words(*refused, ctx) : nullptr;
+    return reread_refusal(ctx, &calculated, n.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
 }
 } // namespace
 

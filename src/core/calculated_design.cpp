@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/box_numbers.h"
-#include "core/number_text.h"
 #include "core/output_texts.h"
 
 namespace pellucor {
@@ -13,8 +12,7 @@ const calculated_design_record* calculated_design(const context& ctx) { return c
 
 const text_pair& profiles_refusal(const context& ctx)
 {
-    return ctx.app_state.assist_mode ? output_texts::profiles_not_calculated_in_assist
-                                     : output_texts::profiles_not_calculated;
+    return in_mode_words(output_texts::profiles_not_calculated, ctx);
 }
 
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
@@ -85,15 +83,11 @@ bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& 
            sizes(a) == sizes(b);
 }
 
-// The boxes as Design Ports' input stages leave them are numbers: each
-// reads as its leading number, blanks skipped.
 bool same_port_boxes(const port_boxes_designed_from& a, const port_boxes_designed_from& b)
 {
     return a.metering_groove == b.metering_groove &&
            boxes_read_alike(port_boxes_read(a.metering_groove), a.boxes, b.boxes,
-                            [](port_box, const std::string& text) -> std::optional<double> {
-                                return text_to_number_skipping_blanks(text);
-                            });
+                            [](port_box, const std::string& text) { return port_box_number(text); });
 }
 
 } // namespace
@@ -104,7 +98,7 @@ void take_calculated_design(context& ctx, const design_boxes& run_boxes,
     // The required capacity is asked of the assist, never of the rotor set.
     design_boxes boxes = run_boxes;
     boxes.volumereqd.clear();
-    if (previous && (same_numbers || previous->boxes == boxes) && same_design(previous->design, ctx.rotor_design) &&
+    if (previous && same_numbers && same_design(previous->design, ctx.rotor_design) &&
         same_results(previous->results, ctx.design_results) && same_profiles(previous->profiles, ctx.rotor_profiles)) {
         if (previous->boxes != boxes) {
             // The same design under other texts. A build beside the window

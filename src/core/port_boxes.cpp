@@ -1,5 +1,7 @@
 #include "core/port_boxes.h"
 
+#include "core/number_text.h"
+
 namespace pellucor {
 
 std::string& box_text(port_boxes& b, port_box box)
@@ -23,6 +25,45 @@ std::string& box_text(port_boxes& b, port_box box)
     case port_box::groove_depth: break;
     }
     return b.groove_depth;
+}
+
+// Blanks skipped, an optional sign, digits with at most one point (one digit
+// at least), and an optional exponent; an empty text reads 0 or takes its
+// default.
+bool reads_as_number(const std::string& text)
+{
+    const std::string t = without_blanks(text);
+    if (t.empty())
+        return true;
+    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    std::size_t i = 0;
+    if (t[i] == '+' || t[i] == '-')
+        ++i;
+    std::size_t digits = 0;
+    for (; digit(i); ++i)
+        ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; digit(i); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    return i == t.size();
+}
+
+std::optional<double> port_box_number(const std::string& text)
+{
+    if (!reads_as_number(text))
+        return std::nullopt;
+    return text_to_number_skipping_blanks(text);
 }
 
 const std::string& box_text(const port_boxes& b, port_box box)

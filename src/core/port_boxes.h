@@ -1,6 +1,7 @@
 #pragma once
 // The sixteen text boxes of the port design window as plain texts, named as
 // the controls.
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,6 +38,14 @@ inline std::span<const port_box> port_boxes_read(bool metering_groove)
 
 std::string& box_text(port_boxes& boxes, port_box box);
 const std::string& box_text(const port_boxes& boxes, port_box box);
+
+// A box's text as Design Ports takes it (commas already points) is a
+// number: the boxes that are not refuse the design.
+bool reads_as_number(const std::string& text);
+
+// The number Design Ports reads from a box (commas already points): its
+// leading number, blanks skipped; nothing for a text it refuses.
+std::optional<double> port_box_number(const std::string& text);
 
 // The port boxes a Design Ports designed its ports from, as its input
 // stages left them (commas as points, the defaults written in), and

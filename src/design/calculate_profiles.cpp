@@ -400,6 +400,13 @@ const text_pair* reread_refusal(const calculated_design_record* calculated, cons
     return &output_texts::design_changed;
 }
 
+const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                const design_boxes& now, bool inches, const reread_list& read)
+{
+    const text_pair* refused = reread_refusal(calculated, now, inches, read);
+    return refused ? &in_mode_words(*refused, ctx) : nullptr;
+}
+
 void reread_design_inputs(context& ctx, const design_boxes& b)
 {
     reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, b, b.inches, reread_form::design_ports);

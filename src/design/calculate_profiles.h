@@ -148,6 +148,15 @@ inline const text_pair* reread_refusal(const calculated_design_record* calculate
 {
     return reread_refusal(calculated, now, inches, boxes_read_by(form, inches));
 }
+// The same in the words of the mode on screen (in assist mode, how to reach
+// Calculate Profiles): what the outputs show.
+const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                const design_boxes& now, bool inches, const reread_list& read);
+inline const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                       const design_boxes& now, bool inches, reread_form form)
+{
+    return reread_refusal(ctx, calculated, now, inches, boxes_read_by(form, inches));
+}
 
 // What a re-read of `read` says to the user before it works from the
 // calculation of `calculated`, in the language and the words of the mode on

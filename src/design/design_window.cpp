@@ -538,8 +538,7 @@ void design_window::reread_design_inputs() { pellucor::reread_design_inputs(fram
 const text_pair* design_window::reread_refusal(reread_form form) const
 {
     const design_boxes now = read_boxes();
-    const text_pair* refused = pellucor::reread_refusal(calculated_design(frame_.ctx()), now, now.inches, form);
-    return refused ? &in_mode_words(*refused, frame_.ctx()) : nullptr;
+    return pellucor::reread_refusal(frame_.ctx(), calculated_design(frame_.ctx()), now, now.inches, form);
 }
 
 // ---- Calculate Profiles ------------------------------------------------------

@@ -122,8 +122,8 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
         const bool inches = ctx.app_state.length_units == 2;
         // A box typed since the calculation never meets its design.
-        if (const text_pair* refused = reread_refusal(&calculated, boxes, inches, reread_form::outer_rotor)) {
-            dlg.message(pick(in_mode_words(*refused, ctx), ctx.app_state.ui_language));
+        if (const text_pair* refused = reread_refusal(ctx, &calculated, boxes, inches, reread_form::outer_rotor)) {
+            dlg.message(pick(*refused, ctx.app_state.ui_language));
             return;
         }
         const std::optional<design_copy> copy = outer_rotor_copy(calculated, boxes, inches, reread_form::outer_rotor);

@@ -220,8 +220,8 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         return refused;
     }
     // A thickness typed since the calculation never meets its design.
-    if (const text_pair* changed = thickness_refusal(*calculated, controls, ctx.app_state.length_units == 2)) {
-        refused.message = pick(in_mode_words(*changed, ctx), lang);
+    if (const text_pair* changed = thickness_refusal(ctx, *calculated, controls, ctx.app_state.length_units == 2)) {
+        refused.message = pick(*changed, lang);
         return refused;
     }
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);

@@ -14,13 +14,13 @@ double read_rotor_thickness(perf_model& m)
     return t;
 }
 
-const text_pair* thickness_refusal(const calculated_design_record& calculated, const perf_controls& controls,
-                                   bool inches)
+const text_pair* thickness_refusal(const context& ctx, const calculated_design_record& calculated,
+                                   const perf_controls& controls, bool inches)
 {
     static constexpr design_box read[] = {design_box::thick};
     design_boxes now;
     now.thick = controls.thick;
-    return reread_refusal(&calculated, now, inches, reread_list{read});
+    return reread_refusal(ctx, &calculated, now, inches, reread_list{read});
 }
 
 } // namespace pellucor

@@ -11,37 +11,6 @@
 
 namespace pellucor {
 
-// Blanks skipped, an optional sign, digits with at most one point (one digit
-// at least), and an optional exponent; an empty text reads 0 or takes its
-// default.
-bool reads_as_number(const std::string& text)
-{
-    const std::string t = without_blanks(text);
-    if (t.empty())
-        return true;
-    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
-    std::size_t i = 0;
-    if (t[i] == '+' || t[i] == '-')
-        ++i;
-    std::size_t digits = 0;
-    for (; digit(i); ++i)
-        ++digits;
-    if (i < t.size() && t[i] == '.')
-        for (++i; digit(i); ++i)
-            ++digits;
-    if (digits == 0)
-        return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (!digit(i))
-            return false;
-        while (digit(i))
-            ++i;
-    }
-    return i == t.size();
-}
 
 std::string two_decimal_text(double x) { return box_number_text(truncate2(x)); }
 
@@ -142,11 +111,7 @@ bool boxes_as_designed(const port_boxes_designed_from& designed, const port_boxe
 {
     return boxes_read_alike(port_boxes_read(designed.metering_groove), designed.boxes,
                             boxes_as_read(typed, length_units, results, rotor),
-                            [](port_box, const std::string& text) -> std::optional<double> {
-                                if (!reads_as_number(text))
-                                    return std::nullopt;
-                                return text_to_number_skipping_blanks(text);
-                            });
+                            [](port_box, const std::string& text) { return port_box_number(text); });
 }
 
 groove_input_result read_groove_inputs(const port_boxes& boxes, int length_units)

@@ -40,10 +40,6 @@ port_input_result read_port_inputs(port_side side, port_boxes& boxes, int length
                                    const design_results_record& results,
                                    const rotor_design_record& rotor);
 
-// A box's text as Design Ports takes it (commas already points) is a
-// number: the boxes that are not refuse the design.
-bool reads_as_number(const std::string& text);
-
 // The boxes as a Design Ports would take them now: every comma a point,
 // then the defaults of its input stages written in (an empty angle box, a
 // radius box reading 0); a box that is not a number is left so.
