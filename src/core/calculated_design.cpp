@@ -61,8 +61,9 @@ bool same_bits(const T& a, const T& b)
 // The scalars bit for bit and the tables by their sizes. The tables are
 // computed from the design record alone, and between the calculation that
 // made `previous` and this one no other calculation wrote them (a stopped
-// one ends the calculated design): the same design gives the same tables,
-// so that taking the same design again costs nothing of their size.
+// one ends the calculated design, a stopped Zoom All puts its tables back):
+// the same design gives the same tables, so that taking the same design
+// again costs nothing of their size.
 bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b)
 {
     const auto sizes = [](const rotor_profiles_record& p) {
@@ -132,6 +133,24 @@ void end_calculated_design(context& ctx) { ctx.calculated.reset(); }
 std::shared_ptr<const calculated_design_record> release_calculated_design(context& ctx)
 {
     return std::move(ctx.calculated);
+}
+
+void restore_calculated_design(context& ctx, std::shared_ptr<const calculated_design_record> calculated,
+                               std::shared_ptr<const designed_ports_record> ports)
+{
+    if (!calculated)
+        return;
+    const std::int16_t capacity_unit = ctx.rotor_design.capacity_unit;
+    const std::int16_t profiles_ready = ctx.design_results.profiles_ready;
+    const fixed4 capacity_display = ctx.design_results.capacity_display;
+    ctx.rotor_design = calculated->design;
+    ctx.rotor_design.capacity_unit = capacity_unit;
+    ctx.rotor_profiles = calculated->profiles;
+    ctx.design_results = calculated->results;
+    ctx.design_results.profiles_ready = profiles_ready;
+    ctx.design_results.capacity_display = capacity_display;
+    ctx.calculated = std::move(calculated);
+    ctx.designed_ports = std::move(ports);
 }
 
 std::shared_ptr<const port_design_record> designed_ports(const context& ctx)

@@ -44,6 +44,14 @@ void end_calculated_design(context& ctx);
 // Calculate Profiles from its start: the design it may take again.
 std::shared_ptr<const calculated_design_record> release_calculated_design(context& ctx);
 
+// A Zoom All that stopped at a check: the design it was released from
+// stands again with `ports`, the ports designed for it, as a typed box
+// leaves them; so do the live records, which Design Ports and the window
+// zoom read, but for the window's own fields (profiles_ready, the capacity
+// unit and the capacity shown in it).
+void restore_calculated_design(context& ctx, std::shared_ptr<const calculated_design_record> calculated,
+                               std::shared_ptr<const designed_ports_record> ports);
+
 // The ports of the last completed Design Ports while they were designed for
 // the calculated design on screen; nullptr otherwise. Shared so that work
 // beside the window keeps the ports it started from.

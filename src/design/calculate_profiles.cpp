@@ -169,7 +169,8 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<cons
     return true;
 }
 
-void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out)
+void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out,
+                     std::shared_ptr<const calculated_design_record>& previous)
 {
     design_boxes& b = out.boxes;
     const int lang = ctx.app_state.ui_language;
@@ -184,9 +185,6 @@ void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out)
         ctx.design_results.profiles_ready = -1;
     }
 
-    // Until this run reaches its end the records hold no complete rotor set;
-    // the design it may take again is kept aside.
-    std::shared_ptr<const calculated_design_record> previous = release_calculated_design(ctx);
     // Ports that this run will not redesign belong to no design after it.
     if (!ports_drawn)
         end_designed_ports(ctx);
@@ -275,7 +273,21 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
 {
     profile_outcome out;
     out.boxes = boxes;
-    run_calculation(ctx, ports_drawn, out);
+    // Until this run reaches its end the records hold no complete rotor set;
+    // the design it may take again is kept aside.
+    std::shared_ptr<const calculated_design_record> previous = release_calculated_design(ctx);
+    // A Zoom All is a view command: stopped at a check, it leaves the design
+    // it started from, its ports and what was made from them as they were.
+    const bool zoom_all = ctx.view_state.view_reset == -1;
+    std::shared_ptr<const designed_ports_record> ports = zoom_all ? ctx.designed_ports : nullptr;
+    std::vector<double> inch_trochoid;
+    if (zoom_all && previous)
+        inch_trochoid = ctx.cad_state.autocad_trochoid_inch;
+    run_calculation(ctx, ports_drawn, out, previous);
+    if (zoom_all && previous && !out.completed) {
+        restore_calculated_design(ctx, std::move(previous), std::move(ports));
+        ctx.cad_state.autocad_trochoid_inch = std::move(inch_trochoid);
+    }
     // The drawing was cleared and no design stands: no capacity of this or
     // an earlier design stays on screen.
     if (out.checks_passed && !out.completed)

@@ -54,7 +54,10 @@ struct profile_outcome {
 // One Calculate Profiles (a zoom-all run while view_reset is -1). Writes
 // rotor_design, rotor_profiles, design_results, the view's scale, angle and
 // centre, and the AutoCAD inch trochoid; leaves view_reset to the caller,
-// which sets it back to 0 after a Design Ports run in the tail.
+// which sets it back to 0 after a Design Ports run in the tail. A zoom-all
+// run that stops puts back the calculated design it started from, with its
+// ports, the three records as that design had them and the inch trochoid
+// as it stood.
 profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn);
 
 // Which boxes a re-read of the design window takes.

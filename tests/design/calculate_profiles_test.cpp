@@ -150,6 +150,79 @@ TEST(calculate_profiles, a_zoom_all_run_resets_nothing_downstream)
     EXPECT_FALSE(out.checks_passed);
 }
 
+// A Zoom All stopped at any check leaves what a typed box leaves: the
+// calculated design (the same record), the ports designed for it, and the
+// live records as that design had them, never the stopped run's partial
+// ones. Pressed as a button, the same stop ends the design and its ports.
+TEST(calculate_profiles, a_zoom_all_stopped_at_a_check_leaves_the_calculated_design_standing)
+{
+    const struct {
+        const char* what;
+        design_box box;
+        const char* text;
+    } stops[] = {
+        {"empty shaft box", design_box::shaftdiameter, ""},
+        {"e 0", design_box::ecc, "0"},
+        {"shaft material", design_box::minmaterial, "30"},
+        {"undercut", design_box::ecc, "-1"},
+        {"outer root material", design_box::maxdiameter, "50"},
+        {"fillet size", design_box::fillet, "6"},
+        {"trap", design_box::radouter, "0.5"},
+    };
+    for (const auto& s : stops) {
+        for (const bool zoom_all : {true, false}) {
+            SCOPED_TRACE(std::string(s.what) + (zoom_all ? ", Zoom All" : ", Calculate Profiles"));
+            worked_run w;
+            context& c = w.ctx;
+            ASSERT_TRUE(calculate_profiles(c, w.boxes, false).completed);
+            take_designed_ports(c);
+            // As the AutoCAD trochoid builder leaves it in inches.
+            c.cad_state.autocad_trochoid_inch.assign(7202, 0.5);
+            c.design_results.profiles_ready = 0;
+            const std::shared_ptr<const calculated_design_record> held = c.calculated;
+            const std::shared_ptr<const port_design_record> ports = designed_ports(c);
+            const std::shared_ptr<const designed_ports_record> ports_record = c.designed_ports;
+            ASSERT_TRUE(ports);
+
+            design_boxes stopped = held->boxes;
+            box_text(stopped, s.box) = s.text;
+            if (s.box == design_box::radouter)
+                stopped.fillet = "0";
+            c.view_state.view_reset = zoom_all ? -1 : 0;
+            // Without drawn ports, as after the view window was opened again.
+            const profile_outcome out = calculate_profiles(c, stopped, false);
+            ASSERT_FALSE(out.completed);
+            if (!zoom_all) {
+                EXPECT_EQ(calculated_design(c), nullptr);
+                EXPECT_EQ(designed_ports(c), nullptr);
+                continue;
+            }
+            EXPECT_EQ(c.calculated, held);
+            EXPECT_EQ(designed_ports(c), ports);
+            EXPECT_EQ(c.rotor_design, held->design);
+            EXPECT_EQ(c.design_results.capacity_cc, held->results.capacity_cc);
+            EXPECT_EQ(c.design_results.max_chamber_angle_inner, held->results.max_chamber_angle_inner);
+            EXPECT_EQ(c.design_results.min_chamber_angle_outer, held->results.min_chamber_angle_outer);
+            EXPECT_EQ(c.design_results.profiles_ready, 0);
+            const rotor_profiles_record& p = c.rotor_profiles;
+            EXPECT_EQ(p.trochoid_points, held->profiles.trochoid_points);
+            EXPECT_EQ(p.plot_points, held->profiles.plot_points);
+            EXPECT_EQ(p.inner_x, held->profiles.inner_x);
+            EXPECT_EQ(p.outer_profile, held->profiles.outer_profile);
+            EXPECT_EQ(p.base_circle_radius, held->profiles.base_circle_radius);
+            EXPECT_EQ(p.outer_lobe_tip_radius, held->profiles.outer_lobe_tip_radius);
+            EXPECT_EQ(c.cad_state.autocad_trochoid_inch, std::vector<double>(7202, 0.5));
+
+            // The boxes typed back: the same design again, and the same
+            // ports designed for it.
+            ASSERT_TRUE(calculate_profiles(c, held->boxes, false).completed);
+            EXPECT_EQ(c.calculated, held);
+            take_designed_ports(c, ports_record);
+            EXPECT_EQ(designed_ports(c), ports);
+        }
+    }
+}
+
 TEST(reread_design_inputs, reads_the_eleven_boxes_and_keeps_what_the_calculation_checked)
 {
     worked_run w;

@@ -1,7 +1,8 @@
 // A box retyped as the same number ("3.50" for "3.5") is no new design:
 // Zoom All and turning the rotors keep the grid and the ports it was made
-// from, and what they write is written byte for byte again. And a Design Ports refused by the
-// design window leaves the results it found.
+// from, and what they write is written byte for byte again; so does a Zoom
+// All stopped by a check, once the box is typed back. And a Design Ports
+// refused by the design window leaves the results it found.
 #include "../ports_window/port_window_fixture.h"
 #include "data_files_round.h"
 #include "../support/performance_typing.h"
@@ -11,12 +12,18 @@
 #include "core/calculated_design.h"
 #include "core/line_file.h"
 #include "core/output_texts.h"
+#include "design/design_texts.h"
+#include "design/design_window_texts.h"
+#include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
 #include "platform/qt_picture_box.h"
 
 #include <QAction>
 #include <QImage>
+
+#include <map>
+#include <utility>
 
 namespace pellucor::test {
 
@@ -39,20 +46,22 @@ protected:
 
     // The data files written, Step Files > Porting (its time of writing
     // left out) and the flow chart's picture; or the messages shown
-    // instead.
-    std::vector<std::string> outputs()
+    // instead. Without `porting` the grid's outputs alone.
+    std::vector<std::string> outputs(bool porting = true)
     {
         const std::filesystem::path dir = folder / ("round" + std::to_string(++round));
         std::vector<std::string> out = write_data_files_into(*frame, dlg, dir).files;
-        dlg.save_paths.push_back((dir / "ports.stp").string());
-        frame->mnustepports->trigger();
-        std::optional<std::vector<std::string>> step = read_line_file((dir / "ports.stp").string());
-        if (step && step->size() > 5)
-            (*step)[5].clear();
-        std::string joined;
-        for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
-            joined += l + "\n";
-        out.push_back(joined);
+        if (porting) {
+            dlg.save_paths.push_back((dir / "ports.stp").string());
+            frame->mnustepports->trigger();
+            std::optional<std::vector<std::string>> step = read_line_file((dir / "ports.stp").string());
+            if (step && step->size() > 5)
+                (*step)[5].clear();
+            std::string joined;
+            for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
+                joined += l + "\n";
+            out.push_back(joined);
+        }
         frame->FLOW_graphview2.unload();
         chart_choice_window& charts = frame->select_graphs();
         charts.flow_checkbox->setChecked(true);
@@ -161,5 +170,138 @@ TEST_F(retyped_design_test, design_ports_refused_for_the_unit_keeps_the_results)
     press(form->dimens1);
     EXPECT_EQ(outputs(), before);
 }
+
+namespace {
+
+struct stop_case {
+    const char* name;
+    QLineEdit* design_window::*box;
+    const char* stopped;
+    const text_pair* message;
+    bool read_by_outer_rotor; // the box is one DXF Outer Rotor reads again
+    bool tail;                // the ports are designed again, and refuse
+};
+
+const stop_case stop_cases[] = {
+    {"empty_shaft_box", &design_window::shaftdiameter, "", &design_window_texts::check_shaft, false, false},
+    {"e_0", &design_window::ecc, "0", &design_window_texts::check_eccentricity, true, false},
+    {"minimum_material_31", &design_window::minmaterial, "31", &design_window_texts::shaft_material, false, false},
+    {"minimum_material_30", &design_window::minmaterial, "30", &design_texts::outer_root_material, false, false},
+    // A changed eccentricity also sets the root box to "0".
+    {"undercut", &design_window::ecc, "-1", &design_texts::undercut, true, true},
+    {"trap", &design_window::radouter, "1", &design_texts::outer_lobes_too_small, true, true},
+};
+
+void PrintTo(const stop_case& c, std::ostream* os) { *os << c.name; }
+
+class stopped_zoom_test : public retyped_design_test, public ::testing::WithParamInterface<stop_case> {
+protected:
+    using sheet_cells = std::pair<std::string, std::map<std::pair<std::int32_t, std::int32_t>, cell_value>>;
+
+    // Export to Excel with the flow chart ticked: each sheet's name and
+    // cells, or nothing when no workbook was written.
+    std::vector<sheet_cells> workbook_sheets()
+    {
+        if (!xl_) {
+            xl_ = new xlsx_spreadsheet(desk, folder.string());
+            frame->set_excel(std::unique_ptr<spreadsheet>(xl_));
+        }
+        const std::size_t books = xl_->workbooks().size();
+        frame->select_graphs().flow_checkbox->setChecked(true);
+        press(frame->select_graphs().export_excel);
+        std::vector<sheet_cells> out;
+        if (xl_->workbooks().size() > books)
+            for (const sheet_model& sheet : xl_->workbooks().back().sheets)
+                out.emplace_back(sheet.name, sheet.cells);
+        return out;
+    }
+
+    // DXF Files > Outer Rotor: the drawing's bytes, nothing when none.
+    std::optional<std::string> outer_rotor_drawing()
+    {
+        const std::filesystem::path p = folder / ("outer" + std::to_string(++round) + ".dxf");
+        dlg.save_paths = {p.string()};
+        frame->mnudxfouter->trigger();
+        dlg.save_paths.clear();
+        if (!std::filesystem::exists(p))
+            return std::nullopt;
+        return file_bytes(p);
+    }
+
+private:
+    xlsx_spreadsheet* xl_ = nullptr;
+};
+
+} // namespace
+
+// A Zoom All stopped by a check is a view command that changed nothing: the
+// calculated design, its ports and its grid stand as a typed box leaves
+// them. Meanwhile the grid's outputs write what they wrote and the re-reads
+// of the stopped box refuse; with the box typed back, Zoom All takes the
+// same design again and everything made from it writes the same bytes.
+TEST_P(stopped_zoom_test, keeps_the_design_its_ports_and_its_grid)
+{
+    const stop_case& c = GetParam();
+    type_n7();
+    const std::string typed = (form->*c.box)->text().toStdString();
+    calculated_performance();
+    const std::vector<std::string> before = outputs();
+    ASSERT_EQ(before.size(), 7u) << before.front();
+    const std::vector<sheet_cells> book = workbook_sheets();
+    ASSERT_FALSE(book.empty()) << dlg.last_message();
+    const std::optional<std::string> outer = outer_rotor_drawing();
+    ASSERT_TRUE(outer) << dlg.last_message();
+    const calculated_design_record* calculated = calculated_design(ctx);
+    const std::uint64_t serial = calculated->serial;
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    ASSERT_TRUE(ports);
+
+    const std::string outer_root = form->outer_root->text().toStdString();
+    type(form->*c.box, c.stopped);
+    dlg.messages.clear();
+    press(view->zoom_all_command);
+    std::vector<std::string> stop_words{pick(*c.message, 1)};
+    if (c.tail)
+        stop_words.push_back(pick(output_texts::design_changed, 1));
+    EXPECT_EQ(texts(), stop_words);
+    EXPECT_EQ(ctx.view_state.view_reset, 0);
+    EXPECT_TRUE(frame->perf_res.is_loaded());
+    EXPECT_TRUE(frame->select_graphs().create_charts->isEnabled());
+    EXPECT_EQ(calculated_design(ctx), calculated);
+    EXPECT_EQ(designed_ports(ctx), ports);
+
+    // The stop: the grid's outputs as before, the re-reads of the box refuse.
+    dlg.messages.clear();
+    std::vector<std::string> grid = before;
+    grid.erase(grid.begin() + 5); // Step Files > Porting
+    EXPECT_EQ(outputs(false), grid);
+    const std::vector<std::string> changed{pick(output_texts::design_changed, 1)};
+    design();
+    EXPECT_EQ(texts(), changed);
+    dlg.messages.clear();
+    if (c.read_by_outer_rotor) {
+        EXPECT_EQ(outer_rotor_drawing(), std::nullopt);
+        EXPECT_EQ(texts(), changed);
+    } else {
+        // A box it does not read: it writes the calculated design.
+        EXPECT_EQ(outer_rotor_drawing(), outer);
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    }
+
+    type(form->*c.box, typed.c_str());
+    type(form->outer_root, outer_root.c_str());
+    dlg.messages.clear();
+    press(view->zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(calculated_design(ctx), calculated);
+    EXPECT_EQ(calculated_design(ctx)->serial, serial);
+    EXPECT_EQ(designed_ports(ctx), ports);
+    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(workbook_sheets(), book);
+    EXPECT_EQ(outer_rotor_drawing(), outer);
+}
+
+INSTANTIATE_TEST_SUITE_P(each_check, stopped_zoom_test, ::testing::ValuesIn(stop_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace pellucor::test
