@@ -278,18 +278,18 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     std::shared_ptr<const calculated_design_record> previous = release_calculated_design(ctx);
     // A Zoom All is a view command: stopped at a check, it leaves the design
     // it started from, its ports and what was made from them as they were.
-    const bool zoom_all = ctx.view_state.view_reset == -1;
-    std::shared_ptr<const designed_ports_record> ports = zoom_all ? ctx.designed_ports : nullptr;
+    const bool keep = ctx.view_state.view_reset == -1 && previous;
+    std::shared_ptr<const designed_ports_record> ports = keep ? ctx.designed_ports : nullptr;
     std::vector<double> inch_trochoid;
-    if (zoom_all && previous)
+    if (keep)
         inch_trochoid = ctx.cad_state.autocad_trochoid_inch;
     run_calculation(ctx, ports_drawn, out, previous);
-    if (zoom_all && previous && !out.completed) {
+    if (keep && !out.completed) {
         restore_calculated_design(ctx, std::move(previous), std::move(ports));
         ctx.cad_state.autocad_trochoid_inch = std::move(inch_trochoid);
     }
-    // The drawing was cleared and no design stands: no capacity of this or
-    // an earlier design stays on screen.
+    // The drawing was cleared: no capacity of this or an earlier design
+    // stays on screen.
     if (out.checks_passed && !out.completed)
         out.captions.capacity = "0.0";
     return out;
