@@ -63,7 +63,7 @@ bool refused_as_typed(const context& ctx, const calculated_design_record& calcul
                       dialogs& dlg, const reread_list& read)
 {
     const std::optional<std::string> refused =
-        reread_refusal_text(ctx, calculated, boxes, ctx.app_state.length_units == 2, read);
+        reread_refusal(ctx, &calculated, boxes, ctx.app_state.length_units == 2, read);
     if (refused)
         dlg.message(*refused);
     return refused.has_value();
@@ -290,7 +290,7 @@ namespace {
 bool read_regional_design(rotor_design_record& d, char separator, const design_boxes& b, std::string& bad_text)
 {
     auto read = [&](const std::string& text, double& to) {
-        const std::optional<double> v = regional_to_number(text, separator);
+        const std::optional<double> v = regional_box_number(text, separator);
         if (!v)
             bad_text = text;
         to = v.value_or(0);
