@@ -284,7 +284,8 @@ cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& b
 
 namespace {
 // The boxes of the AutoCAD variant: the lobe count and six lengths as whole
-// regional numbers, the outer root by the leading number as elsewhere.
+// regional numbers (a point read as the calculation leaves it), the outer
+// root by the leading number as elsewhere.
 // Nothing when a box is not a number (its text kept for the message);
 // raises calc_error for a lobe count beyond 32 bits.
 bool read_regional_design(rotor_design_record& d, char separator, const design_boxes& b, std::string& bad_text)
