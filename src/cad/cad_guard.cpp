@@ -40,7 +40,7 @@ void check_typed_lobes(std::int32_t num_lobes)
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
                    const reread_list& read, dialogs& dlg, const context& ctx)
 {
-    if (const std::optional<std::string> refused = reread_refusal_text(ctx, calculated, boxes, inches, read)) {
+    if (const std::optional<std::string> refused = reread_refusal(ctx, &calculated, boxes, inches, read)) {
         dlg.message(*refused);
         return false;
     }

@@ -420,11 +420,11 @@ bool outer_rotor_ticked(const cnc_boxes& boxes)
 
 // The outer rotor's files read the design window again: only while its
 // boxes and unit stand as the calculation left them.
-const text_pair* changed_design(const context& ctx, const calculated_design_record& calculated,
-                                const cnc_boxes& boxes, const cnc_neighbours& n)
+std::optional<std::string> changed_design(const context& ctx, const calculated_design_record& calculated,
+                                          const cnc_boxes& boxes, const cnc_neighbours& n)
 {
     if (!outer_rotor_ticked(boxes))
-        return nullptr;
+        return std::nullopt;
     return reread_refusal(ctx, &calculated, n.design, ctx.app_state.length_units == 2, reread_form::outer_rotor);
 }
 } // namespace
@@ -435,8 +435,8 @@ bool refuse_changed_design(const context& ctx, const cnc_boxes& boxes, const cnc
     const calculated_design_record* calculated = calculated_design(ctx);
     if (!calculated)
         return false;
-    if (const text_pair* refused = changed_design(ctx, *calculated, boxes, neighbours)) {
-        dlg.message(pick(*refused, ctx.app_state.ui_language));
+    if (const std::optional<std::string> refused = changed_design(ctx, *calculated, boxes, neighbours)) {
+        dlg.message(*refused);
         return true;
     }
     return false;
@@ -477,8 +477,8 @@ cnc_writers_outcome run_cnc_writers(context& ctx, const cnc_boxes& boxes, const 
         out.refused = true;
         return out;
     }
-    if (const text_pair* refused = changed_design(ctx, *calculated, boxes, neighbours)) {
-        dlg.message(pick(*refused, ctx.app_state.ui_language));
+    if (const std::optional<std::string> refused = changed_design(ctx, *calculated, boxes, neighbours)) {
+        dlg.message(*refused);
         out.refused = true;
         return out;
     }

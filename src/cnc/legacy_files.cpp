@@ -63,7 +63,7 @@ bool refused_as_typed(const context& ctx, const calculated_design_record& calcul
                       dialogs& dlg, const reread_list& read)
 {
     const std::optional<std::string> refused =
-        reread_refusal_text(ctx, calculated, boxes, ctx.app_state.length_units == 2, read);
+        reread_refusal(ctx, &calculated, boxes, ctx.app_state.length_units == 2, read);
     if (refused)
         dlg.message(*refused);
     return refused.has_value();
@@ -284,13 +284,14 @@ cnc_write_status mnucncoutertooloffset_Click(context& ctx, const design_boxes& b
 
 namespace {
 // The boxes of the AutoCAD variant: the lobe count and six lengths as whole
-// regional numbers, the outer root by the leading number as elsewhere.
+// regional numbers (a point read as the calculation leaves it), the outer
+// root by the leading number as elsewhere.
 // Nothing when a box is not a number (its text kept for the message);
 // raises calc_error for a lobe count beyond 32 bits.
 bool read_regional_design(rotor_design_record& d, char separator, const design_boxes& b, std::string& bad_text)
 {
     auto read = [&](const std::string& text, double& to) {
-        const std::optional<double> v = regional_to_number(text, separator);
+        const std::optional<double> v = regional_box_number(text, separator);
         if (!v)
             bad_text = text;
         to = v.value_or(0);

@@ -15,17 +15,16 @@ const text_pair& profiles_refusal(const context& ctx)
     return in_mode_words(output_texts::profiles_not_calculated, ctx);
 }
 
+const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const context& ctx)
+{
+    return ctx.app_state.assist_mode ? in_assist : normal;
+}
+
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
 {
-    namespace T = output_texts;
-    if (!ctx.app_state.assist_mode)
-        return refusal;
-    if (&refusal == &T::profiles_not_calculated)
-        return T::profiles_not_calculated_in_assist;
-    if (&refusal == &T::design_changed)
-        return T::design_changed_in_assist;
-    if (&refusal == &T::unit_changed)
-        return T::unit_changed_in_assist;
+    for (const output_texts::assist_form& f : output_texts::assist_forms)
+        if (f.normal == &refusal)
+            return in_mode_words(refusal, *f.in_assist, ctx);
     return refusal;
 }
 

@@ -14,9 +14,13 @@ const calculated_design_record* calculated_design(const context& ctx);
 // What an output asked for without a completed calculation says: in assist
 // mode, where Calculate Profiles cannot be pressed, how to reach it.
 const text_pair& profiles_refusal(const context& ctx);
-// A refusal in the words of the mode on screen: in assist mode one that
-// names Calculate Profiles (the profiles, design and unit messages) says
-// how to reach it; any other as it is.
+// The words of the mode on screen, the one place that chooses them: in
+// assist mode, where Calculate Profiles is greyed, the form that says how to
+// reach it.
+const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const context& ctx);
+// A refusal in the words of the mode on screen: one of the outputs' texts
+// that names Calculate Profiles (output_texts::assist_forms) in its form
+// of the mode; any other as it is.
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
 
 // Why a groove output refuses the designed ports, which hold no groove:

@@ -49,18 +49,47 @@ inline constexpr text_pair unit_changed_in_assist{
     "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // A re-read would take another number from a box than the last completed
-// Calculate Profiles took from it ("1 0": the calculation read 1, a re-read
-// that skips blanks 10): the start, the box's caption (as the caption
-// tables give it) and the end.
+// Calculate Profiles took from the same text: the start, the box's caption
+// (as the caption tables give it) and the end that says what is wrong.
 inline constexpr text_pair box_read_apart_start{"The box ", "Das Feld "};
-inline constexpr text_pair box_read_apart_end{
+// Two numbers ("1 0": the calculation read 1, a re-read that skips blanks 10).
+inline constexpr text_pair box_two_numbers_end{
     " holds more than one number. Type one number and press Calculate Profiles.",
     " enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie Profile."};
-inline constexpr text_pair box_read_apart_end_in_assist{
+inline constexpr text_pair box_two_numbers_end_in_assist{
     " holds more than one number. Type one number. Click Assist ON to switch the assist off, then press Calculate "
     "Profiles.",
     " enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, um den Assistenten "
     "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
+// One number whose comma the two read apart ("7,5" lobes: the calculation
+// read 7, a re-read that reads commas as points 8; "0,5" under a point
+// separator 5 to the older tool path): written with a point, both read it
+// alike.
+inline constexpr text_pair box_comma_read_two_ways_end{
+    " holds a number whose comma is read in two ways. Type the number with a point in place of the comma and press "
+    "Calculate Profiles.",
+    " enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl mit einem Punkt statt des "
+    "Kommas ein und drücken Sie Kalkulieren Sie Profile."};
+inline constexpr text_pair box_comma_read_two_ways_end_in_assist{
+    " holds a number whose comma is read in two ways. Type the number with a point in place of the comma. Click "
+    "Assist ON to switch the assist off, then press Calculate Profiles.",
+    " enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl mit einem Punkt statt des "
+    "Kommas ein. Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie "
+    "Profile."};
+
+// Each text above that names Calculate Profiles, with its assist-mode form
+// (in_mode_words chooses).
+struct assist_form {
+    const text_pair* normal;
+    const text_pair* in_assist;
+};
+inline constexpr assist_form assist_forms[] = {
+    {&profiles_not_calculated, &profiles_not_calculated_in_assist},
+    {&design_changed, &design_changed_in_assist},
+    {&unit_changed, &unit_changed_in_assist},
+    {&box_two_numbers_end, &box_two_numbers_end_in_assist},
+    {&box_comma_read_two_ways_end, &box_comma_read_two_ways_end_in_assist},
+};
 
 // An output that uses ports, while the ports were designed for no rotor set
 // or for another one.

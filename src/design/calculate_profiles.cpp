@@ -327,6 +327,13 @@ void reread_design_inputs(rotor_design_record& d, rotor_profiles_record& p, cons
 
 double typed_box_number(std::string_view text) { return box_to_number(without_blanks(text)); }
 
+std::optional<double> regional_box_number(std::string_view text, char separator)
+{
+    if (separator == ',')
+        return regional_to_number(commas_to_points(text), '.');
+    return regional_to_number(text, separator);
+}
+
 reread_list boxes_read_by(reread_form form, bool inches)
 {
     using B = design_box;
@@ -356,16 +363,12 @@ std::optional<double> reread_number(const reread_list& read, design_box box, con
 {
     std::optional<double> number;
     switch (box == design_box::coarseness ? box_reading::as_calculated : read.reading) {
-    case box_reading::as_calculated:
-        // Commas read as points where the tidy step replaces them.
-        number = box == design_box::numlobes || box == design_box::coarseness ? text_to_number(text)
-                                                                               : box_to_number(text);
-        break;
+    case box_reading::as_calculated: number = calculated_box_number(box, text); break;
     case box_reading::commas_as_points: number = box_to_number(text); break;
     case box_reading::blanks_skipped: number = typed_box_number(text); break;
     case box_reading::regional:
         number = box == design_box::outer_root ? std::optional(text_to_number_skipping_blanks(text))
-                                               : regional_to_number(text, read.separator);
+                                               : regional_box_number(text, read.separator);
         break;
     }
     if (!number)
@@ -380,61 +383,6 @@ std::optional<double> reread_number(const reread_list& read, design_box box, con
     }
     return number;
 }
-
-reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                               const reread_list& read)
-{
-    // A builder that reads no box works from the records in either unit.
-    if (read.boxes.empty())
-        return reread_finding::as_calculated;
-    if (!boxes_read_alike(read.boxes, calculated.boxes, now,
-                          [&](design_box b, const std::string& text) { return reread_number(read, b, text); }))
-        return reread_finding::design_changed;
-    return inches == calculated.boxes.inches ? reread_finding::as_calculated : reread_finding::unit_changed;
-}
-
-bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                         const reread_list& read)
-{
-    return compare_rereads(calculated, now, inches, read) == reread_finding::as_calculated;
-}
-
-const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
-                                const reread_list& read)
-{
-    if (!calculated)
-        return &output_texts::profiles_not_calculated;
-    switch (compare_rereads(*calculated, now, inches, read)) {
-    case reread_finding::as_calculated: return nullptr;
-    case reread_finding::unit_changed: return &output_texts::unit_changed;
-    case reread_finding::design_changed: break;
-    }
-    return &output_texts::design_changed;
-}
-
-const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
-                                const design_boxes& now, bool inches, const reread_list& read)
-{
-    const text_pair* refused = reread_refusal(calculated, now, inches, read);
-    return refused ? &in_mode_words(*refused, ctx) : nullptr;
-}
-
-void reread_design_inputs(context& ctx, const design_boxes& b)
-{
-    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, b, b.inches, reread_form::design_ports);
-}
-
-design_copy reread_design_copy(const calculated_design_record& calculated, const design_boxes& b, bool inches,
-                               reread_form form)
-{
-    design_copy copy{calculated.design, calculated.profiles};
-    reread_design_inputs(copy.design, copy.profiles, b, inches, form);
-    return copy;
-}
-
-} // namespace pellucor
-
-namespace pellucor {
 
 namespace {
 // A box's caption in the design window, which names it to the user.
@@ -455,32 +403,81 @@ std::optional<double> calculated_number(design_box box, const std::string& text)
 {
     return reread_number(boxes_calculated(), box, text);
 }
+
+// How one box a re-read takes stands against the calculation that left
+// `calculated` in it.
+reread_finding check_box(const reread_list& read, design_box box, const std::string& calculated,
+                         const std::string& now)
+{
+    const std::optional<double> took = calculated_number(box, calculated);
+    const std::optional<double> taken = reread_number(read, box, now);
+    if (same_box_number(taken, took, now, calculated))
+        return reread_finding::as_calculated;
+    // The calculation would take another number from it now.
+    if (!same_box_number(calculated_number(box, now), took, now, calculated))
+        return reread_finding::design_changed;
+    // Read as calculated, the text is one the re-read fails on or takes
+    // apart: by a comma when, written with a point for it, both read alike.
+    if (!taken)
+        return reread_finding::as_calculated;
+    const std::string pointed = commas_to_points(now);
+    if (pointed != now && same_box_number(reread_number(read, box, pointed), calculated_number(box, pointed), {}, {}))
+        return reread_finding::comma_read_two_ways;
+    return reread_finding::two_numbers;
+}
 } // namespace
 
-std::optional<std::string> reread_refusal_text(const context& ctx, const calculated_design_record& calculated,
-                                               const design_boxes& now, bool inches, const reread_list& read)
+reread_check check_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                           const reread_list& read)
 {
-    const int ui_language = ctx.app_state.ui_language;
-    const reread_finding found = compare_rereads(calculated, now, inches, read);
-    if (found == reread_finding::design_changed)
-        return pick(in_mode_words(output_texts::design_changed, ctx), ui_language);
+    // A builder that reads no box works from the records in either unit.
+    if (read.boxes.empty())
+        return {};
+    std::optional<reread_check> apart;
     for (design_box b : read.boxes) {
-        const std::string& typed = box_text(now, b);
-        const std::optional<double> taken = reread_number(read, b, typed);
-        if (!taken || same_box_number(taken, calculated_number(b, box_text(calculated.boxes, b)), {}, {}))
-            continue;
-        // Read alike both ways, the box holds one number, but not the one
-        // calculated.
-        if (same_box_number(taken, calculated_number(b, typed), {}, {}))
-            return pick(in_mode_words(output_texts::design_changed, ctx), ui_language);
-        return pick(output_texts::box_read_apart_start, ui_language) + pick(box_caption(b), ui_language) +
-               pick(ctx.app_state.assist_mode ? output_texts::box_read_apart_end_in_assist
-                                              : output_texts::box_read_apart_end,
-                    ui_language);
+        const reread_finding found = check_box(read, b, box_text(calculated.boxes, b), box_text(now, b));
+        if (found == reread_finding::design_changed)
+            return {found, b};
+        if (found != reread_finding::as_calculated && !apart)
+            apart = reread_check{found, b};
     }
-    if (found == reread_finding::unit_changed)
-        return pick(in_mode_words(output_texts::unit_changed, ctx), ui_language);
-    return std::nullopt;
+    if (apart)
+        return *apart;
+    return {inches == calculated.boxes.inches ? reread_finding::as_calculated : reread_finding::unit_changed};
+}
+
+std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                          const design_boxes& now, bool inches, const reread_list& read)
+{
+    const int lang = ctx.app_state.ui_language;
+    if (!calculated)
+        return pick(profiles_refusal(ctx), lang);
+    const reread_check found = check_rereads(*calculated, now, inches, read);
+    auto named = [&](const text_pair& end) {
+        return pick(output_texts::box_read_apart_start, lang) + pick(box_caption(found.box), lang) +
+               pick(in_mode_words(end, ctx), lang);
+    };
+    switch (found.finding) {
+    case reread_finding::as_calculated: return std::nullopt;
+    case reread_finding::unit_changed: return pick(in_mode_words(output_texts::unit_changed, ctx), lang);
+    case reread_finding::design_changed: break;
+    case reread_finding::two_numbers: return named(output_texts::box_two_numbers_end);
+    case reread_finding::comma_read_two_ways: return named(output_texts::box_comma_read_two_ways_end);
+    }
+    return pick(in_mode_words(output_texts::design_changed, ctx), lang);
+}
+
+void reread_design_inputs(context& ctx, const design_boxes& b)
+{
+    reread_design_inputs(ctx.rotor_design, ctx.rotor_profiles, b, b.inches, reread_form::design_ports);
+}
+
+design_copy reread_design_copy(const calculated_design_record& calculated, const design_boxes& b, bool inches,
+                               reread_form form)
+{
+    design_copy copy{calculated.design, calculated.profiles};
+    reread_design_inputs(copy.design, copy.profiles, b, inches, form);
+    return copy;
 }
 
 } // namespace pellucor

@@ -83,9 +83,9 @@ enum class box_reading {
     commas_as_points,
     // Blanks anywhere skipped first, then as commas_as_points.
     blanks_skipped,
-    // A whole number under the regional separator, the outer root by its
-    // leading number with blanks skipped and commas ending it (the older
-    // tool path drawn in AutoCAD).
+    // The older tool path drawn in AutoCAD: a whole number under the
+    // regional separator (regional_box_number), the outer root by its
+    // leading number with blanks skipped and commas ending it.
     regional,
     // As Calculate Profiles stores its boxes: the leading number, commas
     // read as points in the boxes its tidy step gives points (not the lobes
@@ -107,6 +107,13 @@ struct reread_list {
 // A box's number as the re-reads that skip blanks take it.
 double typed_box_number(std::string_view text);
 
+// A box's number as the older tool path drawn in AutoCAD takes it (all but
+// the outer root): the whole text a number under the regional separator.
+// Under a comma a point is a decimal point too, never a grouping mark: the
+// calculation leaves its lengths with a point. Under a point a comma groups
+// ("0,5" is 5). Nothing for a text that is no number as a whole.
+std::optional<double> regional_box_number(std::string_view text, char separator);
+
 // The boxes a re-read of that form takes in that unit.
 reread_list boxes_read_by(reread_form form, bool inches);
 
@@ -122,54 +129,56 @@ reread_list boxes_calculated();
 std::optional<double> reread_number(const reread_list& read, design_box box, const std::string& text);
 
 // What a re-read would find against the calculation of `calculated`: every
-// box it takes gives the number it gave then (the text may differ: "3,5",
-// " 3.50" and "3.5" are one number) and the unit is the same; or the unit
-// alone has changed; or a number has. With no box listed nothing is read
-// again, and the unit does not count.
-enum class reread_finding { as_calculated, unit_changed, design_changed };
-reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                               const reread_list& read);
+// box it takes gives the number that calculation took from it (the text may
+// differ: "3,5", " 3.50" and "3.5" are one number) and the unit is the
+// same; or the unit alone has changed; or a number has. Or the re-read
+// would take another number from a box than the calculation takes from the
+// same text: the box holds two numbers ("1 0": 10 to a re-read that skips
+// blanks, 1 to the calculation), or a number whose comma the two read
+// apart ("7,5" lobes: 8 to a re-read, 7 to the calculation). A text the
+// re-read fails on while the calculation takes the number it took is the
+// re-read's own to tell. With no box listed nothing is read again, and the
+// unit does not count.
+enum class reread_finding { as_calculated, unit_changed, design_changed, two_numbers, comma_read_two_ways };
+struct reread_check {
+    reread_finding finding = reread_finding::as_calculated;
+    design_box box{}; // the box read apart
+};
+reread_check check_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                           const reread_list& read);
+inline reread_finding compare_rereads(const calculated_design_record& calculated, const design_boxes& now,
+                                      bool inches, const reread_list& read)
+{
+    return check_rereads(calculated, now, inches, read).finding;
+}
 
 // Whether the boxes listed and the unit (inches as the re-read will take
 // them) still stand as the calculation of `calculated` left them, by the
 // numbers the re-read takes.
-bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
-                         const reread_list& read);
+inline bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
+                                const reread_list& read)
+{
+    return compare_rereads(calculated, now, inches, read) == reread_finding::as_calculated;
+}
 inline bool boxes_as_calculated(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                                 reread_form form)
 {
     return boxes_as_calculated(calculated, now, inches, boxes_read_by(form, inches));
 }
 
-// Why a re-read cannot work from the calculated design: there is none (the
-// profiles message), a number it takes changed since (the design message),
-// or the unit alone changed (the unit message); nullptr when it can.
-const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now, bool inches,
-                                const reread_list& read);
-inline const text_pair* reread_refusal(const calculated_design_record* calculated, const design_boxes& now,
-                                       bool inches, reread_form form)
-{
-    return reread_refusal(calculated, now, inches, boxes_read_by(form, inches));
-}
-// The same in the words of the mode on screen (in assist mode, how to reach
-// Calculate Profiles): what the outputs show.
-const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
-                                const design_boxes& now, bool inches, const reread_list& read);
-inline const text_pair* reread_refusal(const context& ctx, const calculated_design_record* calculated,
-                                       const design_boxes& now, bool inches, reread_form form)
+// What every re-read says before it works from the calculated design, in
+// the language and the words of the mode on screen (in assist mode, how to
+// reach Calculate Profiles): there is none (the profiles message), a number
+// it takes changed since (the design message), a box it reads apart from
+// the calculation (by its caption, with what is wrong in it), or the unit
+// alone changed (the unit message); nothing when it can.
+std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                          const design_boxes& now, bool inches, const reread_list& read);
+inline std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
+                                                 const design_boxes& now, bool inches, reread_form form)
 {
     return reread_refusal(ctx, calculated, now, inches, boxes_read_by(form, inches));
 }
-
-// What a re-read of `read` says to the user before it works from the
-// calculation of `calculated`, in the language and the words of the mode on
-// screen; nothing when it can.
-// Beyond reread_refusal: a box whose text the re-read takes another number
-// from than the calculation did ("1 0" read as 10 where the calculation took
-// 1) is refused by its caption; a text the re-read fails on is its own to
-// tell.
-std::optional<std::string> reread_refusal_text(const context& ctx, const calculated_design_record& calculated,
-                                               const design_boxes& now, bool inches, const reread_list& read);
 
 // The one re-read of the design window: every box by its leading number
 // with commas read as points; inch lengths converted to millimetres (not

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -72,6 +73,31 @@ std::optional<whole_number> read_whole_number(const std::string& text)
     }
 }
 
+const calculation_reading& calculation_reading_of(design_box box)
+{
+    using B = design_box;
+    // In the order of design_box. The lobes are read as a whole number and
+    // the resolution as it stands: neither gets points.
+    static constexpr calculation_reading readings[] = {
+        {B::volumereqd, true, "0"}, {B::shaftdiameter, true, "0"}, {B::thick, true, nullptr},
+        {B::maxdiameter, true, nullptr}, {B::numlobes, false, nullptr}, {B::clearn, true, "0"},
+        {B::minmaterial, true, "0"}, {B::ecc, true, nullptr}, {B::radinnroot, true, "0"},
+        {B::radouter, true, "0"}, {B::fillet, true, "0"}, {B::axial_clear, true, nullptr},
+        {B::radial_clear, true, nullptr}, {B::outer_root, true, nullptr}, {B::coarseness, false, nullptr}};
+    static_assert([] {
+        for (std::size_t i = 0; i < std::size(all_design_boxes); ++i)
+            if (readings[i].box != all_design_boxes[i])
+                return false;
+        return std::size(readings) == std::size(all_design_boxes);
+    }());
+    return readings[static_cast<std::size_t>(box)];
+}
+
+double calculated_box_number(design_box box, std::string_view text)
+{
+    return calculation_reading_of(box).commas_as_points ? box_to_number(text) : text_to_number(text);
+}
+
 void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui_language,
                         std::vector<std::string>& messages)
 {
@@ -88,14 +114,14 @@ void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui
         boxes.numlobes = "3";
         design.num_lobes = 3;
     }
-    for (std::string* t : {&boxes.radinnroot, &boxes.radouter, &boxes.clearn, &boxes.volumereqd,
-                           &boxes.shaftdiameter, &boxes.minmaterial, &boxes.fillet})
-        if (t->empty())
-            *t = "0";
-    for (std::string* t : {&boxes.volumereqd, &boxes.shaftdiameter, &boxes.thick, &boxes.maxdiameter, &boxes.clearn,
-                           &boxes.minmaterial, &boxes.axial_clear, &boxes.radial_clear, &boxes.ecc, &boxes.radinnroot,
-                           &boxes.radouter, &boxes.fillet, &boxes.outer_root})
-        *t = commas_to_points(*t);
+    for (design_box box : all_design_boxes) {
+        const calculation_reading& r = calculation_reading_of(box);
+        std::string& text = box_text(boxes, box);
+        if (r.when_empty && text.empty())
+            text = r.when_empty;
+        if (r.commas_as_points)
+            text = commas_to_points(text);
+    }
 }
 
 const text_pair* first_missing_input(const design_boxes& b, bool required_capacity)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/design_records.h"
@@ -37,10 +38,28 @@ struct whole_number {
 };
 std::optional<whole_number> read_whole_number(const std::string& text);
 
+// How Calculate Profiles reads each box: its tidy step writes `when_empty`
+// into an empty box (nullptr: left empty) and, where `commas_as_points`,
+// points for commas; the calculation then takes the number at the start of
+// the text. The lobes and the thickness have steps of their own besides.
+struct calculation_reading {
+    design_box box;
+    bool commas_as_points;
+    const char* when_empty;
+};
+const calculation_reading& calculation_reading_of(design_box box);
+
+// The number Calculate Profiles takes from a box's text, before any
+// rounding or unit: the leading number, commas read as points where its
+// tidy step gives points. Texts the tidy step refills with a message (an
+// empty thickness, too few lobes) never stand in a calculated box.
+double calculated_box_number(design_box box, std::string_view text);
+
 // The first step of Calculate Profiles and of the design assist: an empty
 // thickness becomes 1, the lobes become a whole number of at least 3
-// (written to num_lobes), seven empty boxes become 0 and thirteen boxes get
-// points for commas. Its messages (current language) are appended.
+// (written to num_lobes), the boxes of calculation_reading_of get their
+// numbers for empty texts and their points for commas. Its messages
+// (current language) are appended.
 void tidy_design_inputs(design_boxes& boxes, rotor_design_record& design, int ui_language,
                         std::vector<std::string>& messages);
 

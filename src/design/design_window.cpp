@@ -535,7 +535,7 @@ void design_window::tidy_design_inputs()
 
 void design_window::reread_design_inputs() { pellucor::reread_design_inputs(frame_.ctx(), read_boxes()); }
 
-const text_pair* design_window::reread_refusal(reread_form form) const
+std::optional<std::string> design_window::reread_refusal(reread_form form) const
 {
     const design_boxes now = read_boxes();
     return pellucor::reread_refusal(frame_.ctx(), calculated_design(frame_.ctx()), now, now.inches, form);

@@ -133,7 +133,7 @@ public:
     void reread_design_inputs();
     // Why the boxes a re-read takes cannot be read for the calculated
     // design; nullptr when they still stand as it left them.
-    const text_pair* reread_refusal(reread_form form) const;
+    std::optional<std::string> reread_refusal(reread_form form) const;
 
     // Tidies the boxes as Calculate Profiles and the assist do first.
     void tidy_design_inputs();

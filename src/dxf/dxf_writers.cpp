@@ -122,8 +122,9 @@ void write_outer_rotor_dxf(context& ctx, dialogs& dlg, const design_boxes& boxes
     dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
         const bool inches = ctx.app_state.length_units == 2;
         // A box typed since the calculation never meets its design.
-        if (const text_pair* refused = reread_refusal(ctx, &calculated, boxes, inches, reread_form::outer_rotor)) {
-            dlg.message(pick(*refused, ctx.app_state.ui_language));
+        if (const std::optional<std::string> refused =
+                reread_refusal(ctx, &calculated, boxes, inches, reread_form::outer_rotor)) {
+            dlg.message(*refused);
             return;
         }
         const std::optional<design_copy> copy = outer_rotor_copy(calculated, boxes, inches, reread_form::outer_rotor);

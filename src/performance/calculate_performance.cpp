@@ -220,8 +220,9 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
         return refused;
     }
     // A thickness typed since the calculation never meets its design.
-    if (const text_pair* changed = thickness_refusal(ctx, *calculated, controls, ctx.app_state.length_units == 2)) {
-        refused.message = pick(*changed, lang);
+    if (std::optional<std::string> changed =
+            thickness_refusal(ctx, *calculated, controls, ctx.app_state.length_units == 2)) {
+        refused.message = std::move(*changed);
         return refused;
     }
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
@@ -236,9 +237,8 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     }
     const std::int32_t lobes = calculated->design.num_lobes;
     if (lobes < fewest_lobes || lobes > max_num_lobes) {
-        refused.message = pick(ctx.app_state.assist_mode ? perf_texts::lobes_out_of_range_in_assist
-                                                         : perf_texts::lobes_out_of_range,
-                               lang);
+        refused.message =
+            pick(in_mode_words(perf_texts::lobes_out_of_range, perf_texts::lobes_out_of_range_in_assist, ctx), lang);
         return refused;
     }
     try {

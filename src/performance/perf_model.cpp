@@ -14,8 +14,8 @@ double read_rotor_thickness(perf_model& m)
     return t;
 }
 
-const text_pair* thickness_refusal(const context& ctx, const calculated_design_record& calculated,
-                                   const perf_controls& controls, bool inches)
+std::optional<std::string> thickness_refusal(const context& ctx, const calculated_design_record& calculated,
+                                             const perf_controls& controls, bool inches)
 {
     static constexpr design_box read[] = {design_box::thick};
     design_boxes now;

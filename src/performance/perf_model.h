@@ -75,11 +75,11 @@ struct perf_model {
 double read_rotor_thickness(perf_model& m);
 
 // Why the routines cannot read the thickness box for the calculated design:
-// the box or the unit changed since that calculation (the Calculate
-// Profiles message, in the words of the mode on screen); nullptr when they
+// the box or the unit changed since that calculation (the re-read refusal,
+// in the language and the words of the mode on screen); nothing when they
 // can.
-const text_pair* thickness_refusal(const context& ctx, const calculated_design_record& calculated,
-                                   const perf_controls& controls, bool inches);
+std::optional<std::string> thickness_refusal(const context& ctx, const calculated_design_record& calculated,
+                                             const perf_controls& controls, bool inches);
 
 // A stored end angle of 0 stands for 180 (both end boxes of the port read 180).
 inline double port_end_angle(double stored) { return stored == 0 ? 180.0 : stored; }

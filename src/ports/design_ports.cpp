@@ -86,11 +86,11 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
 
     // Ports of one rotor set are never designed on the rotors of another.
     if (session.design_as_calculated) {
-        if (const text_pair* refused = session.design_as_calculated()) {
+        if (std::optional<std::string> refused = session.design_as_calculated()) {
             // Refused before anything is reset: the ports and the results
             // made from them stay as they were.
             r.reset_downstream = false;
-            r.refusal = pick(*refused, ctx.app_state.ui_language);
+            r.refusal = std::move(refused);
             return r;
         }
     }

@@ -19,8 +19,9 @@ struct port_session {
     // the rotor radii; empty: rotor_design is used as it stands.
     std::function<void()> reread_design_inputs;
     // Asked before anything else: why the design window cannot be read
-    // again for the calculated design (nullptr: it can); empty: not asked.
-    std::function<const text_pair*()> design_as_calculated;
+    // again for the calculated design, in the words to show (nothing: it
+    // can); empty: not asked.
+    std::function<std::optional<std::string>()> design_as_calculated;
     // The current date in the short date format, for the co-ordinates file.
     std::string date_text;
     // Fillet radii at which a radius check fired during this click.

@@ -494,53 +494,118 @@ TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
     EXPECT_EQ(desk.opened.size(), 2u);
 }
 
-// Under a comma separator: the lobe count rounds a half to even, lengths
-// read "2,5" as 2.5. A box the writer reads apart from the calculation is
-// refused by its caption before the dialog: the point read as grouping
-// (a decimal as the calculation leaves it, "2.5", reads 25), the outer root
-// read to its comma.
-TEST(legacy_cnc_acad, reads_the_design_boxes_under_the_regional_separator)
+// Under a comma separator the calculation leaves every length with a point:
+// read as it left them, the boxes give the calculated design, and so do the
+// commas typed back (a lobe count "4,5" rounds a half to even). The file is
+// the plain tool-offset writer's, written with the regional separator.
+TEST(legacy_cnc_acad, reads_the_design_boxes_as_the_calculation_left_them_under_a_regional_comma)
 {
     const auto dir = test_folder("cnc_acad");
     typed_rotor four = three;
     four.lobes = 4;
-    four.root = 24;
-    design_boxes b = typed(four);
-    b.numlobes = "4,5";
-    b.ecc = "2,5";
-    b.clearn = "0,1";
-    context ctx = calculated();
+    four.root = 24.5;
+    const design_boxes calculated_boxes = typed(four);
+    ASSERT_EQ(calculated_boxes.ecc, "2.5");
+    ASSERT_EQ(calculated_boxes.outer_root, "24.5");
+    design_boxes commas = calculated_boxes;
+    commas.numlobes = "4,5";
+    commas.ecc = "2,5";
+    commas.clearn = "0,1";
     context plain_ctx = calculated();
-    ctx.app_state.decimal_separator = plain_ctx.app_state.decimal_separator = ',';
+    plain_ctx.app_state.decimal_separator = ',';
     recording_desktop desk;
-    const acad_run r = run_acad(ctx, held(ctx, b), dir / "regional.cnc", desk);
     const legacy_run p = run_legacy(
-        [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, held(plain_ctx, typed(four)), d); },
+        [&](dialogs& d) { return mnucncoutertooloffset_Click(plain_ctx, held(plain_ctx, calculated_boxes), d); },
         dir / "points.cnc");
-    EXPECT_EQ(r.file.status, cnc_write_status::written) << r.file.dlg.last_message();
     ASSERT_EQ(p.lines.size(), 324u * 4 + 2);
-    EXPECT_EQ(r.file.lines, p.lines);
-    EXPECT_NE(r.file.lines[1].find(','), std::string::npos);
+    EXPECT_NE(p.lines[1].find(','), std::string::npos);
+    for (const design_boxes& now : {calculated_boxes, commas}) {
+        SCOPED_TRACE(now.ecc);
+        context ctx = calculated();
+        ctx.app_state.decimal_separator = ',';
+        held(ctx, calculated_boxes);
+        const acad_run r = run_acad(ctx, now, dir / "regional.cnc", desk);
+        EXPECT_EQ(r.file.status, cnc_write_status::written) << r.file.dlg.last_message();
+        EXPECT_TRUE(r.file.dlg.messages.empty()) << r.file.dlg.last_message();
+        EXPECT_EQ(r.file.lines, p.lines);
+        EXPECT_EQ(r.acad->polylines.size(), 1u);
+    }
 
+    // Calculate Profiles itself under the comma, its boxes typed with commas:
+    // the tool path of the boxes it left is the plain writer's of the same.
+    context ctx;
+    ctx.app_state.decimal_separator = ',';
+    set_design(ctx, 5);
+    design_boxes typed_commas = boxes_of(ctx.rotor_design);
+    typed_commas.ecc = "2,5";
+    typed_commas.clearn = "0,1";
+    typed_commas.axial_clear = "0,02";
+    typed_commas.radial_clear = "0,05";
+    const profile_outcome calc = calculate_profiles(ctx, typed_commas, false);
+    ASSERT_TRUE(calc.completed);
+    ASSERT_EQ(calc.boxes.ecc, "2.5");
+    const legacy_run plain = run_legacy(
+        [&](dialogs& d) { return mnucncoutertooloffset_Click(ctx, calc.boxes, d); }, dir / "calculated_plain.cnc");
+    const acad_run r = run_acad(ctx, calc.boxes, dir / "calculated.cnc", desk);
+    EXPECT_EQ(r.file.status, cnc_write_status::written) << r.file.dlg.last_message();
+    EXPECT_TRUE(r.file.dlg.messages.empty()) << r.file.dlg.last_message();
+    EXPECT_FALSE(plain.lines.empty());
+    EXPECT_EQ(r.file.lines, plain.lines);
+}
+
+// A comma the writer reads apart from the calculation: the outer root read
+// to its comma (24 for the 24.5 calculated); under a point separator a
+// length whose comma groups ("2,5" read as 25). Refused by the box's caption
+// and what is wrong, in either language, before the dialog; typed with a
+// point as the words say, the calculated design is written.
+TEST(legacy_cnc_acad, a_comma_read_two_ways_is_refused_by_its_caption)
+{
+    const auto dir = test_folder("cnc_acad");
+    typed_rotor four = three;
+    four.lobes = 4;
+    four.root = 24.5;
+    const design_boxes calculated_boxes = typed(four);
+    const text_pair root{"The box Outer Rotor Root Radius holds a number whose comma is read in two ways. Type the "
+                         "number with a point in place of the comma and press Calculate Profiles.",
+                         "Das Feld Außenrotor Fußradius enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. "
+                         "Geben Sie die Zahl mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie "
+                         "Profile."};
+    const text_pair ecc{"The box Eccentricity holds a number whose comma is read in two ways. Type the number with "
+                        "a point in place of the comma and press Calculate Profiles.",
+                        "Das Feld Exzentrizität enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben "
+                        "Sie die Zahl mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie Profile."};
     const struct {
+        const char* name;
+        char separator;
         design_box box;
-        const char* text;
-        const char* caption;
-    } apart[] = {{design_box::ecc, "2.5", "Eccentricity"},
-                 {design_box::radouter, "0.9,0", "Radius Outer Lobes"},
-                 {design_box::outer_root, "24,5", "Outer Rotor Root Radius"}};
-    for (const auto& a : apart) {
-        SCOPED_TRACE(a.text);
-        design_boxes typed_apart = b;
-        box_text(typed_apart, a.box) = a.text;
-        const acad_run refused = run_acad(ctx, held(ctx, typed_apart), dir / "apart.cnc", desk);
-        EXPECT_EQ(refused.file.status, cnc_write_status::failed);
-        EXPECT_EQ(refused.file.dlg.texts(),
-                  std::vector<std::string>{"The box " + std::string(a.caption) +
-                                           " holds more than one number. Type one number and press Calculate "
-                                           "Profiles."});
-        EXPECT_TRUE(refused.file.dlg.save_requests.empty());
-        EXPECT_TRUE(refused.acad->journal().empty());
+        const char* typed;
+        const text_pair& said;
+    } rows[] = {
+        {"the outer root under a comma", ',', design_box::outer_root, "24,5", root},
+        {"the outer root under a point", '.', design_box::outer_root, "24,5", root},
+        {"a length under a point", '.', design_box::ecc, "2,5", ecc},
+    };
+    recording_desktop desk;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int language : {1, 2}) {
+            context ctx = calculated();
+            ctx.app_state.decimal_separator = row.separator;
+            ctx.app_state.ui_language = static_cast<std::int16_t>(language);
+            held(ctx, calculated_boxes);
+            design_boxes now = calculated_boxes;
+            box_text(now, row.box) = row.typed;
+            const acad_run refused = run_acad(ctx, now, dir / "apart.cnc", desk);
+            EXPECT_EQ(refused.file.status, cnc_write_status::failed);
+            EXPECT_EQ(refused.file.dlg.texts(), std::vector<std::string>{pick(row.said, language)});
+            EXPECT_TRUE(refused.file.dlg.save_requests.empty());
+            EXPECT_TRUE(refused.acad->journal().empty());
+            // With a point for the comma: the design calculated.
+            box_text(now, row.box) = commas_to_points(row.typed);
+            const acad_run written = run_acad(ctx, now, dir / "pointed.cnc", desk);
+            EXPECT_EQ(written.file.status, cnc_write_status::written) << written.file.dlg.last_message();
+            EXPECT_TRUE(written.file.dlg.messages.empty()) << written.file.dlg.last_message();
+        }
     }
 }
 

@@ -325,15 +325,17 @@ TEST(calculate_profiles, a_reread_of_no_box_is_not_refused_for_the_unit)
     ASSERT_TRUE(calculate_profiles(w.ctx, w.boxes, false).completed);
     const calculated_design_record& c = *calculated_design(w.ctx);
     const design_box thickness[] = {design_box::thick};
-    EXPECT_EQ(reread_refusal(&c, c.boxes, false, reread_list{thickness}), nullptr);
-    EXPECT_EQ(reread_refusal(&c, c.boxes, true, reread_list{thickness}), &output_texts::unit_changed);
-    EXPECT_EQ(reread_refusal(&c, c.boxes, true, reread_list{}), nullptr);
-    EXPECT_EQ(reread_refusal(nullptr, c.boxes, false, reread_list{}), &output_texts::profiles_not_calculated);
+    const context english;
+    EXPECT_EQ(reread_refusal(english, &c, c.boxes, false, reread_list{thickness}), std::nullopt);
+    EXPECT_EQ(reread_refusal(english, &c, c.boxes, true, reread_list{thickness}), output_texts::unit_changed.en);
+    EXPECT_EQ(reread_refusal(english, &c, c.boxes, true, reread_list{}), std::nullopt);
+    EXPECT_EQ(reread_refusal(english, nullptr, c.boxes, false, reread_list{}),
+              output_texts::profiles_not_calculated.en);
 }
 
-// A box counts as typed only when the number its re-read takes from it
-// changed: each way of reading against the texts a calculation left (e 3.5,
-// lobes 7, the outer root 30.5).
+// A box counts as typed only when the number its re-read takes from it is
+// not the one the calculation took: each way of reading against the texts a
+// calculation left (e 3.5, lobes 7, the outer root 30.5).
 TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
 {
     calculated_design_record c;
@@ -358,12 +360,14 @@ TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
         {"another number", commas, "3.3", false}, {"the sign turned", commas, "-3.5", false},
         {"a blank inside, read to it", commas, "3 .5", false},
         {"a blank inside, skipped", skipped, "3 .5", true},
-        // The calculated "3.5" reads as 35 under a regional comma: the
-        // comma retyped is another number there.
-        {"regional comma", regional_comma, "3,5", false},
-        {"regional comma, the point read as grouping", regional_comma, "35", true},
+        // Under a regional comma a point is a decimal point too: the
+        // calculated "3.5" is 3.5 there, as the comma typed since.
+        {"regional comma", regional_comma, "3,5", true},
+        {"regional comma, the point as the calculation left it", regional_comma, "3.5", true},
+        {"regional comma, the point no grouping", regional_comma, "35", false},
         {"regional point", regional_point, "3.5", true},
-        {"no regional number", regional_point, "3.5x", false},
+        // The calculation takes 3.5 from it: the re-read tells its own failure.
+        {"no regional number", regional_point, "3.5x", true},
         {"lobes as a decimal", lobes32, "7.0", true},
         {"lobes rounded to the same", lobes32, "7.4", true},
         {"lobes 1", lobes32, "1", false},        {"lobes 3", lobes32, "3", false},
@@ -377,10 +381,12 @@ TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
         design_boxes now = c.boxes;
         box_text(now, r.read.boxes.front()) = r.typed;
         EXPECT_EQ(boxes_as_calculated(c, now, false, r.read), r.same);
-        EXPECT_EQ(reread_refusal(&c, now, false, r.read), r.same ? nullptr : &output_texts::design_changed);
+        const context english;
+        EXPECT_EQ(reread_refusal(english, &c, now, false, r.read),
+                  r.same ? std::nullopt : std::optional<std::string>(output_texts::design_changed.en));
         // The unit alone switched has its own message; a number changed too, the design's.
-        EXPECT_EQ(reread_refusal(&c, now, true, r.read),
-                  r.same ? &output_texts::unit_changed : &output_texts::design_changed);
+        EXPECT_EQ(reread_refusal(english, &c, now, true, r.read),
+                  r.same ? output_texts::unit_changed.en : output_texts::design_changed.en);
     }
     // The older AutoCAD tool path reads the outer root by its leading number:
     // a comma ends it.
@@ -397,8 +403,10 @@ TEST(calculate_profiles, a_reread_compares_the_numbers_it_takes)
 namespace pellucor::test {
 
 // A re-read that would take another number from a box than the calculation
-// took (its leading number) names the box; typed since as one other number,
-// the box is a changed design; a text the re-read fails on is left to it.
+// took names the box and what is wrong in it: two numbers, or a comma the two
+// read apart; typed since as one other number, the box is a changed design;
+// a text the re-read fails on is left to it. The number the calculation took
+// is the baseline, whatever text it took it from.
 TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_named)
 {
     const context english;
@@ -407,9 +415,19 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
     const reread_list skipped{thick, box_reading::blanks_skipped, 16}, commas{thick},
         skipped_ecc{ecc, box_reading::blanks_skipped, 16}, regional_comma{ecc, box_reading::regional, 32, ','},
         regional_point{ecc, box_reading::regional, 32, '.'}, regional_root{root, box_reading::regional, 32, '.'},
-        regional_lobes{lobes, box_reading::regional, 32, ','};
-    const std::string thickness = "The box Rotor Thickness holds more than one number. Type one number and press "
-                                  "Calculate Profiles.";
+        regional_lobes{lobes, box_reading::regional, 32, ','},
+        regional_point_lobes{lobes, box_reading::regional, 32, '.'}, lobes_commas{lobes},
+        skipped_lobes{lobes, box_reading::blanks_skipped, 16};
+    const auto two_numbers = [](const char* caption) {
+        return "The box " + std::string(caption) +
+               " holds more than one number. Type one number and press Calculate Profiles.";
+    };
+    const auto comma = [](const char* caption) {
+        return "The box " + std::string(caption) +
+               " holds a number whose comma is read in two ways. Type the number with a point in place of the "
+               "comma and press Calculate Profiles.";
+    };
+    const std::string thickness = two_numbers("Rotor Thickness");
     const std::string changed = output_texts::design_changed.en, unit = output_texts::unit_changed.en;
     const struct {
         const char* name;
@@ -421,22 +439,34 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
         {"calculated with a blank inside", skipped, "1 0", "1 0", false, thickness},
         {"the unit switched too", skipped, "1 0", "1 0", true, thickness},
         {"retyped as the number the re-read took", skipped, "1 0", "10", false, changed},
-        {"retyped as the number calculated", skipped, "1 0", "1", false, changed},
+        // The calculation took 1 from "1 0": typed back, it is that number.
+        {"retyped as the number calculated", skipped, "1 0", "1", false, ""},
+        {"retyped with a decimal", skipped, "1 0", "1.0", false, ""},
+        {"retyped with a zero before", skipped, "1 0", "01", false, ""},
+        {"retyped as calculated, the unit switched", skipped, "1 0", "1", true, unit},
         {"a blank typed since, read as calculated", skipped, "10", "1 0", false, ""},
         {"one number, the unit switched", skipped, "10", "10", true, unit},
         {"read to the blank as calculated", commas, "1 0", "1 0", false, ""},
         {"a comma read as the calculation reads it", skipped, "1,5", "1,5", false, ""},
-        {"the eccentricity", skipped_ecc, "3 .5", "3 .5", false,
-         "The box Eccentricity holds more than one number. Type one number and press Calculate Profiles."},
-        {"a point read as grouping", regional_comma, "3.5", "3.5", false,
-         "The box Eccentricity holds more than one number. Type one number and press Calculate Profiles."},
+        {"the eccentricity", skipped_ecc, "3 .5", "3 .5", false, two_numbers("Eccentricity")},
+        // Under a regional comma a point is the decimal point the calculation
+        // leaves; under a regional point a comma groups.
+        {"a point as the calculation leaves it", regional_comma, "3.5", "3.5", false, ""},
+        {"a regional comma", regional_comma, "3.5", "3,5", false, ""},
         {"a regional point", regional_point, "3.5", "3.5", false, ""},
+        {"a comma grouping under a regional point", regional_point, "0.5", "0,5", false, comma("Eccentricity")},
         {"no regional number", regional_comma, "3 .5", "3 .5", false, ""},
         {"the outer root, blanks skipped", regional_root, "30 .5", "30 .5", false,
-         "The box Outer Rotor Root Radius holds more than one number. Type one number and press Calculate "
-         "Profiles."},
-        {"the lobes, a point read as grouping", regional_lobes, "7.0", "7.0", false,
-         "The box No. Outer Lobes holds more than one number. Type one number and press Calculate Profiles."},
+         two_numbers("Outer Rotor Root Radius")},
+        {"the outer root to its comma", regional_root, "30.5", "30,5", false, comma("Outer Rotor Root Radius")},
+        {"the lobes with a point", regional_lobes, "7.0", "7.0", false, ""},
+        {"the lobes, a comma grouping", regional_point_lobes, "7", "7,5", false, comma("No. Outer Lobes")},
+        // The calculation reads the lobes to the comma (7), a re-read that
+        // reads commas as points 7.5 and rounds it to 8.
+        {"the lobes, a comma as a point", lobes_commas, "7", "7,5", false, comma("No. Outer Lobes")},
+        {"the lobes, a comma as a point, blanks skipped", skipped_lobes, "7", "7,5", false, comma("No. Outer Lobes")},
+        {"the lobes, a comma rounded alike", lobes_commas, "7", "7,0", false, ""},
+        {"the lobes, a blank inside", skipped_lobes, "7", "7 .5", false, two_numbers("No. Outer Lobes")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -444,25 +474,42 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
         box_text(c.boxes, r.read.boxes.front()) = r.calculated;
         design_boxes now = c.boxes;
         box_text(now, r.read.boxes.front()) = r.typed;
-        EXPECT_EQ(reread_refusal_text(english, c, now, r.inches, r.read).value_or(""), r.message);
+        EXPECT_EQ(reread_refusal(english, &c, now, r.inches, r.read).value_or(""), r.message);
+        EXPECT_EQ(boxes_as_calculated(c, now, r.inches, r.read), r.message.empty());
     }
     calculated_design_record c;
     c.boxes.thick = "1 0";
     context german;
     german.app_state.ui_language = 2;
-    EXPECT_EQ(reread_refusal_text(german, c, c.boxes, false, skipped),
+    EXPECT_EQ(reread_refusal(german, &c, c.boxes, false, skipped),
               "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie "
               "Kalkulieren Sie Profile.");
-    EXPECT_EQ(reread_refusal_text(english, c, c.boxes, false, reread_list{}), std::nullopt);
+    EXPECT_EQ(reread_refusal(english, &c, c.boxes, false, reread_list{}), std::nullopt);
+    calculated_design_record seven;
+    seven.boxes.numlobes = "7";
+    design_boxes seven_comma = seven.boxes;
+    seven_comma.numlobes = "7,5";
+    EXPECT_EQ(reread_refusal(german, &seven, seven_comma, false, lobes_commas),
+              "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die "
+              "Zahl mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie Profile.");
     // In assist mode, where Calculate Profiles is greyed, the way to it.
     german.app_state.assist_mode = true;
-    EXPECT_EQ(reread_refusal_text(german, c, c.boxes, false, skipped),
+    EXPECT_EQ(reread_refusal(german, &c, c.boxes, false, skipped),
               "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, "
               "um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile.");
+    EXPECT_EQ(reread_refusal(german, &seven, seven_comma, false, lobes_commas),
+              "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die "
+              "Zahl mit einem Punkt statt des Kommas ein. Klicken Sie auf Assist ON, um den Assistenten "
+              "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile.");
+    context assisted;
+    assisted.app_state.assist_mode = true;
+    EXPECT_EQ(reread_refusal(assisted, &seven, seven_comma, false, lobes_commas),
+              "The box No. Outer Lobes holds a number whose comma is read in two ways. Type the number with a point "
+              "in place of the comma. Click Assist ON to switch the assist off, then press Calculate Profiles.");
     c.boxes.thick = "10";
     design_boxes now = c.boxes;
     now.thick = "12";
-    EXPECT_EQ(reread_refusal_text(german, c, now, false, skipped), output_texts::design_changed_in_assist.de);
+    EXPECT_EQ(reread_refusal(german, &c, now, false, skipped), output_texts::design_changed_in_assist.de);
 }
 
 // The outer rotor's re-read takes the shaft, the maximum diameter and the
@@ -477,10 +524,12 @@ TEST(calculate_profiles, the_outer_rotor_rereads_three_boxes_only_in_inches)
             SCOPED_TRACE(box_name(b));
             design_boxes now = c.boxes;
             box_text(now, b) = "12";
-            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::outer_rotor),
-                      inches ? &output_texts::design_changed : nullptr);
+            const context english;
+            EXPECT_EQ(reread_refusal(english, &c, now, inches, reread_form::outer_rotor),
+                      inches ? std::optional<std::string>(output_texts::design_changed.en) : std::nullopt);
             // Design Ports reads them in either unit.
-            EXPECT_EQ(reread_refusal(&c, now, inches, reread_form::design_ports), &output_texts::design_changed);
+            EXPECT_EQ(reread_refusal(english, &c, now, inches, reread_form::design_ports),
+                      output_texts::design_changed.en);
         }
     }
 }

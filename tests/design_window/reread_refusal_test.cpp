@@ -569,3 +569,166 @@ TEST_F(reread_refusal_test, in_assist_mode_the_refusals_say_how_to_reach_calcula
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// The thickness calculated from "1", then "1 0" typed and Zoom All: the
+// calculation reads 1, the same design. The builders that skip blanks (the
+// AutoCAD and CATIA outer rotor, the older X/Y file) would read 10: each
+// refuses the box by its caption, in either language and in assist mode.
+// Typed back as the number the calculation took ("1", "1.0", "01"), each
+// makes what it made before Zoom All.
+TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_built)
+{
+    type_n7();
+    type(form->thick, "1");
+    press(form->Calc);
+    ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+    dlg.messages.clear();
+    const std::uint64_t serial = calculated_design(ctx)->serial;
+
+    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+        {"AutoCAD outer rotor",
+         [this] {
+             ctx.app_state.cad_package = "acad";
+             const std::vector<cad::handle> before = frame->autocad().drawing().solids();
+             frame->mnumodelouter->trigger();
+             return added_solids(frame->autocad().drawing(), before);
+         }},
+        {"CATIA outer rotor",
+         [this]() -> std::optional<std::string> {
+             ctx.app_state.cad_package = "CAT";
+             const std::size_t opened = desk.opened.size();
+             frame->mnumodelouter->trigger();
+             if (desk.opened.size() == opened)
+                 return std::nullopt;
+             return comparable_step_text(file_bytes(desk.opened.back()));
+         }},
+        {"older outer X/Y file",
+         [this] {
+             const auto p = file("legacy.cnc");
+             std::filesystem::remove(p);
+             dlg.save_paths = {p.string()};
+             mnucncxyouter_Click(ctx, form->read_boxes(), dlg);
+             dlg.save_paths.clear();
+             return written(p);
+         }},
+    };
+    std::map<std::string, std::string> made;
+    for (const auto& [name, run] : outputs) {
+        SCOPED_TRACE(name);
+        dlg.messages.clear();
+        const std::optional<std::string> m = run();
+        ASSERT_TRUE(m) << dlg.last_message();
+        made[name] = *m;
+    }
+
+    type(form->thick, "1 0");
+    press(view->zoom_all_command);
+    ASSERT_EQ(calculated_design(ctx)->serial, serial) << dlg.last_message();
+    ASSERT_EQ(calculated_design(ctx)->boxes.thick, "1 0");
+    const std::string refused[] = {
+        "The box Rotor Thickness holds more than one number. Type one number and press Calculate Profiles.",
+        "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
+        "Profile.",
+        "The box Rotor Thickness holds more than one number. Type one number. Click Assist ON to switch the assist "
+        "off, then press Calculate Profiles."};
+    auto each_refuses = [&](const std::string& words) {
+        for (const auto& [name, run] : outputs) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            dlg.save_requests.clear();
+            EXPECT_FALSE(run());
+            EXPECT_EQ(texts(), std::vector<std::string>{words});
+            EXPECT_TRUE(dlg.save_requests.empty());
+        }
+    };
+    each_refuses(refused[0]);
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    each_refuses(refused[1]);
+    QTest::mouseClick(form->Image1, Qt::LeftButton);
+    press(form->Des_assist_check);
+    ASSERT_TRUE(ctx.app_state.assist_mode);
+    each_refuses(refused[2]);
+    press(form->Des_assist_check);
+    ASSERT_FALSE(ctx.app_state.assist_mode);
+
+    for (const char* back : {"1", "1.0", "01"}) {
+        SCOPED_TRACE(back);
+        type(form->thick, back);
+        for (const auto& [name, run] : outputs) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            EXPECT_EQ(run(), made[name]);
+            EXPECT_TRUE(texts().empty()) << dlg.last_message();
+        }
+    }
+    EXPECT_EQ(calculated_design(ctx)->serial, serial);
+}
+
+// The lobes calculated as 7, then "7,5" typed: the calculation reads 7 (the
+// comma ends the number), the re-reads read the comma as a point, 7.5, and
+// round it to 8. Each says the comma is read two ways, in either language
+// and in assist mode; typed with a point as the words say, the number is
+// another (the design's message), and Calculate Profiles makes 8 lobes that
+// every re-read takes.
+TEST_F(reread_refusal_test, a_comma_read_two_ways_in_the_lobes_is_told_as_such)
+{
+    designed();
+    ASSERT_EQ(form->numlobes->text(), "7");
+    dlg.messages.clear();
+    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+        {"Design Ports", [this] { return design_ports_file(); }},
+        {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
+        {"AutoCAD outer rotor",
+         [this] {
+             ctx.app_state.cad_package = "acad";
+             const std::vector<cad::handle> before = frame->autocad().drawing().solids();
+             frame->mnumodelouter->trigger();
+             return added_solids(frame->autocad().drawing(), before);
+         }},
+    };
+    type(form->numlobes, "7,5");
+    const std::string said[] = {
+        "The box No. Outer Lobes holds a number whose comma is read in two ways. Type the number with a point in "
+        "place of the comma and press Calculate Profiles.",
+        "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl "
+        "mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie Profile.",
+        "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl "
+        "mit einem Punkt statt des Kommas ein. Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und "
+        "drücken Sie dann Kalkulieren Sie Profile."};
+    auto each_says = [&](const std::string& words) {
+        for (const auto& [name, run] : outputs) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            dlg.save_requests.clear();
+            const std::string state = program_state();
+            EXPECT_FALSE(run());
+            EXPECT_EQ(texts(), std::vector<std::string>{words});
+            EXPECT_TRUE(dlg.save_requests.empty());
+            EXPECT_TRUE(program_state() == state);
+        }
+    };
+    each_says(said[0]);
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    each_says(said[1]);
+    press(form->Des_assist_check);
+    each_says(said[2]);
+    press(form->Des_assist_check);
+    QTest::mouseClick(form->Image1, Qt::LeftButton);
+
+    // As the words say: a point for the comma, then Calculate Profiles.
+    type(form->numlobes, "7.5");
+    each_says(output_texts::design_changed.en);
+    press(form->Calc);
+    ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+    ASSERT_EQ(calculated_design(ctx)->design.num_lobes, 8);
+    for (const auto& [name, run] : outputs) {
+        SCOPED_TRACE(name);
+        dlg.messages.clear();
+        EXPECT_TRUE(run()) << dlg.last_message();
+        EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    }
+}
+
+} // namespace pellucor::test

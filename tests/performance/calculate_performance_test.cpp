@@ -562,6 +562,10 @@ TEST(calculate_performance, refuses_a_lobe_count_outside_3_to_30)
                 EXPECT_EQ(r.message, pick(perf_texts::lobes_out_of_range, language));
                 EXPECT_EQ(ctx.perf_inputs.speeds[5], 0);
                 EXPECT_EQ(ctx.perf_results.design_serial, 0u);
+                // In assist mode, the way to Calculate Profiles.
+                ctx.app_state.assist_mode = true;
+                EXPECT_EQ(calculate_performance(ctx, oil_controls()).message,
+                          pick(perf_texts::lobes_out_of_range_in_assist, language));
             } else {
                 EXPECT_EQ(ctx.perf_results.design_serial, odd->serial);
             }

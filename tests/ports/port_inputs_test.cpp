@@ -256,7 +256,11 @@ TEST(run_port_routines, the_ports_belong_to_the_design_they_were_designed_for)
         port_boxes typed = boxes;
         box_text(typed, r.box) = r.text;
         port_session asked;
-        asked.design_as_calculated = [&r] { return r.design_window; };
+        asked.design_as_calculated = [&r]() -> std::optional<std::string> {
+            if (!r.design_window)
+                return std::nullopt;
+            return r.design_window->en;
+        };
         const design_ports_outcome out = run_port_routines(ctx, typed, asked, true);
         ASSERT_TRUE(out.refusal);
         if (r.design_window) {
