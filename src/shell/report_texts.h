@@ -111,13 +111,13 @@ inline constexpr text_pair outlet_angles_changed_options_pending{
 inline constexpr text_pair performance_boxes_changed{
     "Performance results left out: the performance boxes have changed since Calculate Performance. Type them "
     "back, or press Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Leistungsfelder wurden seit Kalkulieren Sie Leistung geändert. Geben "
-    "Sie sie wieder ein, oder drücken Sie Kalkulieren Sie Leistung."};
+    "Leistungsergebnisse ausgelassen: die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
+    "geändert. Geben Sie sie wieder ein, oder drücken Sie Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair performance_boxes_changed_options_pending{
     "Performance results left out: the performance boxes have changed since Calculate Performance. Type them "
     "back, or press Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Leistungsfelder wurden seit Kalkulieren Sie Leistung geändert. Geben "
-    "Sie sie wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+    "Leistungsergebnisse ausgelassen: die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
+    "geändert. Geben Sie sie wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 } // namespace pellucor::report_texts
