@@ -118,8 +118,8 @@ report_inputs gather_report_inputs(main_frame& frame)
     std::copy(perf_labels.begin(), perf_labels.end(), in.perf_labels);
     std::copy(perf_values.begin(), perf_values.end(), in.perf_values);
 
-    // Touched, so opened, as the report prints what it shows. Its captions
-    // are lost when it closes: the values come from the grid's numbers.
+    // The report touches the results window, which opens it. Its captions
+    // go when it closes: the values come from the numbers kept with the grid.
     frame.perf_res();
     const report_results results = check_report_results(ctx, {d, pd.read_boxes(), pd.ticked_options(), pf.boxes()});
     if (results.printed)
