@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,15 @@ struct perf_results_record {
     std::string outlet_start_inner, outlet_end_inner;
 
     double tip_radius = 0; // mm
+
+    // What the results window shows of the grid, kept as numbers so that
+    // the report writes it in its own language whatever became of the
+    // window: the two cavitation speed limits (none: no real value), rpm,
+    // and the tightest concave radius of the inner rotor (none: no concave
+    // contact), mm. The side load is side_load_max at the grid's last point
+    // with its angle, the ripple ripple_percent.
+    std::optional<double> tip_speed_limit, port_speed_limit;
+    std::optional<double> cutter_radius;
 
     // Sliding velocity at the lobe contact (s 0..5, angle 1..360), mm/s.
     std::array<std::array<double, perf_angle_last + 1>, perf_points_last + 1> sliding_velocity{};

@@ -7,8 +7,10 @@
 #include "core/number_text.h"
 #include "core/output_texts.h"
 #include "design/rotor_geometry.h"
+#include "performance/lobe_contact.h"
 #include "performance/perf_routines.h"
 #include "performance/perf_texts.h"
+#include "performance/ripple.h"
 
 namespace pellucor {
 
@@ -17,31 +19,63 @@ constexpr double pi = 3.1415927;
 // Calculate Profiles makes no design of fewer lobes.
 constexpr std::int32_t fewest_lobes = 3;
 
-// The texts of the highest speed free of cavitation and what limits it;
-// unset when the two limits are equal.
+// The highest speeds free of cavitation, kept with the grid, and their
+// texts; none when a limit has no real value.
 void show_cavitation_limit(perf_model& m, double vapour_pressure)
 {
-    const int language = m.app.ui_language;
+    m.out.tip_speed_limit.reset();
+    m.out.port_speed_limit.reset();
     try {
         const cavitation_speeds c = cavitation_limits(m, vapour_pressure);
-        auto speed_text = [&](double n) {
-            return joined_number_text(checked(std::floor(n)), m.app.decimal_separator) + perf_texts::rpm_suffix;
-        };
-        if (c.tip_speed_limit < c.port_speed_limit) {
-            m.texts.max_speed = speed_text(c.tip_speed_limit);
-            m.texts.limit_label = pick(perf_texts::tip_limited, language);
-        } else if (c.tip_speed_limit > c.port_speed_limit) {
-            m.texts.max_speed = speed_text(c.port_speed_limit);
-            m.texts.limit_label = pick(perf_texts::port_limited, language);
-        }
+        // Kept only as real numbers, both or neither.
+        const double tip = checked(c.tip_speed_limit), port = checked(c.port_speed_limit);
+        m.out.tip_speed_limit = tip;
+        m.out.port_speed_limit = port;
     } catch (const calc_error&) {
         // No speed rather than one of an earlier design.
         m.invalid_points = true;
-        m.texts.max_speed = "";
-        m.texts.limit_label = pick(perf_texts::limit_caption, language);
     }
+    cavitation_texts(m.out, m.app.ui_language, m.app.decimal_separator, m.texts);
 }
 } // namespace
+
+std::string speed_caption(double rpm, char decimal_separator)
+{
+    return joined_number_text(std::floor(rpm), decimal_separator) + perf_texts::rpm_suffix;
+}
+
+void cavitation_texts(const perf_results_record& r, int ui_language, char decimal_separator, perf_result_texts& t)
+{
+    if (!r.tip_speed_limit || !r.port_speed_limit) {
+        t.max_speed = "";
+        t.limit_label = pick(perf_texts::limit_caption, ui_language);
+        return;
+    }
+    const double tip = *r.tip_speed_limit, port = *r.port_speed_limit;
+    if (tip < port) {
+        t.max_speed = speed_caption(tip, decimal_separator);
+        t.limit_label = pick(perf_texts::tip_limited, ui_language);
+    } else if (tip > port) {
+        t.max_speed = speed_caption(port, decimal_separator);
+        t.limit_label = pick(perf_texts::port_limited, ui_language);
+    }
+}
+
+perf_result_texts grid_result_texts(const perf_results_record& r, bool inch_mode, int ui_language,
+                                    char decimal_separator)
+{
+    perf_result_texts t;
+    cavitation_texts(r, ui_language, decimal_separator, t);
+    const contact_stress_captions c =
+        contact_stress_labels(r.cutter_radius, r.side_load_max[perf_points_last][perf_points_last],
+                              r.side_load_max_angle[perf_points_last][perf_points_last], inch_mode, ui_language,
+                              decimal_separator);
+    t.max_cutter_inner = c.max_cutter_inner;
+    t.max_shaft_side_load = c.max_shaft_side_load;
+    t.side_load_direction = c.side_load_direction;
+    t.ripple_label = ripple_caption(r.ripple_percent, ui_language, decimal_separator);
+    return t;
+}
 
 cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure)
 {

@@ -74,6 +74,17 @@ struct cavitation_speeds {
 };
 cavitation_speeds cavitation_limits(const perf_model& m, double vapour_pressure);
 
+// The speed caption of the results window: whole rpm.
+std::string speed_caption(double rpm, char decimal_separator);
+// The speed caption and what limits it from the two limits kept with the
+// grid: unset when the two are equal, an empty speed and the limit label as
+// loaded when they have no value.
+void cavitation_texts(const perf_results_record& r, int ui_language, char decimal_separator, perf_result_texts& t);
+// Every caption the calculation gives the results window, from the numbers
+// kept with the grid, in `ui_language`: the window's texts of that grid.
+perf_result_texts grid_result_texts(const perf_results_record& r, bool inch_mode, int ui_language,
+                                    char decimal_separator);
+
 // One Calculate Performance on the controls as they stand (their boxes as
 // typed), made from the calculated design and the ports designed for it:
 // without them, with the thickness box or the unit changed since the

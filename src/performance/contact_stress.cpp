@@ -182,8 +182,9 @@ void calc_contact_stress(perf_model& m)
         }
     }
 
+    out.cutter_radius = cutter;
     const contact_stress_captions captions =
-        contact_stress_labels(cutter, out.side_load_max[perf_points_last][perf_points_last],
+        contact_stress_labels(out.cutter_radius, out.side_load_max[perf_points_last][perf_points_last],
                               out.side_load_max_angle[perf_points_last][perf_points_last], m.inch_mode(),
                               m.app.ui_language, m.app.decimal_separator);
     m.texts.max_cutter_inner = captions.max_cutter_inner;

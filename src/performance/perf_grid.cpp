@@ -16,18 +16,22 @@ const calculated_design_record* grid_design(const context& ctx)
     return calculated;
 }
 
+bool grid_of_designed_ports(const context& ctx)
+{
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    // Ports designed again to the same outline leave the grid theirs.
+    const std::shared_ptr<const port_design_record>& grid_ports = ctx.perf_results.ports;
+    return grid_design(ctx) && ports && grid_ports && (grid_ports == ports || *grid_ports == *ports);
+}
+
 const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
 {
     if (!calculated_design(ctx))
         return &profiles_refusal(ctx);
     // Without ports Calculate Performance is greyed until Design Ports.
-    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
-    if (!ports)
+    if (!designed_ports(ctx))
         return &output_texts::ports_not_designed;
-    // Ports designed again to the same outline leave the grid theirs.
-    const std::shared_ptr<const port_design_record>& grid_ports = ctx.perf_results.ports;
-    const bool of_ports = grid_ports && (grid_ports == ports || *grid_ports == *ports);
-    if (grid_design(ctx) && of_ports && ctx.perf_results.options == ticked)
+    if (grid_of_designed_ports(ctx) && ctx.perf_results.options == ticked)
         return nullptr;
     // Calculate Performance cannot be pressed until the ports are designed
     // again: name the button that can.
@@ -36,15 +40,22 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
     return &output_texts::performance_not_calculated;
 }
 
-bool grid_inputs_typed(const perf_results_record& grid, const perf_boxes& typed,
-                       const std::string& outlet_start_inner, const std::string& outlet_end_inner)
+namespace {
+std::optional<double> read_box(const std::string& text) { return box_to_number(text); }
+} // namespace
+
+bool grid_boxes_typed(const perf_results_record& grid, const perf_boxes& typed)
 {
-    const auto read = [](const std::string& text) -> std::optional<double> { return box_to_number(text); };
     return boxes_read_alike(std::span<const perf_box>(all_perf_boxes), grid.boxes, typed,
-                            [&](perf_box, const std::string& text) { return read(text); }) &&
-           same_box_number(read(grid.outlet_start_inner), read(outlet_start_inner), grid.outlet_start_inner,
+                            [](perf_box, const std::string& text) { return read_box(text); });
+}
+
+bool grid_outlet_angles_typed(const perf_results_record& grid, const std::string& outlet_start_inner,
+                              const std::string& outlet_end_inner)
+{
+    return same_box_number(read_box(grid.outlet_start_inner), read_box(outlet_start_inner), grid.outlet_start_inner,
                            outlet_start_inner) &&
-           same_box_number(read(grid.outlet_end_inner), read(outlet_end_inner), grid.outlet_end_inner,
+           same_box_number(read_box(grid.outlet_end_inner), read_box(outlet_end_inner), grid.outlet_end_inner,
                            outlet_end_inner);
 }
 

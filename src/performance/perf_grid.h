@@ -15,6 +15,11 @@ namespace pellucor {
 // no calculated design or the grid is of another design, or of none.
 const calculated_design_record* grid_design(const context& ctx);
 
+// Whether the grid is of the calculated design and of the ports designed
+// for it (ports designed again to the same outline count), whatever the
+// port options.
+bool grid_of_designed_ports(const context& ctx);
+
 // Why no result can be made from the grid with the port options `ticked`
 // (as the port design window shows them): no calculated design (the
 // profiles message), no ports designed for the design (the ports message),
@@ -24,10 +29,11 @@ const calculated_design_record* grid_design(const context& ctx);
 // that can be pressed then. nullptr when a result can be made.
 const text_pair* grid_refusal(const context& ctx, const port_options& ticked);
 
-// Whether the performance window's boxes `typed` and the two outlet angle
-// boxes the side load reads give, as the calculation reads them, the
-// numbers the grid was computed from.
-bool grid_inputs_typed(const perf_results_record& grid, const perf_boxes& typed,
-                       const std::string& outlet_start_inner, const std::string& outlet_end_inner);
+// Whether the performance window's boxes `typed` give, as the calculation
+// reads them, the numbers the grid was computed from.
+bool grid_boxes_typed(const perf_results_record& grid, const perf_boxes& typed);
+// The same for the two outlet angle boxes the side load reads.
+bool grid_outlet_angles_typed(const perf_results_record& grid, const std::string& outlet_start_inner,
+                              const std::string& outlet_end_inner);
 
 } // namespace pellucor

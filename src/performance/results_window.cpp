@@ -104,14 +104,6 @@ void results_window::on_load()
     }
 }
 
-results_texts loaded_results_texts(int ui_language)
-{
-    results_texts t;
-    t.limit_label = pick(T::limit_caption, ui_language);
-    t.ripple_label = pick(T::ripple_caption, ui_language);
-    return t;
-}
-
 results_texts results_window::texts() const
 {
     auto t = [](const QLabel* l) { return l->text().toStdString(); };

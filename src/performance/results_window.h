@@ -10,15 +10,11 @@ namespace pellucor {
 class main_frame;
 struct perf_result_texts;
 
-// The captions of the results window as they stand (the printed report).
+// The captions of the results window as they stand.
 struct results_texts {
     std::string max_cutter_inner, max_speed, limit_label, max_shaft_side_load, side_load_direction,
         ripple_label;
 };
-
-// What a freshly loaded window shows in that language: no values, and the
-// speed limit and ripple lines as designed.
-results_texts loaded_results_texts(int ui_language);
 
 // perf_res: its captions are its results; closing it loses them.
 class results_window : public QWidget {

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -117,33 +118,39 @@ report_inputs gather_report_inputs(main_frame& frame)
     std::copy(perf_labels.begin(), perf_labels.end(), in.perf_labels);
     std::copy(perf_values.begin(), perf_values.end(), in.perf_values);
 
-    // Read, so opened, whatever the report prints of it.
-    const results_texts shown = frame.perf_res().texts();
-    const bool of_screen = results_of_screen(ctx, {d, pd.read_boxes(), pd.ticked_options(), pf.boxes()});
-    // Results of other inputs than those on screen print as before any
-    // calculation: the window's loaded captions and the zeros.
-    const results_texts res = of_screen ? shown : loaded_results_texts(ctx.app_state.ui_language);
-    in.max_cutter_inner = res.max_cutter_inner;
-    in.max_speed = res.max_speed;
-    in.limit_label = res.limit_label;
-    in.max_shaft_side_load = res.max_shaft_side_load;
-    in.side_load_direction = res.side_load_direction;
-    in.ripple_label = res.ripple_label;
-    if (!of_screen)
-        return in;
-    const perf_results_record& r = ctx.perf_results;
-    in.drive_power_max = r.drive_power_max;
-    in.hertz_stress_max = r.hertz_stress_max;
-    in.vol_effic_max = r.vol_effic_max;
-    in.vol_effic_min = r.vol_effic_min;
-    in.mech_effic_max = r.mech_effic_max;
-    in.mech_effic_min = r.mech_effic_min;
-    in.overall_effic_max = r.overall_effic_max;
-    in.overall_effic_min = r.overall_effic_min;
+    // The report touches the results window, which opens it. Its captions
+    // go when it closes: the values come from the numbers kept with the grid.
+    frame.perf_res();
+    const report_results results = check_report_results(ctx, {d, pd.read_boxes(), pd.ticked_options(), pf.boxes()});
+    if (results.printed)
+        take_grid_results(in, ctx);
+    else
+        take_no_results(in, in.ui_language);
+    if (results.left_out)
+        in.results_left_out = pick(*results.left_out, in.ui_language);
     return in;
 }
 
 namespace {
+// The text broken between words into pieces no wider than `width`, where
+// a word alone is not.
+QStringList pieces_within(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = piece.isEmpty() ? word : piece + u' ' + word;
+        if (!piece.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            pieces.push_back(piece);
+            piece = word;
+        } else {
+            piece = longer;
+        }
+    }
+    pieces.push_back(piece);
+    return pieces;
+}
+
 void paint_report(QPrinter& printer, const std::vector<report_line>& lines)
 {
     QPainter p;
@@ -173,9 +180,15 @@ void paint_report(QPrinter& printer, const std::vector<report_line>& lines)
             // to its column on the next line.
             if (x > col && x > 0)
                 next_line();
-            QString text = QString::fromStdString(item.text);
-            p.drawText(QPointF(col, y + fm.ascent()), text);
-            x = col + fm.horizontalAdvance(text);
+            const QString text = QString::fromStdString(item.text);
+            const QStringList pieces =
+                line.wrapped ? pieces_within(text, fm, page.width() - col) : QStringList{text};
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    next_line();
+                p.drawText(QPointF(col, y + fm.ascent()), pieces[i]);
+                x = col + fm.horizontalAdvance(pieces[i]);
+            }
         }
         next_line();
     }

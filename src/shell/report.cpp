@@ -3,10 +3,14 @@
 #include "core/calculated_design.h"
 #include "core/constants.h"
 #include "core/number_text.h"
+#include "core/output_texts.h"
 #include "design/calculate_profiles.h"
 #include "design/design_boxes.h"
+#include "performance/calculate_performance.h"
 #include "performance/perf_grid.h"
+#include "performance/perf_texts.h"
 #include "ports/port_geometry.h"
+#include "shell/report_texts.h"
 
 #include <cmath>
 
@@ -175,6 +179,10 @@ std::vector<report_line> compose_report(const report_inputs& in)
                                     t.lower_suffix, t.higher_suffix};
     for (int i = 0; i < 13; ++i)
         w.row(in.perf_labels[i] + suffix[i], in.perf_values[i]);
+    if (!in.results_left_out.empty()) {
+        w.text(in.results_left_out);
+        out.back().wrapped = true;
+    }
     w.row(t.max_cutter, in.max_cutter_inner);
     w.row(t.max_speed, in.max_speed);
     w.text(in.limit_label);
@@ -197,18 +205,81 @@ std::vector<report_line> compose_report(const report_inputs& in)
     return out;
 }
 
-bool results_of_screen(const context& ctx, const report_screen& screen)
+report_results check_report_results(const context& ctx, const report_screen& screen)
 {
-    if (grid_refusal(ctx, screen.ticked))
-        return false;
-    // No refusal: the design and the ports the grid was made from are there.
-    const calculated_design_record& calculated = *calculated_design(ctx);
+    namespace T = report_texts;
+    const bool assist = ctx.app_state.assist_mode;
+    const auto left_out = [](const text_pair& why) { return report_results{false, &why}; };
+    const calculated_design_record* calculated = calculated_design(ctx);
+    if (!calculated) {
+        // A report before any calculation says nothing of results.
+        if (ctx.calculations_completed == 0)
+            return {};
+        return left_out(assist ? T::profiles_not_calculated_in_assist : T::profiles_not_calculated);
+    }
     const design_boxes& d = screen.design;
+    switch (compare_rereads(*calculated, d, d.inches, boxes_calculated())) {
+    case reread_finding::as_calculated: break;
+    case reread_finding::unit_changed: return left_out(assist ? T::unit_changed_in_assist : T::unit_changed);
+    case reread_finding::design_changed: return left_out(assist ? T::design_changed_in_assist : T::design_changed);
+    }
+    if (const text_pair* refused = grid_refusal(ctx, screen.ticked)) {
+        if (refused == &output_texts::ports_not_designed)
+            return left_out(T::ports_not_designed);
+        if (ctx.app_state.port_options_changed)
+            return left_out(grid_of_designed_ports(ctx) ? T::port_options_changed
+                                                        : T::port_options_changed_since_design_ports);
+        return left_out(grid_design(ctx) ? T::ports_designed_again : T::performance_not_calculated);
+    }
     const port_boxes& p = screen.ports;
-    return boxes_as_calculated(calculated, d, d.inches, boxes_calculated()) &&
-           boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated.results,
-                             calculated.design) &&
-           grid_inputs_typed(ctx.perf_results, screen.perf, p.outlet_start_inner, p.outlet_end_inner);
+    if (!boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated->results,
+                           calculated->design))
+        return left_out(T::port_boxes_changed);
+    // A port option changed since Design Ports greys Calculate Performance.
+    const bool options_pending = ctx.app_state.port_options_changed;
+    if (!grid_outlet_angles_typed(ctx.perf_results, p.outlet_start_inner, p.outlet_end_inner))
+        return left_out(options_pending ? T::outlet_angles_changed_options_pending : T::outlet_angles_changed);
+    if (!grid_boxes_typed(ctx.perf_results, screen.perf))
+        return left_out(options_pending ? T::performance_boxes_changed_options_pending
+                                        : T::performance_boxes_changed);
+    return {true, nullptr};
+}
+
+void take_grid_results(report_inputs& in, const context& ctx)
+{
+    const perf_results_record& r = ctx.perf_results;
+    const int lang = in.ui_language;
+    const char separator = ctx.app_state.decimal_separator;
+    const perf_result_texts t = grid_result_texts(r, in.length_units == 2, lang, separator);
+    in.max_cutter_inner = t.max_cutter_inner.value_or("");
+    // Two equal limits leave the window's limit line as loaded, and either
+    // is the speed.
+    in.max_speed = t.max_speed ? *t.max_speed : speed_caption(*r.tip_speed_limit, separator);
+    in.limit_label = t.limit_label.value_or(pick(perf_texts::limit_caption, lang));
+    in.max_shaft_side_load = t.max_shaft_side_load.value_or("");
+    in.side_load_direction = t.side_load_direction.value_or("");
+    in.ripple_label = t.ripple_label.value_or("");
+    in.drive_power_max = r.drive_power_max;
+    in.hertz_stress_max = r.hertz_stress_max;
+    in.vol_effic_max = r.vol_effic_max;
+    in.vol_effic_min = r.vol_effic_min;
+    in.mech_effic_max = r.mech_effic_max;
+    in.mech_effic_min = r.mech_effic_min;
+    in.overall_effic_max = r.overall_effic_max;
+    in.overall_effic_min = r.overall_effic_min;
+}
+
+void take_no_results(report_inputs& in, int ui_language)
+{
+    in.max_cutter_inner.clear();
+    in.max_speed.clear();
+    in.limit_label = pick(perf_texts::limit_caption, ui_language);
+    in.max_shaft_side_load.clear();
+    in.side_load_direction.clear();
+    in.ripple_label = pick(perf_texts::ripple_caption, ui_language);
+    in.drive_power_max = in.hertz_stress_max = 0;
+    in.vol_effic_max = in.vol_effic_min = in.mech_effic_max = in.mech_effic_min = 0;
+    in.overall_effic_max = in.overall_effic_min = 0;
 }
 
 } // namespace pellucor

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/perf_boxes.h"
 #include "core/port_boxes.h"
+#include "core/texts.h"
 
 namespace pellucor {
 
@@ -18,6 +19,9 @@ struct report_item {
 struct report_line {
     int font_size; // points
     std::vector<report_item> items; // empty: an empty line
+    // Text that would pass the page's right edge goes on at its column on
+    // the lines below, broken between words.
+    bool wrapped = false;
 };
 
 // What the report prints, as the windows show it.
@@ -52,6 +56,9 @@ struct report_inputs {
     std::string max_cutter_inner, max_speed, limit_label, max_shaft_side_load,
         side_load_direction, ripple_label;
 
+    // Why the results are left out, printed before them; empty: no line.
+    std::string results_left_out;
+
     double drive_power_max = 0, hertz_stress_max = 0, vol_effic_max = 0, vol_effic_min = 0,
            mech_effic_max = 0, mech_effic_min = 0, overall_effic_max = 0, overall_effic_min = 0;
 };
@@ -66,11 +73,25 @@ struct report_screen {
     perf_boxes perf;
 };
 
-// Whether the grid's results were made from the inputs on screen: the grid
-// is of the calculated design, its ports and the options ticked; the
-// design boxes stand as calculated; the port boxes read what the ports were
-// designed from; the performance boxes read what the grid was computed
-// from. Otherwise the report prints them as before any calculation.
-bool results_of_screen(const context& ctx, const report_screen& screen);
+// Whether the report prints the grid's results: while the grid's own
+// outputs would be made (the grid is of the calculated design, its ports
+// and the options ticked), the design boxes stand as calculated, the port
+// boxes read what the ports were designed from and the performance boxes
+// and the two outlet angles what the grid was computed from. Otherwise
+// they print as before any calculation, and after a calculation with the
+// line that says why and what to press, in the words of the mode on
+// screen.
+struct report_results {
+    bool printed = false;
+    const text_pair* left_out = nullptr;
+};
+report_results check_report_results(const context& ctx, const report_screen& screen);
+
+// The grid's maxima and the results window's captions of the grid, in the
+// report's language, into `in`.
+void take_grid_results(report_inputs& in, const context& ctx);
+// The results as a report before any calculation prints them: no values,
+// the speed limit and ripple lines as the results window loads them, zeros.
+void take_no_results(report_inputs& in, int ui_language);
 
 } // namespace pellucor

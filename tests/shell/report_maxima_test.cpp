@@ -11,11 +11,15 @@
 #include "performance/perf_window.h"
 #include "platform/qt_clipboard_printer.h"
 #include "shell/qt_report.h"
+#include "shell/report_texts.h"
+
+#include <QLabel>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 
 namespace pellucor::test {
@@ -283,5 +287,317 @@ TEST_F(report_maxima_test, the_design_assist_prints_the_results_as_before_any_ca
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
     EXPECT_EQ(printed_results(), reports.before);
 }
+
+namespace {
+
+namespace R = report_texts;
+
+// Every line the report may print to say why it leaves the results out.
+const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
+                                           &R::profiles_not_calculated_in_assist,
+                                           &R::design_changed,
+                                           &R::design_changed_in_assist,
+                                           &R::unit_changed,
+                                           &R::unit_changed_in_assist,
+                                           &R::ports_not_designed,
+                                           &R::port_options_changed,
+                                           &R::port_options_changed_since_design_ports,
+                                           &R::performance_not_calculated,
+                                           &R::ports_designed_again,
+                                           &R::port_boxes_changed,
+                                           &R::outlet_angles_changed,
+                                           &R::outlet_angles_changed_options_pending,
+                                           &R::performance_boxes_changed,
+                                           &R::performance_boxes_changed_options_pending};
+
+// The German labels of the maxima, as maxima_labels.
+const char* const german_maxima_labels[] = {"Max.kraft Hat Erfordert (",      "Max.kontaktspannung (",
+                                            "Max. Volumetric Wirkungsgrad",   "Min. Volumetric Wirkungsgrad",
+                                            "Max. Mechanischer Wirkungsgrad", "Min. Mechanischer Wirkungsgrad",
+                                            "Max. Gesamt Wirkungsgrad",       "Min. Gesamt Wirkungsgrad"};
+
+// The reader gives some letter pairs as one ligature.
+std::string without_ligatures(std::string text)
+{
+    const std::pair<const char*, const char*> ligatures[] = {
+        {"\uFB03", "ffi"}, {"\uFB04", "ffl"}, {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}};
+    for (const auto& [joined, letters] : ligatures)
+        for (std::size_t at; (at = text.find(joined)) != std::string::npos;)
+            text.replace(at, std::strlen(joined), letters);
+    return text;
+}
+
+// One report read back: its words one blank apart, its results rows (from
+// the cutter's label) and each maximum's value.
+struct read_report {
+    std::string words, results;
+    std::map<std::string, std::string> maxima;
+    std::vector<std::string> lines;
+};
+
+class report_events_test : public report_maxima_test, public ::testing::WithParamInterface<int> {
+protected:
+    int lang() const { return GetParam(); }
+
+    void SetUp() override
+    {
+        report_maxima_test::SetUp();
+        if (lang() == 2)
+            QTest::mouseClick(form->Image2, Qt::LeftButton);
+    }
+
+    read_report read() { return read(lang()); }
+    read_report read(int language)
+    {
+        read_report r;
+        const std::string text = without_ligatures(printed_text());
+        r.words = joined_words(text);
+        std::size_t from = std::string::npos;
+        for (const char* label : {"Max tool diameter", "Max.werkzeugdurchmesser"})
+            from = std::min(from, r.words.find(label));
+        EXPECT_NE(from, std::string::npos) << text;
+        if (from != std::string::npos)
+            r.results = r.words.substr(from);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            r.lines.push_back(line);
+            for (const char* label : labels(language))
+                if (line.find(label) != std::string::npos) {
+                    std::istringstream words(line.substr(line.find(label) + std::strlen(label)));
+                    for (std::string w; words >> w;)
+                        r.maxima[label] = w;
+                }
+        }
+        return r;
+    }
+
+    std::span<const char* const> labels() const { return labels(lang()); }
+    static std::span<const char* const> labels(int language)
+    {
+        return language == 2 ? std::span(german_maxima_labels) : std::span(maxima_labels);
+    }
+
+    // The lines saying why that the report printed.
+    std::vector<const text_pair*> lines_printed(const read_report& r) const
+    {
+        std::vector<const text_pair*> found;
+        for (const text_pair* line : left_out_lines)
+            if (r.words.find(joined_words(pick(*line, lang()))) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    results_texts shown; // the results window after the calculation
+    std::string reference_results;
+    std::map<std::string, std::string> reference_maxima;
+    // The results rows before any calculation, in millimetres and inches.
+    std::string before_results[2];
+
+    // The grid's results printed whole: the rows of the calculation in this
+    // language and every maximum, without a line saying why.
+    void expect_printed()
+    {
+        const read_report r = read();
+        EXPECT_EQ(r.results, reference_results);
+        EXPECT_EQ(r.maxima, reference_maxima);
+        EXPECT_TRUE(lines_printed(r).empty()) << r.words;
+        EXPECT_EQ(r.words.find(lang() == 2 ? "Leistungsergebnisse ausgelassen" : "Performance results left out"),
+                  std::string::npos);
+    }
+
+    // Neither the maxima nor the results window's values, and the one line
+    // `why` (none before any calculation), naming first a button that can
+    // be pressed: `named`.
+    void expect_left_out(const text_pair* why, const QAbstractButton* named)
+    {
+        const read_report r = read();
+        EXPECT_EQ(r.results, before_results[form->dimens2->isChecked() ? 1 : 0]);
+        for (const char* label : labels())
+            EXPECT_EQ(r.maxima.count(label) ? r.maxima.at(label) : "", "0") << label;
+        const std::vector<const text_pair*> found = lines_printed(r);
+        if (!why) {
+            EXPECT_TRUE(found.empty()) << r.words;
+            return;
+        }
+        ASSERT_EQ(found.size(), 1u) << r.words;
+        EXPECT_EQ(found[0], why) << pick(*found[0], lang());
+        ASSERT_NE(named, nullptr);
+        EXPECT_TRUE(named->isEnabled()) << named->objectName().toStdString();
+        // It is one line broken to fit the page: never cut at its edge.
+        for (const std::string& line : r.lines)
+            EXPECT_LT(joined_words(line).size(), joined_words(pick(*why, lang())).size());
+    }
+};
+
+} // namespace
+
+// Each event, the report read back: the grid's maxima and the results
+// window's values whole or neither, and the line saying why exactly when
+// they are left out after a calculation.
+TEST_P(report_events_test, results_whole_or_left_out_with_the_line_saying_why)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    form->dimens2->setChecked(true);
+    before_results[1] = read().results;
+    form->dimens1->setChecked(true);
+    EXPECT_NE(before_results[1], before_results[0]);
+    {
+        SCOPED_TRACE("before any calculation");
+        expect_left_out(nullptr, nullptr);
+    }
+    calculated();
+    {
+        SCOPED_TRACE("profiles calculated");
+        expect_left_out(&R::ports_not_designed, ports->design_ports);
+    }
+    design_with_groove();
+    {
+        SCOPED_TRACE("ports designed");
+        expect_left_out(&R::performance_not_calculated, perf.calc_perf);
+    }
+    type_oil(perf);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+        ASSERT_EQ(reference_maxima.size(), labels().size());
+        for (const auto& [label, value] : reference_maxima)
+            EXPECT_GT(std::stod(value), 0) << label;
+        // The results window's own captions, in the words of its language.
+        shown = frame->perf_res().texts();
+        for (const std::string& t : {shown.max_cutter_inner, shown.max_speed, shown.limit_label,
+                                     shown.max_shaft_side_load, shown.side_load_direction, shown.ripple_label}) {
+            ASSERT_FALSE(t.empty());
+            EXPECT_NE(reference_results.find(joined_words(t)), std::string::npos) << t << " in " << reference_results;
+        }
+        expect_printed();
+    }
+
+    QLabel* const other_flag = lang() == 2 ? form->Image1 : form->Image2;
+    QLabel* const own_flag = lang() == 2 ? form->Image2 : form->Image1;
+    const std::string start = ports->outlet_start_inner->text().toStdString();
+    const std::string inlet_end = ports->inlet_end_inner->text().toStdString();
+    const std::string thick = form->thick->text().toStdString();
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        const text_pair* why; // nullptr: printed whole
+        QAbstractButton* named;
+    } events[] = {
+        {"the other language's flag and back: the results window closes",
+         [&] {
+             QTest::mouseClick(other_flag, Qt::LeftButton);
+             QTest::mouseClick(own_flag, Qt::LeftButton);
+             ASSERT_FALSE(frame->perf_res.is_loaded());
+         },
+         nullptr, nullptr},
+        {"Design ports again", [&] { design(); }, nullptr, nullptr},
+        {"Design ports stopped by a port box", [&] { type(ports->inlet_end_inner, "15O"); design(); },
+         &R::port_boxes_changed, ports->design_ports},
+        {"that box typed back", [&] { type(ports->inlet_end_inner, inlet_end.c_str()); }, nullptr, nullptr},
+        {"Calculate Profiles again", [&] { press(form->Calc); }, nullptr, nullptr},
+        {"a port box typed", [&] { type(ports->port_radii, "2"); }, &R::port_boxes_changed, ports->design_ports},
+        {"typed back", [&] { type(ports->port_radii, "1"); }, nullptr, nullptr},
+        {"a performance box typed", [&] { type(perf.speed_hi, "3000"); }, &R::performance_boxes_changed,
+         perf.calc_perf},
+        {"typed back", [&] { type(perf.speed_hi, "2000"); }, nullptr, nullptr},
+        {"a port option ticked", [&] { ports->outlet_double_sided->setChecked(true); }, &R::port_options_changed,
+         ports->design_ports},
+        {"unticked: Calculate Performance waits for Design ports", [&] { ports->outlet_double_sided->setChecked(false); },
+         nullptr, nullptr},
+        {"then a performance box typed", [&] { type(perf.friction, "0.2"); },
+         &R::performance_boxes_changed_options_pending, ports->design_ports},
+        {"typed back", [&] { type(perf.friction, "0.1"); }, nullptr, nullptr},
+        {"a port option ticked and Design ports", [&] { ports->shadow_ports->setChecked(true); design(); },
+         &R::ports_designed_again, perf.calc_perf},
+        // The shadow ports have the outlines of the others.
+        {"unticked again", [&] { ports->shadow_ports->setChecked(false); }, nullptr, nullptr},
+        {"Design ports of another fillet radius", [&] { type(ports->port_radii, "2"); design(); },
+         &R::ports_designed_again, perf.calc_perf},
+        {"a port option ticked", [&] { ports->inlet_double_sided->setChecked(true); },
+         &R::port_options_changed_since_design_ports, ports->design_ports},
+        {"unticked", [&] { ports->inlet_double_sided->setChecked(false); },
+         &R::port_options_changed_since_design_ports, ports->design_ports},
+        {"Design ports of the grid's fillet radius", [&] { type(ports->port_radii, "1"); design(); }, nullptr,
+         nullptr},
+        {"an outlet angle typed and Calculate Performance",
+         [&] {
+             type(ports->outlet_start_inner, one_more(start).c_str());
+             press(perf.calc_perf);
+         },
+         &R::port_boxes_changed, ports->design_ports},
+        {"typed back", [&] { type(ports->outlet_start_inner, start.c_str()); }, &R::outlet_angles_changed,
+         perf.calc_perf},
+        {"Calculate Performance", [&] { press(perf.calc_perf); }, nullptr, nullptr},
+        {"inches", [&] { form->dimens2->setChecked(true); }, &R::unit_changed, form->Calc},
+        {"millimetres again", [&] { form->dimens1->setChecked(true); }, nullptr, nullptr},
+        {"the thickness typed", [&] { type(form->thick, "12"); }, &R::design_changed, form->Calc},
+        {"typed back", [&] { type(form->thick, thick.c_str()); }, nullptr, nullptr},
+        {"the assist switched on", [&] { press(form->Des_assist_check); }, nullptr, nullptr},
+        {"a design box typed in assist mode", [&] { type(form->thick, "12"); }, &R::design_changed_in_assist,
+         form->Des_assist_check},
+        {"typed back", [&] { type(form->thick, thick.c_str()); }, nullptr, nullptr},
+        {"the assist run",
+         [&] {
+             type(form->volumereqd, "15");
+             press(form->designer);
+         },
+         &R::profiles_not_calculated_in_assist, form->Des_assist_check},
+        {"the assist switched off", [&] { press(form->Des_assist_check); }, &R::profiles_not_calculated, form->Calc},
+    };
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.name);
+        e.event();
+        dlg.messages.clear();
+        if (e.why)
+            expect_left_out(e.why, e.named);
+        else
+            expect_printed();
+    }
+}
+
+// The language flag closes the results window and the grid stays: the
+// report writes the grid's results in the new language.
+TEST_P(report_events_test, the_other_language_prints_the_same_results_in_its_words)
+{
+    performance_calculated(true);
+    const results_texts calculated = frame->perf_res().texts();
+    const read_report own = read();
+    const int other = lang() == 2 ? 1 : 2;
+    QTest::mouseClick(other == 2 ? form->Image2 : form->Image1, Qt::LeftButton);
+    ASSERT_FALSE(frame->perf_res.is_loaded());
+    const read_report r = read(other);
+
+    std::map<std::string, std::string> maxima; // by the own language's labels
+    for (std::size_t k = 0; k < labels().size(); ++k)
+        if (r.maxima.count(labels(other)[k]))
+            maxima[labels()[k]] = r.maxima.at(labels(other)[k]);
+    EXPECT_EQ(maxima, own.maxima);
+    const bool tip = calculated.limit_label == pick(perf_texts::tip_limited, lang());
+    ASSERT_TRUE(tip || calculated.limit_label == pick(perf_texts::port_limited, lang())) << calculated.limit_label;
+    const std::string own_prefix = pick(perf_texts::ripple_prefix, lang());
+    ASSERT_EQ(calculated.ripple_label.rfind(own_prefix, 0), 0u) << calculated.ripple_label;
+    const std::string expected[] = {
+        calculated.max_cutter_inner,
+        calculated.max_speed,
+        pick(tip ? perf_texts::tip_limited : perf_texts::port_limited, other),
+        calculated.max_shaft_side_load,
+        calculated.side_load_direction,
+        pick(perf_texts::ripple_prefix, other) + calculated.ripple_label.substr(own_prefix.size())};
+    std::size_t at = 0;
+    for (const std::string& t : expected) {
+        ASSERT_FALSE(joined_words(t).empty());
+        const std::size_t found = r.results.find(joined_words(t), at);
+        EXPECT_NE(found, std::string::npos) << t << " in " << r.results;
+        if (found != std::string::npos)
+            at = found;
+    }
+    EXPECT_EQ(r.words.find(lang() == 2 ? "Leistungsergebnisse" : "Performance results left out"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, report_events_test, ::testing::Values(1, 2));
 
 } // namespace pellucor::test

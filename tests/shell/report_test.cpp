@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace pellucor::test {
 
 namespace {
@@ -104,6 +107,56 @@ TEST(report, porting_words_groove_and_german)
     // No language chosen yet: the English block, not an empty report.
     in.ui_language = 0;
     EXPECT_TRUE(has(flat(compose_report(in)), "5:Gerotor Design Parameters"));
+}
+
+// The speed caption from the limits kept with the grid: two equal limits
+// give either as the speed beside the limit line as loaded; limits without
+// a real value an empty speed.
+TEST(report, grid_speed_from_its_limits)
+{
+    struct {
+        std::optional<double> tip, port;
+        int language;
+        const char* speed;
+        const char* limit;
+    } cases[] = {
+        {1234.9, 2000, 1, "1234 RPM", "This speed is limited by: Rotor Tip Velocity"},
+        {3000, 2000.5, 2, "2000 RPM", "Tempolimit: Flüssige Geschwindigkeit"},
+        {1500, 1500, 1, "1500 RPM", "This speed is limited by:"},
+        {1500, 1500, 2, "1500 RPM", "Diese Geschwindigkeit wird von begrenzt: "},
+        {std::nullopt, std::nullopt, 1, "", "This speed is limited by:"},
+    };
+    for (const auto& c : cases) {
+        context ctx;
+        ctx.perf_results.tip_speed_limit = c.tip;
+        ctx.perf_results.port_speed_limit = c.port;
+        report_inputs in = sample();
+        in.ui_language = c.language;
+        take_grid_results(in, ctx);
+        EXPECT_EQ(in.max_speed, c.speed);
+        EXPECT_EQ(in.limit_label, c.limit);
+    }
+}
+
+// The line saying why the results are left out comes before them, one
+// line that the printer breaks to the page.
+TEST(report, the_line_saying_why_before_the_results)
+{
+    report_inputs in = sample();
+    in.results_left_out = "Performance results left out: why.";
+    const std::vector<report_line> lines = compose_report(in);
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const report_line& l) { return l.wrapped; });
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(at->items.size(), 1u);
+    EXPECT_EQ(at->items[0].column, 5);
+    EXPECT_EQ(at->items[0].text, in.results_left_out);
+    EXPECT_EQ((at + 1)->items.at(0).text, "Max tool diameter to cut inner rotor");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const report_line& l) { return l.wrapped; }), 1);
+
+    in.results_left_out.clear();
+    const std::vector<report_line> none = compose_report(in);
+    EXPECT_EQ(none.size(), lines.size() - 1);
+    EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](const report_line& l) { return l.wrapped; }));
 }
 
 } // namespace pellucor::test
