@@ -8,27 +8,36 @@
 
 namespace pellucor {
 
-std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg)
+build_source take_build_source(const context& ctx, const port_options& options)
 {
+    build_source s;
+    const int lang = ctx.app_state.ui_language;
     if (calculated_design(ctx))
-        return ctx.calculated;
-    dlg.message(pick(profiles_refusal(ctx), ctx.app_state.ui_language));
-    return nullptr;
+        s.calculated = ctx.calculated;
+    else
+        s.no_design = pick(profiles_refusal(ctx), lang);
+    std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ports)
+        s.no_ports = pick(output_texts::ports_not_designed, lang);
+    else if (options.metering_groove && !ports->groove_designed)
+        s.no_ports = pick(groove_refusal(ctx), lang);
+    else
+        s.ports = std::move(ports);
+    return s;
 }
 
-std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg,
-                                                         const port_options& options)
+std::shared_ptr<const calculated_design_record> design_to_build(const build_source& source, dialogs& dlg)
 {
-    std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
-    if (!ports) {
-        dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
-        return nullptr;
-    }
-    if (options.metering_groove && !ports->groove_designed) {
-        dlg.message(pick(groove_refusal(ctx), ctx.app_state.ui_language));
-        return nullptr;
-    }
-    return ports;
+    if (!source.calculated)
+        dlg.message(source.no_design);
+    return source.calculated;
+}
+
+std::shared_ptr<const port_design_record> ports_to_build(const build_source& source, dialogs& dlg)
+{
+    if (!source.ports)
+        dlg.message(source.no_ports);
+    return source.ports;
 }
 
 void check_typed_lobes(std::int32_t num_lobes)

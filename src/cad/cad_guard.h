@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "cad/port_options.h"
 #include "core/context.h"
@@ -12,17 +13,30 @@
 
 namespace pellucor {
 
-// The design of the last completed Calculate Profiles, shared so that a
-// build keeps it to its end whatever the window does meanwhile; without one,
-// the profiles message and nullptr (the caller then touches nothing).
-std::shared_ptr<const calculated_design_record> design_to_build(const context& ctx, dialogs& dlg);
+// What a build is made from, taken from the context on the GUI thread when
+// the build's run is made, before its work starts: the work beside the
+// window then reads neither the calculated design nor the ports from the
+// context, which a calculation may move meanwhile. Each is shared, so that
+// the build keeps it to its end; where one is missing, the message its
+// builder shows instead.
+struct build_source {
+    std::shared_ptr<const calculated_design_record> calculated;
+    std::string no_design;
+    std::shared_ptr<const port_design_record> ports;
+    std::string no_ports;
+};
 
-// The ports designed for the calculated design, shared in the same way;
-// without them, the ports message and nullptr (the caller then touches
-// nothing). With the metering groove ticked, ports whose Design Ports
-// designed no groove are refused the same way, with the groove message.
-std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dialogs& dlg,
-                                                         const port_options& options);
+// The calculated design, and the ports designed for it; with the metering
+// groove ticked, ports whose Design Ports designed no groove count as none,
+// with the groove message.
+build_source take_build_source(const context& ctx, const port_options& options);
+
+// The design of the source; without one, its message and nullptr (the
+// caller then touches nothing).
+std::shared_ptr<const calculated_design_record> design_to_build(const build_source& source, dialogs& dlg);
+
+// The ports of the source, in the same way.
+std::shared_ptr<const port_design_record> ports_to_build(const build_source& source, dialogs& dlg);
 
 // A lobe count read again from the design window that Calculate Profiles
 // would refuse as too many: the build's work and memory would grow with it

@@ -100,9 +100,7 @@ cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
 void cnc_dialog::on_load()
 {
     const context& ctx = frame_.ctx();
-    const char* unit = ctx.app_state.length_units == 1 ? T::unit_mm : T::unit_inches;
-    toolunits->setText(unit);
-    toolunits_groove->setText(unit);
+    show_tool_units();
     // Plain decimals with the regional separator, never an exponent.
     for (const char* r : {"0.01", "0.001", "0.0001", "0.00001", "0.000001"})
         machine_res_combo->addItem(QString::fromStdString(to_regional(r, ctx.app_state.decimal_separator)));
@@ -111,6 +109,21 @@ void cnc_dialog::on_load()
     // A fresh dialog every time: it takes the captions of the current language.
     if (ctx.app_state.ui_language == 2)
         apply_german_captions(frame_, "Form3");
+}
+
+void cnc_dialog::show_tool_units()
+{
+    const char* unit = frame_.ctx().app_state.length_units == 1 ? T::unit_mm : T::unit_inches;
+    toolunits->setText(unit);
+    toolunits_groove->setText(unit);
+}
+
+void cnc_dialog::showEvent(QShowEvent* event)
+{
+    // The caption tables may have loaded it long before, under another unit:
+    // a tool size is typed in the unit the design stands in now.
+    show_tool_units();
+    QDialog::showEvent(event);
 }
 
 void cnc_dialog::place_resolution_label(bool german)

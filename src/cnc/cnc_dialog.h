@@ -21,6 +21,8 @@ class cnc_dialog : public QDialog {
 public:
     explicit cnc_dialog(main_frame& frame);
     void on_load();
+    // The tool-size unit captions from the length unit that stands now.
+    void show_tool_units();
 
     // The controls as they stand, and the tool boxes written back.
     cnc_boxes boxes() const;
@@ -55,6 +57,9 @@ public:
     QLabel* toolunits_groove = nullptr;
     QPushButton* okbutton = nullptr;
     QPushButton* cancelbutton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 public slots:
     void okbutton_Click();

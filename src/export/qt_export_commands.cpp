@@ -34,11 +34,13 @@ void start_excel_export(main_frame& frame)
     frame_progress progress(frame);
     const chart_choices ticked = ticked_boxes(frame.select_graphs());
     const port_options options = frame.portdes().ticked_options();
-    const context& ctx = frame.ctx();
+    // The records as they stand now, taken here on the GUI thread: the work
+    // beside the window reads nothing of the context.
+    const context taken = frame.ctx();
     spreadsheet& xl = frame.excel();
     // Its one question (the data files instead) reaches the GUI thread
     // through the dialogs.
-    run_beside_window(frame, [&] { export_workbook(ticked, ctx, options, xl, progress, frame.file_dlg()); });
+    run_beside_window(frame, [&] { export_workbook(ticked, taken, options, xl, progress, frame.file_dlg()); });
 }
 
 } // namespace pellucor

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <new>
 #include <set>
+#include <utility>
 
 #include "core/calculated_design.h"
 #include "core/line_file.h"
@@ -489,21 +490,26 @@ private:
         const fs::path gt_files = fs::canonical(model_folder(), ec);
         if (ec)
             throw gt_store_error{(fs::path(ctx_.program_folder) / gt_files_folder).string(), ec.message()};
-        // A model is stored with its profile file or not at all.
+        // The profile file first and the model last, so that not even a
+        // program ended between the two leaves a model without the profile
+        // file it names; a model that cannot be stored takes its profile
+        // file with it.
         std::vector<fs::path> stored;
         const auto fail = [&](const fs::path& target, const std::string& reason) {
             for (const fs::path& f : stored)
                 fs::remove(f, ec);
             throw gt_store_error{target.string(), reason};
         };
-        for (const std::string& name : {base + ".gtm", base + ".txt"}) {
+        // Both read before either is written: a read that fails stores nothing.
+        const std::pair<std::string, std::string> files[] = {
+            {base + ".txt", read_gt_text((folder_ / (base + ".txt")).string())},
+            {base + ".gtm", read_gt_text((folder_ / gt_model_file_name).string())}};
+        for (const auto& [name, bytes] : files) {
             const fs::path target = gt_files / name;
             const fs::path resolved = fs::weakly_canonical(target, ec);
             if (ec || resolved.parent_path() != gt_files)
                 fail(target, ec ? ec.message() : gt_texts::link_out_of_folder);
-            const fs::path source = folder_ / (name == base + ".gtm" ? std::string(gt_model_file_name) : name);
-            const std::string bytes = read_gt_text(source.string());
-            const write_result w = write_file_atomically(target.string(), bytes);
+            const write_result w = s_.store_file(target.string(), bytes);
             if (!w.ok)
                 fail(target, w.error);
             stored.push_back(target);

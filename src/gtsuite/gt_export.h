@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/line_file.h"
 #include "core/perf_boxes.h"
 #include "gtsuite/gt_runner.h"
 #include "gtsuite/gt_text_files.h"
@@ -62,6 +63,10 @@ struct gt_export_services {
     std::function<void()> show_information = [] {};
     // The hourglass on (true) or off.
     std::function<void(bool)> wait_cursor = [](bool) {};
+    // Puts a file into "GT_files" under its name (the profile file, then
+    // the model).
+    std::function<write_result(const std::string& path, const std::string& bytes)> store_file =
+        write_file_atomically;
 };
 
 // refused: a check message, nothing written; failed: an allocation failure,

@@ -92,8 +92,15 @@ void GT_Sim_Button_Click(main_frame& frame)
     gt_export_services s{frame.gt_suite(), frame.dlg(), progress, frame.gt_step_files};
     s.show_information = [&frame] { on_gui_thread([&frame] { show_gt_information(frame); }); };
     s.wait_cursor = [&cursor](bool on) { on_gui_thread([&] { cursor.set(on); }); };
-    // Its questions reach the GUI thread through the dialogs.
-    run_beside_window(frame, [&] { build_gt_model(frame.ctx(), c, s); });
+    // The export works on the records as they stand now, taken here on the
+    // GUI thread: the work beside the window reads nothing of the context,
+    // which a calculation could change meanwhile. Its questions reach the
+    // GUI thread through the dialogs.
+    context taken = frame.ctx();
+    run_beside_window(frame, [&] { build_gt_model(taken, c, s); });
+    // What the export records of itself.
+    frame.ctx().gt_model.gt_temp_folder = taken.gt_model.gt_temp_folder;
+    frame.ctx().gt_model.gt_fluid_name = taken.gt_model.gt_fluid_name;
 }
 
 } // namespace pellucor

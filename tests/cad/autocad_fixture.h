@@ -24,6 +24,15 @@
 
 namespace pellucor::test {
 
+// A build's run made already, its boxes then held as the calculation's:
+// the run takes its design and ports again, as one made after it would.
+template <class Run>
+void calculated_with_boxes(Run& run)
+{
+    calculated_with_boxes(run.ctx, run.boxes);
+    run.source = take_build_source(run.ctx, run.options);
+}
+
 struct autocad_bench {
     context ctx;
     scripted_dialogs dlg;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,36 @@ TEST(cad_packages, a_port_build_holds_the_ports_it_started_from)
         }
     // Each porting builder at least, with both meddlings.
     EXPECT_GE(meddled, 2 * static_cast<int>(std::size(all_packages)));
+    EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
+}
+
+// A build takes its design and ports when its run is made, on the GUI thread
+// before the work starts: a calculation that moves them out of the context
+// meanwhile (and back when it ends) leaves every builder making exactly the
+// calls it makes undisturbed, without reading the context for them.
+TEST(cad_packages, a_build_takes_its_design_and_ports_before_its_work_starts)
+{
+    packages_bench b("taken_before_work");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    for (package p : all_packages)
+        for (entry e : entries_of(p)) {
+            SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e));
+            const build clean = b.run(p, e);
+            ASSERT_EQ(clean.end, ending::built) << b.base.dlg.last_message();
+            std::shared_ptr<const calculated_design_record> moved_design;
+            std::shared_ptr<const designed_ports_record> moved_ports;
+            const build taken = run_entry(b.site, p, e, b.boxes, all_options(), [&] {
+                moved_design = std::move(b.ctx().calculated);
+                moved_ports = std::move(b.ctx().designed_ports);
+            });
+            ASSERT_NE(moved_design, nullptr);
+            EXPECT_EQ(b.ctx().calculated, nullptr);
+            b.ctx().calculated = std::move(moved_design);
+            b.ctx().designed_ports = std::move(moved_ports);
+            EXPECT_EQ(taken.end, ending::built) << b.base.dlg.last_message();
+            EXPECT_EQ(taken.volume, clean.volume);
+            EXPECT_TRUE(taken.journal == clean.journal); // too long to print
+        }
     EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -91,9 +92,10 @@ struct build {
 // groove are taken.
 inline port_options all_options() { return {true, false, true, true}; }
 
-// One entry of one package in a fresh session of it.
+// One entry of one package in a fresh session of it; `when_made` runs once
+// the builder's run is made, before its work starts.
 inline build run_entry(build_site& site, package p, entry e, const design_boxes& typed,
-                       const port_options& options = all_options())
+                       const port_options& options = all_options(), const std::function<void()>& when_made = {})
 {
     context& c = site.ctx;
     build out;
@@ -105,6 +107,8 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
     case package::autocad: {
         autocad::kernel_application app(site.desk, site.folder);
         autocad_run r{c, app, site.progress, site.dlg, typed, options};
+        if (when_made)
+            when_made();
         const autocad_end end = e == entry::trochoid      ? autocad_draw_trochoid(r)
                                 : e == entry::inner_rotor ? autocad_draw_inner_rotor(r)
                                 : e == entry::outer_rotor ? autocad_draw_outer_rotor(r)
@@ -124,6 +128,8 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
     case package::inventor: {
         inventor::kernel_application app(site.desk, site.folder);
         inventor_run r{c, app, site.progress, site.dlg, typed.coarseness, options};
+        if (when_made)
+            when_made();
         const inventor_result res = e == entry::trochoid      ? inventor_draw_trochoid(r)
                                     : e == entry::inner_rotor ? inventor_draw_inner_rotor(r)
                                     : e == entry::outer_rotor ? inventor_draw_outer_rotor(r)
@@ -142,6 +148,8 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
     case package::catia: {
         catia::kernel_application app(site.desk, site.folder);
         catia_run r{c, app, site.progress, site.dlg, typed, options};
+        if (when_made)
+            when_made();
         const catia_end end = e == entry::trochoid      ? catia_draw_trochoid(r)
                               : e == entry::inner_rotor ? catia_draw_inner_rotor(r)
                               : e == entry::outer_rotor ? catia_draw_outer_rotor(r)
@@ -161,6 +169,8 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
     case package::solidedge: {
         solidedge::kernel_application app(site.desk, site.folder);
         solidedge_run r{c, app, site.progress, site.dlg, typed, options};
+        if (when_made)
+            when_made();
         const solidedge_end end = e == entry::trochoid      ? solidedge_draw_trochoid(r)
                                   : e == entry::inner_rotor ? solidedge_draw_inner_rotor(r)
                                   : e == entry::outer_rotor ? solidedge_draw_outer_rotor(r)
@@ -181,6 +191,8 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
     case package::solidworks: {
         solidworks::kernel_application app(site.desk, site.folder);
         solidworks_run r{c, app, site.progress, site.dlg, typed, options};
+        if (when_made)
+            when_made();
         const solidworks_end end = e == entry::trochoid      ? solidworks_draw_trochoid(r)
                                    : e == entry::inner_rotor ? solidworks_draw_inner_rotor(r)
                                    : e == entry::outer_rotor ? solidworks_draw_outer_rotor(r)

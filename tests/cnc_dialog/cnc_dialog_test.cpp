@@ -261,6 +261,50 @@ TEST_F(cnc_dialog_test, opened_again_it_is_empty_in_the_current_units)
     EXPECT_EQ(again.machine_res_combo->currentText(), "");
 }
 
+namespace {
+struct language_case {
+    const char* name;
+    bool back_to_english;
+    const char* title;
+};
+class cnc_units_test : public cnc_dialog_test, public ::testing::WithParamInterface<language_case> {};
+} // namespace
+
+// The German caption table loads the dialog under millimetres; an inch design
+// calculated after it must find the tool sizes asked in inches, at its first
+// opening and at the next.
+TEST_P(cnc_units_test, a_dialog_loaded_by_the_german_table_states_the_unit_of_the_design)
+{
+    const language_case& c = GetParam();
+    ASSERT_TRUE(form->dimens1->isChecked());
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    ASSERT_TRUE(frame->Form3.is_loaded());
+    EXPECT_EQ(frame->Form3().toolunits->text(), "mm");
+    if (c.back_to_english)
+        QTest::mouseClick(form->Image1, Qt::LeftButton);
+    press(form->dimens2);
+    type_n7();
+    n7_boxes_in_inches(*form);
+    press(form->Calc);
+    ASSERT_EQ(ctx.app_state.length_units, 2);
+    ASSERT_TRUE(frame->mnudatacnc->isEnabled()) << dlg.last_message();
+    for (const char* opening : {"first", "again"}) {
+        SCOPED_TRACE(opening);
+        with_menu_dialog([&](cnc_dialog& d) {
+            if (c.title) {
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+            }
+            EXPECT_EQ(d.toolunits->text(), "Inches");
+            EXPECT_EQ(d.toolunits_groove->text(), "Inches");
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, cnc_units_test,
+                         ::testing::Values(language_case{"german", false, "CNC Hat Dateientyp Ausgegeben"},
+                                           language_case{"english_again", true, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(cnc_dialog_test, design_assist_disables_output_data_until_calculate_profiles)
 {
     calculated();

@@ -6,9 +6,11 @@
 
 #include "charts/chart_choice_window.h"
 #include "core/output_texts.h"
+#include "export/cell_model_spreadsheet.h"
 #include "export/xlsx_package.h"
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
+#include "platform/qt_gui_thread.h"
 #include "../support/file_bytes.h"
 #include "../support/performance_typing.h"
 #include "../support/second_copy.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace pellucor::test {
 
@@ -165,6 +168,66 @@ TEST_F(export_window_test, export_to_excel_writes_the_workbook_and_opens_it)
     // The boxes are read, never changed.
     EXPECT_TRUE(charts.flow_checkbox->isChecked());
     EXPECT_FALSE(charts.power_checkbox->isChecked());
+}
+
+namespace {
+// A spreadsheet application whose first call finds the context changed
+// under the export, as a calculation would change it.
+class meddled_spreadsheet : public cell_model_spreadsheet {
+public:
+    explicit meddled_spreadsheet(std::function<void()> meddle) : meddle_(std::move(meddle)) {}
+
+protected:
+    void admit(const std::string& member, int call) override
+    {
+        if (call == 1)
+            on_gui_thread(meddle_);
+        cell_model_spreadsheet::admit(member, call);
+    }
+
+private:
+    std::function<void()> meddle_;
+};
+} // namespace
+
+// The workbook is made from the records taken on the GUI thread before its
+// work starts: the design, the ports and the grid moved out of the context
+// while it runs change no cell.
+TEST_F(export_window_test, the_workbook_takes_its_records_before_the_work_starts)
+{
+    calculated_performance();
+    chart_choice_window& charts = frame->select_graphs();
+    charts.flow_checkbox->setChecked(true);
+    charts.effic_checkbox->setChecked(true);
+    auto* clean = new cell_model_spreadsheet;
+    frame->set_excel(std::unique_ptr<spreadsheet>(clean));
+    press(charts.export_excel);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_EQ(clean->workbooks().size(), 1u);
+    const std::vector<sheet_model> sheets = clean->workbooks().front().sheets;
+
+    context moved;
+    auto* meddled = new meddled_spreadsheet([&] {
+        moved.calculated = std::move(ctx.calculated);
+        moved.designed_ports = std::move(ctx.designed_ports);
+        moved.perf_inputs = std::exchange(ctx.perf_inputs, perf_inputs_record{});
+        moved.perf_results = std::exchange(ctx.perf_results, perf_results_record{});
+    });
+    frame->set_excel(std::unique_ptr<spreadsheet>(meddled));
+    press(charts.export_excel);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(ctx.calculated, nullptr);
+    ASSERT_EQ(meddled->workbooks().size(), 1u);
+    const std::vector<sheet_model>& after = meddled->workbooks().front().sheets;
+    ASSERT_EQ(after.size(), sheets.size());
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        EXPECT_EQ(after[k].name, sheets[k].name);
+        EXPECT_TRUE(after[k].cells == sheets[k].cells) << sheets[k].name; // too long to print
+    }
+    ctx.calculated = std::move(moved.calculated);
+    ctx.designed_ports = std::move(moved.designed_ports);
+    ctx.perf_inputs = moved.perf_inputs;
+    ctx.perf_results = moved.perf_results;
 }
 
 TEST_F(export_window_test, without_a_spreadsheet_application_the_question_comes_and_the_progress_window_goes)

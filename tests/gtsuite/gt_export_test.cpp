@@ -4,6 +4,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -437,6 +444,68 @@ TEST_F(gt_export_test, a_model_that_cannot_be_stored_ends_the_export_with_the_re
         EXPECT_FALSE(cursor.empty() || cursor.back()) << r.what;
         expect_working_folder_cleared();
     }
+}
+
+// The model is put into "GT_files" after its profile file: a program ended
+// between the two writes leaves no model without the profile file it names,
+// and a model that cannot be written takes its profile file with it.
+TEST_F(gt_export_test, a_model_never_stands_without_its_profile_file)
+{
+    const fs::path gt_folder = program / gt_files_folder;
+    const auto models_without_profile = [&] {
+        std::vector<std::string> alone;
+        for (const std::string& name : gt_files())
+            if (fs::path(name).extension() == ".gtm" && !fs::exists(gt_folder / fs::path(name).replace_extension(".txt")))
+                alone.push_back(name);
+        return alone;
+    };
+    gt_step_writers writers = test_step_writers();
+
+    // Killed at each write in turn, in a process of its own.
+    for (int killed_at : {1, 2}) {
+        SCOPED_TRACE(killed_at);
+        fs::remove_all(gt_folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Its working folder where this test finds it.
+            setenv("TMPDIR", (program / "killed").c_str(), 1);
+            fs::create_directories(program / "killed");
+            int writes = 0;
+            gt_export_services s{runner, dlg, progress, writers};
+            s.store_file = [&](const std::string& path, const std::string& bytes) {
+                if (++writes == killed_at)
+                    raise(SIGKILL);
+                return write_file_atomically(path, bytes);
+            };
+            build_gt_model(ctx, controls, s);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(models_without_profile(), std::vector<std::string>{}) << ::testing::PrintToString(gt_files());
+    }
+    fs::remove_all(program / "killed");
+
+    // The model's write fails: neither file is stored.
+    fs::remove_all(gt_folder);
+    std::vector<std::string> written;
+    gt_export_services s{runner, dlg, progress, writers};
+    s.store_file = [&](const std::string& path, const std::string& bytes) -> write_result {
+        written.push_back(fs::path(path).filename().string());
+        if (written.size() == 2)
+            return {false, std::strerror(ENOSPC)};
+        return write_file_atomically(path, bytes);
+    };
+    const gt_export_outcome out = build_gt_model(ctx, controls, s);
+    EXPECT_EQ(out.end, gt_export_end::not_stored);
+    EXPECT_EQ(written, (std::vector<std::string>{"pump.txt", "pump.gtm"}));
+    EXPECT_EQ(gt_files(), std::vector<std::string>{});
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_NE(dlg.messages[0].text.find("pump.gtm\r" + std::string(std::strerror(ENOSPC))), std::string::npos)
+        << dlg.messages[0].text;
+    expect_working_folder_cleared();
 }
 
 TEST_F(gt_export_test, refusals_touch_no_folder)

@@ -7,6 +7,7 @@
 #include "gtsuite/qt_gt_commands.h"
 #include "gtsuite/qt_gt_pictures.h"
 #include "performance/perf_window.h"
+#include "platform/qt_gui_thread.h"
 #include "platform/qt_picture_button.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+
+#include <utility>
 
 namespace pellucor::test {
 
@@ -183,6 +186,48 @@ TEST_F(gt_window_test, the_programs_step_writers_give_the_conversion_its_solids)
     EXPECT_EQ(r->conversions, 1);
     ASSERT_EQ(r->opened.size(), 1u);
     EXPECT_TRUE(fs::exists(folder / gt_files_folder / "pump.gtm"));
+}
+
+// The export takes the records it is made from on the GUI thread before its
+// work starts: a calculation that moves the design, the ports and the grid
+// out of the context while the solids are written changes nothing of the
+// model, and the work never reads the context itself.
+TEST_F(gt_window_test, the_export_takes_its_records_before_the_work_starts)
+{
+    test_gt_runner* r = ready_for_export();
+    frame->gt_step_files = test_step_writers();
+    press(perf->GT_Sim_Button);
+    ASSERT_EQ(r->opened.size(), 1u) << dlg.last_message();
+    const std::string clean = file_bytes(folder / gt_files_folder / "pump.gtm");
+
+    context moved;
+    bool shared_context_read = false, design_held = false;
+    gt_step_writers w = test_step_writers();
+    const auto inner = w.inner_rotor;
+    w.inner_rotor = [&, inner](const context& c, const std::string& at) {
+        on_gui_thread([&] {
+            context& shared = frame->ctx();
+            moved.calculated = std::move(shared.calculated);
+            moved.designed_ports = std::move(shared.designed_ports);
+            moved.perf_inputs = std::exchange(shared.perf_inputs, perf_inputs_record{});
+            moved.perf_results = std::exchange(shared.perf_results, perf_results_record{});
+        });
+        shared_context_read = &c == &frame->ctx();
+        design_held = c.calculated != nullptr && c.designed_ports != nullptr;
+        return inner(c, at);
+    };
+    frame->gt_step_files = w;
+    press(perf->GT_Sim_Button);
+    ASSERT_EQ(r->opened.size(), 2u) << dlg.last_message();
+    EXPECT_FALSE(shared_context_read);
+    EXPECT_TRUE(design_held);
+    EXPECT_TRUE(file_bytes(folder / gt_files_folder / "pump-1.gtm") == clean); // too long to print
+    EXPECT_EQ(ctx.gt_model.gt_fluid_name, "water");
+    EXPECT_EQ(ctx.calculated, nullptr);
+    ctx.calculated = std::move(moved.calculated);
+    ctx.designed_ports = std::move(moved.designed_ports);
+    ctx.perf_inputs = moved.perf_inputs;
+    ctx.perf_results = moved.perf_results;
 }
 
 // Closing the program while the GT-SUITE model is made: the model is

@@ -39,14 +39,14 @@ bool inch_mode(const autocad_run& run) { return run.ctx.app_state.length_units =
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(autocad_run& run)
 {
-    run.calculated = design_to_build(run.ctx, run.dlg);
+    run.calculated = design_to_build(run.source, run.dlg);
     return run.calculated != nullptr;
 }
 
 // The porting builders take the ports designed for that design with it.
 bool ports_ready(autocad_run& run)
 {
-    run.ports = ports_to_build(run.ctx, run.dlg, run.options);
+    run.ports = ports_to_build(run.source, run.dlg);
     return run.ports != nullptr;
 }
 

@@ -69,7 +69,7 @@ template <class Steps>
 catia_end run_builder(catia_run& run, stage_text text, std::span<const design_box> rereads, Steps&& steps,
                       port_use ports = port_use::none)
 {
-    run.calculated = design_to_build(run.ctx, run.dlg);
+    run.calculated = design_to_build(run.source, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
     // Read blanks skipped, the lobes to 16 bits.
@@ -77,7 +77,7 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
                        {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.ctx))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
+        run.ports = ports_to_build(run.source, run.dlg);
         if (!run.ports)
             return catia_end::no_ports;
     }

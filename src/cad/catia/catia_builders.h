@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/catia/catia_app.h"
+#include "cad/cad_guard.h"
 #include "cad/port_options.h"
 #include "core/context.h"
 #include "design/design_boxes.h"
@@ -23,8 +24,11 @@ struct catia_run {
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
+    // The design and ports the run is made from, taken from the context when
+    // the run is made: on the GUI thread, before the work starts.
+    build_source source = take_build_source(ctx, options);
     // The calculated design the run is made from, held to its end (the
-    // builder takes it from the guard).
+    // builder takes it from the source).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;
     // The ports designed for it, held the same way by the builders that
     // use ports.

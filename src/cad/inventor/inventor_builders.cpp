@@ -257,7 +257,7 @@ private:
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(inventor_run& run)
 {
-    run.calculated = design_to_build(run.ctx, run.dlg);
+    run.calculated = design_to_build(run.source, run.dlg);
     return run.calculated != nullptr;
 }
 
@@ -455,7 +455,7 @@ inventor_result inventor_draw_porting(inventor_run& run)
 {
     if (!profiles_ready(run))
         return {inventor_end::no_profiles, 0};
-    run.ports = ports_to_build(run.ctx, run.dlg, run.options);
+    run.ports = ports_to_build(run.source, run.dlg);
     if (!run.ports)
         return {inventor_end::no_ports, 0};
     const rotor_design_record& d = run.calculated->design;

@@ -50,7 +50,7 @@ void show_progress(solidedge_run& run)
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(solidedge_run& run)
 {
-    run.calculated = design_to_build(run.ctx, run.dlg);
+    run.calculated = design_to_build(run.source, run.dlg);
     return run.calculated != nullptr;
 }
 
@@ -101,7 +101,7 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, const reread_l
     if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx))
         return solidedge_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
+        run.ports = ports_to_build(run.source, run.dlg);
         if (!run.ports)
             return solidedge_end::no_ports;
     }

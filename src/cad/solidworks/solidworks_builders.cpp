@@ -46,7 +46,7 @@ void show(solidworks_run& run, const text_pair& text) { run.dlg.message(pick(tex
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(solidworks_run& run)
 {
-    run.calculated = design_to_build(run.ctx, run.dlg);
+    run.calculated = design_to_build(run.source, run.dlg);
     return run.calculated != nullptr;
 }
 
@@ -77,7 +77,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, const reread_list& rerea
                        run.ctx))
         return solidworks_end::design_changed;
     if (ports == port_use::designed) {
-        run.ports = ports_to_build(run.ctx, run.dlg, run.options);
+        run.ports = ports_to_build(run.source, run.dlg);
         if (!run.ports)
             return solidworks_end::no_ports;
     }
