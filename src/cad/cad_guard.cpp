@@ -25,7 +25,7 @@ std::shared_ptr<const port_design_record> ports_to_build(const context& ctx, dia
         return nullptr;
     }
     if (options.metering_groove && !ports->groove_designed) {
-        dlg.message(pick(groove_refusal(ctx), ctx.app_state.ui_language));
+        dlg.message(pick(groove_output_refusal(ctx), ctx.app_state.ui_language));
         return nullptr;
     }
     return ports;
