@@ -20,7 +20,7 @@ build_source take_build_source(const context& ctx, const port_options& options)
     if (!ports)
         s.no_ports = pick(output_texts::ports_not_designed, lang);
     else if (options.metering_groove && !ports->groove_designed)
-        s.no_ports = pick(groove_refusal(ctx), lang);
+        s.no_ports = pick(groove_output_refusal(ctx), lang);
     else
         s.ports = std::move(ports);
     return s;

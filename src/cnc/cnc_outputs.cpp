@@ -173,7 +173,7 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
                         cnc_box::toolsize);
         // Ports designed without the groove hold no width to hold the tool to.
         if (groove && !ports.groove_designed)
-            return fail(pick(groove_refusal(ctx), lang));
+            return fail(pick(groove_output_refusal(ctx), lang));
         const double width = ports.metering_groove_width;
         if (groove && dg > width)
             return fail(pick(T::groove_tool_too_large, lang) + joined_number_text(width, sep) +
@@ -461,7 +461,7 @@ bool refuse_without_designed_groove(const context& ctx, const cnc_boxes& boxes, 
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     if (!groove_file || !ports || ports->groove_designed)
         return false;
-    dlg.message(pick(groove_refusal(ctx), ctx.app_state.ui_language));
+    dlg.message(pick(groove_output_refusal(ctx), ctx.app_state.ui_language));
     return true;
 }
 

@@ -28,9 +28,18 @@ const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
     return refusal;
 }
 
-const text_pair& groove_refusal(const context& ctx)
+const text_pair& groove_output_refusal(const context& ctx)
 {
-    return ctx.groove_failed ? output_texts::groove_failed : output_texts::groove_not_designed;
+    namespace T = output_texts;
+    switch (ctx.last_groove) {
+    case groove_attempt::failed: return T::groove_failed;
+    case groove_attempt::length_refused: return T::groove_length_refused;
+    case groove_attempt::width_refused: return T::groove_width_refused;
+    case groove_attempt::depth_refused: return T::groove_depth_refused;
+    case groove_attempt::not_asked:
+    case groove_attempt::designed: break;
+    }
+    return T::groove_not_designed;
 }
 
 namespace {

@@ -23,10 +23,10 @@ const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assi
 // of the mode; any other as it is.
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
 
-// Why a groove output refuses the designed ports, which hold no groove:
-// the last Design Ports ran without the Metering Groove box, or tried the
-// groove and failed.
-const text_pair& groove_refusal(const context& ctx);
+// The words of every groove output whose designed ports hold no groove:
+// the last Design Ports ran without the Metering Groove box, its check
+// stopped at a groove box (named), or its routine failed.
+const text_pair& groove_output_refusal(const context& ctx);
 
 // Calculate Profiles at its end: the live records and the boxes as the run
 // left them become the design the outputs are made from. When the boxes

@@ -9,6 +9,17 @@
 
 namespace pellucor {
 
+// What the last Design Ports that came to the groove made of it: a groove
+// output without a groove says so in its words.
+enum class groove_attempt : std::uint8_t {
+    not_asked,      // the ports were designed without the Metering Groove box
+    designed,
+    failed,         // its routine failed (and emptied the length box)
+    length_refused, // its check stopped at that box (0, blank or no number)
+    width_refused,
+    depth_refused,
+};
+
 struct context {
     rotor_design_record rotor_design;
     rotor_profiles_record rotor_profiles;
@@ -33,10 +44,9 @@ struct context {
     // The ports of the last completed Design Ports; read them through
     // designed_ports(), which gives them only for the calculated design.
     std::shared_ptr<const designed_ports_record> designed_ports;
-    // The last Design Ports that got past its design check had the Metering
-    // Groove box ticked and no groove came of it (its routine failed, or a
-    // check of its boxes stopped it).
-    bool groove_failed = false;
+    // Set only where the groove's check or routine ran, and when ports are
+    // designed without the groove; a stop elsewhere leaves it.
+    groove_attempt last_groove = groove_attempt::not_asked;
 
     // The folder of the executable: settings, layout, projects and assets.
     std::string program_folder = ".";

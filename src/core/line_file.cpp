@@ -261,9 +261,10 @@ write_result write_file_atomically(const std::string& path, const std::string& b
         return write_in_place(target, bytes);
 
     std::string tmp;
-    const int fd = open_locked_temporary(folder_of(target), tmp);
+    const std::string folder = folder_of(target);
+    const int fd = open_locked_temporary(folder, tmp);
     if (fd < 0)
-        return {false, std::strerror(errno)};
+        return {false, temporary_failure_reason(errno, folder)};
     // Removed while still locked, so that no sweep takes a name reused.
     auto fail = [&tmp, fd](int error) {
         std::remove(tmp.c_str());
@@ -354,6 +355,14 @@ int open_locked_temporary(const std::string& folder, std::string& name)
     }
     errno = reason;
     return -1;
+}
+
+std::string temporary_failure_reason(int error, const std::string& folder)
+{
+    if (error != EWOULDBLOCK)
+        return std::strerror(error);
+    return "Another process holds the program's temporary files in the folder " + folder +
+           ". Try again once it has let them go.";
 }
 
 write_result write_line_file(const std::string& path, const std::vector<std::string>& lines,

@@ -56,4 +56,10 @@ write_result write_file_atomically(const std::string& path, const std::string& b
 // name tried was held).
 int open_locked_temporary(const std::string& folder, std::string& name);
 
+// Why open_locked_temporary could not make a temporary in folder, for the
+// message of the write (`error` its errno): every name held by another
+// process is told as that, with the folder; anything else as the system
+// tells it.
+std::string temporary_failure_reason(int error, const std::string& folder);
+
 } // namespace pellucor

@@ -105,24 +105,50 @@ inline constexpr text_pair groove_not_designed{
     "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen Sie das Häkchen bei Messenrille "
     "und drücken Sie zuerst Zug Portiert."};
 
-// The same when that Design Ports had the box ticked and the groove failed.
+// The same when that Design Ports had the box ticked and the groove's
+// routine failed; a failure empties the length box.
 inline constexpr text_pair groove_failed{
-    "The metering groove could not be designed at the last Design ports. Change its length or width and press "
+    "The metering groove could not be designed at the last Design ports. Type a new length or width and press "
     "Design ports again.",
-    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Ändern Sie ihre Länge oder "
-    "Breite und drücken Sie erneut Zug Portiert."};
+    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Länge oder "
+    "Breite ein und drücken Sie erneut Zug Portiert."};
+
+// The same when that Design Ports stopped at its check of a groove box.
+inline constexpr text_pair groove_length_refused{
+    "The metering groove could not be designed at the last Design ports. Type a new length and press Design "
+    "ports again.",
+    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Länge ein "
+    "und drücken Sie erneut Zug Portiert."};
+inline constexpr text_pair groove_width_refused{
+    "The metering groove could not be designed at the last Design ports. Type a new width and press Design "
+    "ports again.",
+    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Breite ein "
+    "und drücken Sie erneut Zug Portiert."};
+inline constexpr text_pair groove_depth_refused{
+    "The metering groove could not be designed at the last Design ports. Type a new depth and press Design "
+    "ports again.",
+    "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Tiefe ein "
+    "und drücken Sie erneut Zug Portiert."};
 
 // A result of the performance grid while the grid is of another design.
 inline constexpr text_pair performance_not_calculated{
     "The performance has not been calculated for this rotor set. Press Calculate Performance first.",
     "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Leistung."};
 
-// A result of the grid while the port options ticked now are not those it
-// was computed with and Calculate Performance waits for Design Ports.
+// A result of the grid of this design and these ports while the port
+// options ticked now are not those it was computed with and Calculate
+// Performance waits for Design Ports.
 inline constexpr text_pair port_options_changed{
     "The port options have been changed since the performance was calculated. Set them back, or press Design "
     "ports and then Calculate Performance.",
-    "Die Anschlussoptionen wurden seit der Berechnung der Leistung geändert. Stellen Sie sie zurück, oder drücken "
-    "Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+    "Die Optionen unter Portierentyp wurden seit der Berechnung der Leistung geändert. Stellen Sie sie zurück, "
+    "oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+
+// The same wait while the grid is of other ports: the options alone do not
+// give it back.
+inline constexpr text_pair performance_not_calculated_for_ports{
+    "The performance has not been calculated for these ports. Press Design ports and then Calculate Performance.",
+    "Die Leistung ist für diese Anschlüsse nicht berechnet. Drücken Sie Zug Portiert und dann Kalkulieren Sie "
+    "Leistung."};
 
 } // namespace pellucor::output_texts

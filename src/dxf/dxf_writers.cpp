@@ -94,7 +94,7 @@ void write_port_dxf(context& ctx, dialogs& dlg, const char* title_suffix, std::s
             return;
         }
         if (of_groove && !ports->groove_designed) {
-            dlg.message(pick(groove_refusal(ctx), ctx.app_state.ui_language));
+            dlg.message(pick(groove_output_refusal(ctx), ctx.app_state.ui_language));
             return;
         }
         write_drawing(ctx, dlg, calculated,

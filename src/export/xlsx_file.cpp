@@ -230,8 +230,12 @@ private:
 write_result write_xlsx_file(const workbook_model& book, const std::string& path, const std::string& work_folder)
 {
     temporary_file part(path);
-    if (!part.made())
-        return {false, std::strerror(part.error())};
+    if (!part.made()) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string folder =
+            slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+        return {false, temporary_failure_reason(part.error(), folder)};
+    }
     c_numeric_locale c_numbers;
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;

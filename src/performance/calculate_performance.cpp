@@ -266,7 +266,7 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     }
     // The ripple of a ticked groove would be of one that is not there.
     if (controls.options.metering_groove && !ports->groove_designed) {
-        refused.message = pick(groove_refusal(ctx), lang);
+        refused.message = pick(groove_output_refusal(ctx), lang);
         return refused;
     }
     const std::int32_t lobes = calculated->design.num_lobes;

@@ -34,9 +34,11 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
     if (grid_of_designed_ports(ctx) && ctx.perf_results.options == ticked)
         return nullptr;
     // Calculate Performance cannot be pressed until the ports are designed
-    // again: name the button that can.
+    // again: name the button that can, and setting the options back only
+    // where that alone gives the grid back.
     if (ctx.app_state.port_options_changed)
-        return &output_texts::port_options_changed;
+        return grid_design(ctx) && of_ports ? &output_texts::port_options_changed
+                                            : &output_texts::performance_not_calculated_for_ports;
     return &output_texts::performance_not_calculated;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/dialog_texts.h"
 #include "platform/qt_gui_thread.h"
+#include "platform/qt_translations.h"
 
 namespace pellucor {
 
@@ -19,6 +20,10 @@ msg_answer qt_dialogs::message(const std::string& text, msg_buttons buttons)
         return on_gui_thread([&] { return message(text, buttons); });
     QString t = QString::fromStdString(text);
     t.replace("\r\n", "\n").replace('\r', '\n');
+    // Qt's own texts in the language of the message, before the box makes
+    // its buttons; our names for them only where Qt has no translation.
+    const int lang = language_ ? language_() : 0;
+    const bool qt_speaks = use_qt_language(lang);
     QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(t);
@@ -35,12 +40,11 @@ msg_answer qt_dialogs::message(const std::string& text, msg_buttons buttons)
         box.setIcon(QMessageBox::Question);
         break;
     }
-    const int lang = language_ ? language_() : 0;
     auto name = [&](QMessageBox::StandardButton which, const text_pair& text) {
         if (QAbstractButton* b = box.button(which))
             b->setText(QString::fromUtf8(pick(text, lang).c_str()));
     };
-    if (lang == 2) {
+    if (lang == 2 && !qt_speaks) {
         name(QMessageBox::Yes, dialog_texts::yes);
         name(QMessageBox::No, dialog_texts::no);
         name(QMessageBox::Cancel, dialog_texts::cancel);
@@ -99,6 +103,7 @@ std::optional<std::string> qt_dialogs::save_file(const file_request& request)
 {
     if (!in_gui_thread())
         return on_gui_thread([&] { return save_file(request); });
+    (void)use_qt_language(language_ ? language_() : 0);
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, true));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;
@@ -109,6 +114,7 @@ std::optional<std::string> qt_dialogs::open_file(const file_request& request)
 {
     if (!in_gui_thread())
         return on_gui_thread([&] { return open_file(request); });
+    (void)use_qt_language(language_ ? language_() : 0);
     std::unique_ptr<QFileDialog> d(make_dialog(parent_, request, false));
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return std::nullopt;

@@ -13,8 +13,8 @@ class qt_dialogs : public dialogs {
 public:
     explicit qt_dialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
-    // The language a question's buttons speak (as app_state's ui_language),
-    // asked at each message; without it they stay English.
+    // The language Qt's texts in a message or file dialog speak (as
+    // app_state's ui_language), asked at each dialog; without it, English.
     void set_language(std::function<int()> language) { language_ = std::move(language); }
 
     msg_answer message(const std::string& text, msg_buttons buttons) override;

@@ -8,17 +8,37 @@ namespace pellucor {
 
 namespace {
 
-// The message of the first groove box that reads 0, in the check's order.
-std::optional<std::string> groove_refusal(const port_boxes& boxes, int lang)
+bool is_groove_box(port_box b)
 {
-    const std::pair<const std::string*, const text_pair*> checks[] = {
-        {&boxes.groove_length, &port_texts::groove_length_missing},
-        {&boxes.groove_width, &port_texts::groove_width_missing},
-        {&boxes.groove_depth, &port_texts::groove_depth_missing}};
-    for (const auto& [text, message] : checks)
-        if (text_to_number_skipping_blanks(*text) == 0)
-            return pick(*message, lang);
+    return b == port_box::groove_length || b == port_box::groove_width || b == port_box::groove_depth;
+}
+
+// The first groove box that reads 0, in the check's order.
+std::optional<port_box> first_groove_box_at_zero(const port_boxes& boxes)
+{
+    for (port_box b : {port_box::groove_length, port_box::groove_width, port_box::groove_depth})
+        if (text_to_number_skipping_blanks(box_text(boxes, b)) == 0)
+            return b;
     return std::nullopt;
+}
+
+const text_pair& groove_box_at_zero_message(port_box b)
+{
+    if (b == port_box::groove_length)
+        return port_texts::groove_length_missing;
+    if (b == port_box::groove_width)
+        return port_texts::groove_width_missing;
+    return port_texts::groove_depth_missing;
+}
+
+// A stop of the groove's check at box b, as the groove outputs tell it.
+groove_attempt refused_at(port_box b)
+{
+    if (b == port_box::groove_length)
+        return groove_attempt::length_refused;
+    if (b == port_box::groove_width)
+        return groove_attempt::width_refused;
+    return groove_attempt::depth_refused;
 }
 
 // The caption of a box and the port or groove it belongs to.
@@ -58,9 +78,7 @@ std::string not_a_number_message(port_box b, int lang)
 std::optional<port_box> first_box_not_a_number(const port_boxes& boxes, bool metering_groove)
 {
     for (port_box b : all_port_boxes) {
-        const bool groove_box =
-            b == port_box::groove_length || b == port_box::groove_width || b == port_box::groove_depth;
-        if ((metering_groove || !groove_box) && !reads_as_number(box_text(boxes, b)))
+        if ((metering_groove || !is_groove_box(b)) && !reads_as_number(box_text(boxes, b)))
             return b;
     }
     return std::nullopt;
@@ -94,20 +112,24 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
             return r;
         }
     }
-    // Until the groove is designed, this Design Ports has failed it.
-    ctx.groove_failed = metering_groove;
     for (port_box b : all_port_boxes)
         box_text(boxes, b) = commas_to_points(box_text(boxes, b));
     // A text that is not a number would be read as 0 without a word.
     if (const std::optional<port_box> bad = first_box_not_a_number(boxes, metering_groove)) {
         r.refusal = not_a_number_message(*bad, ctx.app_state.ui_language);
         r.refused_box = bad;
+        // Only a groove box tells of the groove; any other stop leaves
+        // what the last one made of it.
+        if (is_groove_box(*bad))
+            ctx.last_groove = refused_at(*bad);
         return r;
     }
     if (metering_groove) {
-        r.refusal = groove_refusal(boxes, ctx.app_state.ui_language);
-        if (r.refusal)
+        if (const std::optional<port_box> zero = first_groove_box_at_zero(boxes)) {
+            r.refusal = pick(groove_box_at_zero_message(*zero), ctx.app_state.ui_language);
+            ctx.last_groove = refused_at(*zero);
             return r;
+        }
     }
 
     // From here on the ports are of no design until both are complete.
@@ -123,7 +145,7 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         ctx.port_design.metering_groove_depth = groove_depth_value(boxes, ctx.app_state.length_units);
         r.groove = design_metering_groove(ctx, boxes, session);
         ctx.port_design.groove_designed = r.groove->completed;
-        ctx.groove_failed = !r.groove->completed;
+        ctx.last_groove = r.groove->completed ? groove_attempt::designed : groove_attempt::failed;
     }
     if (r.inlet.inlet_completed && r.outlet.outlet_completed) {
         // Ports designed without a groove of their own hold none: an
@@ -131,6 +153,8 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         // drawing has already taken its lines from the view.
         if (!ctx.port_design.groove_designed)
             clear_groove(ctx.port_design);
+        if (!metering_groove)
+            ctx.last_groove = groove_attempt::not_asked;
         take_designed_ports(ctx, std::move(previous), {boxes, metering_groove});
     }
     return r;

@@ -49,8 +49,19 @@ std::optional<double> whole_line_number(std::string_view s)
     }
     if (i != t.size())
         return std::nullopt;
-    double v = text_to_number(t);
-    if (!std::isfinite(v) || std::fabs(v) >= std::numeric_limits<double>::max())
+    // A text that rounds to a finite value is that value (the largest one
+    // included); one beyond the range is no number, and one too small for it
+    // is 0.
+    const std::string_view digits_on = t[0] == '+' ? t.substr(1) : t;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(digits_on.data(), digits_on.data() + digits_on.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        const double clamped = text_to_number(t);
+        if (clamped != 0)
+            return std::nullopt;
+        return clamped;
+    }
+    if (ec != std::errc() || end != digits_on.data() + digits_on.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }

@@ -5,6 +5,7 @@
 #include "cnc/cnc_dialog.h"
 #include "design/design_window.h"
 #include "performance/perf_window.h"
+#include "platform/qt_translations.h"
 #include "platform/qt_twips.h"
 #include "ports/port_window.h"
 #include "shell/about_dialog.h"
@@ -212,6 +213,8 @@ void apply_table(main_frame& frame, bool german)
 {
     context& ctx = frame.ctx();
     const int lang = german ? 2 : 1;
+    // Qt's own dialogs (print, file, questions) speak it too.
+    (void)use_qt_language(lang);
     bool about_done = false;
     for (const caption_entry& e : caption_table()) {
         const char* text = german ? e.de : e.en;

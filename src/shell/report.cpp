@@ -208,20 +208,24 @@ std::vector<report_line> compose_report(const report_inputs& in)
 report_results check_report_results(const context& ctx, const report_screen& screen)
 {
     namespace T = report_texts;
-    const bool assist = ctx.app_state.assist_mode;
     const auto left_out = [](const text_pair& why) { return report_results{false, &why}; };
     const calculated_design_record* calculated = calculated_design(ctx);
     if (!calculated) {
         // A report before any calculation says nothing of results.
         if (ctx.calculations_completed == 0)
             return {};
-        return left_out(assist ? T::profiles_not_calculated_in_assist : T::profiles_not_calculated);
+        return left_out(in_mode_words(T::profiles_not_calculated, T::profiles_not_calculated_in_assist, ctx));
     }
     const design_boxes& d = screen.design;
     switch (compare_rereads(*calculated, d, d.inches, boxes_calculated())) {
     case reread_finding::as_calculated: break;
-    case reread_finding::unit_changed: return left_out(assist ? T::unit_changed_in_assist : T::unit_changed);
-    case reread_finding::design_changed: return left_out(assist ? T::design_changed_in_assist : T::design_changed);
+    case reread_finding::unit_changed:
+        return left_out(in_mode_words(T::unit_changed, T::unit_changed_in_assist, ctx));
+    // The calculation's own reading takes no box apart from itself.
+    case reread_finding::design_changed:
+    case reread_finding::two_numbers:
+    case reread_finding::comma_read_two_ways:
+        return left_out(in_mode_words(T::design_changed, T::design_changed_in_assist, ctx));
     }
     if (const text_pair* refused = grid_refusal(ctx, screen.ticked)) {
         if (refused == &output_texts::ports_not_designed)

@@ -208,7 +208,7 @@ const text_pair* lower_port_refusal(const calculated_design_record* c, const por
 }
 
 const text_pair* porting_refusal(const calculated_design_record* c, const port_design_record* ports,
-                                 const porting_options& options)
+                                 const porting_options& options, const text_pair& missing_groove)
 {
     if (const text_pair* r = lower_port_refusal(c, ports, true))
         return r;
@@ -217,7 +217,7 @@ const text_pair* porting_refusal(const calculated_design_record* c, const port_d
     const port_design_record& pd = *ports;
     const bool groove_written = pd.groove_designed && port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last);
     if (options.metering_groove && !groove_written)
-        return &T::groove_not_designed;
+        return &missing_groove;
     return nullptr;
 }
 

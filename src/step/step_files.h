@@ -36,9 +36,10 @@ const text_pair* outer_rotor_refusal(const calculated_design_record* calculated)
 const text_pair* rotor_assembly_refusal(const calculated_design_record* calculated);
 // The port files need the ports designed for that design (nullptr: none);
 // every outline the file would hold needs six points or more, and the
-// groove must be the last Design Ports' own.
+// groove must be the last Design Ports' own (without it: `missing_groove`,
+// the groove outputs' words).
 const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record* ports,
-                                 const porting_options& options);
+                                 const porting_options& options, const text_pair& missing_groove);
 const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record* ports,
                                     bool inlet);
 

@@ -89,10 +89,7 @@ void write_step_porting(context& ctx, dialogs& dlg, const porting_options& optio
     // cannot take them away.
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
-    const text_pair* refusal = porting_refusal(calculated.get(), ports.get(), options);
-    // Ports without a groove: say whether their Design Ports tried one.
-    if (refusal == &T::groove_not_designed && !ports->groove_designed)
-        refusal = &groove_refusal(ctx);
+    const text_pair* refusal = porting_refusal(calculated.get(), ports.get(), options, groove_output_refusal(ctx));
     write_step_file(ctx, dlg, refusal, clock,
                     [&](const step_stamp& s) { return porting_step_file(*ports, calculated->design, options, s); });
 }

@@ -140,7 +140,9 @@ TEST(write_line_file, when_every_name_is_held_the_write_fails_and_keeps_the_old_
         w = write_line_file(file.string(), {"new"});
     }
     EXPECT_FALSE(w.ok);
-    EXPECT_EQ(w.error, std::strerror(EWOULDBLOCK));
+    // Not the system's "Resource temporarily unavailable": who holds what.
+    EXPECT_EQ(w.error, "Another process holds the program's temporary files in the folder " + dir.string() +
+                           ". Try again once it has let them go.");
     EXPECT_EQ(file_bytes(file), "old\r\n");
     ASSERT_FALSE(lock.held.empty());
     for (const std::string& t : lock.held) {

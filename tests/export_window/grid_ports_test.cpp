@@ -107,6 +107,7 @@ TEST_F(grid_ports_test, grid_outputs_refuse_other_ports_or_options_and_write_the
     ASSERT_TRUE(first.workbook_shown);
     ASSERT_FALSE(first.workbook.empty());
     const std::string options = output_texts::port_options_changed.en;
+    const std::string other_ports = output_texts::performance_not_calculated_for_ports.en;
     const auto redesigned = [&] {
         const double inner_end = ports->inlet_end_inner->text().toDouble();
         type(ports->inlet_end_inner, QString::number(inner_end + 5, 'g', 17).toUtf8().constData());
@@ -119,13 +120,15 @@ TEST_F(grid_ports_test, grid_outputs_refuse_other_ports_or_options_and_write_the
     } rows[] = {
         {"a port option ticked", [&] { ports->outlet_double_sided->setChecked(true); }, &options},
         {"unticked again", [&] { ports->outlet_double_sided->setChecked(false); }, nullptr},
-        // Calculate Performance is still greyed from the ticking.
+        // Calculate Performance is still greyed from the ticking; the
+        // options are back, the ports are others.
         {"a port box typed, then Zoom All",
          [&] {
              redesigned();
              press(view->zoom_all_command);
          },
-         &options},
+         &other_ports},
+        {"and an option ticked again", [&] { ports->outlet_double_sided->setChecked(true); }, &other_ports},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

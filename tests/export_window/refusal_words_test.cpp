@@ -5,6 +5,7 @@
 #include "../support/performance_typing.h"
 
 #include "charts/chart_choice_window.h"
+#include "cnc/cnc_dialog.h"
 #include "core/calculated_design.h"
 #include "core/output_texts.h"
 #include "performance/perf_window.h"
@@ -29,6 +30,35 @@ protected:
         frame->mnudxfmetering->trigger();
         dlg.save_paths.clear();
         return texts();
+    }
+
+    // What each groove output says: Calculate Performance, DXF Metering
+    // Groove, Step Files > Porting and the CNC outlet X/Y file.
+    std::vector<std::string> groove_outputs_say()
+    {
+        std::vector<std::string> said;
+        const auto one = [&](const std::function<void()>& run) {
+            dlg.messages.clear();
+            run();
+            const std::vector<std::string> t = texts();
+            said.push_back(t.size() == 1 ? t.front() : "(" + std::to_string(t.size()) + " messages)");
+        };
+        one([&] { press(perf->calc_perf); });
+        one([&] { (void)draw_groove(); });
+        one([&] {
+            dlg.save_paths = {(folder / "ports.stp").string()};
+            frame->mnustepports->trigger();
+            dlg.save_paths.clear();
+        });
+        one([&] {
+            dlg.save_paths = {(folder / "outlet.cnc").string()};
+            cnc_dialog& d = frame->Form3();
+            d.outlet_port_xy_checkbox->setChecked(true);
+            type(d.toolsize, "1");
+            press(d.okbutton);
+            dlg.save_paths.clear();
+        });
+        return said;
     }
 };
 
@@ -68,8 +98,7 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
         EXPECT_TRUE(perf->calc_perf->isEnabled());
         EXPECT_EQ(draw_groove(), std::vector<std::string>{pick(output_texts::groove_failed, language)});
     }
-    // Stopped by its check of the groove boxes, Design Ports tried the
-    // groove all the same.
+    // Stopped by its check of the groove boxes, Design Ports names the box.
     ctx.app_state.ui_language = 1;
     type(ports->groove_length, "0");
     dlg.messages.clear();
@@ -78,10 +107,10 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
     ASSERT_TRUE(perf->calc_perf->isEnabled());
     dlg.messages.clear();
     press(perf->calc_perf);
-    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::groove_failed.en});
-    EXPECT_EQ(draw_groove(), std::vector<std::string>{output_texts::groove_failed.en});
+    EXPECT_EQ(texts(), std::vector<std::string>{output_texts::groove_length_refused.en});
+    EXPECT_EQ(draw_groove(), std::vector<std::string>{output_texts::groove_length_refused.en});
     EXPECT_EQ(output_texts::groove_failed.en,
-              std::string("The metering groove could not be designed at the last Design ports. Change its length or "
+              std::string("The metering groove could not be designed at the last Design ports. Type a new length or "
                           "width and press Design ports again."));
 
     // Designed without the groove, then ticked: the groove was not asked for.
@@ -107,6 +136,72 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
     EXPECT_TRUE(frame->mnudataperf->isEnabled());
 }
 
+// Ports designed without the groove, the groove ticked and Design Ports
+// stopped: each groove output names the true cause in either language, and
+// a stop at another box leaves the words of the groove's last attempt.
+TEST_F(refusal_words_test, groove_words_name_what_stopped_the_groove)
+{
+    calculated();
+    type(ports->port_radii, "1");
+    design();
+    perf = performance_calculated();
+    const struct {
+        const char* name;
+        std::function<void()> stop;
+        const text_pair* words;
+    } rows[] = {
+        {"another port box is no number", [&] { type(ports->inlet_end_inner, "15O"); },
+         &output_texts::groove_not_designed},
+        {"the groove's routine failed", [&] { type(ports->groove_length, "170"); }, &output_texts::groove_failed},
+        {"another port box after the routine failed",
+         [&] {
+             type(ports->groove_length, "170");
+             design();
+             type(ports->groove_length, "170");
+             type(ports->inlet_end_inner, "15O");
+         },
+         &output_texts::groove_failed},
+        {"a blank depth", [&] { type(ports->groove_depth, ""); }, &output_texts::groove_depth_refused},
+        {"a depth of 0", [&] { type(ports->groove_depth, "0"); }, &output_texts::groove_depth_refused},
+        {"a width of 0", [&] { type(ports->groove_width, "0.0"); }, &output_texts::groove_width_refused},
+        {"a length that is no number", [&] { type(ports->groove_length, "1O"); },
+         &output_texts::groove_length_refused},
+        {"a depth that is no number", [&] { type(ports->groove_depth, "x"); }, &output_texts::groove_depth_refused},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ctx.app_state.ui_language = 1;
+        // Ports designed without the groove, which is then ticked; its
+        // boxes take typing only while it is ticked.
+        ports->metering_groove->setChecked(true);
+        type(ports->inlet_end_inner, "");
+        type(ports->groove_length, "10");
+        type(ports->groove_width, "3");
+        type(ports->groove_depth, "2");
+        ports->metering_groove->setChecked(false);
+        dlg.messages.clear();
+        design();
+        ASSERT_TRUE(texts().empty()) << dlg.last_message();
+        ASSERT_FALSE(designed_ports(ctx)->groove_designed);
+        ports->metering_groove->setChecked(true);
+
+        r.stop();
+        dlg.messages.clear();
+        design();
+        ASSERT_EQ(texts().size(), 1u);
+        ASSERT_TRUE(perf->calc_perf->isEnabled());
+        ASSERT_FALSE(designed_ports(ctx)->groove_designed);
+        for (int language : {1, 2}) {
+            SCOPED_TRACE(language == 1 ? "English" : "German");
+            ctx.app_state.ui_language = language;
+            EXPECT_EQ(groove_outputs_say(), std::vector<std::string>(4, pick(*r.words, language)));
+        }
+    }
+    EXPECT_EQ(output_texts::groove_depth_refused.de,
+              std::string("Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine "
+                          "neue Tiefe ein und drücken Sie erneut Zug Portiert."));
+}
+
 // An option ticked after Calculate Performance greys it until Design Ports:
 // the grid's outputs name Design ports, in either language, until the
 // ports are designed again.
@@ -122,6 +217,22 @@ TEST_F(refusal_words_test, an_option_ticked_since_the_performance_names_design_p
         dlg.messages.clear();
         frame->mnudataperf->trigger();
         EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::port_options_changed, language)});
+    }
+    EXPECT_EQ(output_texts::port_options_changed.de,
+              std::string("Die Optionen unter Portierentyp wurden seit der Berechnung der Leistung geändert. Stellen "
+                          "Sie sie zurück, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."));
+    // Set back, but the ports designed anew at Zoom All: setting the options
+    // back no longer gives the grid back.
+    ports->shadow_ports->setChecked(false);
+    const double inner_end = ports->inlet_end_inner->text().toDouble();
+    type(ports->inlet_end_inner, QString::number(inner_end + 5, 'g', 17).toUtf8().constData());
+    press(view->zoom_all_command);
+    ASSERT_FALSE(perf->calc_perf->isEnabled());
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = language;
+        dlg.messages.clear();
+        frame->mnudataperf->trigger();
+        EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::performance_not_calculated_for_ports, language)});
     }
     design();
     EXPECT_TRUE(perf->calc_perf->isEnabled());

@@ -7,6 +7,8 @@
 #include "view/view_window.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTest>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +50,24 @@ TEST_F(frame_fixture, menus_lose_their_access_keys_step_files_keep_them)
     EXPECT_EQ(frame.Form1().windowTitle(), "Design");
     EXPECT_EQ(frame.Aboutform().windowTitle(), "About Pellucor V2021");
     EXPECT_EQ(ctx.app_state.help_file, ctx.program_folder + "/PLR_V2021_Help_EN.pdf");
+}
+
+// The language flags switch Qt's own texts too: its print, file and
+// question dialogs speak the program's language.
+TEST_F(frame_fixture, the_flags_switch_the_language_of_qts_own_dialogs)
+{
+    const auto qt_says = [](const char* where, const char* text) {
+        return QCoreApplication::translate(where, text).toStdString();
+    };
+    QTest::mouseClick(frame.Form1().Image2, Qt::LeftButton);
+    ASSERT_EQ(ctx.app_state.ui_language, 2);
+    EXPECT_EQ(qt_says("QPrintDialog", "Print"), "Drucken");
+    EXPECT_EQ(qt_says("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(qt_says("QPlatformTheme", "&No"), "&Nein");
+    QTest::mouseClick(frame.Form1().Image1, Qt::LeftButton);
+    ASSERT_EQ(ctx.app_state.ui_language, 1);
+    EXPECT_EQ(qt_says("QPrintDialog", "Print"), "Print");
+    EXPECT_EQ(qt_says("QFileDialog", "Look in:"), "Look in:");
 }
 
 TEST_F(frame_fixture, unit_captions_set_the_unit_first)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,13 +126,20 @@ TEST(line_numbers, whole_line_is_the_number)
     EXPECT_FALSE(whole_line_int16("32768"));
     EXPECT_EQ(whole_line_int16("-32768"), -32768);
     EXPECT_FALSE(whole_line_single("1e39"));
-    // Too small a number is 0 however it is written, and too large a one
-    // reads as "1e400" does.
+    // Too small a number is 0 however it is written. A text that rounds to
+    // a finite value is that value, the largest one included; beyond it a
+    // text is no number, however it is written.
     const std::string zeros(400, '0');
     for (const std::string& tiny : std::vector<std::string>{"0." + zeros + "1", " -0." + zeros + "1 ", "1000e-420"})
         EXPECT_EQ(whole_line_number(tiny), 0.0) << tiny.size();
-    for (const std::string& huge : std::vector<std::string>{"1" + zeros, "1" + zeros + "e-10"})
-        EXPECT_EQ(whole_line_number(huge), whole_line_number("1e400")) << huge.size();
+    const double largest = std::numeric_limits<double>::max();
+    for (const char* edge : {"1.7976931348623157e308", "1.7976931348623158e308", "+1.79769313486231580e308"})
+        EXPECT_EQ(whole_line_number(edge), largest) << edge;
+    EXPECT_EQ(whole_line_number("-1.7976931348623158E+308"), -largest);
+    EXPECT_EQ(whole_line_number("1.79769313486231e308"), 1.79769313486231e308);
+    for (const std::string& huge : std::vector<std::string>{"1.7976931348623159e308", "1.8e308", "1e400", "-1e400",
+                                                            "1" + zeros, "1" + zeros + "e-10"})
+        EXPECT_FALSE(whole_line_number(huge)) << huge.substr(0, 30);
 
     EXPECT_EQ(file_number_text(std::int16_t{1}), " 1 ");
     EXPECT_EQ(file_number_text(std::int16_t{-15}), "-15 ");
