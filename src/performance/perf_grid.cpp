@@ -37,8 +37,8 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
     // again: name the button that can, and setting the options back only
     // where that alone gives the grid back.
     if (ctx.app_state.port_options_changed)
-        return grid_design(ctx) && of_ports ? &output_texts::port_options_changed
-                                            : &output_texts::performance_not_calculated_for_ports;
+        return grid_of_designed_ports(ctx) ? &output_texts::port_options_changed
+                                           : &output_texts::performance_not_calculated_for_ports;
     return &output_texts::performance_not_calculated;
 }
 
