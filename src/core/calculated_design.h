@@ -1,6 +1,28 @@
 #pragma once
 // The one guard of every output: the design of the last Calculate Profiles
 // that ran to its end, or none; and the ports designed for it, or none.
+//
+// Which output asks which check (each check is one routine):
+//   made from the rotors alone (inner rotor files, STEP rotors, the rotors
+//   of the packages, turning the view)   calculated_design / profiles_refusal
+//   re-reads the design window (Design Ports and the groove, the outer-rotor
+//   CNC and DXF files, the older CNC files, the packages' re-reads, the
+//   performance thickness)   reread_refusal with boxes_read_by
+//   (design/calculate_profiles.h): the numbers now against those the
+//   calculation took, read by calculation_reading_of (design/design_boxes.h)
+//   uses the ports (port CNC, DXF and STEP files, packages' porting,
+//   Calculate Performance)   designed_ports, else ports_not_designed
+//   the metering groove   groove_designed of those ports, else
+//   groove_output_refusal
+//   the performance grid (data files, workbook, Create Charts, GT-SUITE)
+//   grid_refusal (performance/perf_grid.h)
+//   the printed report's results   check_report_results (shell/report.h):
+//   grid_refusal and every box on screen as the grid was made from
+//   work beside the window   take_build_source (cad/cad_guard.h), on the
+//   GUI thread before the work starts
+//   the same design again (Zoom All, pressed again)   take_calculated_design;
+//   a Zoom All that stops   restore_calculated_design
+// Words that name a button greyed in assist mode come from in_mode_words.
 #include <memory>
 
 #include "core/context.h"
@@ -34,8 +56,8 @@ const text_pair& groove_output_refusal(const context& ctx);
 // (`same_numbers`: "3.50" for "3.5" is no change) and the records are
 // exactly its own (Zoom All, or nothing changed), that design stays with
 // its serial, so that the ports and the performance grid made from it stay
-// usable; the texts now in the boxes become the ones the re-reads compare
-// with. The capacity unit is no part of the design (the kept record keeps
+// usable; the numbers the calculation took from the boxes now are the ones
+// the re-reads compare with. The capacity unit is no part of the design (the kept record keeps
 // the unit it was calculated in).
 void take_calculated_design(context& ctx, const design_boxes& boxes = {},
                             std::shared_ptr<const calculated_design_record> previous = nullptr,
