@@ -38,6 +38,25 @@ namespace pellucor::test {
 
 namespace {
 
+// The solids a build added to AutoCAD's one drawing, by their volumes,
+// centres and heights to the last digit; nothing when it added none.
+std::optional<std::string> added_solids(const cad::model& drawing, const std::vector<cad::handle>& before)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (cad::handle h : drawing.solids()) {
+        if (std::find(before.begin(), before.end(), h) != before.end())
+            continue;
+        const cad::model::mass m = drawing.mass_of(h);
+        const auto [z0, z1] = drawing.z_range(h);
+        out << m.volume << ' ' << m.centre.x << ' ' << m.centre.y << ' ' << m.centre.z << ' ' << z0 << ' ' << z1
+            << '\n';
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return out.str();
+}
+
 class reread_refusal_test : public port_window_test {
 protected:
     // The seven lobes calculated, the ports designed and the performance
@@ -94,6 +113,37 @@ protected:
         results_window& res = frame->perf_res();
         return res.Label1->text().toStdString() + res.max_speed->text().toStdString() +
                res.max_cutter_inner->text().toStdString();
+    }
+
+    // A package's menu entry: the STEP file it opened, nothing when none.
+    std::optional<std::string> package_file(const char* package, QAction* entry)
+    {
+        ctx.app_state.cad_package = package;
+        const std::size_t opened = desk.opened.size();
+        entry->trigger();
+        if (desk.opened.size() == opened)
+            return std::nullopt;
+        return comparable_step_text(file_bytes(desk.opened.back()));
+    }
+
+    // An AutoCAD menu entry: the solids it added to the drawing.
+    std::optional<std::string> autocad(QAction* entry)
+    {
+        ctx.app_state.cad_package = "acad";
+        const std::vector<cad::handle> before = frame->autocad().drawing().solids();
+        entry->trigger();
+        return added_solids(frame->autocad().drawing(), before);
+    }
+
+    // The older outer X/Y file saved as legacy.cnc, nothing when none.
+    std::optional<std::string> older_outer_xy_file()
+    {
+        const auto p = file("legacy.cnc");
+        std::filesystem::remove(p);
+        dlg.save_paths = {p.string()};
+        mnucncxyouter_Click(ctx, form->read_boxes(), dlg);
+        dlg.save_paths.clear();
+        return written(p);
     }
 
     // The solids of the STEP file a package build opened, nothing when it
@@ -158,14 +208,7 @@ TEST_F(reread_refusal_test, each_rereader_refuses_a_typed_box_and_a_switched_uni
              return written(p);
          }},
         {"older outer X/Y file", &design_window::fillet, "0.5",
-         [this] {
-             const auto p = file("legacy.cnc");
-             std::filesystem::remove(p);
-             dlg.save_paths = {p.string()};
-             mnucncxyouter_Click(ctx, form->read_boxes(), dlg);
-             dlg.save_paths.clear();
-             return written(p);
-         }},
+         [this] { return older_outer_xy_file(); }},
         // A count Solid Edge and SolidWorks would build a ring of.
         {"Solid Edge outer rotor", &design_window::numlobes, "2",
          [this] {
@@ -290,33 +333,6 @@ TEST_F(reread_refusal_test, inches_switched_to_millimetres_are_refused_too)
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
 }
 
-} // namespace pellucor::test
-
-namespace pellucor::test {
-
-namespace {
-
-// The solids a build added to AutoCAD's one drawing, by their volumes,
-// centres and heights to the last digit; nothing when it added none.
-std::optional<std::string> added_solids(const cad::model& drawing, const std::vector<cad::handle>& before)
-{
-    std::ostringstream out;
-    out.precision(17);
-    for (cad::handle h : drawing.solids()) {
-        if (std::find(before.begin(), before.end(), h) != before.end())
-            continue;
-        const cad::model::mass m = drawing.mass_of(h);
-        const auto [z0, z1] = drawing.z_range(h);
-        out << m.volume << ' ' << m.centre.x << ' ' << m.centre.y << ' ' << m.centre.z << ' ' << z0 << ' ' << z1
-            << '\n';
-    }
-    if (out.str().empty())
-        return std::nullopt;
-    return out.str();
-}
-
-} // namespace
-
 // In a comma locale e typed "3,5" and calculated (the box then reads
 // "3.5"), the ports designed: a box retyped with the same number in
 // another text, or a box that a re-read does not take in millimetres, is no
@@ -335,20 +351,6 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
     designed_oil();
     dlg.messages.clear();
 
-    auto package_file = [this](const char* package, QAction* entry) -> std::optional<std::string> {
-        ctx.app_state.cad_package = package;
-        const std::size_t opened = desk.opened.size();
-        entry->trigger();
-        if (desk.opened.size() == opened)
-            return std::nullopt;
-        return comparable_step_text(file_bytes(desk.opened.back()));
-    };
-    auto autocad = [this](QAction* entry) {
-        ctx.app_state.cad_package = "acad";
-        const std::vector<cad::handle> before = frame->autocad().drawing().solids();
-        entry->trigger();
-        return added_solids(frame->autocad().drawing(), before);
-    };
     const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
         {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
         {"Design Ports",
@@ -399,13 +401,13 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
              }
              return made;
          }},
-        {"AutoCAD outer rotor", [=, this] { return autocad(frame->mnumodelouter); }},
-        {"AutoCAD assembly", [=, this] { return autocad(frame->mnumodelassy); }},
-        {"AutoCAD porting", [=, this] { return autocad(frame->mnumodelporting); }},
-        {"CATIA outer rotor", [=, this] { return package_file("CAT", frame->mnumodelouter); }},
-        {"CATIA assembly", [=, this] { return package_file("CAT", frame->mnumodelassy); }},
-        {"Solid Edge outer rotor", [=, this] { return package_file("SE", frame->mnumodelouter); }},
-        {"SolidWorks outer rotor", [=, this] { return package_file("SW", frame->mnumodelouter); }},
+        {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
+        {"AutoCAD assembly", [this] { return autocad(frame->mnumodelassy); }},
+        {"AutoCAD porting", [this] { return autocad(frame->mnumodelporting); }},
+        {"CATIA outer rotor", [this] { return package_file("CAT", frame->mnumodelouter); }},
+        {"CATIA assembly", [this] { return package_file("CAT", frame->mnumodelassy); }},
+        {"Solid Edge outer rotor", [this] { return package_file("SE", frame->mnumodelouter); }},
+        {"SolidWorks outer rotor", [this] { return package_file("SW", frame->mnumodelouter); }},
     };
 
     // With nothing typed.
@@ -588,31 +590,10 @@ TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_b
     const std::uint64_t serial = calculated_design(ctx)->serial;
 
     const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
-        {"AutoCAD outer rotor",
-         [this] {
-             ctx.app_state.cad_package = "acad";
-             const std::vector<cad::handle> before = frame->autocad().drawing().solids();
-             frame->mnumodelouter->trigger();
-             return added_solids(frame->autocad().drawing(), before);
-         }},
-        {"CATIA outer rotor",
-         [this]() -> std::optional<std::string> {
-             ctx.app_state.cad_package = "CAT";
-             const std::size_t opened = desk.opened.size();
-             frame->mnumodelouter->trigger();
-             if (desk.opened.size() == opened)
-                 return std::nullopt;
-             return comparable_step_text(file_bytes(desk.opened.back()));
-         }},
+        {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
+        {"CATIA outer rotor", [this] { return package_file("CAT", frame->mnumodelouter); }},
         {"older outer X/Y file",
-         [this] {
-             const auto p = file("legacy.cnc");
-             std::filesystem::remove(p);
-             dlg.save_paths = {p.string()};
-             mnucncxyouter_Click(ctx, form->read_boxes(), dlg);
-             dlg.save_paths.clear();
-             return written(p);
-         }},
+         [this] { return older_outer_xy_file(); }},
     };
     std::map<std::string, std::string> made;
     for (const auto& [name, run] : outputs) {
@@ -680,13 +661,7 @@ TEST_F(reread_refusal_test, a_comma_read_two_ways_in_the_lobes_is_told_as_such)
     const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
         {"Design Ports", [this] { return design_ports_file(); }},
         {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
-        {"AutoCAD outer rotor",
-         [this] {
-             ctx.app_state.cad_package = "acad";
-             const std::vector<cad::handle> before = frame->autocad().drawing().solids();
-             frame->mnumodelouter->trigger();
-             return added_solids(frame->autocad().drawing(), before);
-         }},
+        {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
     };
     type(form->numlobes, "7,5");
     const std::string said[] = {
