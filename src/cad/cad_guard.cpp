@@ -1,11 +1,11 @@
 #include "cad/cad_guard.h"
 
+#include <utility>
+
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "design/calculate_profiles.h"
 #include "core/output_texts.h"
-
-#include <utility>
 #include "design/rotor_geometry.h"
 
 namespace pellucor {

@@ -4,8 +4,8 @@
 // part built step by step in Inventor's members, with the stage number that
 // a failure reports. Qt-free.
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "cad/inventor/inventor_app.h"
 #include "cad/cad_guard.h"
