@@ -1,5 +1,7 @@
 #include "cad/cad_guard.h"
 
+#include <utility>
+
 #include "core/calculated_design.h"
 #include "core/checked.h"
 #include "design/calculate_profiles.h"
@@ -26,6 +28,8 @@ build_source take_build_source(const context& ctx, const port_options& options)
     return s;
 }
 
+void give_back_cad_state(context& ctx, build_context& run) { ctx.cad_state = std::move(run.cad_state); }
+
 std::shared_ptr<const calculated_design_record> design_to_build(const build_source& source, dialogs& dlg)
 {
     if (!source.calculated)
@@ -47,9 +51,9 @@ void check_typed_lobes(std::int32_t num_lobes)
 }
 
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   const reread_list& read, dialogs& dlg, const context& ctx)
+                   const reread_list& read, dialogs& dlg, const app_state_record& app)
 {
-    if (const std::optional<std::string> refused = reread_refusal(ctx, &calculated, boxes, inches, read)) {
+    if (const std::optional<std::string> refused = reread_refusal(app, &calculated, boxes, inches, read)) {
         dlg.message(*refused);
         return false;
     }

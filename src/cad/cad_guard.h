@@ -31,6 +31,25 @@ struct build_source {
 // with the groove message.
 build_source take_build_source(const context& ctx, const port_options& options);
 
+// What a build's run holds of the context, taken from it on the GUI thread
+// when the run is made: the work beside the window reads and writes these
+// copies, never the context. The builder writes the package's handles and
+// the inch copies into `cad_state`; give_back_cad_state puts them into the
+// context on the GUI thread once the work has ended.
+struct build_context {
+    build_context(const context& ctx, const port_options& options)
+        : app_state(ctx.app_state), cad_state(ctx.cad_state), source(take_build_source(ctx, options))
+    {
+    }
+    app_state_record app_state; // the language, the unit and the mode's words
+    cad_state_record cad_state;
+    build_source source;
+};
+
+// The cad_state the build wrote, into the context: on the GUI thread, after
+// the work has ended however it ended.
+void give_back_cad_state(context& ctx, build_context& run);
+
 // The design of the source; without one, its message and nullptr (the
 // caller then touches nothing).
 std::shared_ptr<const calculated_design_record> design_to_build(const build_source& source, dialogs& dlg);
@@ -48,6 +67,6 @@ void check_typed_lobes(std::int32_t num_lobes);
 // calculation took from its box; otherwise its message and false (the
 // caller then touches nothing).
 bool rereads_stand(const calculated_design_record& calculated, const design_boxes& boxes, bool inches,
-                   const reread_list& read, dialogs& dlg, const context& ctx);
+                   const reread_list& read, dialogs& dlg, const app_state_record& app);
 
 } // namespace pellucor

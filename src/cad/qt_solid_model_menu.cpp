@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
+
 #include "cad/autocad/autocad_builders.h"
 #include "cad/cad_texts.h"
 #include "cad/inventor/inventor_builders.h"
@@ -48,6 +50,20 @@ void tell_documents(main_frame& frame, App& app)
     frame.solid_model_desk().not_opened.clear();
 }
 
+// A build's work beside the window: it works on its run's copies, and the
+// cad state it wrote goes back into the context here, on the GUI thread,
+// however the work ended.
+void build_beside_window(main_frame& frame, build_context& run, const std::function<void()>& work)
+{
+    try {
+        run_beside_window(frame, work);
+    } catch (...) {
+        give_back_cad_state(frame.ctx(), run);
+        throw;
+    }
+    give_back_cad_state(frame.ctx(), run);
+}
+
 void run_autocad(main_frame& frame, solid_model_entry entry)
 {
     autocad::kernel_application& acad = frame.autocad();
@@ -74,7 +90,7 @@ void run_autocad(main_frame& frame, solid_model_entry entry)
         });
     };
     prepare_documents(frame, acad);
-    run_beside_window(frame, [&] {
+    build_beside_window(frame, run, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: autocad_draw_trochoid(run); break;
         case solid_model_entry::inner_rotor: autocad_draw_inner_rotor(run); break;
@@ -94,7 +110,7 @@ void run_solidedge(main_frame& frame, solid_model_entry entry)
     solidedge_run run{frame.ctx(), frame.solidedge(), progress, frame.dlg(), frame.Form1().read_boxes(),
                       ports ? ticked_options(frame.portdes()) : port_options{}};
     prepare_documents(frame, frame.solidedge());
-    run_beside_window(frame, [&] {
+    build_beside_window(frame, run, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: solidedge_draw_trochoid(run); break;
         case solid_model_entry::inner_rotor: solidedge_draw_inner_rotor(run); break;
@@ -114,7 +130,7 @@ void run_solidworks(main_frame& frame, solid_model_entry entry)
     solidworks_run run{frame.ctx(), frame.solidworks(), progress, frame.dlg(), frame.Form1().read_boxes(),
                        ports ? ticked_options(frame.portdes()) : port_options{}};
     prepare_documents(frame, frame.solidworks());
-    run_beside_window(frame, [&] {
+    build_beside_window(frame, run, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: solidworks_draw_trochoid(run); break;
         case solid_model_entry::inner_rotor: solidworks_draw_inner_rotor(run); break;
@@ -134,7 +150,7 @@ void run_inventor(main_frame& frame, solid_model_entry entry)
     inventor_run run{frame.ctx(), frame.inventor(), progress, frame.dlg(), frame.Form1().read_boxes().coarseness,
                      ports ? ticked_options(frame.portdes()) : port_options{}};
     prepare_documents(frame, frame.inventor());
-    run_beside_window(frame, [&] {
+    build_beside_window(frame, run, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: inventor_draw_trochoid(run); break;
         case solid_model_entry::inner_rotor: inventor_draw_inner_rotor(run); break;
@@ -156,7 +172,7 @@ void run_catia(main_frame& frame, solid_model_entry entry)
     catia_run run{frame.ctx(), cat, progress, frame.dlg(), frame.Form1().read_boxes(),
                   entry == solid_model_entry::porting ? ticked_options(frame.portdes()) : port_options{}};
     prepare_documents(frame, cat);
-    run_beside_window(frame, [&] {
+    build_beside_window(frame, run, [&] {
         switch (entry) {
         case solid_model_entry::trochoid: catia_draw_trochoid(run); break;
         case solid_model_entry::inner_rotor: catia_draw_inner_rotor(run); break;

@@ -10,21 +10,33 @@ namespace pellucor {
 
 const calculated_design_record* calculated_design(const context& ctx) { return ctx.calculated.get(); }
 
-const text_pair& profiles_refusal(const context& ctx)
+const text_pair& profiles_refusal(const context& ctx) { return profiles_refusal(ctx.app_state); }
+
+const text_pair& profiles_refusal(const app_state_record& app)
 {
-    return in_mode_words(output_texts::profiles_not_calculated, ctx);
+    return in_mode_words(output_texts::profiles_not_calculated, app);
 }
 
 const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const context& ctx)
 {
-    return ctx.app_state.assist_mode ? in_assist : normal;
+    return in_mode_words(normal, in_assist, ctx.app_state);
+}
+
+const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const app_state_record& app)
+{
+    return app.assist_mode ? in_assist : normal;
 }
 
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx)
 {
+    return in_mode_words(refusal, ctx.app_state);
+}
+
+const text_pair& in_mode_words(const text_pair& refusal, const app_state_record& app)
+{
     for (const output_texts::assist_form& f : output_texts::assist_forms)
         if (f.normal == &refusal)
-            return in_mode_words(refusal, *f.in_assist, ctx);
+            return in_mode_words(refusal, *f.in_assist, app);
     return refusal;
 }
 

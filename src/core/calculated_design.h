@@ -44,6 +44,11 @@ const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assi
 // that names Calculate Profiles (output_texts::assist_forms) in its form
 // of the mode; any other as it is.
 const text_pair& in_mode_words(const text_pair& refusal, const context& ctx);
+// The same from a copy of the app state (work beside the window reads no
+// context).
+const text_pair& profiles_refusal(const app_state_record& app);
+const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const app_state_record& app);
+const text_pair& in_mode_words(const text_pair& refusal, const app_state_record& app);
 
 // The words of every groove output whose designed ports hold no groove:
 // the last Design Ports ran without the Metering Groove box, its check

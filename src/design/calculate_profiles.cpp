@@ -449,22 +449,28 @@ reread_check check_rereads(const calculated_design_record& calculated, const des
 std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
                                           const design_boxes& now, bool inches, const reread_list& read)
 {
-    const int lang = ctx.app_state.ui_language;
+    return reread_refusal(ctx.app_state, calculated, now, inches, read);
+}
+
+std::optional<std::string> reread_refusal(const app_state_record& app, const calculated_design_record* calculated,
+                                          const design_boxes& now, bool inches, const reread_list& read)
+{
+    const int lang = app.ui_language;
     if (!calculated)
-        return pick(profiles_refusal(ctx), lang);
+        return pick(profiles_refusal(app), lang);
     const reread_check found = check_rereads(*calculated, now, inches, read);
     auto named = [&](const text_pair& end) {
         return pick(output_texts::box_read_apart_start, lang) + pick(box_caption(found.box), lang) +
-               pick(in_mode_words(end, ctx), lang);
+               pick(in_mode_words(end, app), lang);
     };
     switch (found.finding) {
     case reread_finding::as_calculated: return std::nullopt;
-    case reread_finding::unit_changed: return pick(in_mode_words(output_texts::unit_changed, ctx), lang);
+    case reread_finding::unit_changed: return pick(in_mode_words(output_texts::unit_changed, app), lang);
     case reread_finding::design_changed: break;
     case reread_finding::two_numbers: return named(output_texts::box_two_numbers_end);
     case reread_finding::comma_read_two_ways: return named(output_texts::box_comma_read_two_ways_end);
     }
-    return pick(in_mode_words(output_texts::design_changed, ctx), lang);
+    return pick(in_mode_words(output_texts::design_changed, app), lang);
 }
 
 void reread_design_inputs(context& ctx, const design_boxes& b)

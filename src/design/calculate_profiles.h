@@ -174,6 +174,10 @@ inline bool boxes_as_calculated(const calculated_design_record& calculated, cons
 // alone changed (the unit message); nothing when it can.
 std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
                                           const design_boxes& now, bool inches, const reread_list& read);
+// The same from a copy of the app state (work beside the window reads no
+// context).
+std::optional<std::string> reread_refusal(const app_state_record& app, const calculated_design_record* calculated,
+                                          const design_boxes& now, bool inches, const reread_list& read);
 inline std::optional<std::string> reread_refusal(const context& ctx, const calculated_design_record* calculated,
                                                  const design_boxes& now, bool inches, reread_form form)
 {

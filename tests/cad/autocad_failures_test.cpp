@@ -75,7 +75,7 @@ TEST(autocad_failures, each_path_shows_its_message_in_both_languages_and_closes_
                 run.boxes.fillet = c.fillet_box;
             // Boxes no calculation leaves, held as the calculation's: the
             // path a builder takes with them.
-            calculated_with_boxes(run);
+            calculated_with_boxes(b.ctx, run);
             EXPECT_EQ(c.build(run), c.end);
             EXPECT_EQ(b.dlg.texts(), std::vector<std::string>{language == 2 ? *c.de : *c.en});
             EXPECT_EQ(b.focused, c.focused);
@@ -107,7 +107,7 @@ TEST(autocad_failures, what_was_drawn_before_a_failure_stays)
         autocad_bench b("failure_outer", 1, false, {}, 10);
         autocad_run run = b.run();
         run.boxes.fillet = "50";
-        calculated_with_boxes(run);
+        calculated_with_boxes(b.ctx, run);
         autocad_draw_outer_rotor(run);
         EXPECT_EQ(b.drawing().solids().size(), 2u);
         EXPECT_TRUE(b.desk.opened.empty());
@@ -117,7 +117,7 @@ TEST(autocad_failures, what_was_drawn_before_a_failure_stays)
         autocad_bench b("failure_assembly", 1, false, {}, 10);
         autocad_run run = b.run();
         run.boxes.fillet = "50";
-        calculated_with_boxes(run);
+        calculated_with_boxes(b.ctx, run);
         EXPECT_EQ(autocad_draw_assembly(run), autocad_end::outer_rotor_error);
         EXPECT_EQ(b.drawing().solids().size(), 3u);
         EXPECT_EQ(b.focused, 1);

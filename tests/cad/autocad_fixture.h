@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,12 +26,14 @@
 namespace pellucor::test {
 
 // A build's run made already, its boxes then held as the calculation's:
-// the run takes its design and ports again, as one made after it would.
+// the run takes what it holds of the context again, as one made after it
+// would.
 template <class Run>
-void calculated_with_boxes(Run& run)
+    requires std::derived_from<Run, build_context>
+void calculated_with_boxes(context& ctx, Run& run)
 {
-    calculated_with_boxes(run.ctx, run.boxes);
-    run.source = take_build_source(run.ctx, run.options);
+    calculated_with_boxes(ctx, run.boxes);
+    static_cast<build_context&>(run) = build_context(ctx, run.options);
 }
 
 struct autocad_bench {

@@ -71,7 +71,7 @@ TEST(autocad_porting, journal_follows_the_groove_outlet_inlet_order_in_inches)
     autocad_run run = b.run({false, true, true, true});
     run.boxes.thick = "0.5";
     run.boxes.axial_clear = "0.01";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     EXPECT_EQ(autocad_draw_porting(run), autocad_end::built);
     std::vector<std::string> calls;
     for (const std::string& l : b.acad->journal())

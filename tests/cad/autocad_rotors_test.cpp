@@ -134,6 +134,7 @@ TEST(autocad_inner_rotor, inch_mode_draws_in_inches_and_keeps_the_solid)
     b.acad->set_drawing_units(2);
     autocad_run run = b.run();
     ASSERT_EQ(autocad_draw_inner_rotor(run), autocad_end::built);
+    give_back_cad_state(b.ctx, run);
     const std::vector<double>& inch = b.ctx.cad_state.cad_inner_points_inch;
     ASSERT_EQ(inch.size(), static_cast<std::size_t>(b.ctx.rotor_profiles.plot_last) + 1);
     EXPECT_EQ(inch[0], b.ctx.rotor_profiles.plot_points[0] / 25.4);

@@ -1,9 +1,11 @@
 #include "cad/autocad/autocad_app.h"
 #include "cad/package_dialog.h"
 #include "cad/solid_model_dispatch.h"
+#include "core/calculated_design.h"
 #include "design/design_window.h"
 #include "shell/main_frame_window.h"
 #include "shell/progress_window.h"
+#include "shell/qt_long_work.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
+#include <vector>
 
 #include "../support/program_loop.h"
 #include "../support/typing.h"
@@ -226,6 +230,42 @@ TEST_F(solid_model_menu_test, a_build_runs_beside_a_window_that_paints_its_progr
     EXPECT_TRUE(frame->menuBar()->isEnabled());
     EXPECT_TRUE(frame->mdi_area()->isEnabled());
     EXPECT_FALSE(frame->progressfrm.is_loaded());
+}
+
+// The inch trochoid and the drawing a build writes go into copies of its
+// own, and into the context on the GUI thread once its work has ended: over
+// what the GUI thread wrote there meanwhile.
+TEST_F(solid_model_menu_test, what_a_build_wrote_of_the_cad_state_reaches_the_context_after_its_work)
+{
+    design_window& w = frame->Form1();
+    type_n7(w);
+    QTest::mouseClick(w.dimens2, Qt::LeftButton);
+    ASSERT_EQ(ctx.app_state.length_units, 2);
+    n7_boxes_in_inches(w);
+    QTest::mouseClick(w.Calc, Qt::LeftButton);
+    ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
+    dlg.messages.clear();
+    ctx.app_state.cad_package = "acad";
+    // A calculation forced during the build would write the inch trochoid.
+    QTimer meddle;
+    meddle.setInterval(0);
+    QObject::connect(&meddle, &QTimer::timeout, frame.get(), [&] {
+        if (long_work_running(*frame)) {
+            ctx.cad_state.autocad_trochoid_inch.assign(7202, 0.0);
+            ctx.cad_state.cad_document = 0;
+        }
+    });
+    meddle.start();
+    frame->mnumodeltroc->trigger();
+    meddle.stop();
+    ASSERT_EQ(desk.opened.size(), 1u) << dlg.last_message();
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.last_message();
+    const std::vector<double>& points = calculated_design(ctx)->profiles.trochoid_points;
+    const std::vector<double>& inch = ctx.cad_state.autocad_trochoid_inch;
+    ASSERT_EQ(inch.size(), 7202u);
+    for (std::size_t i = 0; i < inch.size(); ++i)
+        ASSERT_EQ(inch[i], points[i] / 25.4) << i;
+    EXPECT_NE(ctx.cad_state.cad_document, 0);
 }
 
 TEST_F(solid_model_menu_test, a_model_that_is_not_shown_or_not_written_is_told)

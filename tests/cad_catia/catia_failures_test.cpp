@@ -115,7 +115,7 @@ TEST(catia_failures, each_failing_step_reports_its_stage)
         if (c.fillet)
             run.boxes.fillet = c.fillet;
         // Boxes no calculation leaves, held as the calculation's.
-        calculated_with_boxes(run);
+        calculated_with_boxes(b.ctx, run);
         EXPECT_EQ(c.build(run), catia_end::package_missing);
         // The outer rotor's number follows "code:" directly.
         const std::string code = c.build == catia_draw_outer_rotor ? " Error code:" : " Error code: ";

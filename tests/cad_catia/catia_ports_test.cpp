@@ -86,7 +86,7 @@ TEST(catia_porting, journal_in_inches_keeps_the_sketch_spline_pad_order)
     catia_run run = b.catia({true, false, true, true});
     run.boxes.thick = "0.5";
     run.boxes.axial_clear = "0.01";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(catia_draw_porting(run), catia_end::built) << b.dlg.last_message();
     const port_design_record& p = b.ctx.port_design;
     const std::string n_in = std::to_string(p.inlet_last + 1), n_out = std::to_string(p.outlet_last + 1),

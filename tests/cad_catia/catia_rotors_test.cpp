@@ -106,7 +106,7 @@ TEST(catia_inner_rotor, inch_mode_passes_inches_and_keeps_the_solid)
     catia_run run = b.catia();
     // Typed in inches, with a decimal comma that ends the number.
     run.boxes.thick = "0.5,7";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(catia_draw_inner_rotor(run), catia_end::built);
     const std::vector<double>& p = b.ctx.rotor_profiles.plot_points;
     const std::vector<std::string>& j = b.cat->journal();
@@ -256,7 +256,7 @@ TEST(catia_outer_rotor, inch_boxes_go_as_typed_and_records_stay_unchanged)
     run.boxes.fillet = in(d.outer_fillet_radius);
     run.boxes.maxdiameter = "2";
     run.boxes.thick = "0.5";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(catia_draw_outer_rotor(run), catia_end::built) << b.cat->journal().back();
     bool circle = false, pad = false, pocket = false;
     for (const std::string& l : b.cat->journal()) {
@@ -293,7 +293,7 @@ TEST(catia_assembly, both_rotors_in_one_body_and_the_records_unchanged)
     catia_run run = b.catia();
     // Other boxes held as the calculation's: the outer rotor follows them.
     run.boxes.maxdiameter = "64";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(catia_draw_assembly(run), catia_end::built) << b.cat->journal().back();
     const double T = b.ctx.rotor_design.rotor_thickness;
     const double rd = 32;

@@ -221,6 +221,7 @@ TEST(inventor_connection, a_running_inventor_is_attached_and_gets_a_new_part)
     inventor_run second = b.run();
     second.coarseness = "10";
     ASSERT_EQ(inventor_draw_trochoid(second).end, inventor_end::built);
+    give_back_cad_state(b.ctx(), second);
     EXPECT_EQ(b.inv->journal()[before], "GetObject inventor.application -> application");
     EXPECT_EQ(journal_members(b.inv->journal())[before + 1], "Visible");
     EXPECT_EQ(b.inv->part_count(), 2);

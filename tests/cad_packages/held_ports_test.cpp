@@ -4,6 +4,8 @@
 // design does meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +168,70 @@ TEST(cad_packages, a_build_takes_its_design_and_ports_before_its_work_starts)
             EXPECT_EQ(taken.volume, clean.volume);
             EXPECT_TRUE(taken.journal == clean.journal); // too long to print
         }
+    EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
+}
+
+// A build takes the language, the unit, the mode and the cad state it
+// writes when its run is made: changed in the context before its work
+// starts (a calculation forced meanwhile writes the inch trochoid too), they
+// leave every builder making exactly the calls it makes undisturbed, and
+// what it wrote of the cad state is in the context once it has ended.
+TEST(cad_packages, a_build_reads_and_writes_its_own_copies_of_the_context)
+{
+    packages_bench b("own_copies");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    b.ctx().app_state.ui_language = 1;
+    const context start = b.ctx();
+    for (const std::int16_t units : {1, 2})
+        for (package p : all_packages)
+            for (entry e : entries_of(p)) {
+                // In inches, the entries that read no box again: the boxes
+                // stand in millimetres.
+                if (units == 2 && rereads_design_window(p, e))
+                    continue;
+                SCOPED_TRACE(std::string(package_name(p)) + " " + entry_name(e) + (units == 2 ? " inches" : ""));
+                b.ctx() = start;
+                b.ctx().app_state.length_units = units;
+                const build clean = b.run(p, e);
+                ASSERT_EQ(clean.end, ending::built) << b.base.dlg.last_message();
+                const cad_state_record written = b.ctx().cad_state;
+
+                const build disturbed = run_entry(b.site, p, e, b.boxes, all_options(), [&] {
+                    app_state_record& app = b.ctx().app_state;
+                    app.ui_language = 2;
+                    app.length_units = static_cast<std::int16_t>(3 - units);
+                    app.assist_mode = true;
+                    cad_state_record& cad = b.ctx().cad_state;
+                    cad.autocad_trochoid_inch.assign(7202, 0.0);
+                    cad.cad_inner_points_inch.assign(3, 1.0);
+                    cad.cad_document = 12345;
+                    cad.cad_model_space = 12346;
+                });
+                EXPECT_EQ(disturbed.end, ending::built) << b.base.dlg.last_message();
+                EXPECT_EQ(disturbed.volume, clean.volume);
+                EXPECT_EQ(disturbed.journal.size(), clean.journal.size());
+                EXPECT_TRUE(disturbed.journal == clean.journal); // too long to print
+                const cad_state_record& now = b.ctx().cad_state;
+                EXPECT_EQ(now.cad_document, written.cad_document);
+                EXPECT_EQ(now.cad_model_space, written.cad_model_space);
+                EXPECT_TRUE(now.autocad_trochoid_inch == written.autocad_trochoid_inch);
+                EXPECT_TRUE(now.cad_inner_points_inch == written.cad_inner_points_inch);
+                // The document these two builders keep is the one they made.
+                if (p == package::autocad || p == package::inventor) {
+                    EXPECT_NE(now.cad_document, 0);
+                }
+                if (p == package::autocad && e == entry::trochoid && units == 2) {
+                    const std::vector<double>& points = b.ctx().calculated->profiles.trochoid_points;
+                    ASSERT_EQ(now.autocad_trochoid_inch.size(), 7202u);
+                    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3600}, std::size_t{7201}})
+                        EXPECT_EQ(now.autocad_trochoid_inch[i], points[i] / 25.4) << i;
+                }
+                if (p == package::autocad && e == entry::inner_rotor && units == 2) {
+                    const rotor_profiles_record& profiles = b.ctx().calculated->profiles;
+                    ASSERT_EQ(now.cad_inner_points_inch.size(), static_cast<std::size_t>(profiles.plot_last) + 1);
+                    EXPECT_EQ(now.cad_inner_points_inch[1], profiles.plot_points[1] / 25.4);
+                }
+            }
     EXPECT_TRUE(b.base.dlg.messages.empty()) << b.base.dlg.last_message();
 }
 

@@ -93,7 +93,8 @@ struct build {
 inline port_options all_options() { return {true, false, true, true}; }
 
 // One entry of one package in a fresh session of it; `when_made` runs once
-// the builder's run is made, before its work starts.
+// the builder's run is made, before its work starts. What the build wrote
+// of the cad state goes back into the context after it, as the menu does.
 inline build run_entry(build_site& site, package p, entry e, const design_boxes& typed,
                        const port_options& options = all_options(), const std::function<void()>& when_made = {})
 {
@@ -115,6 +116,7 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                 : e == entry::assembly    ? autocad_draw_assembly(r)
                                 : e == entry::porting     ? autocad_draw_porting(r)
                                                           : autocad_draw_assembly_and_ports(r);
+        give_back_cad_state(c, r);
         out.end = end == autocad_end::built            ? ending::built
                   : end == autocad_end::no_profiles    ? ending::no_profiles
                   : end == autocad_end::design_changed ? ending::design_changed
@@ -135,6 +137,7 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                     : e == entry::outer_rotor ? inventor_draw_outer_rotor(r)
                                     : e == entry::assembly    ? inventor_draw_assembly(r)
                                                               : inventor_draw_porting(r);
+        give_back_cad_state(c, r);
         out.end = res.end == inventor_end::built         ? ending::built
                   : res.end == inventor_end::no_profiles ? ending::no_profiles
                   : res.end == inventor_end::no_ports    ? ending::no_ports
@@ -155,6 +158,7 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                               : e == entry::outer_rotor ? catia_draw_outer_rotor(r)
                               : e == entry::assembly    ? catia_draw_assembly(r)
                                                         : catia_draw_porting(r);
+        give_back_cad_state(c, r);
         out.end = end == catia_end::built            ? ending::built
                   : end == catia_end::no_profiles    ? ending::no_profiles
                   : end == catia_end::design_changed ? ending::design_changed
@@ -177,6 +181,7 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                   : e == entry::assembly    ? solidedge_draw_assembly(r)
                                   : e == entry::porting     ? solidedge_draw_porting(r)
                                                             : solidedge_draw_assembly_and_ports(r);
+        give_back_cad_state(c, r);
         out.end = end == solidedge_end::built            ? ending::built
                   : end == solidedge_end::no_profiles    ? ending::no_profiles
                   : end == solidedge_end::design_changed ? ending::design_changed
@@ -199,6 +204,7 @@ inline build run_entry(build_site& site, package p, entry e, const design_boxes&
                                    : e == entry::assembly    ? solidworks_draw_assembly(r)
                                    : e == entry::porting     ? solidworks_draw_porting(r)
                                                              : solidworks_draw_assembly_and_ports(r);
+        give_back_cad_state(c, r);
         out.end = end == solidworks_end::built            ? ending::built
                   : end == solidworks_end::no_profiles    ? ending::no_profiles
                   : end == solidworks_end::design_changed ? ending::design_changed

@@ -147,8 +147,8 @@ TEST(solidedge_failures, an_outer_rotor_without_a_solution_leaves_its_part_empty
     solidedge_bench b("outer_rotor_no_solution", 1, false, {}, 10);
     solidedge_run run = b.se_run();
     run.boxes.fillet = "20";
-    calculated_with_boxes(run);
     b.ctx.app_state.ui_language = 2;
+    calculated_with_boxes(b.ctx, run);
     EXPECT_EQ(solidedge_draw_outer_rotor(run), solidedge_end::package_failure);
     EXPECT_EQ(b.dlg.texts(), (std::vector<std::string>{licence_de}));
     EXPECT_EQ(b.progress.calls, (std::vector<std::string>{"show", "set 10%", "set 50%", "close"}));

@@ -163,7 +163,7 @@ TEST(solidedge_porting, thickness_is_read_again_from_its_box)
     solidedge_run run = b.se_run({true, false, false, false});
     run.boxes.thick = "0.5";
     run.boxes.inches = true;
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(solidedge_draw_porting(run), solidedge_end::built) << b.se->journal().back();
     const double T = 12.7;
     // For this run alone: the design keeps the calculated thickness.

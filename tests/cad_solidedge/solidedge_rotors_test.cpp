@@ -253,7 +253,7 @@ TEST(solidedge_outer_rotor, inch_entries_give_the_same_ring)
     solidedge_run run = b.se_run();
     run.boxes = boxes_of(inch, box_number_text(b.ctx.rotor_design.outer_root_radius / 25.4));
     run.boxes.inches = true;
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx, run);
     ASSERT_EQ(solidedge_draw_outer_rotor(run), solidedge_end::built) << b.se->journal().back();
     EXPECT_NEAR(b.part().mass_of(b.part().solids().at(0)).volume, ring, ring * 1e-3);
     EXPECT_NEAR(b.ctx.rotor_design.max_outer_diameter, 60, 1e-9);

@@ -130,7 +130,7 @@ TEST(solidworks_failures, inputs_without_an_outer_rotor_fail_after_the_new_part)
         solidworks_run run = b.run();
         run.boxes.numlobes = c.numlobes;
         run.boxes.fillet = c.fillet;
-        calculated_with_boxes(run);
+        calculated_with_boxes(b.ctx(), run);
         EXPECT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::failed);
         EXPECT_EQ(b.base.dlg.last_message(), licence_en);
         // The new part stays open, without a solid.

@@ -164,7 +164,7 @@ TEST(solidworks_outer_rotor, five_lobes_give_811_spline_points_and_a_closed_ring
     ASSERT_TRUE(b.base.ready);
     solidworks_run run = b.run();
     run.boxes.numlobes = "5";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx(), run);
     ASSERT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::built) << b.sw->journal().back();
     // Read into a copy: the design stays the calculated one.
     EXPECT_EQ(b.ctx().rotor_design.num_lobes, 7);
@@ -178,7 +178,7 @@ TEST(solidworks_outer_rotor, five_lobes_give_811_spline_points_and_a_closed_ring
     EXPECT_TRUE(circle);
 
     run.boxes.fillet = "0";
-    calculated_with_boxes(run);
+    calculated_with_boxes(b.ctx(), run);
     ASSERT_EQ(solidworks_draw_outer_rotor(run), solidworks_end::built) << b.sw->journal().back();
     EXPECT_EQ(spline_point_counts(b.sw->journal()), (std::vector<int>{811, 756}));
 }
@@ -240,8 +240,8 @@ TEST(solidworks_outer_rotor, inch_entries_reach_solidworks_as_the_same_metres)
                            design_box::radouter, design_box::fillet, design_box::outer_root, design_box::clearn})
         box_text(inch.boxes, box) = box_number_text(text_to_number(box_text(inch.boxes, box)) / 25.4);
     inch.boxes.inches = true;
-    calculated_with_boxes(inch);
     b.ctx().app_state.length_units = 2;
+    calculated_with_boxes(b.ctx(), inch);
     ASSERT_EQ(solidworks_draw_outer_rotor(inch), solidworks_end::built);
     EXPECT_NEAR(b.part().mass_of(b.part().solids().at(0)).volume, volume, volume * 1e-9);
     EXPECT_NEAR(b.ctx().rotor_design.max_outer_diameter, 60, 1e-9);

@@ -32,9 +32,9 @@ void set_progress(autocad_run& run, int percent)
     run.progress.set_progress(static_cast<float>(percent), std::to_string(percent) + "%", false);
 }
 
-void show(autocad_run& run, const text_pair& text) { run.dlg.message(pick(text, run.ctx.app_state.ui_language)); }
+void show(autocad_run& run, const text_pair& text) { run.dlg.message(pick(text, run.app_state.ui_language)); }
 
-bool inch_mode(const autocad_run& run) { return run.ctx.app_state.length_units == 2; }
+bool inch_mode(const autocad_run& run) { return run.app_state.length_units == 2; }
 
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(autocad_run& run)
@@ -69,7 +69,7 @@ constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_c
 bool rereads_stand(autocad_run& run, std::span<const design_box> read)
 {
     return rereads_stand(*run.calculated, run.boxes, inch_mode(run), {read, box_reading::blanks_skipped, 16},
-                         run.dlg, run.ctx);
+                         run.dlg, run.app_state);
 }
 
 // The progress window at 10.
@@ -123,8 +123,8 @@ drawing open_drawing(autocad_run& run, int progress_after_visible)
         set_progress(run, progress_after_visible);
     s.document = run.acad.ActiveDocument();
     s.model_space = run.acad.ModelSpace(s.document);
-    run.ctx.cad_state.cad_document = s.document;
-    run.ctx.cad_state.cad_model_space = s.model_space;
+    run.cad_state.cad_document = s.document;
+    run.cad_state.cad_model_space = s.model_space;
     return s;
 }
 
@@ -149,7 +149,7 @@ const std::vector<double>& inner_vertices(autocad_run& run, std::vector<double>&
 {
     const std::vector<double>& plot = profiles_of(run).plot_points;
     const std::size_t count = plot_count(run);
-    std::vector<double>& inch_copy = run.ctx.cad_state.cad_inner_points_inch;
+    std::vector<double>& inch_copy = run.cad_state.cad_inner_points_inch;
     if (inch_mode(run)) {
         for (std::size_t i = 0; i < count; ++i)
             inch_copy[i] = plot[i] / inch;
@@ -159,7 +159,7 @@ const std::vector<double>& inner_vertices(autocad_run& run, std::vector<double>&
     return millimetres;
 }
 
-void size_inner_inch_copy(autocad_run& run) { run.ctx.cad_state.cad_inner_points_inch.assign(plot_count(run), 0.0); }
+void size_inner_inch_copy(autocad_run& run) { run.cad_state.cad_inner_points_inch.assign(plot_count(run), 0.0); }
 
 } // namespace
 
@@ -193,7 +193,7 @@ autocad_end autocad_draw_trochoid(autocad_run& run)
         if (points.size() < 7202)
             raise_calc_error(calc_fault::out_of_range);
         if (inch_mode(run)) {
-            std::vector<double>& copy = run.ctx.cad_state.autocad_trochoid_inch;
+            std::vector<double>& copy = run.cad_state.autocad_trochoid_inch;
             copy.resize(7202);
             for (std::size_t i = 0; i <= 7201; ++i)
                 copy[i] = points[i] / inch;

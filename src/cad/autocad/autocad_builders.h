@@ -4,6 +4,7 @@
 // the assembly with porting, each step by step in AutoCAD's members. Qt-free.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "cad/autocad/autocad_app.h"
 #include "cad/cad_guard.h"
@@ -15,17 +16,20 @@
 
 namespace pellucor {
 
-// What a builder reads and where it reports.
-struct autocad_run {
-    context& ctx;
+// What a builder reads and where it reports; made on the GUI thread, it
+// takes what it reads of the context there (build_context).
+struct autocad_run : build_context {
+    autocad_run(const context& ctx, autocad::application& acad, progress_display& progress, dialogs& dlg,
+                design_boxes boxes, port_options options = {})
+        : build_context(ctx, options), acad(acad), progress(progress), dlg(dlg), boxes(std::move(boxes)),
+          options(options)
+    {
+    }
     autocad::application& acad;
     progress_display& progress;
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
-    // The design and ports the run is made from, taken from the context when
-    // the run is made: on the GUI thread, before the work starts.
-    build_source source = take_build_source(ctx, options);
     // The design window takes the focus; is shown.
     std::function<void()> focus_design_window = [] {};
     std::function<void()> show_design_window = [] {};

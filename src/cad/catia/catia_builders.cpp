@@ -50,7 +50,7 @@ int progress_step(double base, double span, double k, double denominator)
     return static_cast<int>(std::floor(base + checked_div(span * k, denominator)));
 }
 
-double divisor(const catia_run& run) { return run.ctx.app_state.length_units == 2 ? inch : 1.0; }
+double divisor(const catia_run& run) { return run.app_state.length_units == 2 ? inch : 1.0; }
 
 // The boxes the builders read again as typed: the inner rotor's thickness,
 // the outer rotor's boxes and the porting's.
@@ -73,8 +73,8 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
     if (!run.calculated)
         return catia_end::no_profiles;
     // Read blanks skipped, the lobes to 16 bits.
-    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2,
-                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.ctx))
+    if (!rereads_stand(*run.calculated, run.boxes, run.app_state.length_units == 2,
+                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.app_state))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.source, run.dlg);
@@ -84,8 +84,8 @@ catia_end run_builder(catia_run& run, stage_text text, std::span<const design_bo
     part_build s{run};
     const bool built = cad::run_stage([&] { steps(s); });
     if (!built) {
-        std::string message = pick(catia_texts::licence_needed, run.ctx.app_state.ui_language);
-        if (run.ctx.app_state.ui_language != 2 && text != stage_text::none)
+        std::string message = pick(catia_texts::licence_needed, run.app_state.ui_language);
+        if (run.app_state.ui_language != 2 && text != stage_text::none)
             message += (text == stage_text::spaced ? catia_texts::error_code_spaced : catia_texts::error_code_joined) +
                        std::to_string(s.stage);
         run.dlg.message(message);

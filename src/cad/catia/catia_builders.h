@@ -4,6 +4,7 @@
 // and the porting, each a new Part document of sketches, splines, pads and
 // pockets in CATIA's members. Qt-free.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cad/catia/catia_app.h"
@@ -16,17 +17,20 @@
 
 namespace pellucor {
 
-// What a builder reads and where it reports.
-struct catia_run {
-    context& ctx;
+// What a builder reads and where it reports; made on the GUI thread, it
+// takes what it reads of the context there (build_context).
+struct catia_run : build_context {
+    catia_run(const context& ctx, catia::application& cat, progress_display& progress, dialogs& dlg,
+              design_boxes boxes, port_options options = {})
+        : build_context(ctx, options), cat(cat), progress(progress), dlg(dlg), boxes(std::move(boxes)),
+          options(options)
+    {
+    }
     catia::application& cat;
     progress_display& progress;
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
-    // The design and ports the run is made from, taken from the context when
-    // the run is made: on the GUI thread, before the work starts.
-    build_source source = take_build_source(ctx, options);
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the source).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;

@@ -89,7 +89,7 @@ public:
     {
         if (cad::run_stage(std::forward<F>(body)))
             return {inventor_end::built, stage};
-        const int lang = run_.ctx.app_state.ui_language;
+        const int lang = run_.app_state.ui_language;
         run_.dlg.message(pick(inventor_texts::failure_before, lang) + std::to_string(stage) +
                          pick(inventor_texts::failure_after, lang));
         run_.progress.close_progress();
@@ -120,7 +120,7 @@ public:
     {
         const std::string template_file = inv_.GetTemplateFile(inventor::part_document);
         document_ = inv_.Documents_Add(inventor::part_document, template_file, true);
-        run_.ctx.cad_state.cad_document = document_;
+        run_.cad_state.cad_document = document_;
     }
     void component_definition() { definition_ = take(inv_.ComponentDefinition(document_), iid::component_definition); }
     void new_part()
@@ -132,8 +132,8 @@ public:
     void set_units()
     {
         const object units = take(inv_.UnitsOfMeasure(document_), iid::units);
-        inv_.set_length_units(units, run_.ctx.app_state.length_units == 2 ? inventor::inch_length_unit
-                                                                          : inventor::millimetre_length_unit);
+        inv_.set_length_units(units, run_.app_state.length_units == 2 ? inventor::inch_length_unit
+                                                                      : inventor::millimetre_length_unit);
         inv_.set_second_unit_setting(units, inventor::second_unit_value);
     }
 

@@ -5,6 +5,7 @@
 // a failure reports. Qt-free.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cad/inventor/inventor_app.h"
 #include "cad/cad_guard.h"
@@ -15,17 +16,20 @@
 
 namespace pellucor {
 
-// What a builder reads and where it reports.
-struct inventor_run {
-    context& ctx;
+// What a builder reads and where it reports; made on the GUI thread, it
+// takes what it reads of the context there (build_context).
+struct inventor_run : build_context {
+    inventor_run(const context& ctx, inventor::application& inv, progress_display& progress, dialogs& dlg,
+                 std::string coarseness, port_options options = {})
+        : build_context(ctx, options), inv(inv), progress(progress), dlg(dlg), coarseness(std::move(coarseness)),
+          options(options)
+    {
+    }
     inventor::application& inv;
     progress_display& progress;
     dialogs& dlg;
     std::string coarseness; // the design window's coarseness box, as typed
     port_options options;   // the port design window's boxes
-    // The design and ports the run is made from, taken from the context when
-    // the run is made: on the GUI thread, before the work starts.
-    build_source source = take_build_source(ctx, options);
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the source).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;

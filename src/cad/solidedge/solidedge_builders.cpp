@@ -57,7 +57,7 @@ bool profiles_ready(solidedge_run& run)
 const rotor_design_record& design_of(const solidedge_run& run) { return run.calculated->design; }
 const rotor_profiles_record& profiles_of(const solidedge_run& run) { return run.calculated->profiles; }
 
-bool inch_mode(const solidedge_run& run) { return run.ctx.app_state.length_units == 2; }
+bool inch_mode(const solidedge_run& run) { return run.app_state.length_units == 2; }
 
 // The outer rotor's design: the calculated one with the design window's
 // boxes read into a copy of it.
@@ -74,7 +74,7 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
 {
     if (cad::run_stage(std::forward<F>(body)))
         return solidedge_end::built;
-    run.dlg.message(pick(solidedge_texts::licence_needed, run.ctx.app_state.ui_language));
+    run.dlg.message(pick(solidedge_texts::licence_needed, run.app_state.ui_language));
     if (with_progress)
         run.progress.close_progress();
     return solidedge_end::package_failure;
@@ -98,7 +98,7 @@ solidedge_end run_builder(solidedge_run& run, bool with_progress, const reread_l
 {
     if (!profiles_ready(run))
         return solidedge_end::no_profiles;
-    if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.ctx))
+    if (!rereads_stand(*run.calculated, run.boxes, inch_mode(run), rereads, run.dlg, run.app_state))
         return solidedge_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.source, run.dlg);

@@ -5,6 +5,7 @@
 // outline one order-8 B-spline through its thinned points. Qt-free.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cad/cad_guard.h"
@@ -23,17 +24,20 @@ struct solidedge_point_lists {
     std::vector<double> inner, outer, inlet, outlet, groove, trochoid;
 };
 
-// What a builder reads and where it reports.
-struct solidedge_run {
-    context& ctx;
+// What a builder reads and where it reports; made on the GUI thread, it
+// takes what it reads of the context there (build_context).
+struct solidedge_run : build_context {
+    solidedge_run(const context& ctx, solidedge::application& se, progress_display& progress, dialogs& dlg,
+                  design_boxes boxes, port_options options = {})
+        : build_context(ctx, options), se(se), progress(progress), dlg(dlg), boxes(std::move(boxes)),
+          options(options)
+    {
+    }
     solidedge::application& se;
     progress_display& progress;
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
-    // The design and ports the run is made from, taken from the context when
-    // the run is made: on the GUI thread, before the work starts.
-    build_source source = take_build_source(ctx, options);
     solidedge_point_lists lists{};
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the source).

@@ -41,7 +41,7 @@ void set_progress(solidworks_run& run, int percent, bool repaint = false)
 // A loop's stage: the whole part of the value, redrawn at once.
 void set_loop_progress(solidworks_run& run, double value) { set_progress(run, int_floor32(value), true); }
 
-void show(solidworks_run& run, const text_pair& text) { run.dlg.message(pick(text, run.ctx.app_state.ui_language)); }
+void show(solidworks_run& run, const text_pair& text) { run.dlg.message(pick(text, run.app_state.ui_language)); }
 
 // The builders take the design of the last completed Calculate Profiles.
 bool profiles_ready(solidworks_run& run)
@@ -73,8 +73,7 @@ solidworks_end in_frame(solidworks_run& run, int ready, const reread_list& rerea
 {
     if (!profiles_ready(run))
         return solidworks_end::no_profiles;
-    if (!rereads_stand(*run.calculated, run.boxes, run.ctx.app_state.length_units == 2, rereads, run.dlg,
-                       run.ctx))
+    if (!rereads_stand(*run.calculated, run.boxes, run.app_state.length_units == 2, rereads, run.dlg, run.app_state))
         return solidworks_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.source, run.dlg);
@@ -119,7 +118,7 @@ reread_list outer_rereads(const solidworks_run& run)
     using B = design_box;
     static constexpr design_box in_mm[] = {B::numlobes, B::ecc,    B::radouter,   B::thick,      B::radinnroot,
                                            B::clearn,   B::fillet, B::outer_root, B::maxdiameter};
-    const bool inches = run.ctx.app_state.length_units == 2;
+    const bool inches = run.app_state.length_units == 2;
     return inches ? boxes_read_by(reread_form::outer_rotor, true) : reread_list{in_mm};
 }
 
@@ -221,7 +220,7 @@ void after_feature(solidworks_run& run, const part_objects& s) { check(run.sw.sw
 // calculated design: in millimetres, the maximum diameter in both units.
 design_copy reread_outer_inputs(const solidworks_run& run)
 {
-    const bool inches = run.ctx.app_state.length_units == 2;
+    const bool inches = run.app_state.length_units == 2;
     design_copy copy = reread_design_copy(*run.calculated, run.boxes, inches, reread_form::outer_rotor);
     check_typed_lobes(copy.design.num_lobes);
     if (!inches)

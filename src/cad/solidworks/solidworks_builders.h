@@ -5,6 +5,7 @@
 // inside one frame (progress, attach or start, the new part, one failure
 // message). Qt-free.
 #include <memory>
+#include <utility>
 
 #include "cad/cad_guard.h"
 #include "cad/port_options.h"
@@ -16,17 +17,20 @@
 
 namespace pellucor {
 
-// What a builder reads and where it reports.
-struct solidworks_run {
-    context& ctx;
+// What a builder reads and where it reports; made on the GUI thread, it
+// takes what it reads of the context there (build_context).
+struct solidworks_run : build_context {
+    solidworks_run(const context& ctx, solidworks::application& sw, progress_display& progress, dialogs& dlg,
+                   design_boxes boxes, port_options options = {})
+        : build_context(ctx, options), sw(sw), progress(progress), dlg(dlg), boxes(std::move(boxes)),
+          options(options)
+    {
+    }
     solidworks::application& sw;
     progress_display& progress;
     dialogs& dlg;
     design_boxes boxes;   // the design window's texts, as typed
     port_options options; // the port design window's boxes
-    // The design and ports the run is made from, taken from the context when
-    // the run is made: on the GUI thread, before the work starts.
-    build_source source = take_build_source(ctx, options);
     // The calculated design the run is made from, held to its end (the
     // builder takes it from the source).
     std::shared_ptr<const calculated_design_record> calculated = nullptr;
