@@ -18,8 +18,9 @@
 //   grid_refusal (performance/perf_grid.h)
 //   the printed report's results   check_report_results (shell/report.h):
 //   grid_refusal and every box on screen as the grid was made from
-//   work beside the window   take_build_source (cad/cad_guard.h), on the
-//   GUI thread before the work starts
+//   work beside the window   its own copies, taken on the GUI thread
+//   before the work starts: build_context (cad/cad_guard.h) for the solid
+//   models, a copy of the records for the workbook and GT-SUITE
 //   the same design again (Zoom All, pressed again)   take_calculated_design;
 //   a Zoom All that stops   restore_calculated_design
 // Words that name a button greyed in assist mode come from in_mode_words.
