@@ -494,6 +494,17 @@ TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
     EXPECT_EQ(desk.opened.size(), 2u);
 }
 
+namespace {
+// Four lobes on an outer root of 24.5: lengths a comma can be read in.
+design_boxes four_lobes_on_a_half_root()
+{
+    typed_rotor four = three;
+    four.lobes = 4;
+    four.root = 24.5;
+    return typed(four);
+}
+} // namespace
+
 // Under a comma separator the calculation leaves every length with a point:
 // read as it left them, the boxes give the calculated design, and so do the
 // commas typed back (a lobe count "4,5" rounds a half to even). The file is
@@ -501,10 +512,7 @@ TEST(legacy_cnc_acad, a_second_run_adds_a_second_polyline)
 TEST(legacy_cnc_acad, reads_the_design_boxes_as_the_calculation_left_them_under_a_regional_comma)
 {
     const auto dir = test_folder("cnc_acad");
-    typed_rotor four = three;
-    four.lobes = 4;
-    four.root = 24.5;
-    const design_boxes calculated_boxes = typed(four);
+    const design_boxes calculated_boxes = four_lobes_on_a_half_root();
     ASSERT_EQ(calculated_boxes.ecc, "2.5");
     ASSERT_EQ(calculated_boxes.outer_root, "24.5");
     design_boxes commas = calculated_boxes;
@@ -561,10 +569,7 @@ TEST(legacy_cnc_acad, reads_the_design_boxes_as_the_calculation_left_them_under_
 TEST(legacy_cnc_acad, a_comma_read_two_ways_is_refused_by_its_caption)
 {
     const auto dir = test_folder("cnc_acad");
-    typed_rotor four = three;
-    four.lobes = 4;
-    four.root = 24.5;
-    const design_boxes calculated_boxes = typed(four);
+    const design_boxes calculated_boxes = four_lobes_on_a_half_root();
     const text_pair root{"The box Outer Rotor Root Radius holds a number whose comma is read in two ways. Type the "
                          "number with a point in place of the comma and press Calculate Profiles.",
                          "Das Feld Außenrotor Fußradius enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. "

@@ -159,6 +159,25 @@ protected:
         return out.str();
     }
 
+    // Outputs by name, each run once: what it made, or nothing.
+    using named_outputs = std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>>;
+
+    // Each output refuses in exactly `words`, asks for no file and changes
+    // nothing.
+    void each_refuses(const named_outputs& outputs, const std::string& words)
+    {
+        for (const auto& [name, run] : outputs) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            dlg.save_requests.clear();
+            const std::string state = program_state();
+            EXPECT_FALSE(run());
+            EXPECT_EQ(texts(), std::vector<std::string>{words});
+            EXPECT_TRUE(dlg.save_requests.empty());
+            EXPECT_TRUE(program_state() == state);
+        }
+    }
+
     // Everything an output could change of the design, the ports and the
     // performance grid.
     std::string program_state() const
@@ -351,7 +370,7 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
     designed_oil();
     dlg.messages.clear();
 
-    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+    const named_outputs outputs = {
         {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
         {"Design Ports",
          [this]() -> std::optional<std::string> {
@@ -589,7 +608,7 @@ TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_b
     dlg.messages.clear();
     const std::uint64_t serial = calculated_design(ctx)->serial;
 
-    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+    const named_outputs outputs = {
         {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
         {"CATIA outer rotor", [this] { return package_file("CAT", frame->mnumodelouter); }},
         {"older outer X/Y file",
@@ -614,23 +633,13 @@ TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_b
         "Profile.",
         "The box Rotor Thickness holds more than one number. Type one number. Click Assist ON to switch the assist "
         "off, then press Calculate Profiles."};
-    auto each_refuses = [&](const std::string& words) {
-        for (const auto& [name, run] : outputs) {
-            SCOPED_TRACE(name);
-            dlg.messages.clear();
-            dlg.save_requests.clear();
-            EXPECT_FALSE(run());
-            EXPECT_EQ(texts(), std::vector<std::string>{words});
-            EXPECT_TRUE(dlg.save_requests.empty());
-        }
-    };
-    each_refuses(refused[0]);
+    each_refuses(outputs, refused[0]);
     QTest::mouseClick(form->Image2, Qt::LeftButton);
-    each_refuses(refused[1]);
+    each_refuses(outputs, refused[1]);
     QTest::mouseClick(form->Image1, Qt::LeftButton);
     press(form->Des_assist_check);
     ASSERT_TRUE(ctx.app_state.assist_mode);
-    each_refuses(refused[2]);
+    each_refuses(outputs, refused[2]);
     press(form->Des_assist_check);
     ASSERT_FALSE(ctx.app_state.assist_mode);
 
@@ -658,7 +667,7 @@ TEST_F(reread_refusal_test, a_comma_read_two_ways_in_the_lobes_is_told_as_such)
     designed();
     ASSERT_EQ(form->numlobes->text(), "7");
     dlg.messages.clear();
-    const std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>> outputs = {
+    const named_outputs outputs = {
         {"Design Ports", [this] { return design_ports_file(); }},
         {"DXF Outer Rotor", [this] { return draw_outer_rotor(); }},
         {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
@@ -672,29 +681,17 @@ TEST_F(reread_refusal_test, a_comma_read_two_ways_in_the_lobes_is_told_as_such)
         "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl "
         "mit einem Punkt statt des Kommas ein. Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und "
         "drücken Sie dann Kalkulieren Sie Profile."};
-    auto each_says = [&](const std::string& words) {
-        for (const auto& [name, run] : outputs) {
-            SCOPED_TRACE(name);
-            dlg.messages.clear();
-            dlg.save_requests.clear();
-            const std::string state = program_state();
-            EXPECT_FALSE(run());
-            EXPECT_EQ(texts(), std::vector<std::string>{words});
-            EXPECT_TRUE(dlg.save_requests.empty());
-            EXPECT_TRUE(program_state() == state);
-        }
-    };
-    each_says(said[0]);
+    each_refuses(outputs, said[0]);
     QTest::mouseClick(form->Image2, Qt::LeftButton);
-    each_says(said[1]);
+    each_refuses(outputs, said[1]);
     press(form->Des_assist_check);
-    each_says(said[2]);
+    each_refuses(outputs, said[2]);
     press(form->Des_assist_check);
     QTest::mouseClick(form->Image1, Qt::LeftButton);
 
     // As the words say: a point for the comma, then Calculate Profiles.
     type(form->numlobes, "7.5");
-    each_says(output_texts::design_changed.en);
+    each_refuses(outputs, output_texts::design_changed.en);
     press(form->Calc);
     ASSERT_NE(calculated_design(ctx), nullptr) << dlg.last_message();
     ASSERT_EQ(calculated_design(ctx)->design.num_lobes, 8);
