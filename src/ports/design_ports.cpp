@@ -8,37 +8,34 @@ namespace pellucor {
 
 namespace {
 
-bool is_groove_box(port_box b)
+// The groove's boxes in the order of its check: what a box reading 0 says,
+// and how the groove outputs tell a stop at it.
+struct groove_box_check {
+    port_box box;
+    const text_pair* at_zero;
+    groove_attempt refused;
+};
+constexpr groove_box_check groove_checks[] = {
+    {port_box::groove_length, &port_texts::groove_length_missing, groove_attempt::length_refused},
+    {port_box::groove_width, &port_texts::groove_width_missing, groove_attempt::width_refused},
+    {port_box::groove_depth, &port_texts::groove_depth_missing, groove_attempt::depth_refused}};
+
+// The check of a groove box; nullptr for a box of the ports.
+const groove_box_check* groove_check_of(port_box b)
 {
-    return b == port_box::groove_length || b == port_box::groove_width || b == port_box::groove_depth;
+    for (const groove_box_check& c : groove_checks)
+        if (c.box == b)
+            return &c;
+    return nullptr;
 }
 
-// The first groove box that reads 0, in the check's order.
-std::optional<port_box> first_groove_box_at_zero(const port_boxes& boxes)
+// The first groove box that reads 0.
+const groove_box_check* first_groove_box_at_zero(const port_boxes& boxes)
 {
-    for (port_box b : {port_box::groove_length, port_box::groove_width, port_box::groove_depth})
-        if (text_to_number_skipping_blanks(box_text(boxes, b)) == 0)
-            return b;
-    return std::nullopt;
-}
-
-const text_pair& groove_box_at_zero_message(port_box b)
-{
-    if (b == port_box::groove_length)
-        return port_texts::groove_length_missing;
-    if (b == port_box::groove_width)
-        return port_texts::groove_width_missing;
-    return port_texts::groove_depth_missing;
-}
-
-// A stop of the groove's check at box b, as the groove outputs tell it.
-groove_attempt refused_at(port_box b)
-{
-    if (b == port_box::groove_length)
-        return groove_attempt::length_refused;
-    if (b == port_box::groove_width)
-        return groove_attempt::width_refused;
-    return groove_attempt::depth_refused;
+    for (const groove_box_check& c : groove_checks)
+        if (text_to_number_skipping_blanks(box_text(boxes, c.box)) == 0)
+            return &c;
+    return nullptr;
 }
 
 // The caption of a box and the port or groove it belongs to.
@@ -78,7 +75,7 @@ std::string not_a_number_message(port_box b, int lang)
 std::optional<port_box> first_box_not_a_number(const port_boxes& boxes, bool metering_groove)
 {
     for (port_box b : all_port_boxes) {
-        if ((metering_groove || !is_groove_box(b)) && !reads_as_number(box_text(boxes, b)))
+        if ((metering_groove || !groove_check_of(b)) && !reads_as_number(box_text(boxes, b)))
             return b;
     }
     return std::nullopt;
@@ -120,14 +117,14 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
         r.refused_box = bad;
         // Only a groove box tells of the groove; any other stop leaves
         // what the last one made of it.
-        if (is_groove_box(*bad))
-            ctx.last_groove = refused_at(*bad);
+        if (const groove_box_check* groove = groove_check_of(*bad))
+            ctx.last_groove = groove->refused;
         return r;
     }
     if (metering_groove) {
-        if (const std::optional<port_box> zero = first_groove_box_at_zero(boxes)) {
-            r.refusal = pick(groove_box_at_zero_message(*zero), ctx.app_state.ui_language);
-            ctx.last_groove = refused_at(*zero);
+        if (const groove_box_check* zero = first_groove_box_at_zero(boxes)) {
+            r.refusal = pick(*zero->at_zero, ctx.app_state.ui_language);
+            ctx.last_groove = zero->refused;
             return r;
         }
     }
