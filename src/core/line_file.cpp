@@ -15,6 +15,12 @@
 
 namespace pellucor {
 
+std::string folder_of(const std::string& path)
+{
+    auto pos = path.find_last_of('/');
+    return pos == std::string::npos ? std::string(".") : path.substr(0, pos == 0 ? 1 : pos);
+}
+
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks the five unassigned codes.
 const char32_t cp1252_high[32] = {
@@ -39,12 +45,6 @@ void append_utf8(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-std::string folder_of(const std::string& path)
-{
-    auto pos = path.find_last_of('/');
-    return pos == std::string::npos ? std::string(".") : path.substr(0, pos == 0 ? 1 : pos);
 }
 
 // The whole file, or nothing when it cannot be read or holds more than

@@ -56,6 +56,10 @@ write_result write_file_atomically(const std::string& path, const std::string& b
 // name tried was held).
 int open_locked_temporary(const std::string& folder, std::string& name);
 
+// The folder a file's path names ("." for a bare name, "/" for one in the
+// root).
+std::string folder_of(const std::string& path);
+
 // Why open_locked_temporary could not make a temporary in folder, for the
 // message of the write (`error` its errno): every name held by another
 // process is told as that, with the folder; anything else as the system

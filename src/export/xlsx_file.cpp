@@ -146,9 +146,7 @@ class temporary_file {
 public:
     explicit temporary_file(const std::string& target)
     {
-        const std::size_t slash = target.find_last_of('/');
-        fd_ = open_locked_temporary(
-            slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash), name_);
+        fd_ = open_locked_temporary(folder_of(target), name_);
         if (fd_ < 0) {
             error_ = errno;
             name_.clear();
@@ -230,12 +228,8 @@ private:
 write_result write_xlsx_file(const workbook_model& book, const std::string& path, const std::string& work_folder)
 {
     temporary_file part(path);
-    if (!part.made()) {
-        const std::size_t slash = path.find_last_of('/');
-        const std::string folder =
-            slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-        return {false, temporary_failure_reason(part.error(), folder)};
-    }
+    if (!part.made())
+        return {false, temporary_failure_reason(part.error(), folder_of(path))};
     c_numeric_locale c_numbers;
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
