@@ -63,8 +63,8 @@ const text_pair& groove_output_refusal(const context& ctx);
 // exactly its own (Zoom All, or nothing changed), that design stays with
 // its serial, so that the ports and the performance grid made from it stay
 // usable; the numbers the calculation took from the boxes now are the ones
-// the re-reads compare with. The capacity unit is no part of the design (the kept record keeps
-// the unit it was calculated in).
+// the re-reads compare with. The capacity unit is no part of the design
+// (the kept record keeps the unit it was calculated in).
 void take_calculated_design(context& ctx, const design_boxes& boxes = {},
                             std::shared_ptr<const calculated_design_record> previous = nullptr,
                             bool same_numbers = false);

@@ -280,9 +280,10 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     // it started from, its ports and what was made from them as they were.
     const bool keep = ctx.view_state.view_reset == -1 && previous;
     std::shared_ptr<const designed_ports_record> ports = keep ? ctx.designed_ports : nullptr;
+    // The run empties the inch trochoid in any case: moved aside, not copied.
     std::vector<double> inch_trochoid;
     if (keep)
-        inch_trochoid = ctx.cad_state.autocad_trochoid_inch;
+        inch_trochoid = std::move(ctx.cad_state.autocad_trochoid_inch);
     run_calculation(ctx, ports_drawn, out, previous);
     if (keep && !out.completed) {
         restore_calculated_design(ctx, std::move(previous), std::move(ports));
