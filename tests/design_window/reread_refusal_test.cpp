@@ -162,6 +162,19 @@ protected:
     // Outputs by name, each run once: what it made, or nothing.
     using named_outputs = std::vector<std::pair<const char*, std::function<std::optional<std::string>()>>>;
 
+    // Each output makes something without a word: what it made, by name.
+    void each_makes(const named_outputs& outputs, std::map<std::string, std::string>& made)
+    {
+        for (const auto& [name, run] : outputs) {
+            SCOPED_TRACE(name);
+            dlg.messages.clear();
+            const std::optional<std::string> m = run();
+            ASSERT_TRUE(m) << dlg.last_message();
+            EXPECT_TRUE(texts().empty()) << dlg.last_message();
+            made[name] = *m;
+        }
+    }
+
     // Each output refuses in exactly `words`, asks for no file and changes
     // nothing.
     void each_refuses(const named_outputs& outputs, const std::string& words)
@@ -431,14 +444,7 @@ TEST_F(reread_refusal_test, an_equal_number_or_an_unread_box_is_no_edit)
 
     // With nothing typed.
     std::map<std::string, std::string> made;
-    for (const auto& [name, run] : outputs) {
-        SCOPED_TRACE(name);
-        dlg.messages.clear();
-        const std::optional<std::string> m = run();
-        ASSERT_TRUE(m) << dlg.last_message();
-        EXPECT_TRUE(texts().empty()) << dlg.last_message();
-        made[name] = *m;
-    }
+    ASSERT_NO_FATAL_FAILURE(each_makes(outputs, made));
 
     // The files read every box here; each package takes some of the texts.
     const std::vector<std::string> files = {"DXF Outer Rotor", "Design Ports", "the outer rotor's CNC files"};
@@ -611,17 +617,10 @@ TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_b
     const named_outputs outputs = {
         {"AutoCAD outer rotor", [this] { return autocad(frame->mnumodelouter); }},
         {"CATIA outer rotor", [this] { return package_file("CAT", frame->mnumodelouter); }},
-        {"older outer X/Y file",
-         [this] { return older_outer_xy_file(); }},
+        {"older outer X/Y file", [this] { return older_outer_xy_file(); }},
     };
     std::map<std::string, std::string> made;
-    for (const auto& [name, run] : outputs) {
-        SCOPED_TRACE(name);
-        dlg.messages.clear();
-        const std::optional<std::string> m = run();
-        ASSERT_TRUE(m) << dlg.last_message();
-        made[name] = *m;
-    }
+    ASSERT_NO_FATAL_FAILURE(each_makes(outputs, made));
 
     type(form->thick, "1 0");
     press(view->zoom_all_command);
