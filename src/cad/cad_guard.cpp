@@ -20,7 +20,7 @@ build_source take_build_source(const context& ctx, const port_options& options)
         s.no_design = pick(profiles_refusal(ctx), lang);
     std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     if (!ports)
-        s.no_ports = pick(output_texts::ports_not_designed, lang);
+        s.no_ports = pick(ports_refusal(ctx), lang);
     else if (options.metering_groove && !ports->groove_designed)
         s.no_ports = pick(groove_output_refusal(ctx), lang);
     else

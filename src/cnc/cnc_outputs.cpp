@@ -164,7 +164,7 @@ cnc_check_outcome check_cnc_inputs(context& ctx, const cnc_boxes& in, const cnc_
     if (inlet_pocket || outlet_pocket) {
         const std::shared_ptr<const port_design_record> designed = designed_ports(ctx);
         if (!designed)
-            return fail(pick(output_texts::ports_not_designed, lang));
+            return fail(pick(ports_refusal(ctx), lang));
         const port_design_record& ports = *designed;
         const double fillet = ports.port_fillet_radius;
         if (d / 2 > fillet)
@@ -313,7 +313,7 @@ cnc_write_status write_port_file(
     context& ctx = job.ctx;
     const cnc_file_settings s = cnc_file_settings_of(ctx);
     if (!job.ports) {
-        job.dlg.message(pick(output_texts::ports_not_designed, s.ui_language));
+        job.dlg.message(pick(ports_refusal(ctx), s.ui_language));
         return cnc_write_status::failed;
     }
     const port_design_record& ports = *job.ports;
@@ -446,7 +446,7 @@ bool refuse_without_designed_ports(const context& ctx, const cnc_boxes& boxes, d
 {
     if (!any_port_file_ticked(boxes) || designed_ports(ctx))
         return false;
-    dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+    dlg.message(pick(ports_refusal(ctx), ctx.app_state.ui_language));
     return true;
 }
 

@@ -40,6 +40,15 @@ const text_pair& in_mode_words(const text_pair& refusal, const app_state_record&
     return refusal;
 }
 
+const text_pair& ports_refusal(const context& ctx)
+{
+    // Calculate Profiles sets the flag as it enables Design Ports; Clear
+    // Values enables it by the flag, Open, New and the assist clear both.
+    if (ctx.design_results.profiles_ready == -1)
+        return output_texts::ports_not_designed;
+    return in_mode_words(output_texts::ports_not_designed_profiles_first, ctx);
+}
+
 const text_pair& groove_output_refusal(const context& ctx)
 {
     namespace T = output_texts;
@@ -79,11 +88,11 @@ bool same_bits(const T& a, const T& b)
 }
 
 // The scalars bit for bit and the tables by their sizes. The tables are
-// computed from the design record alone, and between the calculation that
-// made `previous` and this one no other calculation wrote them (a stopped
-// one ends the calculated design, a stopped Zoom All puts its tables back):
-// the same design gives the same tables, so that taking the same design
-// again costs nothing of their size.
+// computed from the design record alone: the same design gives the same
+// tables, so that taking the same design again costs nothing of their size.
+// Only the tails of the fixed arrays may hold what a calculation of
+// another design left between; a design of a result taken again gives the
+// live tables its own.
 bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b)
 {
     const auto sizes = [](const rotor_profiles_record& p) {
@@ -113,28 +122,47 @@ bool same_port_boxes(const port_boxes_designed_from& a, const port_boxes_designe
 
 } // namespace
 
-void take_calculated_design(context& ctx, const design_boxes& run_boxes,
-                            std::shared_ptr<const calculated_design_record> previous, bool same_numbers)
+std::vector<std::shared_ptr<const calculated_design_record>> designs_results_made_from(const context& ctx)
+{
+    std::vector<std::shared_ptr<const calculated_design_record>> out;
+    if (ctx.perf_results.design && ctx.perf_results.design->serial == ctx.perf_results.design_serial)
+        out.push_back(ctx.perf_results.design);
+    return out;
+}
+
+void take_calculated_design(context& ctx, const design_boxes& run_boxes, std::vector<design_candidate> candidates)
 {
     // The required capacity is asked of the assist, never of the rotor set.
     design_boxes boxes = run_boxes;
     boxes.volumereqd.clear();
-    if (previous && same_numbers && same_design(previous->design, ctx.rotor_design) &&
-        same_results(previous->results, ctx.design_results) && same_profiles(previous->profiles, ctx.rotor_profiles)) {
-        if (previous->boxes != boxes) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        std::shared_ptr<const calculated_design_record> candidate = candidates[i].design;
+        if (!candidate || !candidates[i].same_numbers || !same_design(candidate->design, ctx.rotor_design) ||
+            !same_results(candidate->results, ctx.design_results) ||
+            !same_profiles(candidate->profiles, ctx.rotor_profiles))
+            continue;
+        // A design of a result, calculated again after another: the live
+        // tables become its own again, those the result was made from.
+        if (i > 0)
+            ctx.rotor_profiles = candidate->profiles;
+        candidates.clear();
+        if (candidate->boxes != boxes) {
             // The same design under other texts. A build beside the window
             // may still hold the record: it then keeps its own copy.
             std::shared_ptr<calculated_design_record> kept =
-                previous.use_count() == 1 ? std::const_pointer_cast<calculated_design_record>(std::move(previous))
-                                          : std::make_shared<calculated_design_record>(*previous);
+                candidate.use_count() == 1 ? std::const_pointer_cast<calculated_design_record>(std::move(candidate))
+                                           : std::make_shared<calculated_design_record>(*candidate);
             kept->boxes = std::move(boxes);
-            previous = std::move(kept);
+            candidate = std::move(kept);
         }
-        ctx.calculated = std::move(previous);
+        ctx.calculated = std::move(candidate);
         return;
     }
     // The tables are large: where nothing beside the window holds the
     // previous design any more, its storage takes the new one.
+    std::shared_ptr<const calculated_design_record> previous =
+        candidates.empty() ? nullptr : std::move(candidates.front().design);
+    candidates.clear();
     std::shared_ptr<calculated_design_record> taken;
     if (previous && previous.use_count() == 1)
         taken = std::const_pointer_cast<calculated_design_record>(std::move(previous));
@@ -148,7 +176,12 @@ void take_calculated_design(context& ctx, const design_boxes& run_boxes,
     ctx.calculated = std::move(taken);
 }
 
-void end_calculated_design(context& ctx) { ctx.calculated.reset(); }
+void end_calculated_design(context& ctx)
+{
+    ctx.calculated.reset();
+    // That design has ended: none of a result comes back with its numbers.
+    ctx.perf_results.design.reset();
+}
 
 std::shared_ptr<const calculated_design_record> release_calculated_design(context& ctx)
 {

@@ -25,6 +25,7 @@
 //   a Zoom All that stops   restore_calculated_design
 // Words that name a button greyed in assist mode come from in_mode_words.
 #include <memory>
+#include <vector>
 
 #include "core/context.h"
 #include "core/texts.h"
@@ -51,26 +52,46 @@ const text_pair& profiles_refusal(const app_state_record& app);
 const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const app_state_record& app);
 const text_pair& in_mode_words(const text_pair& refusal, const app_state_record& app);
 
+// What an output that uses ports says while designed_ports gives none:
+// press Design ports while it can be pressed; while it is greyed (a Zoom
+// All enables nothing: no Calculate Profiles since the start, Open, New or
+// the assist), press Calculate Profiles and then Design ports, in the words
+// of the mode.
+const text_pair& ports_refusal(const context& ctx);
+
 // The words of every groove output whose designed ports hold no groove:
 // the last Design Ports ran without the Metering Groove box, its check
 // stopped at a groove box (named), or its routine failed.
 const text_pair& groove_output_refusal(const context& ctx);
 
+// A design a completed calculation may take again: the design it started
+// from, or one a result was made from; `same_numbers` when the boxes gave
+// the numbers and the unit it was calculated from ("3.50" for "3.5" is no
+// change).
+struct design_candidate {
+    std::shared_ptr<const calculated_design_record> design;
+    bool same_numbers = false;
+};
+
+// The designs a result names that may no longer be the calculated one: the
+// performance grid's. Typed there and back, a design gets them again.
+std::vector<std::shared_ptr<const calculated_design_record>> designs_results_made_from(const context& ctx);
+
 // Calculate Profiles at its end: the live records and the boxes as the run
-// left them become the design the outputs are made from. When the boxes
-// gave the numbers and the unit of those `previous` was made from
-// (`same_numbers`: "3.50" for "3.5" is no change) and the records are
-// exactly its own (Zoom All, or nothing changed), that design stays with
-// its serial, so that the ports and the performance grid made from it stay
-// usable; the numbers the calculation took from the boxes now are the ones
-// the re-reads compare with. The capacity unit is no part of the design
-// (the kept record keeps the unit it was calculated in).
+// left them become the design the outputs are made from. When a candidate
+// (the first one is the design the run started from) has the same numbers
+// and the records are exactly its own (Zoom All, nothing changed, or a
+// design typed there and back), that design stays with its serial, so that
+// the ports and the performance grid made from it stay usable; the numbers
+// the calculation took from the boxes now are the ones the re-reads compare
+// with. The capacity unit is no part of the design (the kept record keeps
+// the unit it was calculated in).
 void take_calculated_design(context& ctx, const design_boxes& boxes = {},
-                            std::shared_ptr<const calculated_design_record> previous = nullptr,
-                            bool same_numbers = false);
+                            std::vector<design_candidate> candidates = {});
 
 // Open, New, Clear Design, the design assist and a calculation that
-// stopped: no output is made until the next completed calculation.
+// stopped: no output is made until the next completed calculation, and no
+// design a result was made from is taken again.
 void end_calculated_design(context& ctx);
 
 // Calculate Profiles from its start: the design it may take again.

@@ -19,17 +19,20 @@ inline constexpr text_pair profiles_not_calculated_in_assist{
     "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // A re-read of the design window found a number it takes changed since the
-// last completed Calculate Profiles.
+// last completed Calculate Profiles. The calculated design stands: typing
+// the boxes back is enough (a calculation of boxes that stop it would end
+// it).
 inline constexpr text_pair design_changed{
-    "The design has been changed since the rotor profiles were calculated. Press Calculate Profiles first.",
-    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Drücken Sie zuerst Kalkulieren Sie "
-    "Profile."};
+    "The design has been changed since the rotor profiles were calculated. Type the boxes back, or press "
+    "Calculate Profiles.",
+    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben Sie die Werte wieder ein, oder "
+    "drücken Sie Kalkulieren Sie Profile."};
 
 inline constexpr text_pair design_changed_in_assist{
-    "The design has been changed since the rotor profiles were calculated. "
-    "Click Assist ON to switch the assist off, then press Calculate Profiles.",
-    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. "
-    "Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
+    "The design has been changed since the rotor profiles were calculated. Type the boxes back, or "
+    "click Assist ON to switch the assist off, then press Calculate Profiles.",
+    "Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben Sie die Werte wieder ein, oder "
+    "klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
 
 // A re-read of the design window found the length unit alone switched
 // since the last completed Calculate Profiles: the same numbers would be
@@ -53,18 +56,20 @@ inline constexpr text_pair unit_changed_in_assist{
 // (as the caption tables give it) and the end that says what is wrong.
 inline constexpr text_pair box_read_apart_start{"The box ", "Das Feld "};
 // Two numbers ("1 0": the calculation read 1, a re-read that skips blanks 10).
+// The calculation took the first: that one alone is the calculated design.
 inline constexpr text_pair box_two_numbers_end{
-    " holds more than one number. Type one number and press Calculate Profiles.",
-    " enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie Profile."};
-inline constexpr text_pair box_two_numbers_end_in_assist{
-    " holds more than one number. Type one number. Click Assist ON to switch the assist off, then press Calculate "
-    "Profiles.",
-    " enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, um den Assistenten "
-    "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."};
-// One number whose comma the two read apart ("7,5" lobes: the calculation
-// read 7, a re-read that reads commas as points 8; "0,5" under a point
-// separator 5 to the older tool path): written with a point, both read it
-// alike.
+    " holds more than one number. Type the first one alone.",
+    " enthält mehr als eine Zahl. Geben Sie die erste allein ein."};
+// One number whose comma the two read apart ("0,5" under a point separator:
+// the calculation read 0.5, the older tool path 5): written with a point,
+// both read it as the calculation did.
+inline constexpr text_pair box_comma_read_two_ways_point_end{
+    " holds a number whose comma is read in two ways. Type the number with a point in place of the comma.",
+    " enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die Zahl mit einem Punkt statt des "
+    "Kommas ein."};
+// The same where the calculation read the text up to the comma ("7,5"
+// lobes: it read 7, a re-read that reads commas as points 8): written with
+// a point, it is another design.
 inline constexpr text_pair box_comma_read_two_ways_end{
     " holds a number whose comma is read in two ways. Type the number with a point in place of the comma and press "
     "Calculate Profiles.",
@@ -77,6 +82,24 @@ inline constexpr text_pair box_comma_read_two_ways_end_in_assist{
     "Kommas ein. Klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie "
     "Profile."};
 
+// An output that uses ports, while the ports were designed for no rotor set
+// or for another one.
+inline constexpr text_pair ports_not_designed{
+    "The ports have not been designed for this rotor set. Press Design ports first.",
+    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
+
+// The same while Design Ports is greyed (a Zoom All was the first
+// calculation): Calculate Profiles enables it.
+inline constexpr text_pair ports_not_designed_profiles_first{
+    "The ports have not been designed for this rotor set. Press Calculate Profiles and then Design ports.",
+    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie Kalkulieren Sie Profile und dann "
+    "Zug Portiert."};
+inline constexpr text_pair ports_not_designed_profiles_first_in_assist{
+    "The ports have not been designed for this rotor set. Click Assist ON to switch the assist off, then press "
+    "Calculate Profiles and Design ports.",
+    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Klicken Sie auf Assist ON, um den Assistenten "
+    "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile und Zug Portiert."};
+
 // Each text above that names Calculate Profiles, with its assist-mode form
 // (in_mode_words chooses).
 struct assist_form {
@@ -87,15 +110,9 @@ inline constexpr assist_form assist_forms[] = {
     {&profiles_not_calculated, &profiles_not_calculated_in_assist},
     {&design_changed, &design_changed_in_assist},
     {&unit_changed, &unit_changed_in_assist},
-    {&box_two_numbers_end, &box_two_numbers_end_in_assist},
     {&box_comma_read_two_ways_end, &box_comma_read_two_ways_end_in_assist},
+    {&ports_not_designed_profiles_first, &ports_not_designed_profiles_first_in_assist},
 };
-
-// An output that uses ports, while the ports were designed for no rotor set
-// or for another one.
-inline constexpr text_pair ports_not_designed{
-    "The ports have not been designed for this rotor set. Press Design ports first.",
-    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
 
 // A groove output while the designed ports hold no groove: their Design
 // Ports ran without the Metering Groove box.

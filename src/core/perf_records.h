@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design_records.h"
 #include "core/perf_boxes.h"
 #include "core/port_records.h"
 
@@ -59,6 +60,9 @@ struct perf_results_record {
     // The serial of the calculated design the grid below was computed from;
     // 0 while there is no complete grid.
     std::uint64_t design_serial = 0;
+    // That design itself: typed there and back, a design is taken again as
+    // the one the grid was made from.
+    std::shared_ptr<const calculated_design_record> design;
     // The designed ports and the port options it was computed from; a grid
     // of other ports or options than those on screen makes no result.
     std::shared_ptr<const port_design_record> ports;

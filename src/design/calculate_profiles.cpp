@@ -160,9 +160,19 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<cons
                 out.messages.push_back(m);
         }
         out.completed = true;
-        const bool same_numbers =
-            previous && compare_rereads(*previous, b, b.inches, boxes_calculated()) == reread_finding::as_calculated;
-        take_calculated_design(ctx, out.boxes, std::move(previous), same_numbers);
+        // The same design again: the one the run started from, or one a
+        // result was made from (typed there and back).
+        std::vector<design_candidate> candidates;
+        auto candidate = [&](std::shared_ptr<const calculated_design_record> d) {
+            const bool same = d && compare_rereads(*d, b, b.inches, boxes_calculated()) == reread_finding::as_calculated;
+            candidates.push_back({std::move(d), same});
+        };
+        const std::uint64_t previous_serial = previous ? previous->serial : 0;
+        candidate(std::move(previous));
+        for (std::shared_ptr<const calculated_design_record>& d : designs_results_made_from(ctx))
+            if (d->serial != previous_serial)
+                candidate(std::move(d));
+        take_calculated_design(ctx, out.boxes, std::move(candidates));
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));
     }
@@ -284,11 +294,23 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     std::vector<double> inch_trochoid;
     if (keep)
         inch_trochoid = std::move(ctx.cad_state.autocad_trochoid_inch);
+    const view_state_record view = ctx.view_state;
     run_calculation(ctx, ports_drawn, out, previous);
     if (keep && !out.completed) {
         restore_calculated_design(ctx, std::move(previous), std::move(ports));
         ctx.cad_state.autocad_trochoid_inch = std::move(inch_trochoid);
+        // The view stands as a typed box leaves it: drawn, turned and
+        // zoomed as before, beside the design's own captions.
+        const std::int16_t reset = ctx.view_state.view_reset;
+        ctx.view_state = view;
+        ctx.view_state.view_reset = reset;
+        out.design_kept = true;
+        out.drawing = {};
+        out.captions = {};
+        return out;
     }
+    if (!out.completed)
+        end_calculated_design(ctx);
     // The drawing was cleared: no capacity of this or an earlier design
     // stays on screen.
     if (out.checks_passed && !out.completed)
@@ -407,24 +429,25 @@ std::optional<double> calculated_number(design_box box, const std::string& text)
 
 // How one box a re-read takes stands against the calculation that left
 // `calculated` in it.
-reread_finding check_box(const reread_list& read, design_box box, const std::string& calculated,
-                         const std::string& now)
+reread_check check_box(const reread_list& read, design_box box, const std::string& calculated,
+                       const std::string& now)
 {
     const std::optional<double> took = calculated_number(box, calculated);
     const std::optional<double> taken = reread_number(read, box, now);
     if (same_box_number(taken, took, now, calculated))
-        return reread_finding::as_calculated;
+        return {reread_finding::as_calculated, box};
     // The calculation would take another number from it now.
     if (!same_box_number(calculated_number(box, now), took, now, calculated))
-        return reread_finding::design_changed;
+        return {reread_finding::design_changed, box};
     // Read as calculated, the text is one the re-read fails on or takes
     // apart: by a comma when, written with a point for it, both read alike.
     if (!taken)
-        return reread_finding::as_calculated;
+        return {reread_finding::as_calculated, box};
     const std::string pointed = commas_to_points(now);
-    if (pointed != now && same_box_number(reread_number(read, box, pointed), calculated_number(box, pointed), {}, {}))
-        return reread_finding::comma_read_two_ways;
-    return reread_finding::two_numbers;
+    const std::optional<double> pointed_number = calculated_number(box, pointed);
+    if (pointed != now && same_box_number(reread_number(read, box, pointed), pointed_number, {}, {}))
+        return {reread_finding::comma_read_two_ways, box, same_box_number(pointed_number, took, {}, {})};
+    return {reread_finding::two_numbers, box};
 }
 } // namespace
 
@@ -436,11 +459,11 @@ reread_check check_rereads(const calculated_design_record& calculated, const des
         return {};
     std::optional<reread_check> apart;
     for (design_box b : read.boxes) {
-        const reread_finding found = check_box(read, b, box_text(calculated.boxes, b), box_text(now, b));
-        if (found == reread_finding::design_changed)
-            return {found, b};
-        if (found != reread_finding::as_calculated && !apart)
-            apart = reread_check{found, b};
+        const reread_check found = check_box(read, b, box_text(calculated.boxes, b), box_text(now, b));
+        if (found.finding == reread_finding::design_changed)
+            return found;
+        if (found.finding != reread_finding::as_calculated && !apart)
+            apart = found;
     }
     if (apart)
         return *apart;
@@ -469,7 +492,9 @@ std::optional<std::string> reread_refusal(const app_state_record& app, const cal
     case reread_finding::unit_changed: return pick(in_mode_words(output_texts::unit_changed, app), lang);
     case reread_finding::design_changed: break;
     case reread_finding::two_numbers: return named(output_texts::box_two_numbers_end);
-    case reread_finding::comma_read_two_ways: return named(output_texts::box_comma_read_two_ways_end);
+    case reread_finding::comma_read_two_ways:
+        return named(found.point_enough ? output_texts::box_comma_read_two_ways_point_end
+                                        : output_texts::box_comma_read_two_ways_end);
     }
     return pick(in_mode_words(output_texts::design_changed, app), lang);
 }

@@ -49,6 +49,10 @@ struct profile_outcome {
     bool redesign_ports = false;
     // The run touched the design view, which is shown then.
     bool show_design_view = false;
+    // A Zoom All stopped at a check put the calculated design back: the
+    // view and the result captions stay as they stood (no drawing, no
+    // captions here), as a typed box leaves them.
+    bool design_kept = false;
 };
 
 // One Calculate Profiles (a zoom-all run while view_reset is -1). Writes
@@ -56,8 +60,8 @@ struct profile_outcome {
 // centre, and the AutoCAD inch trochoid; leaves view_reset to the caller,
 // which sets it back to 0 after a Design Ports run in the tail. A zoom-all
 // run that stops puts back the calculated design it started from, with its
-// ports, the three records as that design had them and the inch trochoid
-// as it stood.
+// ports, the three records as that design had them, the inch trochoid and
+// the view as they stood; any other run that stops ends the design.
 profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn);
 
 // Which boxes a re-read of the design window takes.
@@ -143,6 +147,9 @@ enum class reread_finding { as_calculated, unit_changed, design_changed, two_num
 struct reread_check {
     reread_finding finding = reread_finding::as_calculated;
     design_box box{}; // the box read apart
+    // A comma read two ways: written with a point, the number is the one
+    // the calculation took, so that typing the point alone is enough.
+    bool point_enough = false;
 };
 reread_check check_rereads(const calculated_design_record& calculated, const design_boxes& now, bool inches,
                            const reread_list& read);

@@ -575,16 +575,20 @@ void design_window::apply_profile_outcome(const profile_outcome& out)
         frame_.show_design_view();
     show_messages(out.messages, 0, out.check_messages);
     write_boxes(out.boxes);
-    area_ratio->setText(qt_text(out.captions.area_ratio));
-    max_chamb_vol->setText(qt_text(out.captions.max_chamber));
-    min_chamb_vol->setText(qt_text(out.captions.min_chamber));
+    if (!out.design_kept) {
+        area_ratio->setText(qt_text(out.captions.area_ratio));
+        max_chamb_vol->setText(qt_text(out.captions.max_chamber));
+        min_chamb_vol->setText(qt_text(out.captions.min_chamber));
+    }
     if (out.checks_passed) {
         wait_cursor hourglass(this);
-        view_window& view = frame_.viewwinfrm();
-        view.set_rotated_angle_text("0");
-        view.clear_rotor_drawing();
-        if (!out.drawing.empty())
-            view.draw_rotor_set(out.drawing);
+        if (!out.design_kept) {
+            view_window& view = frame_.viewwinfrm();
+            view.set_rotated_angle_text("0");
+            view.clear_rotor_drawing();
+            if (!out.drawing.empty())
+                view.draw_rotor_set(out.drawing);
+        }
         if (out.captions.capacity)
             set_capacity_caption(*out.captions.capacity);
         show_messages(out.messages, out.check_messages, out.messages.size());

@@ -90,7 +90,7 @@ void write_port_dxf(context& ctx, dialogs& dlg, const char* title_suffix, std::s
     dxf_command(ctx, dlg, [&](const calculated_design_record& calculated) {
         const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
         if (!ports) {
-            dlg.message(pick(output_texts::ports_not_designed, ctx.app_state.ui_language));
+            dlg.message(pick(ports_refusal(ctx), ctx.app_state.ui_language));
             return;
         }
         if (of_groove && !ports->groove_designed) {

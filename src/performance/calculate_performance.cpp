@@ -190,6 +190,7 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
 
     // Until the last routine has run the grid is of no design.
     ctx.perf_results.design_serial = 0;
+    ctx.perf_results.design.reset();
     ctx.perf_results.ports.reset();
     perf_model m(calculated.design, calculated.profiles, calculated.results, *ports, ctx, tidied);
     perf_inputs_record& in = ctx.perf_inputs;
@@ -228,6 +229,7 @@ perf_outcome run_calculation(context& ctx, const calculated_design_record& calcu
     calc_overall_efficiency(m);
     calc_ripple(m);
     ctx.perf_results.design_serial = calculated.serial;
+    ctx.perf_results.design = ctx.calculated;
     ctx.perf_results.ports = ports;
     ctx.perf_results.options = controls.options;
     ctx.perf_results.boxes = b;
@@ -261,7 +263,7 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     }
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     if (!ports) {
-        refused.message = pick(output_texts::ports_not_designed, lang);
+        refused.message = pick(ports_refusal(ctx), lang);
         return refused;
     }
     // The ripple of a ticked groove would be of one that is not there.
@@ -280,6 +282,7 @@ perf_outcome calculate_performance(context& ctx, const perf_controls& controls)
     } catch (const std::bad_alloc&) {
         // Whatever the routines wrote is of no design.
         ctx.perf_results.design_serial = 0;
+        ctx.perf_results.design.reset();
         ctx.perf_results.ports.reset();
         refused.boxes = tidied_boxes(controls.boxes);
         refused.message = pick(perf_texts::out_of_memory, lang);

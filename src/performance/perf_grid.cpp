@@ -30,7 +30,7 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
         return &profiles_refusal(ctx);
     // Without ports Calculate Performance is greyed until Design Ports.
     if (!designed_ports(ctx))
-        return &output_texts::ports_not_designed;
+        return &ports_refusal(ctx);
     if (grid_of_designed_ports(ctx) && ctx.perf_results.options == ticked)
         return nullptr;
     // Calculate Performance cannot be pressed until the ports are designed

@@ -195,12 +195,13 @@ const text_pair* rotor_assembly_refusal(const calculated_design_record* c)
     return outer_rotor_refusal(c);
 }
 
-const text_pair* lower_port_refusal(const calculated_design_record* c, const port_design_record* ports, bool inlet)
+const text_pair* lower_port_refusal(const calculated_design_record* c, const port_design_record* ports, bool inlet,
+                                    const text_pair& no_ports)
 {
     if (!c)
         return &T::profiles_not_calculated;
     if (!ports)
-        return &T::ports_not_designed;
+        return &no_ports;
     const port_arrays a = arrays_of(*ports, inlet ? port_outline_kind::inlet : port_outline_kind::outlet);
     if (!port_outline_fits(a.x, a.y, a.last))
         return inlet ? &T::inlet_not_designed : &T::outlet_not_designed;
@@ -208,11 +209,12 @@ const text_pair* lower_port_refusal(const calculated_design_record* c, const por
 }
 
 const text_pair* porting_refusal(const calculated_design_record* c, const port_design_record* ports,
-                                 const porting_options& options, const text_pair& missing_groove)
+                                 const porting_options& options, const text_pair& missing_groove,
+                                 const text_pair& no_ports)
 {
-    if (const text_pair* r = lower_port_refusal(c, ports, true))
+    if (const text_pair* r = lower_port_refusal(c, ports, true, no_ports))
         return r;
-    if (const text_pair* r = lower_port_refusal(c, ports, false))
+    if (const text_pair* r = lower_port_refusal(c, ports, false, no_ports))
         return r;
     const port_design_record& pd = *ports;
     const bool groove_written = pd.groove_designed && port_outline_fits(pd.groove_x, pd.groove_y, pd.groove_last);

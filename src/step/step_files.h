@@ -8,6 +8,7 @@
 
 #include "core/design_records.h"
 #include "core/port_records.h"
+#include "core/output_texts.h"
 #include "core/texts.h"
 
 namespace pellucor {
@@ -37,11 +38,13 @@ const text_pair* rotor_assembly_refusal(const calculated_design_record* calculat
 // The port files need the ports designed for that design (nullptr: none);
 // every outline the file would hold needs six points or more, and the
 // groove must be the last Design Ports' own (without it: `missing_groove`,
-// the groove outputs' words).
+// the groove outputs' words). Without ports: `no_ports`, the words of
+// ports_refusal.
 const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record* ports,
-                                 const porting_options& options, const text_pair& missing_groove);
+                                 const porting_options& options, const text_pair& missing_groove,
+                                 const text_pair& no_ports = output_texts::ports_not_designed);
 const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record* ports,
-                                    bool inlet);
+                                    bool inlet, const text_pair& no_ports = output_texts::ports_not_designed);
 
 // Call these only when the matching refusal is nullptr.
 std::vector<std::string> inner_rotor_step_file(const rotor_profiles_record& profiles,

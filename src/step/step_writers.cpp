@@ -89,7 +89,8 @@ void write_step_porting(context& ctx, dialogs& dlg, const porting_options& optio
     // cannot take them away.
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
-    const text_pair* refusal = porting_refusal(calculated.get(), ports.get(), options, groove_output_refusal(ctx));
+    const text_pair* refusal = porting_refusal(calculated.get(), ports.get(), options, groove_output_refusal(ctx),
+                                                 ports_refusal(ctx));
     write_step_file(ctx, dlg, refusal, clock,
                     [&](const step_stamp& s) { return porting_step_file(*ports, calculated->design, options, s); });
 }
@@ -120,7 +121,8 @@ write_result write_gt_port(const context& ctx, bool inlet, const std::string& fi
     const std::shared_ptr<const calculated_design_record> calculated = ctx.calculated;
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     return write_gt_file(ctx, inlet ? T::gt_inlet_port_file : T::gt_outlet_port_file,
-                         lower_port_refusal(calculated.get(), ports.get(), inlet), {file_title, date_time},
+                         lower_port_refusal(calculated.get(), ports.get(), inlet, ports_refusal(ctx)),
+                         {file_title, date_time},
                          [&](const step_stamp& s) {
                              return lower_port_step_file(*ports, calculated->design, inlet, double_sided, s);
                          });

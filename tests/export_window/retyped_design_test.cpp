@@ -17,12 +17,21 @@
 #include "export/xlsx_spreadsheet.h"
 #include "performance/perf_window.h"
 #include "performance/results_window.h"
+#include "platform/qt_clipboard_printer.h"
 #include "platform/qt_picture_box.h"
+#include "shell/qt_project_commands.h"
+#include "shell/qt_report.h"
+#include "../support/file_bytes.h"
+#include "../support/pdf_text.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QImage>
 
+#include <cstring>
+
 #include <map>
+#include <sstream>
 #include <utility>
 
 namespace pellucor::test {
@@ -76,6 +85,70 @@ protected:
         if (!texts().empty())
             return texts();
         return out;
+    }
+
+    // What the design window and the view show: the result captions, the
+    // angle box, the view record and the drawing's pixels.
+    struct shown_design {
+        std::vector<std::string> captions;
+        view_state_record view_state;
+        QImage drawing;
+        bool operator==(const shown_design& o) const
+        {
+            return captions == o.captions && drawing == o.drawing &&
+                   std::memcmp(&view_state, &o.view_state, sizeof view_state) == 0;
+        }
+    };
+    shown_design shown()
+    {
+        shown_design s{{form->capacity_caption(), form->area_ratio->text().toStdString(),
+                        form->max_chamb_vol->text().toStdString(), form->min_chamb_vol->text().toStdString(),
+                        view->rotated_angle->text().toStdString()},
+                       ctx.view_state,
+                       view->Picture1->composed()};
+        return s;
+    }
+
+    // File > Print to a PDF, read back: the lines of the capacity and of the
+    // power maximum, the words one blank apart.
+    std::vector<std::string> printed_capacity_and_power()
+    {
+        const std::filesystem::path pdf = folder / ("report" + std::to_string(++round) + ".pdf");
+        frame->set_printer(std::make_unique<pdf_printer>(QString::fromStdString(pdf.string())));
+        mnufileprint_Click(*frame);
+        std::vector<std::string> out;
+        std::istringstream lines(pdf_text(pdf));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("Calculated capacity") == std::string::npos && line.find("Max Power") == std::string::npos)
+                continue;
+            std::istringstream words(line);
+            std::string joined;
+            for (std::string w; words >> w;)
+                joined += (joined.empty() ? "" : " ") + w;
+            out.push_back(joined);
+        }
+        return out;
+    }
+
+    // File > Save As: the project's lines after its path and its name.
+    std::string saved_project()
+    {
+        const std::filesystem::path p = folder / ("pump" + std::to_string(++round) + ".plr");
+        dlg.save_paths.push_back(p.string());
+        EXPECT_TRUE(mnufilesaveas_Click(*frame));
+        const std::string bytes = file_bytes(p);
+        return bytes.substr(bytes.find('\n', bytes.find('\n') + 1) + 1);
+    }
+
+    // The rotors turned a step, as the user turns them.
+    void turn_rotors()
+    {
+        const double angle = ctx.view_state.inner_angle;
+        QTest::mousePress(view->rotate_rotors_cw, Qt::LeftButton);
+        for (int i = 0; i < 100 && ctx.view_state.inner_angle == angle; ++i)
+            QTest::qWait(5);
+        QTest::mouseRelease(view->rotate_rotors_cw, Qt::LeftButton);
+        ASSERT_NE(ctx.view_state.inner_angle, angle);
     }
 };
 
@@ -302,6 +375,126 @@ TEST_P(stopped_zoom_test, keeps_the_design_its_ports_and_its_grid)
 }
 
 INSTANTIATE_TEST_SUITE_P(each_check, stopped_zoom_test, ::testing::ValuesIn(stop_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+namespace {
+
+struct shown_stop_case {
+    const char* name;
+    QLineEdit* design_window::*box;
+    const char* stopped;
+};
+
+const shown_stop_case shown_stop_cases[] = {
+    {"empty_shaft_box", &design_window::shaftdiameter, ""},
+    {"e_0", &design_window::ecc, "0"},
+    {"shaft_40", &design_window::shaftdiameter, "40"},
+    {"minimum_material_30", &design_window::minmaterial, "30"},
+    {"undercut", &design_window::ecc, "-1"},
+    {"fillet_20", &design_window::fillet, "20"},
+    {"trap", &design_window::radouter, "1"},
+};
+
+class shown_stop_test : public retyped_design_test, public ::testing::WithParamInterface<shown_stop_case> {};
+
+} // namespace
+
+// A Zoom All stopped by a check shows the design it keeps as a typed box
+// leaves it: the result captions, the rotor set and ports drawn, turned and
+// zoomed as they stood; with the box typed back the report prints that
+// design's capacity beside its grid and Save As stores its captions.
+TEST_P(shown_stop_test, shows_the_design_it_keeps)
+{
+    const shown_stop_case& c = GetParam();
+    type_n7();
+    const std::string typed = (form->*c.box)->text().toStdString();
+    calculated_performance();
+    turn_rotors();
+    const shown_design before = shown();
+    ASSERT_NE(before.captions[0], "0.0");
+    const std::vector<std::string> report = printed_capacity_and_power();
+    ASSERT_EQ(report.size(), 2u);
+    const std::string project = saved_project();
+    const std::string outer_root = form->outer_root->text().toStdString();
+
+    type(form->*c.box, c.stopped);
+    dlg.messages.clear();
+    press(view->zoom_all_command);
+    EXPECT_FALSE(texts().empty());
+    EXPECT_TRUE(shown() == before) << shown().captions[0] << " " << shown().captions[1];
+
+    type(form->*c.box, typed.c_str());
+    type(form->outer_root, outer_root.c_str());
+    EXPECT_TRUE(shown() == before);
+    EXPECT_EQ(printed_capacity_and_power(), report);
+    EXPECT_EQ(saved_project(), project);
+
+    dlg.messages.clear();
+    press(view->zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    const shown_design after = shown();
+    EXPECT_EQ(std::vector<std::string>(after.captions.begin(), after.captions.begin() + 4),
+              std::vector<std::string>(before.captions.begin(), before.captions.begin() + 4));
+    EXPECT_EQ(after.captions[4], "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(each_check, shown_stop_test, ::testing::ValuesIn(shown_stop_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct there_and_back_case {
+    const char* name;
+    QLineEdit* design_window::*box;
+    const char* other;
+};
+
+const there_and_back_case there_and_back_cases[] = {
+    {"outer_lobes_11", &design_window::radouter, "11"},
+    {"thickness_12", &design_window::thick, "12"},
+};
+
+class there_and_back_test : public retyped_design_test,
+                            public ::testing::WithParamInterface<there_and_back_case> {};
+
+} // namespace
+
+// Another design taken by a Zoom All, then the first typed back and taken
+// by another: it is the design the grid was made from again, and the grid
+// and everything made from it are usable. In between, the other design
+// refuses them.
+TEST_P(there_and_back_test, a_design_typed_there_and_back_gets_its_grid_back)
+{
+    const there_and_back_case& c = GetParam();
+    type_n7();
+    const std::string typed = (form->*c.box)->text().toStdString();
+    calculated_performance();
+    const std::vector<std::string> before = outputs();
+    ASSERT_EQ(before.size(), 7u) << before.front();
+    const std::vector<std::string> report = printed_capacity_and_power();
+    const std::uint64_t serial = calculated_design(ctx)->serial;
+
+    type(form->*c.box, c.other);
+    press(view->zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_NE(calculated_design(ctx)->serial, serial);
+    EXPECT_EQ(outputs(false).front(), pick(output_texts::performance_not_calculated, 1));
+    dlg.messages.clear();
+
+    type(form->*c.box, typed.c_str());
+    press(view->zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(calculated_design(ctx)->serial, serial);
+    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(printed_capacity_and_power(), report);
+    EXPECT_TRUE(frame->select_graphs().create_charts->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(each_box, there_and_back_test, ::testing::ValuesIn(there_and_back_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace pellucor::test
