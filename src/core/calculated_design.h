@@ -4,25 +4,32 @@
 //
 // Which output asks which check (each check is one routine):
 //   made from the rotors alone (inner rotor files, STEP rotors, the rotors
-//   of the packages, turning the view)   calculated_design / profiles_refusal
+//   of the packages)   calculated_design / profiles_refusal
 //   re-reads the design window (Design Ports and the groove, the outer-rotor
 //   CNC and DXF files, the older CNC files, the packages' re-reads, the
 //   performance thickness)   reread_refusal with boxes_read_by
 //   (design/calculate_profiles.h): the numbers now against those the
 //   calculation took, read by calculation_reading_of (design/design_boxes.h)
+//   Design Ports' port co-ordinates file   written by Design Ports itself,
+//   once its re-read has passed
 //   uses the ports (port CNC, DXF and STEP files, packages' porting,
-//   Calculate Performance)   designed_ports, else ports_not_designed
+//   Calculate Performance)   designed_ports, else ports_refusal
 //   the metering groove   groove_designed of those ports, else
 //   groove_output_refusal
-//   the performance grid (data files, workbook, Create Charts, GT-SUITE)
-//   grid_refusal (performance/perf_grid.h)
+//   the performance grid (data files, workbook, Create Charts and so the
+//   chart windows, GT-SUITE)   grid_refusal (performance/perf_grid.h); a
+//   chart window drawn later reads the grid it was created from
 //   the printed report's results   check_report_results (shell/report.h):
 //   grid_refusal and every box on screen as the grid was made from
+//   the design view (turning, the window zoom)   no check: it draws the
+//   live records, which a stopped Zoom All puts back as they stood
 //   work beside the window   its own copies, taken on the GUI thread
 //   before the work starts: build_context (cad/cad_guard.h) for the solid
 //   models, a copy of the records for the workbook and GT-SUITE
-//   the same design again (Zoom All, pressed again)   take_calculated_design;
-//   a Zoom All that stops   restore_calculated_design
+//   the same design again (Zoom All, pressed again, typed there and back)
+//   take_calculated_design with the design the run started from and
+//   designs_results_made_from; a Zoom All that stops
+//   restore_calculated_design
 // Words that name a button greyed in assist mode come from in_mode_words.
 #include <memory>
 #include <vector>
@@ -126,8 +133,10 @@ void take_designed_ports(context& ctx, std::shared_ptr<const designed_ports_reco
 std::shared_ptr<const designed_ports_record> release_designed_ports(context& ctx);
 
 // Clear Values, New, Open, the assist, a calculation that does not redesign
-// the ports and a Design Ports that stopped: no output uses ports until the
-// next completed Design Ports.
+// the ports and a Design Ports that stopped inside its routines: no output
+// uses ports until the next completed Design Ports. (A Design Ports stopped
+// by a port box that is no number, or by its re-read, keeps them, as the
+// drawing does.)
 void end_designed_ports(context& ctx);
 
 } // namespace pellucor

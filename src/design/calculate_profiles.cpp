@@ -91,6 +91,14 @@ bool input_checks_pass(const context& ctx, const design_boxes& b, profile_outcom
     return true;
 }
 
+// A box's number as a reading takes it: `number`, but where every reading
+// takes the box as the calculation does.
+template <typename Read>
+double box_number(design_box box, const std::string& text, Read number)
+{
+    return calculation_reading_of(box).read_so_by_all ? calculated_box_number(box, text) : number(text);
+}
+
 // The boxes that both the calculation and Design Ports' re-read store into
 // rotor_design, each read with `number`, lengths in millimetres.
 template <typename Read>
@@ -106,9 +114,7 @@ void store_common_inputs(rotor_design_record& d, const design_boxes& b, Read num
     d.shaft_diameter = number(b.shaftdiameter) * length;
     d.max_outer_diameter = number(b.maxdiameter) * length;
     d.axial_clearance = number(b.axial_clear) * length;
-    // The resolution is read as the calculation reads it in every reading:
-    // no tidy step turns its commas into points.
-    d.draw_resolution = round_half_even16(text_to_number(b.coarseness));
+    d.draw_resolution = round_half_even16(box_number(design_box::coarseness, b.coarseness, number));
     d.min_material = number(b.minmaterial) * length;
 }
 
@@ -372,6 +378,10 @@ reread_list boxes_read_by(reread_form form, bool inches)
     case reread_form::design_ports: return {design_ports};
     case reread_form::outer_rotor: break;
     case reread_form::as_typed: return {outer.first(8), box_reading::blanks_skipped};
+    case reread_form::performance_thickness: {
+        static constexpr design_box thickness[] = {B::thick};
+        return {thickness};
+    }
     }
     return {inches ? outer : outer.first(8)};
 }
@@ -385,7 +395,7 @@ reread_list boxes_calculated()
 std::optional<double> reread_number(const reread_list& read, design_box box, const std::string& text)
 {
     std::optional<double> number;
-    switch (box == design_box::coarseness ? box_reading::as_calculated : read.reading) {
+    switch (calculation_reading_of(box).read_so_by_all ? box_reading::as_calculated : read.reading) {
     case box_reading::as_calculated: number = calculated_box_number(box, text); break;
     case box_reading::commas_as_points: number = box_to_number(text); break;
     case box_reading::blanks_skipped: number = typed_box_number(text); break;

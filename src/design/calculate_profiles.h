@@ -79,6 +79,8 @@ enum class reread_form {
     // The outer rotor's boxes left in the window's unit, blanks inside a
     // number skipped (the older CNC files).
     as_typed,
+    // Calculate Performance: the thickness, commas read as points.
+    performance_thickness,
 };
 
 // How a re-read takes the number of a box from its text.

@@ -77,13 +77,13 @@ const calculation_reading& calculation_reading_of(design_box box)
 {
     using B = design_box;
     // In the order of design_box. The lobes are read as a whole number and
-    // the resolution as it stands: neither gets points.
+    // the resolution as it stands, by every reading: neither gets points.
     static constexpr calculation_reading readings[] = {
         {B::volumereqd, true, "0"}, {B::shaftdiameter, true, "0"}, {B::thick, true, nullptr},
         {B::maxdiameter, true, nullptr}, {B::numlobes, false, nullptr}, {B::clearn, true, "0"},
         {B::minmaterial, true, "0"}, {B::ecc, true, nullptr}, {B::radinnroot, true, "0"},
         {B::radouter, true, "0"}, {B::fillet, true, "0"}, {B::axial_clear, true, nullptr},
-        {B::radial_clear, true, nullptr}, {B::outer_root, true, nullptr}, {B::coarseness, false, nullptr}};
+        {B::radial_clear, true, nullptr}, {B::outer_root, true, nullptr}, {B::coarseness, false, nullptr, true}};
     static_assert([] {
         for (std::size_t i = 0; i < std::size(all_design_boxes); ++i)
             if (readings[i].box != all_design_boxes[i])

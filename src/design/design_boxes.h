@@ -42,10 +42,13 @@ std::optional<whole_number> read_whole_number(const std::string& text);
 // into an empty box (nullptr: left empty) and, where `commas_as_points`,
 // points for commas; the calculation then takes the number at the start of
 // the text. The lobes and the thickness have steps of their own besides.
+// Where `read_so_by_all`, every re-read takes the box as the calculation
+// does (the resolution: no reading gives it points).
 struct calculation_reading {
     design_box box;
     bool commas_as_points;
     const char* when_empty;
+    bool read_so_by_all = false;
 };
 const calculation_reading& calculation_reading_of(design_box box);
 

@@ -17,10 +17,9 @@ double read_rotor_thickness(perf_model& m)
 std::optional<std::string> thickness_refusal(const context& ctx, const calculated_design_record& calculated,
                                              const perf_controls& controls, bool inches)
 {
-    static constexpr design_box read[] = {design_box::thick};
     design_boxes now;
     now.thick = controls.thick;
-    return reread_refusal(ctx, &calculated, now, inches, reread_list{read});
+    return reread_refusal(ctx, &calculated, now, inches, reread_form::performance_thickness);
 }
 
 } // namespace pellucor

@@ -49,6 +49,7 @@ TEST_F(cnc_checks, pocket_checks_read_the_ports_of_the_calculated_design)
 {
     b.toolsize = "1";
     take_calculated_design(ctx);
+    ctx.design_results.profiles_ready = -1; // Design Ports can be pressed
     for (cnc_file_kind k : {cnc_file_kind::inlet_pocket, cnc_file_kind::outlet_pocket}) {
         for (int language : {1, 2}) {
             ctx.app_state.ui_language = static_cast<std::int16_t>(language);

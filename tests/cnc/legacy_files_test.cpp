@@ -571,14 +571,13 @@ TEST(legacy_cnc_acad, a_comma_read_two_ways_is_refused_by_its_caption)
     const auto dir = test_folder("cnc_acad");
     const design_boxes calculated_boxes = four_lobes_on_a_half_root();
     const text_pair root{"The box Outer Rotor Root Radius holds a number whose comma is read in two ways. Type the "
-                         "number with a point in place of the comma and press Calculate Profiles.",
+                         "number with a point in place of the comma.",
                          "Das Feld Außenrotor Fußradius enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. "
-                         "Geben Sie die Zahl mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie "
-                         "Profile."};
+                         "Geben Sie die Zahl mit einem Punkt statt des Kommas ein."};
     const text_pair ecc{"The box Eccentricity holds a number whose comma is read in two ways. Type the number with "
-                        "a point in place of the comma and press Calculate Profiles.",
+                        "a point in place of the comma.",
                         "Das Feld Exzentrizität enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben "
-                        "Sie die Zahl mit einem Punkt statt des Kommas ein und drücken Sie Kalkulieren Sie Profile."};
+                        "Sie die Zahl mit einem Punkt statt des Kommas ein."};
     const struct {
         const char* name;
         char separator;
@@ -640,10 +639,9 @@ TEST(legacy_cnc, a_box_read_apart_from_the_calculation_is_refused_before_the_dia
          },
          true},
     };
-    const text_pair eccentricity{"The box Eccentricity holds more than one number. Type one number and press "
-                                 "Calculate Profiles.",
-                                 "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie eine Zahl ein und "
-                                 "drücken Sie Kalkulieren Sie Profile."};
+    const text_pair eccentricity{"The box Eccentricity holds more than one number. Type the first one alone.",
+                                 "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie die erste allein "
+                                 "ein."};
     design_boxes apart = typed(three);
     apart.ecc = "2 .5";
     for (const auto& w : writers) {

@@ -420,7 +420,14 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
         skipped_lobes{lobes, box_reading::blanks_skipped, 16};
     const auto two_numbers = [](const char* caption) {
         return "The box " + std::string(caption) +
-               " holds more than one number. Type one number and press Calculate Profiles.";
+               " holds more than one number. Type the first one alone.";
+    };
+    // Written with a point, the number is the one calculated: the point alone
+    // is enough.
+    const auto comma_point = [](const char* caption) {
+        return "The box " + std::string(caption) +
+               " holds a number whose comma is read in two ways. Type the number with a point in place of the "
+               "comma.";
     };
     const auto comma = [](const char* caption) {
         return "The box " + std::string(caption) +
@@ -454,11 +461,13 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
         {"a point as the calculation leaves it", regional_comma, "3.5", "3.5", false, ""},
         {"a regional comma", regional_comma, "3.5", "3,5", false, ""},
         {"a regional point", regional_point, "3.5", "3.5", false, ""},
-        {"a comma grouping under a regional point", regional_point, "0.5", "0,5", false, comma("Eccentricity")},
+        {"a comma grouping under a regional point", regional_point, "0.5", "0,5", false,
+         comma_point("Eccentricity")},
         {"no regional number", regional_comma, "3 .5", "3 .5", false, ""},
         {"the outer root, blanks skipped", regional_root, "30 .5", "30 .5", false,
          two_numbers("Outer Rotor Root Radius")},
-        {"the outer root to its comma", regional_root, "30.5", "30,5", false, comma("Outer Rotor Root Radius")},
+        {"the outer root to its comma", regional_root, "30.5", "30,5", false,
+         comma_point("Outer Rotor Root Radius")},
         {"the lobes with a point", regional_lobes, "7.0", "7.0", false, ""},
         {"the lobes, a comma grouping", regional_point_lobes, "7", "7,5", false, comma("No. Outer Lobes")},
         // The calculation reads the lobes to the comma (7), a re-read that
@@ -482,8 +491,7 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
     context german;
     german.app_state.ui_language = 2;
     EXPECT_EQ(reread_refusal(german, &c, c.boxes, false, skipped),
-              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie "
-              "Kalkulieren Sie Profile.");
+              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie die erste allein ein.");
     EXPECT_EQ(reread_refusal(english, &c, c.boxes, false, reread_list{}), std::nullopt);
     calculated_design_record seven;
     seven.boxes.numlobes = "7";
@@ -495,8 +503,7 @@ TEST(calculate_profiles, a_box_a_reread_takes_apart_from_the_calculation_is_name
     // In assist mode, where Calculate Profiles is greyed, the way to it.
     german.app_state.assist_mode = true;
     EXPECT_EQ(reread_refusal(german, &c, c.boxes, false, skipped),
-              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein. Klicken Sie auf Assist ON, "
-              "um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile.");
+              "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie die erste allein ein.");
     EXPECT_EQ(reread_refusal(german, &seven, seven_comma, false, lobes_commas),
               "Das Feld Äußere Läppchen enthält eine Zahl, deren Komma auf zwei Arten gelesen wird. Geben Sie die "
               "Zahl mit einem Punkt statt des Kommas ein. Klicken Sie auf Assist ON, um den Assistenten "
@@ -595,6 +602,33 @@ TEST(calculate_profiles, the_drawing_resolution_reads_alike_in_the_calculation_a
     const reread_list read = boxes_read_by(reread_form::design_ports, false);
     EXPECT_EQ(reread_number(read, design_box::coarseness, "3,5"), 3);
     EXPECT_EQ(reread_number(read, design_box::coarseness, "3.5"), 4);
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// Without ports, the words name Design ports while it can be pressed (a
+// Calculate Profiles enabled it) and Calculate Profiles while it is greyed,
+// in assist mode with the way to it.
+TEST(ports_refusal, names_a_button_that_can_be_pressed)
+{
+    const struct {
+        std::int16_t profiles_ready;
+        bool assist;
+        const text_pair* said;
+    } rows[] = {
+        {-1, false, &output_texts::ports_not_designed},
+        {-1, true, &output_texts::ports_not_designed},
+        {0, false, &output_texts::ports_not_designed_profiles_first},
+        {0, true, &output_texts::ports_not_designed_profiles_first_in_assist},
+    };
+    for (const auto& r : rows) {
+        context ctx;
+        ctx.design_results.profiles_ready = r.profiles_ready;
+        ctx.app_state.assist_mode = r.assist;
+        EXPECT_EQ(&ports_refusal(ctx), r.said) << r.profiles_ready << " " << r.assist;
+    }
 }
 
 } // namespace pellucor::test

@@ -582,8 +582,8 @@ TEST_F(reread_refusal_test, in_assist_mode_the_refusals_say_how_to_reach_calcula
         }
     }
     EXPECT_EQ(output_texts::design_changed_in_assist.en,
-              std::string("The design has been changed since the rotor profiles were calculated. Click Assist ON to "
-                          "switch the assist off, then press Calculate Profiles."));
+              std::string("The design has been changed since the rotor profiles were calculated. Type the boxes "
+                          "back, or click Assist ON to switch the assist off, then press Calculate Profiles."));
     EXPECT_EQ(output_texts::profiles_not_calculated_in_assist.de,
               std::string("Die Rotorprofile sind nicht berechnet. Klicken Sie auf Assist ON, um den Assistenten "
                           "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile."));
@@ -627,11 +627,9 @@ TEST_F(reread_refusal_test, the_number_calculated_typed_back_after_zoom_all_is_b
     ASSERT_EQ(calculated_design(ctx)->serial, serial) << dlg.last_message();
     ASSERT_EQ(calculated_design(ctx)->boxes.thick, "1 0");
     const std::string refused[] = {
-        "The box Rotor Thickness holds more than one number. Type one number and press Calculate Profiles.",
-        "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
-        "Profile.",
-        "The box Rotor Thickness holds more than one number. Type one number. Click Assist ON to switch the assist "
-        "off, then press Calculate Profiles."};
+        "The box Rotor Thickness holds more than one number. Type the first one alone.",
+        "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie die erste allein ein.",
+        "The box Rotor Thickness holds more than one number. Type the first one alone."};
     each_refuses(outputs, refused[0]);
     QTest::mouseClick(form->Image2, Qt::LeftButton);
     each_refuses(outputs, refused[1]);

@@ -240,3 +240,60 @@ TEST_F(refusal_words_test, an_option_ticked_since_the_performance_names_design_p
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A Zoom All as the first calculation leaves Design Ports greyed, also after
+// Clear Values: the port outputs name Calculate Profiles, which enables it;
+// once it has run, Design ports itself.
+TEST_F(refusal_words_test, ports_words_name_calculate_profiles_while_design_ports_is_greyed)
+{
+    const auto port_outputs_say = [&] {
+        std::vector<std::string> said;
+        const auto one = [&](const std::function<void()>& run) {
+            dlg.messages.clear();
+            run();
+            const std::vector<std::string> t = texts();
+            said.push_back(t.size() == 1 ? t.front() : "(" + std::to_string(t.size()) + " messages)");
+        };
+        one([&] {
+            dlg.save_paths = {(folder / "ports.stp").string()};
+            frame->mnustepports->trigger();
+            dlg.save_paths.clear();
+        });
+        one([&] {
+            dlg.save_paths = {(folder / "inlet.dxf").string()};
+            emit frame->mnudxf->aboutToShow();
+            frame->mnudxfinletport->trigger();
+            dlg.save_paths.clear();
+        });
+        one([&] {
+            dlg.save_paths = {(folder / "inlet.cnc").string()};
+            cnc_dialog& d = frame->Form3();
+            d.inlet_port_xy_checkbox->setChecked(true);
+            type(d.toolsize, "1");
+            press(d.okbutton);
+            dlg.save_paths.clear();
+        });
+        return said;
+    };
+    type_n7();
+    press(view->zoom_all_command);
+    ASSERT_TRUE(calculated_design(ctx));
+    ASSERT_FALSE(ports->design_ports->isEnabled());
+    for (int language : {1, 2}) {
+        QTest::mouseClick(language == 1 ? form->Image1 : form->Image2, Qt::LeftButton);
+        EXPECT_EQ(port_outputs_say(),
+                  std::vector<std::string>(3, pick(output_texts::ports_not_designed_profiles_first, language)));
+    }
+    QTest::mouseClick(form->Image1, Qt::LeftButton);
+    ports->clear_ports_Click();
+    ASSERT_FALSE(ports->design_ports->isEnabled());
+    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(3, output_texts::ports_not_designed_profiles_first.en));
+
+    press(form->Calc);
+    ASSERT_TRUE(ports->design_ports->isEnabled());
+    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(3, output_texts::ports_not_designed.en));
+}
+
+} // namespace pellucor::test
