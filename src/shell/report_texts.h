@@ -8,21 +8,21 @@ namespace pellucor::report_texts {
 inline constexpr text_pair profiles_not_calculated{
     "Performance results left out: the rotor profiles have not been calculated. Press Calculate Profiles, "
     "Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Rotorprofile sind nicht berechnet. Drücken Sie Kalkulieren Sie "
+    "Leistungsergebnisse ausgelassen: Die Rotorprofile sind nicht berechnet. Drücken Sie Kalkulieren Sie "
     "Profile, Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // In assist mode ("Assist ON") Calculate Profiles is greyed.
 inline constexpr text_pair profiles_not_calculated_in_assist{
     "Performance results left out: the rotor profiles have not been calculated. Click Assist ON to switch the "
     "assist off, then press Calculate Profiles, Design ports and Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Rotorprofile sind nicht berechnet. Klicken Sie auf Assist ON, um den "
+    "Leistungsergebnisse ausgelassen: Die Rotorprofile sind nicht berechnet. Klicken Sie auf Assist ON, um den "
     "Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile, Zug Portiert und Kalkulieren Sie "
     "Leistung."};
 
 inline constexpr text_pair design_changed{
     "Performance results left out: the design has been changed since the rotor profiles were calculated. Type "
     "the boxes back, or press Calculate Profiles, Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben "
+    "Leistungsergebnisse ausgelassen: Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben "
     "Sie die Werte wieder ein, oder drücken Sie Kalkulieren Sie Profile, Zug Portiert und dann Kalkulieren Sie "
     "Leistung."};
 
@@ -30,7 +30,7 @@ inline constexpr text_pair design_changed_in_assist{
     "Performance results left out: the design has been changed since the rotor profiles were calculated. Type "
     "the boxes back, or click Assist ON to switch the assist off, then press Calculate Profiles, Design ports "
     "and Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben "
+    "Leistungsergebnisse ausgelassen: Die Auslegung wurde seit der Berechnung der Rotorprofile geändert. Geben "
     "Sie die Werte wieder ein, oder klicken Sie auf Assist ON, um den Assistenten auszuschalten, und drücken Sie "
     "dann Kalkulieren Sie Profile, Zug Portiert und Kalkulieren Sie Leistung."};
 
@@ -38,7 +38,7 @@ inline constexpr text_pair unit_changed{
     "Performance results left out: the unit has been changed since the rotor profiles were calculated. Switch "
     "it back, or enter the values in the new unit and press Calculate Profiles, Design ports and then Calculate "
     "Performance.",
-    "Leistungsergebnisse ausgelassen: die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen "
+    "Leistungsergebnisse ausgelassen: Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen "
     "Sie sie zurück, oder geben Sie die Werte in der neuen Einheit ein und drücken Sie Kalkulieren Sie Profile, "
     "Zug Portiert und dann Kalkulieren Sie Leistung."};
 
@@ -46,7 +46,7 @@ inline constexpr text_pair unit_changed_in_assist{
     "Performance results left out: the unit has been changed since the rotor profiles were calculated. Switch "
     "it back, or enter the values in the new unit, click Assist ON to switch the assist off, then press "
     "Calculate Profiles, Design ports and Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen "
+    "Leistungsergebnisse ausgelassen: Die Einheit wurde seit der Berechnung der Rotorprofile geändert. Stellen "
     "Sie sie zurück, oder geben Sie die Werte in der neuen Einheit ein, klicken Sie auf Assist ON, um den "
     "Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile, Zug Portiert und Kalkulieren Sie "
     "Leistung."};
@@ -54,7 +54,7 @@ inline constexpr text_pair unit_changed_in_assist{
 inline constexpr text_pair ports_not_designed{
     "Performance results left out: the ports have not been designed for this rotor set. Press Design ports and "
     "then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
+    "Leistungsergebnisse ausgelassen: Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
     "Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // The options ticked are not the grid's; Calculate Performance waits for
@@ -62,7 +62,7 @@ inline constexpr text_pair ports_not_designed{
 inline constexpr text_pair port_options_changed{
     "Performance results left out: the port options have been changed since the performance was calculated. "
     "Set them back, or press Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Optionen unter Portierentyp wurden seit der Berechnung der Leistung "
+    "Leistungsergebnisse ausgelassen: Die Optionen unter Portierentyp wurden seit der Berechnung der Leistung "
     "geändert. Stellen Sie sie zurück, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // They are the grid's again, but the grid is of other ports, and Calculate
@@ -70,7 +70,7 @@ inline constexpr text_pair port_options_changed{
 inline constexpr text_pair port_options_changed_since_design_ports{
     "Performance results left out: the port options have been changed since Design ports. Press Design ports "
     "and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Optionen unter Portierentyp wurden seit Zug Portiert geändert. "
+    "Leistungsergebnisse ausgelassen: Die Optionen unter Portierentyp wurden seit Zug Portiert geändert. "
     "Drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // No grid of the calculated design: none since the last reset, or one of
@@ -78,46 +78,46 @@ inline constexpr text_pair port_options_changed_since_design_ports{
 inline constexpr text_pair performance_not_calculated{
     "Performance results left out: the performance has not been calculated for this rotor set. Press Calculate "
     "Performance.",
-    "Leistungsergebnisse ausgelassen: die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie "
+    "Leistungsergebnisse ausgelassen: Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie "
     "Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair ports_designed_again{
     "Performance results left out: the ports have been designed again since the performance was calculated. "
     "Press Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Anschlüsse wurden seit der Berechnung der Leistung erneut konstruiert. "
+    "Leistungsergebnisse ausgelassen: Die Anschlüsse wurden seit der Berechnung der Leistung erneut konstruiert. "
     "Drücken Sie Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair port_boxes_changed{
     "Performance results left out: the port boxes have changed since Design ports. Type them back, or press "
     "Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Anschlussfelder wurden seit Zug Portiert geändert. Geben Sie sie "
+    "Leistungsergebnisse ausgelassen: Die Anschlussfelder wurden seit Zug Portiert geändert. Geben Sie sie "
     "wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // The side load read the outlet's inner angles as they were typed then.
 inline constexpr text_pair outlet_angles_changed{
     "Performance results left out: the performance was calculated from other outlet port angles than those on "
     "screen. Press Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Leistung wurde mit anderen Auslasswinkeln berechnet, als das Fenster "
-    "zeigt. Drücken Sie Kalkulieren Sie Leistung."};
+    "Leistungsergebnisse ausgelassen: Die Leistung wurde mit anderen Anfangwinkeln und Endwinkeln des "
+    "Auslaufhafens berechnet, als das Fenster zeigt. Drücken Sie Kalkulieren Sie Leistung."};
 
 // The same while a port option changed since Design Ports greys Calculate
 // Performance.
 inline constexpr text_pair outlet_angles_changed_options_pending{
     "Performance results left out: the performance was calculated from other outlet port angles than those on "
     "screen. Press Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Leistung wurde mit anderen Auslasswinkeln berechnet, als das Fenster "
-    "zeigt. Drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+    "Leistungsergebnisse ausgelassen: Die Leistung wurde mit anderen Anfangwinkeln und Endwinkeln des "
+    "Auslaufhafens berechnet, als das Fenster zeigt. Drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair performance_boxes_changed{
     "Performance results left out: the performance boxes have changed since Calculate Performance. Type them "
     "back, or press Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
+    "Leistungsergebnisse ausgelassen: Die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
     "geändert. Geben Sie sie wieder ein, oder drücken Sie Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair performance_boxes_changed_options_pending{
     "Performance results left out: the performance boxes have changed since Calculate Performance. Type them "
     "back, or press Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
+    "Leistungsergebnisse ausgelassen: Die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
     "geändert. Geben Sie sie wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 } // namespace pellucor::report_texts

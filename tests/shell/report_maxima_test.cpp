@@ -13,6 +13,7 @@
 #include "shell/qt_report.h"
 #include "shell/report_texts.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -599,5 +600,49 @@ TEST_P(report_events_test, the_other_language_prints_the_same_results_in_its_wor
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, report_events_test, ::testing::Values(1, 2));
+
+// Each German line begins a sentence after its colon, as the English
+// line's words follow its own.
+TEST(report_left_out_lines, each_begins_with_its_heading_and_the_german_sentence_with_a_capital)
+{
+    const std::string english = "Performance results left out: ";
+    const std::string german = "Leistungsergebnisse ausgelassen: ";
+    for (const text_pair* line : left_out_lines) {
+        SCOPED_TRACE(line->en);
+        const std::string en = line->en, de = line->de;
+        ASSERT_EQ(en.rfind(english, 0), 0u);
+        ASSERT_EQ(de.rfind(german, 0), 0u) << de;
+        const QString first = QString::fromStdString(de.substr(german.size())).left(1);
+        EXPECT_TRUE(first.at(0).isUpper()) << de;
+    }
+}
+
+// The German line of a grid of other outlet angles names them as the port
+// design window's captions do.
+TEST_F(report_maxima_test, the_german_outlet_angle_line_names_the_angles_in_the_port_windows_words)
+{
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    calculated_with_groove();
+    const std::string start = ports->outlet_start_inner->text().toStdString();
+    type(ports->outlet_start_inner, one_more(start).c_str());
+    press(frame->Perffrm().calc_perf);
+    type(ports->outlet_start_inner, start.c_str());
+    const std::string words = joined_words(without_ligatures(printed_text()));
+    EXPECT_NE(words.find(joined_words(R::outlet_angles_changed.de)), std::string::npos) << words;
+
+    // "Innerer Anfangwinkel", "Endwinkel Inner Radius" and "Auslaufhafen".
+    const QString start_caption = ports->Label9->text(), end_caption = ports->Label7->text();
+    const std::string start_angle = start_caption.split(u' ').last().toStdString();
+    const std::string end_angle = end_caption.split(u' ').first().toStdString();
+    const std::string outlet = ports->Frame3->title().toStdString();
+    EXPECT_EQ(start_angle, "Anfangwinkel");
+    EXPECT_EQ(end_angle, "Endwinkel");
+    EXPECT_EQ(outlet, "Auslaufhafen");
+    const std::string named = "mit anderen " + start_angle + "n und " + end_angle + "n des " + outlet + "s berechnet";
+    for (const text_pair* line : {&R::outlet_angles_changed, &R::outlet_angles_changed_options_pending}) {
+        EXPECT_NE(std::string(line->de).find(named), std::string::npos) << line->de;
+        EXPECT_EQ(std::string(line->de).find("Auslass"), std::string::npos) << line->de;
+    }
+}
 
 } // namespace pellucor::test
