@@ -1,6 +1,7 @@
 #pragma once
 // The printed report's line saying why it leaves the performance results
 // out, one for each cause, each naming a button that can be pressed then.
+#include "core/output_texts.h"
 #include "core/texts.h"
 
 namespace pellucor::report_texts {
@@ -119,5 +120,18 @@ inline constexpr text_pair performance_boxes_changed_options_pending{
     "back, or press Design ports and then Calculate Performance.",
     "Leistungsergebnisse ausgelassen: Die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
     "geändert. Geben Sie sie wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+
+// The report's line for each refusal of the grid's outputs (grid_refusal)
+// that it passes on.
+struct line_of_refusal {
+    const text_pair* refusal;
+    const text_pair* line;
+};
+inline constexpr line_of_refusal lines_of_refusals[] = {
+    {&output_texts::ports_not_designed, &ports_not_designed},
+    {&output_texts::port_options_changed, &port_options_changed},
+    {&output_texts::performance_not_calculated_for_ports, &port_options_changed_since_design_ports},
+    {&output_texts::performance_not_calculated, &performance_not_calculated},
+};
 
 } // namespace pellucor::report_texts
