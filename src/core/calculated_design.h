@@ -17,7 +17,8 @@
 //   the performance grid (data files, workbook, Create Charts, GT-SUITE)
 //   grid_refusal (performance/perf_grid.h)
 //   the printed report's results   check_report_results (shell/report.h):
-//   grid_refusal and every box on screen as the grid was made from
+//   grid_refusal, groove_output_refusal for a ticked groove, and every box
+//   on screen as the grid was made from
 //   work beside the window   its own copies, taken on the GUI thread
 //   before the work starts: build_context (cad/cad_guard.h) for the solid
 //   models, a copy of the records for the workbook and GT-SUITE

@@ -214,6 +214,21 @@ const text_pair* line_of(const text_pair& refusal)
             return l.line;
     return nullptr;
 }
+
+// Calculate Performance refuses a ticked groove the designed ports do not
+// hold, in the groove outputs' words: the report's line follows them. A
+// groove ticked since a Design ports that did not ask for it is a changed
+// option, whose words say first that setting it back may be enough.
+const text_pair* groove_left_out(const context& ctx, const port_options& ticked)
+{
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ticked.metering_groove || !ports || ports->groove_designed)
+        return nullptr;
+    const text_pair& groove = groove_output_refusal(ctx);
+    if (ctx.app_state.port_options_changed && &groove == &output_texts::groove_not_designed)
+        return nullptr;
+    return line_of(groove);
+}
 } // namespace
 
 report_results check_report_results(const context& ctx, const report_screen& screen)
@@ -239,6 +254,8 @@ report_results check_report_results(const context& ctx, const report_screen& scr
         return left_out(in_mode_words(T::design_changed, T::design_changed_in_assist, ctx));
     }
     if (const text_pair* refused = grid_refusal(ctx, screen.ticked)) {
+        if (const text_pair* groove = groove_left_out(ctx, screen.ticked))
+            return left_out(*groove);
         // A grid of this design but of ports designed since.
         if (refused == &output_texts::performance_not_calculated && grid_design(ctx))
             return left_out(T::ports_designed_again);

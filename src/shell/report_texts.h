@@ -58,6 +58,40 @@ inline constexpr text_pair ports_not_designed{
     "Leistungsergebnisse ausgelassen: Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
     "Zug Portiert und dann Kalkulieren Sie Leistung."};
 
+// The Metering Groove box is ticked and the designed ports hold no groove,
+// which Calculate Performance refuses: the groove outputs' words for each
+// way its last Design ports left it, then the two presses.
+inline constexpr text_pair groove_not_designed{
+    "Performance results left out: the metering groove was not designed by the last Design ports. Tick Metering "
+    "Groove, press Design ports and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert. Setzen "
+    "Sie das Häkchen bei Messenrille, drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
+
+inline constexpr text_pair groove_failed{
+    "Performance results left out: the metering groove could not be designed at the last Design ports. Type a "
+    "new length or width, press Design ports again and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. "
+    "Geben Sie eine neue Länge oder Breite ein, drücken Sie erneut Zug Portiert und dann Kalkulieren Sie "
+    "Leistung."};
+
+inline constexpr text_pair groove_length_refused{
+    "Performance results left out: the metering groove could not be designed at the last Design ports. Type a "
+    "new length, press Design ports again and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. "
+    "Geben Sie eine neue Länge ein, drücken Sie erneut Zug Portiert und dann Kalkulieren Sie Leistung."};
+
+inline constexpr text_pair groove_width_refused{
+    "Performance results left out: the metering groove could not be designed at the last Design ports. Type a "
+    "new width, press Design ports again and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. "
+    "Geben Sie eine neue Breite ein, drücken Sie erneut Zug Portiert und dann Kalkulieren Sie Leistung."};
+
+inline constexpr text_pair groove_depth_refused{
+    "Performance results left out: the metering groove could not be designed at the last Design ports. Type a "
+    "new depth, press Design ports again and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. "
+    "Geben Sie eine neue Tiefe ein, drücken Sie erneut Zug Portiert und dann Kalkulieren Sie Leistung."};
+
 // The options ticked are not the grid's; Calculate Performance waits for
 // Design Ports.
 inline constexpr text_pair port_options_changed{
@@ -122,7 +156,7 @@ inline constexpr text_pair performance_boxes_changed_options_pending{
     "geändert. Geben Sie sie wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // The report's line for each refusal of the grid's outputs (grid_refusal)
-// that it passes on.
+// and of the groove outputs (groove_output_refusal) that it passes on.
 struct line_of_refusal {
     const text_pair* refusal;
     const text_pair* line;
@@ -132,6 +166,11 @@ inline constexpr line_of_refusal lines_of_refusals[] = {
     {&output_texts::port_options_changed, &port_options_changed},
     {&output_texts::performance_not_calculated_for_ports, &port_options_changed_since_design_ports},
     {&output_texts::performance_not_calculated, &performance_not_calculated},
+    {&output_texts::groove_not_designed, &groove_not_designed},
+    {&output_texts::groove_failed, &groove_failed},
+    {&output_texts::groove_length_refused, &groove_length_refused},
+    {&output_texts::groove_width_refused, &groove_width_refused},
+    {&output_texts::groove_depth_refused, &groove_depth_refused},
 };
 
 } // namespace pellucor::report_texts

@@ -7,9 +7,12 @@
 #include "../support/pdf_text.h"
 #include "../support/performance_typing.h"
 
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
 #include "performance/perf_texts.h"
 #include "performance/perf_window.h"
 #include "platform/qt_clipboard_printer.h"
+#include "ports/port_texts.h"
 #include "shell/qt_report.h"
 #include "shell/report_texts.h"
 
@@ -309,7 +312,12 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::outlet_angles_changed,
                                            &R::outlet_angles_changed_options_pending,
                                            &R::performance_boxes_changed,
-                                           &R::performance_boxes_changed_options_pending};
+                                           &R::performance_boxes_changed_options_pending,
+                                           &R::groove_not_designed,
+                                           &R::groove_failed,
+                                           &R::groove_length_refused,
+                                           &R::groove_width_refused,
+                                           &R::groove_depth_refused};
 
 // The German labels of the maxima, as maxima_labels.
 const char* const german_maxima_labels[] = {"Max.kraft Hat Erfordert (",      "Max.kontaktspannung (",
@@ -597,6 +605,99 @@ TEST_P(report_events_test, the_other_language_prints_the_same_results_in_its_wor
             at = found;
     }
     EXPECT_EQ(r.words.find(lang() == 2 ? "Leistungsergebnisse" : "Performance results left out"), std::string::npos);
+}
+
+// A ticked groove that the last Design ports did not design: Calculate
+// Performance refuses in the groove's words, and the report's line follows
+// them; designed again, the groove gives the grid back.
+TEST_P(report_events_test, a_groove_not_designed_prints_the_groove_words)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    performance_calculated(true);
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+        ASSERT_EQ(reference_maxima.size(), labels().size());
+        expect_printed();
+    }
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        const text_pair* design_ports_says; // nullptr: the groove's box check
+        const text_pair* performance_says;
+        const text_pair* why;
+    } rows[] = {
+        {"the groove's routine failed", [&] { type(ports->groove_length, "170"); },
+         &port_texts::groove_out_of_range, &output_texts::groove_failed, &R::groove_failed},
+        {"the length the failure emptied", [] {}, nullptr, &output_texts::groove_length_refused,
+         &R::groove_length_refused},
+        {"a depth of 0", [&] { type(ports->groove_length, "10"); type(ports->groove_depth, "0"); }, nullptr,
+         &output_texts::groove_depth_refused, &R::groove_depth_refused},
+        {"a width of 0", [&] { type(ports->groove_depth, "2"); type(ports->groove_width, "0"); }, nullptr,
+         &output_texts::groove_width_refused, &R::groove_width_refused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.event();
+        dlg.messages.clear();
+        design();
+        ASSERT_EQ(texts().size(), 1u);
+        if (row.design_ports_says) {
+            EXPECT_EQ(texts()[0], pick(*row.design_ports_says, lang()));
+        }
+        ASSERT_FALSE(designed_ports(ctx)->groove_designed);
+        expect_left_out(row.why, ports->design_ports);
+        dlg.messages.clear();
+        press(perf.calc_perf);
+        EXPECT_EQ(texts(), std::vector<std::string>{pick(*row.performance_says, lang())});
+        expect_left_out(row.why, ports->design_ports);
+    }
+    type(ports->groove_width, "3");
+    dlg.messages.clear();
+    design();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    expect_printed();
+}
+
+// Ticked after a Design ports without it, the groove is a changed option,
+// which setting back undoes; a Design ports that stops before the groove
+// leaves it not designed, in the groove's words.
+TEST_P(report_events_test, a_groove_ticked_since_design_ports_without_it)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    calculated();
+    type(ports->port_radii, "1");
+    design();
+    type_oil(perf);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+    }
+    ports->metering_groove->setChecked(true);
+    type(ports->groove_length, "10");
+    type(ports->groove_width, "3");
+    type(ports->groove_depth, "2");
+    expect_left_out(&R::port_options_changed, ports->design_ports);
+
+    const std::string inlet_end = ports->inlet_end_inner->text().toStdString();
+    type(ports->inlet_end_inner, "15O");
+    dlg.messages.clear();
+    design();
+    ASSERT_EQ(texts().size(), 1u);
+    expect_left_out(&R::groove_not_designed, ports->design_ports);
+    dlg.messages.clear();
+    press(perf.calc_perf);
+    EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::groove_not_designed, lang())});
+
+    ports->metering_groove->setChecked(false);
+    type(ports->inlet_end_inner, inlet_end.c_str());
+    expect_printed();
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, report_events_test, ::testing::Values(1, 2));
