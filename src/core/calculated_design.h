@@ -20,7 +20,8 @@
 //   chart windows, GT-SUITE)   grid_refusal (performance/perf_grid.h); a
 //   chart window drawn later reads the grid it was created from
 //   the printed report's results   check_report_results (shell/report.h):
-//   grid_refusal and every box on screen as the grid was made from
+//   grid_refusal, groove_output_refusal for a ticked groove, and every box
+//   on screen as the grid was made from
 //   the design view (turning, the window zoom)   no check: it draws the
 //   live records, which a stopped Zoom All puts back as they stood
 //   work beside the window   its own copies, taken on the GUI thread

@@ -205,6 +205,32 @@ std::vector<report_line> compose_report(const report_inputs& in)
     return out;
 }
 
+namespace {
+// The report's line for an output's refusal; nullptr for none.
+const text_pair* line_of(const text_pair& refusal)
+{
+    for (const report_texts::line_of_refusal& l : report_texts::lines_of_refusals)
+        if (l.refusal == &refusal)
+            return l.line;
+    return nullptr;
+}
+
+// Calculate Performance refuses a ticked groove the designed ports do not
+// hold, in the groove outputs' words: the report's line follows them. A
+// groove ticked since a Design ports that did not ask for it is a changed
+// option, whose words say first that setting it back may be enough.
+const text_pair* groove_left_out(const context& ctx, const port_options& ticked)
+{
+    const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
+    if (!ticked.metering_groove || !ports || ports->groove_designed)
+        return nullptr;
+    const text_pair& groove = groove_output_refusal(ctx);
+    if (ctx.app_state.port_options_changed && &groove == &output_texts::groove_not_designed)
+        return nullptr;
+    return line_of(groove);
+}
+} // namespace
+
 report_results check_report_results(const context& ctx, const report_screen& screen)
 {
     namespace T = report_texts;
@@ -228,12 +254,12 @@ report_results check_report_results(const context& ctx, const report_screen& scr
         return left_out(in_mode_words(T::design_changed, T::design_changed_in_assist, ctx));
     }
     if (const text_pair* refused = grid_refusal(ctx, screen.ticked)) {
-        if (refused == &output_texts::ports_not_designed)
-            return left_out(T::ports_not_designed);
-        if (ctx.app_state.port_options_changed)
-            return left_out(grid_of_designed_ports(ctx) ? T::port_options_changed
-                                                        : T::port_options_changed_since_design_ports);
-        return left_out(grid_design(ctx) ? T::ports_designed_again : T::performance_not_calculated);
+        if (const text_pair* groove = groove_left_out(ctx, screen.ticked))
+            return left_out(*groove);
+        // A grid of this design but of ports designed since.
+        if (refused == &output_texts::performance_not_calculated && grid_design(ctx))
+            return left_out(T::ports_designed_again);
+        return report_results{false, line_of(*refused)};
     }
     const port_boxes& p = screen.ports;
     if (!boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated->results,

@@ -7,12 +7,16 @@
 #include "../support/pdf_text.h"
 #include "../support/performance_typing.h"
 
+#include "core/calculated_design.h"
+#include "core/output_texts.h"
 #include "performance/perf_texts.h"
 #include "performance/perf_window.h"
 #include "platform/qt_clipboard_printer.h"
+#include "ports/port_texts.h"
 #include "shell/qt_report.h"
 #include "shell/report_texts.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -300,6 +304,8 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::unit_changed,
                                            &R::unit_changed_in_assist,
                                            &R::ports_not_designed,
+                                           &R::ports_not_designed_profiles_first,
+                                           &R::ports_not_designed_profiles_first_in_assist,
                                            &R::port_options_changed,
                                            &R::port_options_changed_since_design_ports,
                                            &R::performance_not_calculated,
@@ -308,7 +314,12 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::outlet_angles_changed,
                                            &R::outlet_angles_changed_options_pending,
                                            &R::performance_boxes_changed,
-                                           &R::performance_boxes_changed_options_pending};
+                                           &R::performance_boxes_changed_options_pending,
+                                           &R::groove_not_designed,
+                                           &R::groove_failed,
+                                           &R::groove_length_refused,
+                                           &R::groove_width_refused,
+                                           &R::groove_depth_refused};
 
 // The German labels of the maxima, as maxima_labels.
 const char* const german_maxima_labels[] = {"Max.kraft Hat Erfordert (",      "Max.kontaktspannung (",
@@ -598,6 +609,143 @@ TEST_P(report_events_test, the_other_language_prints_the_same_results_in_its_wor
     EXPECT_EQ(r.words.find(lang() == 2 ? "Leistungsergebnisse" : "Performance results left out"), std::string::npos);
 }
 
+// A ticked groove that the last Design ports did not design: Calculate
+// Performance refuses in the groove's words, and the report's line follows
+// them; designed again, the groove gives the grid back.
+TEST_P(report_events_test, a_groove_not_designed_prints_the_groove_words)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    performance_calculated(true);
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+        ASSERT_EQ(reference_maxima.size(), labels().size());
+        expect_printed();
+    }
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        const text_pair* design_ports_says; // nullptr: the groove's box check
+        const text_pair* performance_says;
+        const text_pair* why;
+    } rows[] = {
+        {"the groove's routine failed", [&] { type(ports->groove_length, "170"); },
+         &port_texts::groove_out_of_range, &output_texts::groove_failed, &R::groove_failed},
+        {"the length the failure emptied", [] {}, nullptr, &output_texts::groove_length_refused,
+         &R::groove_length_refused},
+        {"a depth of 0", [&] { type(ports->groove_length, "10"); type(ports->groove_depth, "0"); }, nullptr,
+         &output_texts::groove_depth_refused, &R::groove_depth_refused},
+        {"a width of 0", [&] { type(ports->groove_depth, "2"); type(ports->groove_width, "0"); }, nullptr,
+         &output_texts::groove_width_refused, &R::groove_width_refused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.event();
+        dlg.messages.clear();
+        design();
+        ASSERT_EQ(texts().size(), 1u);
+        if (row.design_ports_says) {
+            EXPECT_EQ(texts()[0], pick(*row.design_ports_says, lang()));
+        }
+        ASSERT_FALSE(designed_ports(ctx)->groove_designed);
+        expect_left_out(row.why, ports->design_ports);
+        dlg.messages.clear();
+        press(perf.calc_perf);
+        EXPECT_EQ(texts(), std::vector<std::string>{pick(*row.performance_says, lang())});
+        expect_left_out(row.why, ports->design_ports);
+    }
+    type(ports->groove_width, "3");
+    dlg.messages.clear();
+    design();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    expect_printed();
+}
+
+// Ticked after a Design ports without it, the groove is a changed option,
+// which setting back undoes; a Design ports that stops before the groove
+// leaves it not designed, in the groove's words.
+TEST_P(report_events_test, a_groove_ticked_since_design_ports_without_it)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    calculated();
+    type(ports->port_radii, "1");
+    design();
+    type_oil(perf);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+    }
+    ports->metering_groove->setChecked(true);
+    type(ports->groove_length, "10");
+    type(ports->groove_width, "3");
+    type(ports->groove_depth, "2");
+    expect_left_out(&R::port_options_changed, ports->design_ports);
+
+    const std::string inlet_end = ports->inlet_end_inner->text().toStdString();
+    type(ports->inlet_end_inner, "15O");
+    dlg.messages.clear();
+    design();
+    ASSERT_EQ(texts().size(), 1u);
+    expect_left_out(&R::groove_not_designed, ports->design_ports);
+    dlg.messages.clear();
+    press(perf.calc_perf);
+    EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::groove_not_designed, lang())});
+
+    ports->metering_groove->setChecked(false);
+    type(ports->inlet_end_inner, inlet_end.c_str());
+    expect_printed();
+}
+
 INSTANTIATE_TEST_SUITE_P(languages, report_events_test, ::testing::Values(1, 2));
+
+// Each German line begins a sentence after its colon, as the English
+// line's words follow its own.
+TEST(report_left_out_lines, each_begins_with_its_heading_and_the_german_sentence_with_a_capital)
+{
+    const std::string english = "Performance results left out: ";
+    const std::string german = "Leistungsergebnisse ausgelassen: ";
+    for (const text_pair* line : left_out_lines) {
+        SCOPED_TRACE(line->en);
+        const std::string en = line->en, de = line->de;
+        ASSERT_EQ(en.rfind(english, 0), 0u);
+        ASSERT_EQ(de.rfind(german, 0), 0u) << de;
+        const QString first = QString::fromStdString(de.substr(german.size())).left(1);
+        EXPECT_TRUE(first.at(0).isUpper()) << de;
+    }
+}
+
+// The German line of a grid of other outlet angles names them as the port
+// design window's captions do.
+TEST_F(report_maxima_test, the_german_outlet_angle_line_names_the_angles_in_the_port_windows_words)
+{
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    calculated_with_groove();
+    const std::string start = ports->outlet_start_inner->text().toStdString();
+    type(ports->outlet_start_inner, one_more(start).c_str());
+    press(frame->Perffrm().calc_perf);
+    type(ports->outlet_start_inner, start.c_str());
+    const std::string words = joined_words(without_ligatures(printed_text()));
+    EXPECT_NE(words.find(joined_words(R::outlet_angles_changed.de)), std::string::npos) << words;
+
+    // "Innerer Anfangwinkel", "Endwinkel Inner Radius" and "Auslaufhafen".
+    const QString start_caption = ports->Label9->text(), end_caption = ports->Label7->text();
+    const std::string start_angle = start_caption.split(u' ').last().toStdString();
+    const std::string end_angle = end_caption.split(u' ').first().toStdString();
+    const std::string outlet = ports->Frame3->title().toStdString();
+    EXPECT_EQ(start_angle, "Anfangwinkel");
+    EXPECT_EQ(end_angle, "Endwinkel");
+    EXPECT_EQ(outlet, "Auslaufhafen");
+    const std::string named = "mit anderen " + start_angle + "n und " + end_angle + "n des " + outlet + "s berechnet";
+    for (const text_pair* line : {&R::outlet_angles_changed, &R::outlet_angles_changed_options_pending}) {
+        EXPECT_NE(std::string(line->de).find(named), std::string::npos) << line->de;
+        EXPECT_EQ(std::string(line->de).find("Auslass"), std::string::npos) << line->de;
+    }
+}
 
 } // namespace pellucor::test
