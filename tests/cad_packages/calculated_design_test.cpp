@@ -204,12 +204,10 @@ TEST(cad_packages, a_box_read_apart_from_the_calculation_is_refused_by_its_capti
     } rows[] = {
         {design_box::thick, "1 0", "10", read_with_the_thickness,
          "The box Rotor Thickness holds more than one number. Type the first one alone.",
-         "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
-         "Profile."},
+         "Das Feld Rotordicke enthält mehr als eine Zahl. Geben Sie die erste allein ein."},
         {design_box::ecc, "2 .5", "2.5", read_with_the_outer_rotor,
          "The box Eccentricity holds more than one number. Type the first one alone.",
-         "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie eine Zahl ein und drücken Sie Kalkulieren Sie "
-         "Profile."},
+         "Das Feld Exzentrizität enthält mehr als eine Zahl. Geben Sie die erste allein ein."},
     };
     // Calculate Profiles on the bench's boxes with the one box typed: the
     // boxes as it left them, its ports taken for it.

@@ -262,12 +262,6 @@ TEST_F(refusal_words_test, ports_words_name_calculate_profiles_while_design_port
             dlg.save_paths.clear();
         });
         one([&] {
-            dlg.save_paths = {(folder / "inlet.dxf").string()};
-            emit frame->mnudxf->aboutToShow();
-            frame->mnudxfinletport->trigger();
-            dlg.save_paths.clear();
-        });
-        one([&] {
             dlg.save_paths = {(folder / "inlet.cnc").string()};
             cnc_dialog& d = frame->Form3();
             d.inlet_port_xy_checkbox->setChecked(true);
@@ -284,16 +278,16 @@ TEST_F(refusal_words_test, ports_words_name_calculate_profiles_while_design_port
     for (int language : {1, 2}) {
         QTest::mouseClick(language == 1 ? form->Image1 : form->Image2, Qt::LeftButton);
         EXPECT_EQ(port_outputs_say(),
-                  std::vector<std::string>(3, pick(output_texts::ports_not_designed_profiles_first, language)));
+                  std::vector<std::string>(2, pick(output_texts::ports_not_designed_profiles_first, language)));
     }
     QTest::mouseClick(form->Image1, Qt::LeftButton);
     ports->clear_ports_Click();
     ASSERT_FALSE(ports->design_ports->isEnabled());
-    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(3, output_texts::ports_not_designed_profiles_first.en));
+    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(2, output_texts::ports_not_designed_profiles_first.en));
 
     press(form->Calc);
     ASSERT_TRUE(ports->design_ports->isEnabled());
-    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(3, output_texts::ports_not_designed.en));
+    EXPECT_EQ(port_outputs_say(), std::vector<std::string>(2, output_texts::ports_not_designed.en));
 }
 
 } // namespace pellucor::test

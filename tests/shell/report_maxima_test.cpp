@@ -749,3 +749,22 @@ TEST_F(report_maxima_test, the_german_outlet_angle_line_names_the_angles_in_the_
 }
 
 } // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A Zoom All as the first calculation leaves Design Ports greyed: the line
+// names Calculate Profiles first.
+TEST_F(report_maxima_test, while_design_ports_is_greyed_the_line_names_calculate_profiles)
+{
+    type_n7();
+    press(view->zoom_all_command);
+    ASSERT_FALSE(ports->design_ports->isEnabled());
+    for (int language : {1, 2}) {
+        QTest::mouseClick(language == 1 ? form->Image1 : form->Image2, Qt::LeftButton);
+        const std::string words = joined_words(without_ligatures(printed_text()));
+        EXPECT_NE(words.find(joined_words(pick(R::ports_not_designed_profiles_first, language))), std::string::npos)
+            << words;
+    }
+}
+
+} // namespace pellucor::test
