@@ -11,6 +11,7 @@
 #include "performance/perf_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 
 namespace pellucor::test {
@@ -32,33 +33,44 @@ protected:
         return texts();
     }
 
-    // What each groove output says: Calculate Performance, DXF Metering
-    // Groove, Step Files > Porting and the CNC outlet X/Y file.
-    std::vector<std::string> groove_outputs_say()
+    // What each run says: its one message, or how many it showed.
+    std::vector<std::string> each_says(std::initializer_list<std::function<void()>> runs)
     {
         std::vector<std::string> said;
-        const auto one = [&](const std::function<void()>& run) {
+        for (const std::function<void()>& run : runs) {
             dlg.messages.clear();
             run();
             const std::vector<std::string> t = texts();
             said.push_back(t.size() == 1 ? t.front() : "(" + std::to_string(t.size()) + " messages)");
-        };
-        one([&] { press(perf->calc_perf); });
-        one([&] { (void)draw_groove(); });
-        one([&] {
-            dlg.save_paths = {(folder / "ports.stp").string()};
-            frame->mnustepports->trigger();
-            dlg.save_paths.clear();
-        });
-        one([&] {
-            dlg.save_paths = {(folder / "outlet.cnc").string()};
-            cnc_dialog& d = frame->Form3();
-            d.outlet_port_xy_checkbox->setChecked(true);
-            type(d.toolsize, "1");
-            press(d.okbutton);
-            dlg.save_paths.clear();
-        });
+        }
         return said;
+    }
+
+    // Step Files > Porting.
+    void step_porting()
+    {
+        dlg.save_paths = {(folder / "ports.stp").string()};
+        frame->mnustepports->trigger();
+        dlg.save_paths.clear();
+    }
+
+    // The CNC dialog's X/Y file of one port, with a 1 mm tool.
+    void cnc_port_xy(QCheckBox* cnc_dialog::*file, const char* name)
+    {
+        dlg.save_paths = {(folder / name).string()};
+        cnc_dialog& d = frame->Form3();
+        (d.*file)->setChecked(true);
+        type(d.toolsize, "1");
+        press(d.okbutton);
+        dlg.save_paths.clear();
+    }
+
+    // What each groove output says: Calculate Performance, DXF Metering
+    // Groove, Step Files > Porting and the CNC outlet X/Y file.
+    std::vector<std::string> groove_outputs_say()
+    {
+        return each_says({[&] { press(perf->calc_perf); }, [&] { (void)draw_groove(); }, [&] { step_porting(); },
+                          [&] { cnc_port_xy(&cnc_dialog::outlet_port_xy_checkbox, "outlet.cnc"); }});
     }
 };
 
@@ -249,27 +261,8 @@ namespace pellucor::test {
 TEST_F(refusal_words_test, ports_words_name_calculate_profiles_while_design_ports_is_greyed)
 {
     const auto port_outputs_say = [&] {
-        std::vector<std::string> said;
-        const auto one = [&](const std::function<void()>& run) {
-            dlg.messages.clear();
-            run();
-            const std::vector<std::string> t = texts();
-            said.push_back(t.size() == 1 ? t.front() : "(" + std::to_string(t.size()) + " messages)");
-        };
-        one([&] {
-            dlg.save_paths = {(folder / "ports.stp").string()};
-            frame->mnustepports->trigger();
-            dlg.save_paths.clear();
-        });
-        one([&] {
-            dlg.save_paths = {(folder / "inlet.cnc").string()};
-            cnc_dialog& d = frame->Form3();
-            d.inlet_port_xy_checkbox->setChecked(true);
-            type(d.toolsize, "1");
-            press(d.okbutton);
-            dlg.save_paths.clear();
-        });
-        return said;
+        return each_says(
+            {[&] { step_porting(); }, [&] { cnc_port_xy(&cnc_dialog::inlet_port_xy_checkbox, "inlet.cnc"); }});
     };
     type_n7();
     press(view->zoom_all_command);
