@@ -1,5 +1,6 @@
 #include "cad/package_dialog.h"
 
+#include "cad/cad_texts.h"
 #include "shell/main_frame_window.h"
 #include "shell/qt_shell_commands.h"
 #include "platform/qt_twips.h"
@@ -25,9 +26,9 @@ package_dialog::package_dialog(main_frame& frame) : QDialog(&frame), frame_(fram
 {
     setObjectName("Form4");
     use_designed_font(this);
-    setWindowTitle("Modelling Package Select");
+    setWindowTitle(QString::fromUtf8(cad_texts::package_caption.en));
     setFixedSize(twips_to_px(4560), twips_to_px(2790));
-    Label1 = new QLabel("Select the Modelling Package you are using", this);
+    Label1 = new QLabel(QString::fromUtf8(cad_texts::package_label.en), this);
     Label1->setObjectName("Label1");
     place_twips(Label1, 120, 120, 4305, 585);
     Label1->setAlignment(Qt::AlignCenter);
