@@ -2,6 +2,7 @@
 
 #include "cad/cad_texts.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_shell_commands.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
@@ -58,6 +59,14 @@ void package_dialog::on_load()
     for (std::size_t i = 0; i < codes.size(); ++i)
         if (code == codes[i])
             opts[i]->setChecked(true);
+    apply_dialog_captions(frame_, "Form4");
+}
+
+void package_dialog::showEvent(QShowEvent* event)
+{
+    // The German table may have loaded it before the language changed.
+    apply_dialog_captions(frame_, "Form4");
+    QDialog::showEvent(event);
 }
 
 void package_dialog::apply_package_choice()

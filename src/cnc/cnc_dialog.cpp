@@ -106,9 +106,7 @@ void cnc_dialog::on_load()
         machine_res_combo->addItem(QString::fromStdString(to_regional(r, ctx.app_state.decimal_separator)));
     machine_res_combo->setCurrentIndex(-1);
     machine_res_combo->setEditText("");
-    // A fresh dialog every time: it takes the captions of the current language.
-    if (ctx.app_state.ui_language == 2)
-        apply_german_captions(frame_, "Form3");
+    apply_dialog_captions(frame_, "Form3");
 }
 
 void cnc_dialog::show_tool_units()
@@ -120,9 +118,11 @@ void cnc_dialog::show_tool_units()
 
 void cnc_dialog::showEvent(QShowEvent* event)
 {
-    // The caption tables may have loaded it long before, under another unit:
-    // a tool size is typed in the unit the design stands in now.
+    // The caption tables may have loaded it long before, under another unit
+    // and language: a tool size is typed in the unit the design stands in
+    // now, and the dialog speaks the program's language of now.
     show_tool_units();
+    apply_dialog_captions(frame_, "Form3");
     QDialog::showEvent(event);
 }
 
