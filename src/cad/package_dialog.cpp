@@ -1,6 +1,8 @@
 #include "cad/package_dialog.h"
 
+#include "cad/cad_texts.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
 #include "shell/qt_shell_commands.h"
 #include "platform/qt_twips.h"
 #include "platform/qt_window_font.h"
@@ -25,9 +27,9 @@ package_dialog::package_dialog(main_frame& frame) : QDialog(&frame), frame_(fram
 {
     setObjectName("Form4");
     use_designed_font(this);
-    setWindowTitle("Modelling Package Select");
+    setWindowTitle(QString::fromUtf8(cad_texts::package_caption.en));
     setFixedSize(twips_to_px(4560), twips_to_px(2790));
-    Label1 = new QLabel("Select the Modelling Package you are using", this);
+    Label1 = new QLabel(QString::fromUtf8(cad_texts::package_label.en), this);
     Label1->setObjectName("Label1");
     place_twips(Label1, 120, 120, 4305, 585);
     Label1->setAlignment(Qt::AlignCenter);
@@ -57,6 +59,14 @@ void package_dialog::on_load()
     for (std::size_t i = 0; i < codes.size(); ++i)
         if (code == codes[i])
             opts[i]->setChecked(true);
+    apply_dialog_captions(frame_, "Form4");
+}
+
+void package_dialog::showEvent(QShowEvent* event)
+{
+    // The German table may have loaded it before the language changed.
+    apply_dialog_captions(frame_, "Form4");
+    QDialog::showEvent(event);
 }
 
 void package_dialog::apply_package_choice()

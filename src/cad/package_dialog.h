@@ -15,7 +15,8 @@ class package_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit package_dialog(main_frame& frame);
-    // load_package_choice: checks the option of the current code.
+    // load_package_choice: checks the option of the current code; the
+    // captions of the current language.
     void on_load();
     // apply_package_choice: stores the checked option's code and unloads.
     void apply_package_choice();
@@ -31,6 +32,9 @@ public:
 
     // Codes of Option1 .. Option6.
     static constexpr std::array<const char*, 6> codes{"acad", "invent", "SE", "SW", "CAT", "CREO"};
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::array<QRadioButton*, 6> options() const

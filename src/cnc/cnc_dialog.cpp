@@ -46,40 +46,40 @@ constexpr int label4_german_drop = 150;
 cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
 {
     setObjectName("Form3");
-    setWindowTitle(QString::fromUtf8(T::dialog_caption));
+    setWindowTitle(QString::fromUtf8(T::dialog_caption.en));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips_to_px(8475), twips_to_px(5325));
     use_designed_font(this);
 
-    Label1 = bold_label(this, "Label1", T::label1, 0, 120, 8415, 615);
+    Label1 = bold_label(this, "Label1", T::label1.en, 0, 120, 8415, 615);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label2 = bold_label(this, "Label2", T::label2, 120, 600, 2415, 255);
-    inner_rot_xy_checkbox = box(this, "inner_rot_xy_checkbox", T::inner_rot_xy, 120, 960, 2655);
-    outer_rot_xy_checkbox = box(this, "outer_rot_xy_checkbox", T::outer_rot_xy, 4200, 960, 3135);
-    inner_rot_xy_tool_checkbox = box(this, "inner_rot_xy_tool_checkbox", T::inner_rot_xy_tool, 120, 1320, 3975);
-    outer_rot_xy_tool_checkbox = box(this, "outer_rot_xy_tool_checkbox", T::outer_rot_xy_tool, 4200, 1320, 4215);
-    outer_rot_gcodes_checkbox = box(this, "outer_rot_gcodes_checkbox", T::outer_rot_gcodes, 4200, 1680, 3855);
+    inner_rot_xy_checkbox = box(this, "inner_rot_xy_checkbox", T::inner_rot_xy.en, 120, 960, 2655);
+    outer_rot_xy_checkbox = box(this, "outer_rot_xy_checkbox", T::outer_rot_xy.en, 4200, 960, 3135);
+    inner_rot_xy_tool_checkbox = box(this, "inner_rot_xy_tool_checkbox", T::inner_rot_xy_tool.en, 120, 1320, 3975);
+    outer_rot_xy_tool_checkbox = box(this, "outer_rot_xy_tool_checkbox", T::outer_rot_xy_tool.en, 4200, 1320, 4215);
+    outer_rot_gcodes_checkbox = box(this, "outer_rot_gcodes_checkbox", T::outer_rot_gcodes.en, 4200, 1680, 3855);
     inner_rot_xc_lathe = box(this, "inner_rot_xc_lathe", T::inner_rot_lathe, 120, 2040, 3735);
     outer_rot_xc_lathe = box(this, "outer_rot_xc_lathe", T::outer_rot_lathe, 4200, 2040, 4095);
-    Label3 = bold_label(this, "Label3", T::label3, 120, 2640, 1695, 255);
-    inlet_port_xy_checkbox = box(this, "inlet_port_xy_checkbox", T::inlet_port_xy, 120, 3000, 3975);
-    outlet_port_xy_checkbox = box(this, "outlet_port_xy_checkbox", T::outlet_port_xy, 4200, 3000, 3735);
-    inlet_port_xy_tool_checkbox = box(this, "inlet_port_xy_tool_checkbox", T::inlet_port_pocket, 120, 3360, 3975);
+    Label3 = bold_label(this, "Label3", T::label3.en, 120, 2640, 1695, 255);
+    inlet_port_xy_checkbox = box(this, "inlet_port_xy_checkbox", T::inlet_port_xy.en, 120, 3000, 3975);
+    outlet_port_xy_checkbox = box(this, "outlet_port_xy_checkbox", T::outlet_port_xy.en, 4200, 3000, 3735);
+    inlet_port_xy_tool_checkbox = box(this, "inlet_port_xy_tool_checkbox", T::inlet_port_pocket.en, 120, 3360, 3975);
     outlet_port_xy_tool_checkbox =
-        box(this, "outlet_port_xy_tool_checkbox", T::outlet_port_pocket, 4200, 3360, 4095);
-    inlet_port_gcodes_checkbox = box(this, "inlet_port_gcodes_checkbox", T::inlet_port_gcodes, 120, 3720, 3855);
-    outlet_port_gcode_checkbox = box(this, "outlet_port_gcode_checkbox", T::outlet_port_gcodes, 4200, 3720, 3975);
+        box(this, "outlet_port_xy_tool_checkbox", T::outlet_port_pocket.en, 4200, 3360, 4095);
+    inlet_port_gcodes_checkbox = box(this, "inlet_port_gcodes_checkbox", T::inlet_port_gcodes.en, 120, 3720, 3855);
+    outlet_port_gcode_checkbox = box(this, "outlet_port_gcode_checkbox", T::outlet_port_gcodes.en, 4200, 3720, 3975);
     Opp_Plot = box(this, "Opp_Plot", T::opp_plot, 6120, 4320, 2295);
-    Label8 = place(this, new QLabel(QString::fromUtf8(T::label8)), "Label8", 3000, 4440, 1335, 255);
+    Label8 = place(this, new QLabel(QString::fromUtf8(T::label8.en)), "Label8", 3000, 4440, 1335, 255);
     toolsize = place(this, new QLineEdit, "toolsize", 4425, 4440, 855, 285);
     toolunits = place(this, new QLabel, "toolunits", 5400, 4440, 615, 255);
     // Wider than designed, so that both languages' captions fit.
-    Label4 = place(this, new QLabel(QString::fromUtf8(T::label4)), "Label4", 120, label4_top, 1800, 615);
+    Label4 = place(this, new QLabel(QString::fromUtf8(T::label4.en)), "Label4", 120, label4_top, 1800, 615);
     Label4->setWordWrap(true);
     machine_res_combo = place(this, new QComboBox, "machine_res_combo", 1950, 4560, 1020, 330);
     machine_res_combo->setEditable(true);
-    Label5 = place(this, new QLabel(QString::fromUtf8(T::label5)), "Label5", 3000, 4800, 1455, 405);
+    Label5 = place(this, new QLabel(QString::fromUtf8(T::label5.en)), "Label5", 3000, 4800, 1455, 405);
     Label5->setWordWrap(true);
     Label5->setEnabled(false);
     groovetooltext = place(this, new QLineEdit, "groovetooltext", 4440, 4920, 855, 285);
@@ -87,7 +87,7 @@ cnc_dialog::cnc_dialog(main_frame& frame) : QDialog(&frame), frame_(frame)
     toolunits_groove = place(this, new QLabel, "toolunits_groove", 5400, 4920, 615, 255);
     toolunits_groove->setEnabled(false);
     okbutton = place(this, new QPushButton(QString::fromUtf8(T::ok)), "okbutton", 6120, 4740, 855, 435);
-    cancelbutton = place(this, new QPushButton(QString::fromUtf8(T::cancel)), "cancelbutton", 7080, 4740, 1335, 435);
+    cancelbutton = place(this, new QPushButton(QString::fromUtf8(T::cancel.en)), "cancelbutton", 7080, 4740, 1335, 435);
 
     connect(cancelbutton, &QPushButton::clicked, this, [this] { frame_.Form3.unload(); });
     connect(okbutton, &QPushButton::clicked, this, &cnc_dialog::okbutton_Click);
@@ -106,9 +106,7 @@ void cnc_dialog::on_load()
         machine_res_combo->addItem(QString::fromStdString(to_regional(r, ctx.app_state.decimal_separator)));
     machine_res_combo->setCurrentIndex(-1);
     machine_res_combo->setEditText("");
-    // A fresh dialog every time: it takes the captions of the current language.
-    if (ctx.app_state.ui_language == 2)
-        apply_german_captions(frame_, "Form3");
+    apply_dialog_captions(frame_, "Form3");
 }
 
 void cnc_dialog::show_tool_units()
@@ -120,9 +118,11 @@ void cnc_dialog::show_tool_units()
 
 void cnc_dialog::showEvent(QShowEvent* event)
 {
-    // The caption tables may have loaded it long before, under another unit:
-    // a tool size is typed in the unit the design stands in now.
+    // The caption tables may have loaded it long before, under another unit
+    // and language: a tool size is typed in the unit the design stands in
+    // now, and the dialog speaks the program's language of now.
     show_tool_units();
+    apply_dialog_captions(frame_, "Form3");
     QDialog::showEvent(event);
 }
 

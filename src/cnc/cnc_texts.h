@@ -1,38 +1,53 @@
 #pragma once
-// The CNC dialog's English captions, its messages, and the texts of the CNC
-// files and their save dialogs. The dialog's German captions are those of
-// the German caption table.
+// The CNC dialog's captions, its messages, and the texts of the CNC files
+// and their save dialogs. The captions that have a German text are the
+// German caption table's rows of the dialog.
 #include "core/texts.h"
 
 namespace pellucor::cnc_texts {
 
 // ---- The dialog ------------------------------------------------------------------
 
-inline constexpr const char* dialog_caption = "CNC Output File Type";
-inline constexpr const char* label1 =
-    "Select the output file types you require and enter the tool size, if required.";
+inline constexpr text_pair dialog_caption{"CNC Output File Type", "CNC Hat Dateientyp Ausgegeben"};
+inline constexpr text_pair label1{
+    "Select the output file types you require and enter the tool size, if required.",
+    "Wählen Sie die Ausgangsdateitypen aus, die Sie und erfordern, eintragen die Werkzeuggröße, wenn erforderlich. "};
 inline constexpr const char* label2 = "Gerotors";
-inline constexpr const char* inner_rot_xy = "Inner Rotor, X/Y Co-ords";
-inline constexpr const char* outer_rot_xy = "Outer Rotor, X/Y Co-ords";
-inline constexpr const char* inner_rot_xy_tool = "Inner Rotor, X/Y Co-ords - for specified tool size";
-inline constexpr const char* outer_rot_xy_tool = "Outer Rotor, X/Y Co-ords - for specified tool size";
-inline constexpr const char* outer_rot_gcodes = "Outer Rotor, FANUC G-Codes";
+inline constexpr text_pair inner_rot_xy{"Inner Rotor, X/Y Co-ords", "Innerer Rotor, X/Y Co-ords"};
+inline constexpr text_pair outer_rot_xy{"Outer Rotor, X/Y Co-ords", "Äußerer Rotor, X/Y Co-ords"};
+inline constexpr text_pair inner_rot_xy_tool{
+    "Inner Rotor, X/Y Co-ords - for specified tool size",
+    "Innerer Rotor, X/Y Co-ords - für Werkzeuggröße"};
+inline constexpr text_pair outer_rot_xy_tool{
+    "Outer Rotor, X/Y Co-ords - for specified tool size",
+    "Äußerer Rotor, X/Y Co-ords - für Werkzeuggröße"};
+inline constexpr text_pair outer_rot_gcodes{"Outer Rotor, FANUC G-Codes", "Äußerer Rotor, FANUC G-Kodieren"};
 inline constexpr const char* inner_rot_lathe = "Inner Rotor, X/C G-Codes FOR LATHE";
 inline constexpr const char* outer_rot_lathe = "Outer Rotor, X/C G_Codes FOR LATHE";
-inline constexpr const char* label3 = "Porting";
-inline constexpr const char* inlet_port_xy = "Inlet Porting, X/Y Profile only";
-inline constexpr const char* outlet_port_xy = "Outlet Porting, X/Y Profile only";
-inline constexpr const char* inlet_port_pocket = "Inlet Porting - Pocket milling routine";
-inline constexpr const char* outlet_port_pocket = "Outlet Porting - Pocket milling routine";
-inline constexpr const char* inlet_port_gcodes = "Inlet Porting, FANUC G-Codes (profile only)";
-inline constexpr const char* outlet_port_gcodes = "Outlet Porting, FANUC G-Codes (profile only)";
+inline constexpr text_pair label3{"Porting", "Portieren"};
+inline constexpr text_pair inlet_port_xy{"Inlet Porting, X/Y Profile only", "Einlass Portierend, X/Y Profil nur"};
+inline constexpr text_pair outlet_port_xy{
+    "Outlet Porting, X/Y Profile only",
+    "Auslauf Portierend, X/Y Profil nur"};
+inline constexpr text_pair inlet_port_pocket{
+    "Inlet Porting - Pocket milling routine",
+    "Einlass, der Portiert - Tasche fräsend Routine"};
+inline constexpr text_pair outlet_port_pocket{
+    "Outlet Porting - Pocket milling routine",
+    "Auslauf, der Portiert - Tasche fräsend Routine"};
+inline constexpr text_pair inlet_port_gcodes{
+    "Inlet Porting, FANUC G-Codes (profile only)",
+    "Einlass Portierend, Kodiert FANUC G (Profil nur)"};
+inline constexpr text_pair outlet_port_gcodes{
+    "Outlet Porting, FANUC G-Codes (profile only)",
+    "Auslauf Portierend, Kodiert FANUC G (Profil nur)"};
 inline constexpr const char* opp_plot = "Plot in clockwise direction";
-inline constexpr const char* label8 = "Tool DIAMETER";
+inline constexpr text_pair label8{"Tool DIAMETER", "WERKZEUG Ø"};
 // Twelve blanks, so that the word wraps.
-inline constexpr const char* label4 = "Machine            RESOLUTION";
-inline constexpr const char* label5 = "Metering Groove Tool DIAMETER";
+inline constexpr text_pair label4{"Machine            RESOLUTION", "Maschinen BESCHLUSSFASSUNG"};
+inline constexpr text_pair label5{"Metering Groove Tool DIAMETER", "Messen Rille WERKZEUG Ø"};
 inline constexpr const char* ok = "&OK";
-inline constexpr const char* cancel = "&Cancel";
+inline constexpr text_pair cancel{"&Cancel", "Heben Sie auf"};
 inline constexpr const char* unit_mm = "mm";
 inline constexpr const char* unit_inches = "Inches";
 

@@ -1,13 +1,17 @@
 #include "shell/caption_tables.h"
 
+#include "cad/cad_texts.h"
+#include "cnc/cnc_texts.h"
 #include "design/design_window_texts.h"
 #include "performance/perf_texts.h"
+#include "shell/small_window_texts.h"
 
 namespace pellucor {
 
 namespace {
 namespace T = perf_texts;
 namespace D = design_window_texts;
+namespace C = cnc_texts;
 
 // The design window's box captions, from its texts table.
 constexpr caption_entry design_row(const char* control, const text_pair& t) { return {"Form1", control, t.en, t.de}; }
@@ -18,6 +22,14 @@ constexpr unit_caption_entry perf_unit_row(const char* control, const text_pair&
 {
     return {"Perffrm", control, mm.en, inch.en, mm.de, inch.de};
 }
+
+// A row of a dialog that only the German table covers, from the dialog's
+// texts table: its English text is the defined caption.
+constexpr caption_entry german_only_row(const char* window, const char* control, const text_pair& t)
+{
+    return {window, control, nullptr, t.de, t.en};
+}
+constexpr caption_entry cnc_row(const char* control, const text_pair& t) { return german_only_row("Form3", control, t); }
 
 // Rows with a nullptr English text are set by the German table only.
 const caption_entry table[] = {
@@ -140,33 +152,33 @@ const caption_entry table[] = {
     {"viewwinfrm", nullptr, "Design View", "Entwerfen Sie Blick"},
     {"viewwinfrm", "rotate_label", "Rotate Gerotors", "Drehen Sie"},
 
-    {"Form2", "Label1", nullptr, "Möchten Sie ein Neues Projekt anfangen oder Öffnet ein Existieren einer? "},
-    {"Form2", "new", nullptr, "Neu"},
-    {"Form2", "open", nullptr, "Öffnen Sie"},
-    {"Form3", nullptr, nullptr, "CNC Hat Dateientyp Ausgegeben"},
-    {"Form3", "Label1", nullptr, "Wählen Sie die Ausgangsdateitypen aus, die Sie und erfordern, eintragen die Werkzeuggröße, wenn erforderlich. "},
-    {"Form3", "inner_rot_xy_checkbox", nullptr, "Innerer Rotor, X/Y Co-ords"},
-    {"Form3", "inner_rot_xy_tool_checkbox", nullptr, "Innerer Rotor, X/Y Co-ords - für Werkzeuggröße"},
-    {"Form3", "outer_rot_xy_checkbox", nullptr, "Äußerer Rotor, X/Y Co-ords"},
-    {"Form3", "outer_rot_xy_tool_checkbox", nullptr, "Äußerer Rotor, X/Y Co-ords - für Werkzeuggröße"},
-    {"Form3", "outer_rot_gcodes_checkbox", nullptr, "Äußerer Rotor, FANUC G-Kodieren"},
-    {"Form3", "Label3", nullptr, "Portieren"},
-    {"Form3", "inlet_port_xy_checkbox", nullptr, "Einlass Portierend, X/Y Profil nur"},
-    {"Form3", "inlet_port_xy_tool_checkbox", nullptr, "Einlass, der Portiert - Tasche fräsend Routine"},
-    {"Form3", "inlet_port_gcodes_checkbox", nullptr, "Einlass Portierend, Kodiert FANUC G (Profil nur)"},
-    {"Form3", "outlet_port_xy_checkbox", nullptr, "Auslauf Portierend, X/Y Profil nur"},
-    {"Form3", "outlet_port_xy_tool_checkbox", nullptr, "Auslauf, der Portiert - Tasche fräsend Routine"},
-    {"Form3", "outlet_port_gcode_checkbox", nullptr, "Auslauf Portierend, Kodiert FANUC G (Profil nur)"},
+    german_only_row("Form2", "Label1", texts::start_choice_question),
+    german_only_row("Form2", "new", texts::start_choice_new),
+    german_only_row("Form2", "open", texts::start_choice_open),
+    cnc_row(nullptr, C::dialog_caption),
+    cnc_row("Label1", C::label1),
+    cnc_row("inner_rot_xy_checkbox", C::inner_rot_xy),
+    cnc_row("inner_rot_xy_tool_checkbox", C::inner_rot_xy_tool),
+    cnc_row("outer_rot_xy_checkbox", C::outer_rot_xy),
+    cnc_row("outer_rot_xy_tool_checkbox", C::outer_rot_xy_tool),
+    cnc_row("outer_rot_gcodes_checkbox", C::outer_rot_gcodes),
+    cnc_row("Label3", C::label3),
+    cnc_row("inlet_port_xy_checkbox", C::inlet_port_xy),
+    cnc_row("inlet_port_xy_tool_checkbox", C::inlet_port_pocket),
+    cnc_row("inlet_port_gcodes_checkbox", C::inlet_port_gcodes),
+    cnc_row("outlet_port_xy_checkbox", C::outlet_port_xy),
+    cnc_row("outlet_port_xy_tool_checkbox", C::outlet_port_pocket),
+    cnc_row("outlet_port_gcode_checkbox", C::outlet_port_gcodes),
     // Moved 150 twips down before it takes its German text.
-    {"Form3", "Label4", nullptr, "Maschinen BESCHLUSSFASSUNG"},
-    {"Form3", "Label8", nullptr, "WERKZEUG Ø"},
-    {"Form3", "Label5", nullptr, "Messen Rille WERKZEUG Ø"},
-    {"Form3", "cancelbutton", nullptr, "Heben Sie auf"},
-    {"Form4", nullptr, nullptr, "Entwerfenpaket Wählen Sie Aus"},
-    {"Form4", "Label1", nullptr, "Wählen Sie das Entwerfende Paket aus, das Sie benutzen"},
-    {"newprojectname", nullptr, nullptr, "Neu Projekt"},
-    {"newprojectname", "lblLabels", nullptr, "Planen Sie Namen:"},
-    {"newprojectname", "cmdCancel", nullptr, "Heben Sie auf"},
+    cnc_row("Label4", C::label4),
+    cnc_row("Label8", C::label8),
+    cnc_row("Label5", C::label5),
+    cnc_row("cancelbutton", C::cancel),
+    german_only_row("Form4", nullptr, cad_texts::package_caption),
+    german_only_row("Form4", "Label1", cad_texts::package_label),
+    german_only_row("newprojectname", nullptr, texts::project_name_caption),
+    german_only_row("newprojectname", "lblLabels", texts::project_name_label),
+    german_only_row("newprojectname", "cmdCancel", texts::project_name_cancel),
 };
 
 const unit_caption_entry unit_table[] = {

@@ -10,6 +10,9 @@ struct caption_entry {
     const char* control; // object name of the control; nullptr: the window's caption
     const char* en;      // nullptr: the English table leaves it alone
     const char* de;
+    // Rows only the German table sets: the window's defined caption, which
+    // its dialog takes again when it shows in English.
+    const char* defined = nullptr;
 };
 
 // In the order the tables set them: menus, design, port design,

@@ -10,6 +10,7 @@
 #include "platform/qt_twips.h"
 #include "shell/app_info.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
 #include "shell/small_window_texts.h"
 
 namespace pellucor {
@@ -54,15 +55,19 @@ project_name_dialog::project_name_dialog(main_frame& frame)
 
 void project_name_dialog::on_load()
 {
-    int lang = frame_.ctx().app_state.ui_language;
-    setWindowTitle(QString::fromStdString(pick(texts::project_name_caption, lang)));
-    lblLabels[0]->setText(QString::fromStdString(pick(texts::project_name_label, lang)));
-    cmdCancel->setText(QString::fromStdString(pick(texts::project_name_cancel, lang)));
+    apply_dialog_captions(frame_, "newprojectname");
     txtprojectname->clear();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = screen->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void project_name_dialog::showEvent(QShowEvent* event)
+{
+    // The German table may have loaded it before the language changed.
+    apply_dialog_captions(frame_, "newprojectname");
+    QDialog::showEvent(event);
 }
 
 void project_name_dialog::accept_project_name()

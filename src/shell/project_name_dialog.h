@@ -17,7 +17,7 @@ class project_name_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit project_name_dialog(main_frame& frame);
-    // German captions when ui_language is 2.
+    // The captions of the current language, also each time it shows.
     void on_load();
 
     // OK: the typed name (any text, empty too) becomes project_name and the
@@ -34,6 +34,7 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     main_frame& frame_;

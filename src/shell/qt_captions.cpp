@@ -273,15 +273,16 @@ QObject* caption_target(main_frame& frame, const char* window, const char* contr
     return nullptr;
 }
 
-void apply_german_captions(main_frame& frame, const char* window)
+void apply_dialog_captions(main_frame& frame, const char* window)
 {
+    const bool german = frame.ctx().app_state.ui_language == 2;
     for (const caption_entry& e : caption_table()) {
-        if (std::strcmp(e.window, window) != 0 || !e.de)
+        if (std::strcmp(e.window, window) != 0 || !e.defined)
             continue;
         if (std::strcmp(window, "Form3") == 0 && e.control && std::strcmp(e.control, "Label4") == 0)
-            frame.Form3().place_resolution_label(true);
+            frame.Form3().place_resolution_label(german);
         if (QObject* target = caption_target(frame, e.window, e.control))
-            set_caption(target, !e.control, QString::fromUtf8(e.de));
+            set_caption(target, !e.control, QString::fromUtf8(german ? e.de : e.defined));
     }
 }
 

@@ -22,8 +22,10 @@ void apply_unit_captions(main_frame& frame);
 // binding covers.
 QObject* caption_target(main_frame& frame, const char* window, const char* control);
 
-// The German table's rows of one window, for a window made afresh each time
-// it opens that takes its German captions as it loads.
-void apply_german_captions(main_frame& frame, const char* window);
+// The rows of one dialog that only the German table covers, in the current
+// language: German when ui_language is 2, the defined captions otherwise. A
+// dialog runs it as it loads and each time it shows, since the German table
+// may have loaded it long before and the language changed since.
+void apply_dialog_captions(main_frame& frame, const char* window);
 
 } // namespace pellucor

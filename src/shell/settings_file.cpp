@@ -135,10 +135,9 @@ std::string parse_settings_date(const std::string& line)
         auto second = t.find('#', first + 1);
         t = t.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     }
-    while (!t.empty() && t.front() == ' ')
-        t.erase(0, 1);
-    while (!t.empty() && t.back() == ' ')
-        t.pop_back();
+    // In one pass: the line may hold millions of blanks.
+    const auto b = t.find_first_not_of(' ');
+    t = b == std::string::npos ? std::string() : t.substr(b, t.find_last_not_of(' ') - b + 1);
 
     // Three fields split at '-', '/' or '.': day-month-year with the month
     // as a name or a number, or year-month-day.
@@ -146,6 +145,9 @@ std::string parse_settings_date(const std::string& line)
     std::string cur;
     for (char c : t) {
         if (c == '-' || c == '/' || c == '.' || c == ' ') {
+            // A fourth field makes it no date, however many would follow.
+            if (parts.size() == 2)
+                return zero_settings_date;
             parts.push_back(cur);
             cur.clear();
         } else {

@@ -7,6 +7,7 @@
 
 #include "platform/qt_twips.h"
 #include "shell/main_frame_window.h"
+#include "shell/qt_captions.h"
 #include "shell/small_window_texts.h"
 
 namespace pellucor {
@@ -40,11 +41,7 @@ start_choice_dialog::start_choice_dialog(main_frame& frame)
 
 void start_choice_dialog::on_load()
 {
-    if (frame_.ctx().app_state.ui_language == 2) {
-        Label1->setText(QString::fromUtf8(texts::start_choice_question.de));
-        new_->setText(QString::fromUtf8(texts::start_choice_new.de));
-        open_->setText(QString::fromUtf8(texts::start_choice_open.de));
-    }
+    apply_dialog_captions(frame_, "Form2");
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = screen->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));

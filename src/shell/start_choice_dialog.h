@@ -15,7 +15,8 @@ class start_choice_dialog : public QDialog {
     Q_OBJECT
 public:
     explicit start_choice_dialog(main_frame& frame);
-    // init_start_choice: German captions when ui_language is 2.
+    // init_start_choice: the captions of the current language. It shows only
+    // at start-up, before any caption table has run.
     void on_load();
 
     // Click of `new` / `open`: set the flag and unload the dialog.

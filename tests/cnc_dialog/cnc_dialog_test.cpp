@@ -305,6 +305,78 @@ INSTANTIATE_TEST_SUITE_P(languages, cnc_units_test,
                                            language_case{"english_again", true, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+struct cnc_captions {
+    const char* title;
+    const char* label1;
+    const char* inner_tool;
+    const char* porting;
+    const char* label4;
+    int label4_top; // twips
+    const char* cancel;
+};
+constexpr cnc_captions english_captions{
+    "CNC Output File Type", "Select the output file types you require and enter the tool size, if required.",
+    "Inner Rotor, X/Y Co-ords - for specified tool size", "Porting", "Machine            RESOLUTION", 4560,
+    "&Cancel"};
+constexpr cnc_captions german_captions{
+    "CNC Hat Dateientyp Ausgegeben",
+    "Wählen Sie die Ausgangsdateitypen aus, die Sie und erfordern, eintragen die Werkzeuggröße, wenn erforderlich. ",
+    "Innerer Rotor, X/Y Co-ords - für Werkzeuggröße", "Portieren", "Maschinen BESCHLUSSFASSUNG", 4560 + 150,
+    "Heben Sie auf"};
+
+void expect_captions(const cnc_dialog& d, const cnc_captions& c)
+{
+    EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+    EXPECT_EQ(d.Label1->text().toStdString(), c.label1);
+    EXPECT_EQ(d.inner_rot_xy_tool_checkbox->text().toStdString(), c.inner_tool);
+    EXPECT_EQ(d.Label3->text().toStdString(), c.porting);
+    EXPECT_EQ(d.Label4->text().toStdString(), c.label4);
+    EXPECT_EQ(d.Label4->y(), c.label4_top / 15);
+    EXPECT_EQ(d.cancelbutton->text().toStdString(), c.cancel);
+    // No German caption: English in both.
+    EXPECT_EQ(d.inner_rot_xc_lathe->text(), "Inner Rotor, X/C G-Codes FOR LATHE");
+}
+
+struct german_start {
+    const char* name;
+    bool by_flag; // else as the design window's load, from the settings
+};
+void PrintTo(const german_start& s, std::ostream* os) { *os << s.name; }
+
+class cnc_language_test : public cnc_dialog_test, public ::testing::WithParamInterface<german_start> {};
+} // namespace
+
+// The German caption table loads the dialog; after a switch to English it
+// opens in English from the first time, and after a switch back in German.
+TEST_P(cnc_language_test, each_opening_speaks_the_language_of_the_program)
+{
+    calculated();
+    if (GetParam().by_flag) {
+        QTest::mouseClick(form->Image2, Qt::LeftButton);
+    } else {
+        ctx.app_state.ui_language = 2;
+        frame->apply_german_texts();
+    }
+    ASSERT_TRUE(frame->Form3.is_loaded());
+    struct step {
+        QLabel* flag;
+        const cnc_captions& captions;
+    };
+    for (const step& s : {step{form->Image1, english_captions}, step{form->Image2, german_captions},
+                          step{form->Image1, english_captions}}) {
+        QTest::mouseClick(s.flag, Qt::LeftButton);
+        for (const char* opening : {"first", "again"}) {
+            SCOPED_TRACE(std::string(s.captions.title) + ", " + opening);
+            with_menu_dialog([&](cnc_dialog& d) { expect_captions(d, s.captions); });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(starts, cnc_language_test,
+                         ::testing::Values(german_start{"settings", false}, german_start{"flag", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(cnc_dialog_test, design_assist_disables_output_data_until_calculate_profiles)
 {
     calculated();

@@ -1,7 +1,9 @@
 #include "shell/line_numbers.h"
 #include "shell/settings_file.h"
 
+#include "core/line_file.h"
 #include "files_test_util.h"
+#include "../support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,41 @@ TEST(settings_file, splash_read_and_dates)
     EXPECT_EQ(parse_settings_date("#29-Feb-23#"), zero_settings_date);
     EXPECT_EQ(parse_settings_date("not a date"), zero_settings_date);
     EXPECT_EQ(parse_settings_date(""), zero_settings_date);
+}
+
+// A date line padded with blanks up to the size limit is read in one pass,
+// so the start-up does not wait on it; the date is what it would be unpadded.
+TEST(settings_file, a_date_padded_with_millions_of_blanks_reads_as_unpadded)
+{
+    auto dir = scratch("settings_padded_date");
+    const auto path = settings_file_path(dir.string());
+    const std::string head = crlf({"", "", "", "", "SW", "1", "on"});
+    const std::size_t room = line_file_size_limit - head.size() - std::string("##14-Dec-\r\n").size() - 2;
+    struct row {
+        const char* name;
+        std::size_t before, between, after; // blanks before the date, before its year, after it
+        const char* date;
+    };
+    const row rows[] = {
+        {"before", room, 0, 0, "14-Dec-26"},
+        {"after", 0, 0, room, "14-Dec-26"},
+        {"around", room / 2, 0, room - room / 2, "14-Dec-26"},
+        {"inside", 0, room, 0, zero_settings_date},
+    };
+    watchdog guard("reading padded settings dates", std::chrono::seconds(60));
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        spit(path, head + "#" + std::string(r.before, ' ') + "14-Dec-" + std::string(r.between, ' ') + "26" +
+                       std::string(r.after, ' ') + "#\r\n");
+        const auto lines = read_settings_file(path);
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), 8u);
+        std::int16_t lang = 0;
+        std::string upd, date = "kept";
+        read_splash_settings(lines, lang, upd, date);
+        EXPECT_EQ(lang, 1);
+        EXPECT_EQ(date, r.date);
+    }
 }
 
 TEST(settings_file, round_trip_reads_utf8_and_windows1252)

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -13,6 +17,9 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "shell/main_frame_window.h"
+#include "shell/project_name_dialog.h"
+#include "shell/splash_window.h"
+#include "shell/start_choice_dialog.h"
 
 #include "files_test_util.h"
 
@@ -26,6 +33,49 @@ inline std::string fresh_folder(const std::string& name) { return scratch(name).
 inline void run_deferred_deletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline std::vector<std::string> settings_with_line6(const std::string& line6)
+{
+    return {"C:\\p\\a.plr", "", "", "", "SW", line6, "on", "#14-Dec-26#"};
+}
+
+// Answers the modal dialogs of the start-up as a user would: New in the
+// start choice, then the project name.
+struct start_answers {
+    QTimer timer;
+    int choices = 0;
+    start_answers(main_frame& frame, QString name)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [&frame, name, this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* d = frame.Form2.if_loaded(); d && modal == d) {
+                ++choices;
+                d->new_->click();
+            } else if (auto* n = frame.newprojectname.if_loaded(); n && modal == n) {
+                n->txtprojectname->setText(name);
+                n->cmdOK->click();
+            }
+        });
+        timer.start(5);
+    }
+};
+
+// Lets the splash's timer run until the splash is gone (bounded).
+inline void run_splash(main_frame& frame)
+{
+    frame.splashform().Timer1->setInterval(5);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!frame.splashform.is_loaded())
+            loop.quit();
+    });
+    poll.start(2);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct small_windows_fixture : ::testing::Test {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include "cad/package_dialog.h"
 #include "cnc/cnc_dialog.h"
 #include "design/design_window.h"
 #include "platform/qt_help_key.h"
@@ -426,6 +427,92 @@ TEST_F(start_choice, captions_in_both_languages)
     EXPECT_EQ(de.new_->text(), "Neu");
     EXPECT_EQ(de.open_->text().toStdString(), "Öffnen Sie");
 }
+
+namespace {
+// What a small dialog shows as it opens through its menu: caption, label and
+// buttons, where it has them. `open` runs the menu, reads the dialog while it
+// is modal and closes it.
+struct small_dialog_case {
+    const char* name;
+    std::vector<std::string> (*open)(main_frame&);
+    std::vector<std::string> english;
+    std::vector<std::string> german;
+};
+
+std::vector<std::string> open_package_dialog(main_frame& frame)
+{
+    std::vector<std::string> seen;
+    when_modal([&] {
+        package_dialog* d = frame.Form4.if_loaded();
+        ASSERT_NE(d, nullptr);
+        seen = {d->windowTitle().toStdString(), d->Label1->text().toStdString()};
+        d->Command1->click();
+    });
+    frame.mnumodelpackage->trigger();
+    return seen;
+}
+
+std::vector<std::string> open_project_name_dialog(main_frame& frame)
+{
+    std::vector<std::string> seen;
+    when_modal([&] {
+        project_name_dialog* d = frame.newprojectname.if_loaded();
+        ASSERT_NE(d, nullptr);
+        seen = {d->windowTitle().toStdString(), d->lblLabels[0]->text().toStdString(),
+                d->cmdCancel->text().toStdString(), d->cmdOK->text().toStdString()};
+        d->cmdCancel->click();
+    });
+    frame.mnufilenew->trigger();
+    return seen;
+}
+
+void PrintTo(const small_dialog_case& c, std::ostream* os) { *os << c.name; }
+
+class small_dialog_language : public small_windows_fixture,
+                              public ::testing::WithParamInterface<small_dialog_case> {};
+} // namespace
+
+// A session started in German has the dialog loaded by the German caption
+// table; after a switch to English it opens in English from the first time,
+// and after a switch back in German every time.
+TEST_P(small_dialog_language, each_opening_speaks_the_language_of_the_program)
+{
+    const small_dialog_case& c = GetParam();
+    write_file("plr.ini", settings_with_line6("2"));
+    {
+        start_answers answers(*frame, "pump");
+        frame->splashform().show();
+        run_splash(*frame);
+        ASSERT_EQ(answers.choices, 1);
+    }
+    ASSERT_EQ(ctx.app_state.ui_language, 2);
+    design_window& design = frame->Form1();
+    struct step {
+        QLabel* flag;
+        const std::vector<std::string>& captions;
+    };
+    for (const step& s : {step{design.Image1, c.english}, step{design.Image2, c.german},
+                          step{design.Image1, c.english}}) {
+        QTest::mouseClick(s.flag, Qt::LeftButton);
+        for (const char* opening : {"first", "again"}) {
+            SCOPED_TRACE(s.captions.front() + ", " + opening);
+            EXPECT_EQ(c.open(*frame), s.captions);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    dialogs, small_dialog_language,
+    ::testing::Values(
+        small_dialog_case{"package",
+                          open_package_dialog,
+                          {"Modelling Package Select", "Select the Modelling Package you are using"},
+                          {"Entwerfenpaket Wählen Sie Aus", "Wählen Sie das Entwerfende Paket aus, das Sie benutzen"}},
+        small_dialog_case{"project_name",
+                          open_project_name_dialog,
+                          {"New Project", "Project Name:", "Cancel", "OK"},
+                          {"Neu Projekt", "Planen Sie Namen:", "Heben Sie auf", "OK"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(start_choice, flags_outlive_the_dialog)
 {

@@ -19,50 +19,8 @@
 namespace pellucor::test {
 
 namespace {
-std::vector<std::string> settings_with_line6(const std::string& line6)
-{
-    return {"C:\\p\\a.plr", "", "", "", "SW", line6, "on", "#14-Dec-26#"};
-}
-
 QString year_text() { return QString::number(QDate::currentDate().year()); }
 
-// Answers the modal dialogs of the start-up as a user would: New in the
-// start choice, then the project name.
-struct start_answers {
-    QTimer timer;
-    int choices = 0;
-    start_answers(main_frame& frame, QString name)
-    {
-        QObject::connect(&timer, &QTimer::timeout, [&frame, name, this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (auto* d = frame.Form2.if_loaded(); d && modal == d) {
-                ++choices;
-                d->new_->click();
-            } else if (auto* n = frame.newprojectname.if_loaded(); n && modal == n) {
-                n->txtprojectname->setText(name);
-                n->cmdOK->click();
-            }
-        });
-        timer.start(5);
-    }
-};
-
-// Lets the splash's timer run until the splash is gone (bounded).
-void run_splash(main_frame& frame)
-{
-    frame.splashform().Timer1->setInterval(5);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!frame.splashform.is_loaded())
-            loop.quit();
-    });
-    poll.start(2);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 } // namespace
 
 using splash_window_test = small_windows_fixture;
