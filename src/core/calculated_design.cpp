@@ -40,11 +40,11 @@ const text_pair& in_mode_words(const text_pair& refusal, const app_state_record&
     return refusal;
 }
 
+bool design_ports_pressable(const context& ctx) { return ctx.design_results.profiles_ready == -1; }
+
 const text_pair& ports_refusal(const context& ctx)
 {
-    // Calculate Profiles sets the flag as it enables Design Ports; Clear
-    // Values enables it by the flag, Open, New and the assist clear both.
-    if (ctx.design_results.profiles_ready == -1)
+    if (design_ports_pressable(ctx))
         return output_texts::ports_not_designed;
     return in_mode_words(output_texts::ports_not_designed_profiles_first, ctx);
 }
@@ -122,12 +122,9 @@ bool same_port_boxes(const port_boxes_designed_from& a, const port_boxes_designe
 
 } // namespace
 
-std::vector<std::shared_ptr<const calculated_design_record>> designs_results_made_from(const context& ctx)
+std::shared_ptr<const calculated_design_record> grid_made_from(const context& ctx)
 {
-    std::vector<std::shared_ptr<const calculated_design_record>> out;
-    if (ctx.perf_results.design && ctx.perf_results.design->serial == ctx.perf_results.design_serial)
-        out.push_back(ctx.perf_results.design);
-    return out;
+    return ctx.perf_results.design;
 }
 
 void take_calculated_design(context& ctx, const design_boxes& run_boxes, std::vector<design_candidate> candidates)

@@ -29,7 +29,7 @@
 //   models, a copy of the records for the workbook and GT-SUITE
 //   the same design again (Zoom All, pressed again, typed there and back)
 //   take_calculated_design with the design the run started from and
-//   designs_results_made_from; a Zoom All that stops
+//   grid_made_from; a Zoom All that stops
 //   restore_calculated_design
 // Words that name a button greyed in assist mode come from in_mode_words.
 #include <memory>
@@ -60,6 +60,11 @@ const text_pair& profiles_refusal(const app_state_record& app);
 const text_pair& in_mode_words(const text_pair& normal, const text_pair& in_assist, const app_state_record& app);
 const text_pair& in_mode_words(const text_pair& refusal, const app_state_record& app);
 
+// Whether Design Ports can be pressed: Calculate Profiles (not a Zoom All)
+// enables it as it sets profiles_ready, Clear Values by the flag; Open, New
+// and the assist clear both.
+bool design_ports_pressable(const context& ctx);
+
 // What an output that uses ports says while designed_ports gives none:
 // press Design ports while it can be pressed; while it is greyed (a Zoom
 // All enables nothing: no Calculate Profiles since the start, Open, New or
@@ -81,9 +86,10 @@ struct design_candidate {
     bool same_numbers = false;
 };
 
-// The designs a result names that may no longer be the calculated one: the
-// performance grid's. Typed there and back, a design gets them again.
-std::vector<std::shared_ptr<const calculated_design_record>> designs_results_made_from(const context& ctx);
+// The design the performance grid was made from, which may no longer be the
+// calculated one: typed there and back, a design gets its grid again.
+// nullptr without a grid, or once that design has ended.
+std::shared_ptr<const calculated_design_record> grid_made_from(const context& ctx);
 
 // Calculate Profiles at its end: the live records and the boxes as the run
 // left them become the design the outputs are made from. When a candidate

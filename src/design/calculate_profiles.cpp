@@ -173,11 +173,11 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<cons
             const bool same = d && compare_rereads(*d, b, b.inches, boxes_calculated()) == reread_finding::as_calculated;
             candidates.push_back({std::move(d), same});
         };
-        const std::uint64_t previous_serial = previous ? previous->serial : 0;
+        std::shared_ptr<const calculated_design_record> grid = grid_made_from(ctx);
+        const bool grid_of_previous = grid && previous && grid->serial == previous->serial;
         candidate(std::move(previous));
-        for (std::shared_ptr<const calculated_design_record>& d : designs_results_made_from(ctx))
-            if (d->serial != previous_serial)
-                candidate(std::move(d));
+        if (grid && !grid_of_previous)
+            candidate(std::move(grid));
         take_calculated_design(ctx, out.boxes, std::move(candidates));
     } catch (const calc_error&) {
         out.messages.push_back(pick(design_texts::outer_lobes_too_small, ctx.app_state.ui_language));

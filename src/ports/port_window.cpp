@@ -376,7 +376,7 @@ void port_window::clear_ports_Click()
     view_window& view = frame_.viewwinfrm();
     view.enable_rotation(true);
     unsetCursor(); // the default: the frame's pointer shows through
-    enable_design_ports(frame_.ctx().design_results.profiles_ready == -1);
+    enable_design_ports(design_ports_pressable(frame_.ctx()));
     view.clear_ports();
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/design_records.h"
 #include "core/port_records.h"
-#include "core/output_texts.h"
 #include "core/texts.h"
 
 namespace pellucor {
@@ -42,9 +41,9 @@ const text_pair* rotor_assembly_refusal(const calculated_design_record* calculat
 // ports_refusal.
 const text_pair* porting_refusal(const calculated_design_record* calculated, const port_design_record* ports,
                                  const porting_options& options, const text_pair& missing_groove,
-                                 const text_pair& no_ports = output_texts::ports_not_designed);
+                                 const text_pair& no_ports);
 const text_pair* lower_port_refusal(const calculated_design_record* calculated, const port_design_record* ports,
-                                    bool inlet, const text_pair& no_ports = output_texts::ports_not_designed);
+                                    bool inlet, const text_pair& no_ports);
 
 // Call these only when the matching refusal is nullptr.
 std::vector<std::string> inner_rotor_step_file(const rotor_profiles_record& profiles,

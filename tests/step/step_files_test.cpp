@@ -210,41 +210,41 @@ TEST(step_refusals, records_no_valid_solid_can_be_written_from)
     ASSERT_NE(outer_rotor_refusal(calculated_design(fresh)), nullptr);
     // Ports need the calculated design too, before the ports themselves.
     for (const port_design_record* ports : std::initializer_list<const port_design_record*>{nullptr, &fresh.port_design}) {
-        EXPECT_EQ(porting_refusal(calculated_design(fresh), ports, {}, groove_output_refusal(fresh)),
+        EXPECT_EQ(porting_refusal(calculated_design(fresh), ports, {}, groove_output_refusal(fresh), ports_refusal(fresh)),
                   &step_texts::profiles_not_calculated);
-        EXPECT_EQ(lower_port_refusal(calculated_design(fresh), ports, true), &step_texts::profiles_not_calculated);
+        EXPECT_EQ(lower_port_refusal(calculated_design(fresh), ports, true, ports_refusal(fresh)), &step_texts::profiles_not_calculated);
     }
 
     context ctx;
     ASSERT_TRUE(design_with_ports(ctx, false));
     // No ports designed for the calculated design.
-    EXPECT_EQ(porting_refusal(calculated_design(ctx), nullptr, {}, groove_output_refusal(ctx)),
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), nullptr, {}, groove_output_refusal(ctx), ports_refusal(ctx)),
               &step_texts::ports_not_designed);
-    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), nullptr, true), &step_texts::ports_not_designed);
-    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), nullptr, false), &step_texts::ports_not_designed);
+    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), nullptr, true, ports_refusal(ctx)), &step_texts::ports_not_designed);
+    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), nullptr, false, ports_refusal(ctx)), &step_texts::ports_not_designed);
     // Before the first Design Ports every last index is 0.
-    EXPECT_EQ(porting_refusal(calculated_design(ctx), &fresh.port_design, {}, groove_output_refusal(ctx)),
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), &fresh.port_design, {}, groove_output_refusal(ctx), ports_refusal(ctx)),
               &step_texts::inlet_not_designed);
-    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), &fresh.port_design, false), &step_texts::outlet_not_designed);
+    EXPECT_EQ(lower_port_refusal(calculated_design(ctx), &fresh.port_design, false, ports_refusal(ctx)), &step_texts::outlet_not_designed);
 
     // Six points make the smallest outline of two cubic halves.
     for (const auto& [last, refused] : {std::pair{5, true}, std::pair{6, false}}) {
         fresh.port_design.inlet_last = last;
-        EXPECT_EQ(lower_port_refusal(calculated_design(ctx), &fresh.port_design, true) != nullptr, refused) << last;
+        EXPECT_EQ(lower_port_refusal(calculated_design(ctx), &fresh.port_design, true, ports_refusal(ctx)) != nullptr, refused) << last;
     }
 
     EXPECT_EQ(rotor_assembly_refusal(calculated_design(ctx)), nullptr);
-    EXPECT_EQ(porting_refusal(calculated_design(ctx), designed_ports(ctx).get(), {}, groove_output_refusal(ctx)),
+    EXPECT_EQ(porting_refusal(calculated_design(ctx), designed_ports(ctx).get(), {}, groove_output_refusal(ctx), ports_refusal(ctx)),
               nullptr);
     // The groove box ticked after a Design Ports that did not design it.
     EXPECT_EQ(porting_refusal(calculated_design(ctx), designed_ports(ctx).get(), {false, false, false, true},
-                              groove_output_refusal(ctx)),
+                              groove_output_refusal(ctx), ports_refusal(ctx)),
               &step_texts::groove_not_designed);
     // A groove designed once, then a Design Ports without the groove box.
     context grooved;
     ASSERT_TRUE(design_with_ports(grooved, true));
     EXPECT_EQ(porting_refusal(calculated_design(grooved), designed_ports(grooved).get(), {false, false, false, true},
-                              groove_output_refusal(grooved)),
+                              groove_output_refusal(grooved), ports_refusal(grooved)),
               nullptr);
     port_boxes boxes;
     boxes.port_radii = "1";
@@ -253,7 +253,7 @@ TEST(step_refusals, records_no_valid_solid_can_be_written_from)
     ASSERT_NE(designed_ports(grooved), nullptr);
     EXPECT_EQ(designed_ports(grooved)->groove_last, 0); // no groove of an earlier Design Ports
     EXPECT_EQ(porting_refusal(calculated_design(grooved), designed_ports(grooved).get(), {false, false, false, true},
-                              groove_output_refusal(grooved)),
+                              groove_output_refusal(grooved), ports_refusal(grooved)),
               &step_texts::groove_not_designed);
 
     // A calculation that stops at a check leaves profiles_ready set, and

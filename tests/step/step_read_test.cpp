@@ -120,7 +120,8 @@ TEST_F(step_read, porting_files_place_each_port_solid_for_each_option_set)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        ASSERT_EQ(porting_refusal(calculated_design(ctx), designed_ports(ctx).get(), r.options, groove_output_refusal(ctx)),
+        ASSERT_EQ(porting_refusal(calculated_design(ctx), designed_ports(ctx).get(), r.options, groove_output_refusal(ctx),
+                                  ports_refusal(ctx)),
                   nullptr);
         expect_solids(written(r.name, porting_step_file(pd, ctx.rotor_design, r.options, test_stamp())), r.solids);
     }
