@@ -87,21 +87,34 @@ bool same_bits(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The scalars bit for bit and the tables by their sizes. The tables are
-// computed from the design record alone: the same design gives the same
-// tables, so that taking the same design again costs nothing of their size.
-// Only the tails of the fixed arrays may hold what a calculation of
-// another design left between; a design of a result taken again gives the
-// live tables its own.
-bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b)
+// The scalars bit for bit and the tables the design uses by their sizes.
+// The tables are computed from the design record alone: the same design
+// gives the same tables, so that taking the same design again costs nothing
+// of their size. Only the tails of the fixed arrays may hold what a
+// calculation of another design left between, and a design without a
+// fillet leaves the fillet tables as another one wrote them; a design of a
+// result taken again gives the live tables its own.
+bool same_profiles(const rotor_profiles_record& a, const rotor_profiles_record& b, const rotor_design_record& design)
 {
-    const auto sizes = [](const rotor_profiles_record& p) {
-        return std::vector<std::size_t>{p.trochoid_theta.size(), p.trochoid_x.size(), p.trochoid_y.size(),
-                                        p.trochoid_slope.size(), p.trochoid_points.size(), p.inner_x.size(),
-                                        p.inner_y.size(), p.plot_points.size(), p.outer_profile.size(),
-                                        p.outer_x.size(), p.outer_y.size(), p.fillet_x.size(), p.fillet_y.size(),
-                                        p.polar_points.inner_radius.size(), p.polar_points.inner_angle.size(),
-                                        p.polar_points.outer_radius.size(), p.polar_points.outer_angle.size()};
+    const bool fillets = design.outer_fillet_radius != 0;
+    const auto sizes = [fillets](const rotor_profiles_record& p) {
+        return std::vector<std::size_t>{p.trochoid_theta.size(),
+                                        p.trochoid_x.size(),
+                                        p.trochoid_y.size(),
+                                        p.trochoid_slope.size(),
+                                        p.trochoid_points.size(),
+                                        p.inner_x.size(),
+                                        p.inner_y.size(),
+                                        p.plot_points.size(),
+                                        p.outer_profile.size(),
+                                        p.outer_x.size(),
+                                        p.outer_y.size(),
+                                        fillets ? p.fillet_x.size() : 0,
+                                        fillets ? p.fillet_y.size() : 0,
+                                        p.polar_points.inner_radius.size(),
+                                        p.polar_points.inner_angle.size(),
+                                        p.polar_points.outer_radius.size(),
+                                        p.polar_points.outer_angle.size()};
     };
     return same_bits(a.base_circle_radius, b.base_circle_radius) &&
            same_bits(a.rolling_circle_radius, b.rolling_circle_radius) &&
@@ -136,7 +149,7 @@ void take_calculated_design(context& ctx, const design_boxes& run_boxes, std::ve
         std::shared_ptr<const calculated_design_record> candidate = candidates[i].design;
         if (!candidate || !candidates[i].same_numbers || !same_design(candidate->design, ctx.rotor_design) ||
             !same_results(candidate->results, ctx.design_results) ||
-            !same_profiles(candidate->profiles, ctx.rotor_profiles))
+            !same_profiles(candidate->profiles, ctx.rotor_profiles, candidate->design))
             continue;
         // A design of a result, calculated again after another: the live
         // tables become its own again, those the result was made from.

@@ -185,8 +185,10 @@ bool outer_rotor_stages(context& ctx, profile_outcome& out, std::shared_ptr<cons
     return true;
 }
 
+// `tidied_outer_root`: the root box as the tidy step left it, before the
+// run wrote its own value into it.
 void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out,
-                     std::shared_ptr<const calculated_design_record>& previous)
+                     std::shared_ptr<const calculated_design_record>& previous, std::string& tidied_outer_root)
 {
     design_boxes& b = out.boxes;
     const int lang = ctx.app_state.ui_language;
@@ -211,6 +213,7 @@ void run_calculation(context& ctx, bool ports_drawn, profile_outcome& out,
     ctx.cad_state.autocad_trochoid_inch.assign(2 * 3600 + 2, 0.0);
 
     tidy_design_inputs(b, d, lang, out.messages);
+    tidied_outer_root = b.outer_root;
     const bool checks_ok = input_checks_pass(ctx, b, out);
     out.check_messages = out.messages.size();
     if (!checks_ok)
@@ -301,10 +304,16 @@ profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool
     if (keep)
         inch_trochoid = std::move(ctx.cad_state.autocad_trochoid_inch);
     const view_state_record view = ctx.view_state;
-    run_calculation(ctx, ports_drawn, out, previous);
+    std::string tidied_outer_root;
+    run_calculation(ctx, ports_drawn, out, previous, tidied_outer_root);
     if (keep && !out.completed) {
         restore_calculated_design(ctx, std::move(previous), std::move(ports));
         ctx.cad_state.autocad_trochoid_inch = std::move(inch_trochoid);
+        // Nothing is designed for the design put back: its ports stay those
+        // the last Design Ports designed, and the root box reads its root
+        // again, so that the boxes typed back take it again.
+        out.redesign_ports = false;
+        out.boxes.outer_root = std::move(tidied_outer_root);
         // The view stands as a typed box leaves it: drawn, turned and
         // zoomed as before, beside the design's own captions.
         const std::int16_t reset = ctx.view_state.view_reset;

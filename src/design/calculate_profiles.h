@@ -50,8 +50,9 @@ struct profile_outcome {
     // The run touched the design view, which is shown then.
     bool show_design_view = false;
     // A Zoom All stopped at a check put the calculated design back: the
-    // view and the result captions stay as they stood (no drawing, no
-    // captions here), as a typed box leaves them.
+    // view, the result captions and the root box stay as they stood (no
+    // drawing, no captions here), as a typed box leaves them, and no ports
+    // are designed again.
     bool design_kept = false;
 };
 
@@ -60,8 +61,9 @@ struct profile_outcome {
 // centre, and the AutoCAD inch trochoid; leaves view_reset to the caller,
 // which sets it back to 0 after a Design Ports run in the tail. A zoom-all
 // run that stops puts back the calculated design it started from, with its
-// ports, the three records as that design had them, the inch trochoid and
-// the view as they stood; any other run that stops ends the design.
+// ports, the three records as that design had them, the inch trochoid, the
+// view and the root box as they stood, and redesigns no ports; any other
+// run that stops ends the design.
 profile_outcome calculate_profiles(context& ctx, const design_boxes& boxes, bool ports_drawn);
 
 // Which boxes a re-read of the design window takes.

@@ -9,8 +9,10 @@
 
 #include "charts/chart_choice_window.h"
 #include "charts/chart_window.h"
+#include "cnc/cnc_dialog.h"
 #include "core/calculated_design.h"
 #include "core/line_file.h"
+#include "core/number_text.h"
 #include "core/output_texts.h"
 #include "design/design_texts.h"
 #include "design/design_window_texts.h"
@@ -25,10 +27,12 @@
 #include "../support/pdf_text.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QImage>
 
 #include <cstring>
+#include <functional>
 
 #include <map>
 #include <sstream>
@@ -252,17 +256,31 @@ struct stop_case {
     const char* stopped;
     const text_pair* message;
     bool read_by_outer_rotor; // the box is one DXF Outer Rotor reads again
-    bool tail;                // the ports are designed again, and refuse
+    // The outer root typed above its minimum (29) before the calculation;
+    // nullptr: left to the calculation.
+    const char* outer_root = nullptr;
+    // Shown before the stop's message: the minimum root of the stopped
+    // inputs, which the run settled on before it stopped.
+    const char* settled = nullptr;
+    bool inches = false;
 };
 
 const stop_case stop_cases[] = {
-    {"empty_shaft_box", &design_window::shaftdiameter, "", &design_window_texts::check_shaft, false, false},
-    {"e_0", &design_window::ecc, "0", &design_window_texts::check_eccentricity, true, false},
-    {"minimum_material_31", &design_window::minmaterial, "31", &design_window_texts::shaft_material, false, false},
-    {"minimum_material_30", &design_window::minmaterial, "30", &design_texts::outer_root_material, false, false},
-    // A changed eccentricity also sets the root box to "0".
-    {"undercut", &design_window::ecc, "-1", &design_texts::undercut, true, true},
-    {"trap", &design_window::radouter, "1", &design_texts::outer_lobes_too_small, true, true},
+    {"empty_shaft_box", &design_window::shaftdiameter, "", &design_window_texts::check_shaft, false},
+    {"e_0", &design_window::ecc, "0", &design_window_texts::check_eccentricity, true},
+    {"minimum_material_31", &design_window::minmaterial, "31", &design_window_texts::shaft_material, false},
+    {"minimum_material_30", &design_window::minmaterial, "30", &design_texts::outer_root_material, false},
+    // A changed eccentricity or inner root also sets the root box to "0",
+    // or to the settled minimum, while the run lasts.
+    {"undercut", &design_window::ecc, "-1", &design_texts::undercut, true},
+    {"trap", &design_window::radouter, "1", &design_texts::outer_lobes_too_small, true},
+    {"undercut_root_31", &design_window::ecc, "-1", &design_texts::undercut, true, "31"},
+    {"e_5_root_31", &design_window::ecc, "5", &design_texts::undercut, true, "31"},
+    {"inner_root_6_root_31", &design_window::radinnroot, "6", &design_window_texts::shaft_material, true, "31"},
+    {"inner_root_12_root_31", &design_window::radinnroot, "12", &design_texts::undercut, true, "31"},
+    {"inner_root_40_root_31", &design_window::radinnroot, "40", &design_texts::outer_root_material, true, "31",
+     "Minimum value for Outer Rotor Root Radius is 49"},
+    {"inch_undercut_root_1_25", &design_window::ecc, "-1", &design_texts::undercut, true, "1.25", nullptr, true},
 };
 
 void PrintTo(const stop_case& c, std::ostream* os) { *os << c.name; }
@@ -316,7 +334,15 @@ TEST_P(stopped_zoom_test, keeps_the_design_its_ports_and_its_grid)
 {
     const stop_case& c = GetParam();
     type_n7();
+    if (c.inches) {
+        press(form->dimens2);
+        n7_boxes_in_inches(*form);
+    }
     const std::string typed = (form->*c.box)->text().toStdString();
+    if (c.outer_root) {
+        press(form->Calc);
+        type(form->outer_root, c.outer_root);
+    }
     calculated_performance();
     const std::vector<std::string> before = outputs();
     ASSERT_EQ(before.size(), 7u) << before.front();
@@ -329,14 +355,17 @@ TEST_P(stopped_zoom_test, keeps_the_design_its_ports_and_its_grid)
     const std::shared_ptr<const port_design_record> ports = designed_ports(ctx);
     ASSERT_TRUE(ports);
 
-    const std::string outer_root = form->outer_root->text().toStdString();
+    const QString outer_root = form->outer_root->text();
     type(form->*c.box, c.stopped);
     dlg.messages.clear();
     press(view->zoom_all_command);
-    std::vector<std::string> stop_words{pick(*c.message, 1)};
-    if (c.tail)
-        stop_words.push_back(pick(output_texts::design_changed, 1));
+    std::vector<std::string> stop_words;
+    if (c.settled)
+        stop_words.push_back(c.settled);
+    stop_words.push_back(pick(*c.message, 1));
+    // Nothing is designed for the design it keeps: no ports refuse.
     EXPECT_EQ(texts(), stop_words);
+    EXPECT_EQ(form->outer_root->text(), outer_root);
     EXPECT_EQ(ctx.view_state.view_reset, 0);
     EXPECT_TRUE(frame->perf_res.is_loaded());
     EXPECT_TRUE(frame->select_graphs().create_charts->isEnabled());
@@ -361,11 +390,12 @@ TEST_P(stopped_zoom_test, keeps_the_design_its_ports_and_its_grid)
         EXPECT_TRUE(texts().empty()) << dlg.last_message();
     }
 
+    // The user types back the box alone.
     type(form->*c.box, typed.c_str());
-    type(form->outer_root, outer_root.c_str());
     dlg.messages.clear();
     press(view->zoom_all_command);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(form->outer_root->text(), outer_root);
     EXPECT_EQ(calculated_design(ctx), calculated);
     EXPECT_EQ(calculated_design(ctx)->serial, serial);
     EXPECT_EQ(designed_ports(ctx), ports);
@@ -419,16 +449,16 @@ TEST_P(shown_stop_test, shows_the_design_it_keeps)
     const std::vector<std::string> report = printed_capacity_and_power();
     ASSERT_EQ(report.size(), 2u);
     const std::string project = saved_project();
-    const std::string outer_root = form->outer_root->text().toStdString();
+    const QString outer_root = form->outer_root->text();
 
     type(form->*c.box, c.stopped);
     dlg.messages.clear();
     press(view->zoom_all_command);
     EXPECT_FALSE(texts().empty());
     EXPECT_TRUE(shown() == before) << shown().captions[0] << " " << shown().captions[1];
+    EXPECT_EQ(form->outer_root->text(), outer_root);
 
     type(form->*c.box, typed.c_str());
-    type(form->outer_root, outer_root.c_str());
     EXPECT_TRUE(shown() == before);
     EXPECT_EQ(printed_capacity_and_power(), report);
     EXPECT_EQ(saved_project(), project);
@@ -456,6 +486,9 @@ struct there_and_back_case {
 const there_and_back_case there_and_back_cases[] = {
     {"outer_lobes_11", &design_window::radouter, "11"},
     {"thickness_12", &design_window::thick, "12"},
+    // The other design writes the fillet tables, which the first leaves
+    // unwritten.
+    {"fillet_0_5", &design_window::fillet, "0.5"},
 };
 
 class there_and_back_test : public retyped_design_test,
@@ -495,6 +528,130 @@ TEST_P(there_and_back_test, a_design_typed_there_and_back_gets_its_grid_back)
 }
 
 INSTANTIATE_TEST_SUITE_P(each_box, there_and_back_test, ::testing::ValuesIn(there_and_back_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+namespace {
+
+struct typed_port_case {
+    const char* name;
+    QLineEdit* port_window::*box;
+    double added; // to the number the box holds
+};
+
+const typed_port_case typed_port_cases[] = {
+    {"groove_length_8", &port_window::groove_length, -2},
+    {"inlet_end_half_a_degree_more", &port_window::inlet_end_inner, 0.5},
+};
+
+class stopped_zoom_port_test : public retyped_design_test,
+                               public ::testing::WithParamInterface<typed_port_case> {
+protected:
+    // DXF Files > Metering Groove and > Inlet Port, Step Files > Porting (its
+    // time of writing left out) and the CNC outlet X/Y file: each file's
+    // bytes, or the messages shown.
+    std::vector<std::string> port_outputs()
+    {
+        std::vector<std::string> out;
+        const std::filesystem::path dir = folder / ("ports" + std::to_string(++round));
+        std::filesystem::create_directories(dir);
+        const auto menu = [](QMenu* m, QAction* entry) {
+            return [m, entry] {
+                emit m->aboutToShow();
+                entry->trigger();
+            };
+        };
+        const std::pair<std::function<void()>, const char*> entries[] = {
+            {menu(frame->mnudxf, frame->mnudxfmetering), "groove.dxf"},
+            {menu(frame->mnudxf, frame->mnudxfinletport), "inlet.dxf"},
+            {menu(frame->mnustep, frame->mnustepports), "ports.stp"},
+            {[this] {
+                 cnc_dialog& d = frame->Form3();
+                 d.outlet_port_xy_checkbox->setChecked(true);
+                 type(d.toolsize, "1");
+                 d.machine_res_combo->setCurrentIndex(2);
+                 press(d.okbutton);
+             },
+             "outlet_xy.cnc"},
+        };
+        for (const auto& [run, name] : entries) {
+            dlg.messages.clear();
+            dlg.save_paths = {(dir / name).string()};
+            run();
+            dlg.save_paths.clear();
+            std::string bytes = std::filesystem::exists(dir / name) ? file_bytes(dir / name) : "none";
+            if (std::string(name) == "ports.stp") {
+                std::optional<std::vector<std::string>> step = read_line_file((dir / name).string());
+                bytes.clear();
+                if (step && step->size() > 5)
+                    (*step)[5].clear();
+                for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
+                    bytes += l + "\n";
+            }
+            for (const std::string& m : texts())
+                bytes += "\n" + m;
+            out.push_back(bytes);
+        }
+        dlg.messages.clear();
+        return out;
+    }
+};
+
+} // namespace
+
+// A Zoom All stopped at the error trap designs nothing for the design it
+// keeps: a port box typed before it leaves the ports as a typed box does,
+// and with every box typed back the port files are those of the last
+// Design ports again.
+TEST_P(stopped_zoom_port_test, a_stop_at_the_trap_designs_no_ports)
+{
+    const typed_port_case& c = GetParam();
+    type_n7();
+    press(form->Calc);
+    ports->metering_groove->setChecked(true);
+    type(ports->groove_length, "10");
+    type(ports->groove_width, "1");
+    type(ports->groove_depth, "1");
+    design();
+    perf = performance_calculated();
+    const std::vector<std::string> designed = port_outputs();
+    for (const std::string& file : designed)
+        ASSERT_NE(file.substr(0, 4), "none") << file;
+    const std::vector<std::string> before = outputs();
+    ASSERT_EQ(before.size(), 7u) << before.front();
+    const shown_design shown_before = shown();
+    const std::uint64_t serial = calculated_design(ctx)->serial;
+
+    QLineEdit* box = ports->*c.box;
+    const std::string typed = box->text().toStdString();
+    const std::string other = joined_number_text(text_to_number(typed) + c.added, '.');
+    type(box, other.c_str());
+    const std::vector<std::string> with_the_typed_box = port_outputs();
+
+    const std::string fillet = form->fillet->text().toStdString();
+    type(form->fillet, "50");
+    press(view->zoom_all_command);
+    EXPECT_EQ(texts(), std::vector<std::string>{pick(design_texts::outer_lobes_too_small, 1)});
+    dlg.messages.clear();
+    EXPECT_EQ(box->text().toStdString(), other);
+    EXPECT_TRUE(shown() == shown_before);
+    EXPECT_EQ(port_outputs(), with_the_typed_box);
+
+    type(box, typed.c_str());
+    type(form->fillet, fillet.c_str());
+    EXPECT_EQ(port_outputs(), designed);
+    EXPECT_EQ(outputs(), before);
+    press(view->zoom_all_command);
+    EXPECT_TRUE(texts().empty()) << dlg.last_message();
+    EXPECT_EQ(calculated_design(ctx)->serial, serial);
+    EXPECT_EQ(port_outputs(), designed);
+    EXPECT_EQ(outputs(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(each_box, stopped_zoom_port_test, ::testing::ValuesIn(typed_port_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace pellucor::test
