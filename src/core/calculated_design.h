@@ -7,9 +7,13 @@
 //   of the packages)   calculated_design / profiles_refusal
 //   re-reads the design window (Design Ports and the groove, the outer-rotor
 //   CNC and DXF files, the older CNC files, the packages' re-reads, the
-//   performance thickness)   reread_refusal with boxes_read_by
-//   (design/calculate_profiles.h): the numbers now against those the
-//   calculation took, read by calculation_reading_of (design/design_boxes.h)
+//   performance thickness)   reread_refusal with the list boxes_read_by
+//   gives for the output's form (design/calculate_profiles.h), each form
+//   one list with its reading (the older tool path drawn in AutoCAD reads
+//   the older CNC files' list under the regional separator); the packages
+//   call it through rereads_stand (cad/cad_guard.h): the numbers now against
+//   those the calculation took, read by calculation_reading_of
+//   (design/design_boxes.h)
 //   Design Ports' port co-ordinates file   written by Design Ports itself,
 //   once its re-read has passed
 //   uses the ports (port CNC, DXF and STEP files, packages' porting,

@@ -382,15 +382,36 @@ reread_list boxes_read_by(reread_form form, bool inches)
     static constexpr design_box outer_rotor[] = {B::numlobes,   B::ecc,        B::radouter,     B::thick,
                                                  B::radinnroot, B::clearn,     B::fillet,       B::outer_root,
                                                  B::shaftdiameter, B::maxdiameter, B::axial_clear};
+    static constexpr design_box outer_rotor_in_mm[] = {B::numlobes,   B::ecc,    B::radouter,   B::thick,
+                                                       B::radinnroot, B::clearn, B::fillet,     B::outer_root,
+                                                       B::maxdiameter};
+    static constexpr design_box thickness[] = {B::thick};
+    // AutoCAD's outer rotor is the first eight, CATIA's all nine.
+    static constexpr design_box typed_outer[] = {B::numlobes,    B::ecc,    B::radouter,   B::thick, B::radinnroot,
+                                                 B::maxdiameter, B::fillet, B::outer_root, B::clearn};
+    static constexpr design_box typed_assembly_with_ports[] = {B::numlobes,   B::ecc,         B::radouter,
+                                                               B::thick,      B::radinnroot,  B::maxdiameter,
+                                                               B::fillet,     B::axial_clear, B::outer_root};
+    static constexpr design_box typed_porting[] = {B::thick, B::axial_clear};
     const std::span<const design_box> outer(outer_rotor);
+    const std::span<const design_box> typed(typed_outer);
+    auto as_typed_by_packages = [](std::span<const design_box> boxes) {
+        return reread_list{boxes, box_reading::blanks_skipped, 16};
+    };
     switch (form) {
     case reread_form::design_ports: return {design_ports};
     case reread_form::outer_rotor: break;
     case reread_form::as_typed: return {outer.first(8), box_reading::blanks_skipped};
-    case reread_form::performance_thickness: {
-        static constexpr design_box thickness[] = {B::thick};
-        return {thickness};
-    }
+    case reread_form::thickness: return {thickness};
+    case reread_form::solidworks_outer_rotor:
+        if (inches)
+            break;
+        return {outer_rotor_in_mm};
+    case reread_form::autocad_outer_rotor: return as_typed_by_packages(typed.first(8));
+    case reread_form::autocad_assembly_with_ports: return as_typed_by_packages(typed_assembly_with_ports);
+    case reread_form::catia_outer_rotor: return as_typed_by_packages(typed);
+    case reread_form::catia_inner_rotor: return as_typed_by_packages(thickness);
+    case reread_form::typed_porting: return as_typed_by_packages(typed_porting);
     }
     return {inches ? outer : outer.first(8)};
 }

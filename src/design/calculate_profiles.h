@@ -81,8 +81,26 @@ enum class reread_form {
     // The outer rotor's boxes left in the window's unit, blanks inside a
     // number skipped (the older CNC files).
     as_typed,
-    // Calculate Performance: the thickness, commas read as points.
-    performance_thickness,
+    // The thickness, commas read as points: Calculate Performance and Solid
+    // Edge's porting.
+    thickness,
+    // SolidWorks' outer rotor: outer_rotor's boxes, and the maximum
+    // diameter in millimetres too.
+    solidworks_outer_rotor,
+    // The packages that read boxes as typed, blanks skipped and the lobes to
+    // 16 bits, in either unit. AutoCAD's outer rotor and assembly: the lobes,
+    // the eccentricity, the radii, the thickness, the maximum diameter, the
+    // fillet and the outer root.
+    autocad_outer_rotor,
+    // AutoCAD's assembly with ports: those and the axial clearance.
+    autocad_assembly_with_ports,
+    // CATIA's outer rotor and assembly: AutoCAD's and the tip clearance.
+    catia_outer_rotor,
+    // CATIA's inner rotor: the thickness.
+    catia_inner_rotor,
+    // The porting of AutoCAD and CATIA: the thickness and the axial
+    // clearance.
+    typed_porting,
 };
 
 // How a re-read takes the number of a box from its text.

@@ -125,12 +125,16 @@ inline constexpr text_pair ripple_chart_title_middle{"(rpm); Pressure Ripple = "
 // their own.
 inline constexpr text_pair workbook_not_written{"The workbook could not be written:",
                                                 "Die Arbeitsmappe konnte nicht geschrieben werden:"};
-// Before the offer of the data files, where the written workbook could not
-// be shown: the start, its path, the end.
+// Where the written workbook could not be shown nothing failed: one
+// question, the start, its path, the end, then the offer of the data files
+// beside it.
 inline constexpr text_pair workbook_not_shown_start{"The workbook was written to ",
                                                     "Die Arbeitsmappe wurde geschrieben nach "};
 inline constexpr text_pair workbook_not_shown_end{"; no program here opens .xlsx files.",
                                                   "; kein Programm hier öffnet .xlsx-Dateien."};
+inline constexpr text_pair workbook_not_shown_offer{
+    " Would you like to create the text files of the data as well?",
+    " Möchten Sie zusätzlich die Textdateien der Daten erstellen?"};
 // Why a packed workbook is refused before it is put in place. Like the
 // system's reasons beside them they are English in both languages. A part's
 // name follows the "lacks" text, or sits between the part start and an end.

@@ -345,13 +345,18 @@ workbook_end export_workbook(const chart_choices& ticked, const perf_data& data,
         return workbook_end::shown;
     } catch (const automation_error& e) {
         const int lang = data.app.ui_language;
-        // Say where the workbook is, or why it is not, before offering the
-        // data files.
-        if (const auto* not_written = dynamic_cast<const workbook_not_written*>(&e))
-            dlg.message(pick(tx::workbook_not_written, lang) + cr + not_written->path + cr + not_written->reason);
-        if (const auto* not_shown = dynamic_cast<const workbook_not_shown*>(&e))
-            dlg.message(pick(tx::workbook_not_shown_start, lang) + not_shown->path + pick(tx::workbook_not_shown_end, lang));
-        const msg_answer answer = dlg.message(pick(tx::workbook_failed, lang), msg_buttons::yes_no);
+        msg_answer answer;
+        if (const auto* not_shown = dynamic_cast<const workbook_not_shown*>(&e)) {
+            // The workbook is there: where, and the data files beside it.
+            answer = dlg.message(pick(tx::workbook_not_shown_start, lang) + not_shown->path +
+                                     pick(tx::workbook_not_shown_end, lang) + pick(tx::workbook_not_shown_offer, lang),
+                                 msg_buttons::yes_no);
+        } else {
+            // Why the workbook is not there, before the data files instead.
+            if (const auto* not_written = dynamic_cast<const workbook_not_written*>(&e))
+                dlg.message(pick(tx::workbook_not_written, lang) + cr + not_written->path + cr + not_written->reason);
+            answer = dlg.message(pick(tx::workbook_failed, lang), msg_buttons::yes_no);
+        }
         progress.close_progress();
         if (answer == msg_answer::yes)
             write_perf_data_files(data, dlg);

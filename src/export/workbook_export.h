@@ -2,7 +2,8 @@
 // Export to Excel: one sheet for each ticked chart group of the chart
 // chooser, with its data blocks and XY charts, in a new workbook of the
 // spreadsheet application, which is left visible with it. When a call of the
-// application fails, the user is offered the five text data files instead.
+// application fails, the user is offered the five text data files instead;
+// when the workbook is written but nothing shows it, beside it.
 // Qt-free.
 #include "export/perf_data_files.h"
 #include "export/spreadsheet.h"
@@ -25,7 +26,7 @@ struct chart_choices {
 enum class workbook_end {
     nothing_ticked, // the application was not touched
     shown,          // the workbook is in the application, visible
-    failed,         // the failure path ran (and, on Yes, the data files)
+    failed,         // not shown: the data files were offered (and, on Yes, written)
     refused         // the grid is not of the design, ports and options on screen
 };
 

@@ -19,7 +19,7 @@ std::optional<std::string> thickness_refusal(const context& ctx, const calculate
 {
     design_boxes now;
     now.thick = controls.thick;
-    return reread_refusal(ctx, &calculated, now, inches, reread_form::performance_thickness);
+    return reread_refusal(ctx, &calculated, now, inches, reread_form::thickness);
 }
 
 } // namespace pellucor

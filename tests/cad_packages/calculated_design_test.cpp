@@ -115,6 +115,73 @@ TEST(cad_packages, each_builder_refuses_only_the_boxes_it_reads)
     }
 }
 
+// Every box each builder reads again, in either unit: one box typed anew
+// with the unit changed since the calculation is refused as a changed
+// design where the builder reads it, as a changed unit where it does not,
+// so that no build runs.
+TEST(cad_packages, each_builder_reads_its_own_boxes_in_either_unit)
+{
+    packages_bench b("boxes_read");
+    ASSERT_TRUE(b.base.ready) << b.calc_message;
+    using B = design_box;
+    using P = package;
+    using E = entry;
+    const std::vector<B> typed_outer{B::numlobes,    B::ecc,    B::radouter,  B::thick, B::radinnroot,
+                                     B::maxdiameter, B::fillet, B::outer_root};
+    const std::vector<B> outer{B::numlobes, B::ecc, B::radouter, B::thick, B::radinnroot, B::clearn, B::fillet,
+                               B::outer_root};
+    auto with = [](std::vector<B> boxes, std::initializer_list<B> more) {
+        boxes.insert(boxes.end(), more);
+        return boxes;
+    };
+    const std::vector<B> outer_in_inches = with(outer, {B::shaftdiameter, B::maxdiameter, B::axial_clear});
+    const struct {
+        P package;
+        std::vector<E> entries;
+        std::vector<B> in_mm, in_inches;
+    } rows[] = {
+        {P::autocad, {E::outer_rotor, E::assembly}, typed_outer, typed_outer},
+        {P::autocad, {E::porting}, {B::thick, B::axial_clear}, {B::thick, B::axial_clear}},
+        {P::autocad, {E::assembly_and_ports}, with(typed_outer, {B::axial_clear}), with(typed_outer, {B::axial_clear})},
+        {P::catia, {E::inner_rotor}, {B::thick}, {B::thick}},
+        {P::catia, {E::outer_rotor, E::assembly}, with(typed_outer, {B::clearn}), with(typed_outer, {B::clearn})},
+        {P::catia, {E::porting}, {B::thick, B::axial_clear}, {B::thick, B::axial_clear}},
+        {P::solidedge, {E::outer_rotor, E::assembly, E::assembly_and_ports}, outer, outer_in_inches},
+        {P::solidedge, {E::porting}, {B::thick}, {B::thick}},
+        {P::solidworks, {E::outer_rotor, E::assembly, E::assembly_and_ports}, with(outer, {B::maxdiameter}),
+         outer_in_inches},
+    };
+    const context worked = b.ctx();
+    for (const bool inches : {false, true}) {
+        // Calculated in the other unit, read in this one.
+        b.ctx() = worked;
+        b.ctx().app_state.length_units = inches ? 1 : 2;
+        design_boxes calculated = b.boxes;
+        calculated.inches = !inches;
+        const profile_outcome out = calculate_profiles(b.ctx(), calculated, false);
+        ASSERT_TRUE(out.completed);
+        ASSERT_TRUE(take_ports_as_designed(b.ctx()));
+        b.ctx().app_state.length_units = inches ? 2 : 1;
+        for (const auto& r : rows)
+            for (const E e : r.entries)
+                for (const B box : all_design_boxes) {
+                    SCOPED_TRACE(std::string(package_name(r.package)) + " " + entry_name(e) + ", " + box_name(box) +
+                                 (inches ? " in inches" : " in millimetres"));
+                    design_boxes typed = out.boxes;
+                    typed.inches = inches;
+                    box_text(typed, box) = box_text(typed, box) == "123" ? "124" : "123";
+                    const std::vector<B>& read = inches ? r.in_inches : r.in_mm;
+                    const bool reads = std::find(read.begin(), read.end(), box) != read.end();
+                    b.base.dlg.messages.clear();
+                    const build built = b.run(r.package, e, typed);
+                    EXPECT_EQ(built.end, ending::design_changed);
+                    EXPECT_EQ(b.base.dlg.texts(), std::vector<std::string>{pick(
+                                                      reads ? output_texts::design_changed : output_texts::unit_changed, 1)});
+                    EXPECT_EQ(built.journal_lines, 0u);
+                }
+    }
+}
+
 TEST(cad_packages, lobes_typed_beyond_what_calculate_profiles_takes_fail_the_build_where_read)
 {
     // Work and memory would grow with the count: each builder that reads

@@ -374,7 +374,7 @@ TEST(export_workbook, without_an_application_the_user_is_offered_the_text_files)
     }
 }
 
-TEST(export_workbook, a_workbook_no_program_shows_is_named_before_the_offer)
+TEST(export_workbook, a_workbook_no_program_shows_is_named_in_the_offer)
 {
     struct refusing_desktop : desktop {
         bool open_document(const std::string&) override { return false; }
@@ -388,18 +388,21 @@ TEST(export_workbook, a_workbook_no_program_shows_is_named_before_the_offer)
         scripted_dialogs dlg;
         dlg.answers.push_back(msg_answer::no);
         EXPECT_EQ(export_workbook(all_ticked, r.data(), xl, progress, dlg), workbook_end::failed);
-        ASSERT_EQ(dlg.messages.size(), 2u);
+        ASSERT_EQ(dlg.messages.size(), 1u);
         // The workbook is there, in the export's own folder.
         const std::string& said = dlg.messages[0].text;
         const std::string start = language == 2 ? "Die Arbeitsmappe wurde geschrieben nach " : "The workbook was written to ";
         ASSERT_TRUE(said.starts_with(start)) << said;
-        const std::string end = language == 2 ? "; kein Programm hier öffnet .xlsx-Dateien." : "; no program here opens .xlsx files.";
+        const std::string end = language == 2 ? "; kein Programm hier öffnet .xlsx-Dateien. Möchten Sie zusätzlich die "
+                                                "Textdateien der Daten erstellen?"
+                                              : "; no program here opens .xlsx files. Would you like to create the text "
+                                                "files of the data as well?";
         ASSERT_TRUE(said.ends_with(end)) << said;
         const std::filesystem::path book = said.substr(start.size(), said.size() - start.size() - end.size());
         EXPECT_EQ(book.filename(), "Book1.xlsx");
         EXPECT_TRUE(std::filesystem::is_regular_file(book));
-        EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::ok);
-        EXPECT_EQ(dlg.messages[1].buttons, msg_buttons::yes_no);
+        EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::yes_no);
+        EXPECT_TRUE(dlg.save_requests.empty());
     }
 }
 

@@ -338,15 +338,83 @@ TEST_F(export_window_test, each_export_writes_a_workbook_of_its_own)
             EXPECT_EQ(opening.opened, (std::vector<std::string>{first.string(), second.string()}));
         } else {
             EXPECT_EQ(refusing.asked, (std::vector<std::string>{first.string(), second.string()}));
-            // Each export names its own workbook, then offers the data files.
-            const std::vector<std::string> told = texts();
-            ASSERT_EQ(told.size(), 4u);
-            EXPECT_EQ(told[0], "The workbook was written to " + first.string() + "; no program here opens .xlsx files.");
-            EXPECT_EQ(told[2], "The workbook was written to " + second.string() + "; no program here opens .xlsx files.");
+            // Each export names its own workbook as it offers the data files.
+            const std::string offer = " Would you like to create the text files of the data as well?";
+            EXPECT_EQ(texts(), (std::vector<std::string>{
+                                   "The workbook was written to " + first.string() + "; no program here opens .xlsx files." + offer,
+                                   "The workbook was written to " + second.string() + "; no program here opens .xlsx files." + offer}));
         }
         charts.stress_checkbox->setChecked(false);
         frame->set_excel(nullptr);
     }
+}
+
+// Where no program opens .xlsx files nothing failed: one question says
+// where the workbook is and offers the data files beside it; Yes writes the
+// files Performance Data Files writes, No none.
+TEST_F(export_window_test, a_workbook_no_program_opens_is_named_in_the_offer_of_the_data_files)
+{
+    calculated_performance();
+    std::vector<std::string> menu_files[3];
+    for (int language : {1, 2}) {
+        ctx.app_state.ui_language = language;
+        menu_files[language] = write_data_files("menu" + std::to_string(language));
+        ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    }
+    struct refusing_desktop : desktop {
+        bool open_document(const std::string&) override { return false; }
+    };
+    struct row {
+        int language;
+        msg_answer answer;
+        const char *start, *end;
+    };
+    const row rows[] = {
+        {1, msg_answer::yes, "The workbook was written to ",
+         "; no program here opens .xlsx files. Would you like to create the text files of the data as well?"},
+        {1, msg_answer::no, "The workbook was written to ",
+         "; no program here opens .xlsx files. Would you like to create the text files of the data as well?"},
+        {2, msg_answer::yes, "Die Arbeitsmappe wurde geschrieben nach ",
+         "; kein Programm hier öffnet .xlsx-Dateien. Möchten Sie zusätzlich die Textdateien der Daten erstellen?"},
+        {2, msg_answer::no, "Die Arbeitsmappe wurde geschrieben nach ",
+         "; kein Programm hier öffnet .xlsx-Dateien. Möchten Sie zusätzlich die Textdateien der Daten erstellen?"},
+    };
+    chart_choice_window& charts = frame->select_graphs();
+    charts.ripple_checkbox->setChecked(true);
+    int round = 0;
+    for (const row& r : rows) {
+        const std::string name = "offer" + std::to_string(++round);
+        SCOPED_TRACE(name);
+        ctx.app_state.ui_language = r.language;
+        refusing_desktop refusing;
+        auto* xl = new xlsx_spreadsheet(refusing, folder.string());
+        frame->set_excel(std::unique_ptr<spreadsheet>(xl));
+        dlg.messages.clear();
+        dlg.save_requests.clear();
+        dlg.answers = {r.answer};
+        std::filesystem::create_directories(folder / name);
+        for (const char* n : data_file_names)
+            dlg.save_paths.push_back((folder / name / n).string());
+        press(charts.export_excel);
+        ASSERT_EQ(xl->files().size(), 1u);
+        ASSERT_EQ(dlg.messages.size(), 1u);
+        EXPECT_EQ(dlg.messages[0].text, r.start + xl->files()[0] + r.end);
+        EXPECT_EQ(dlg.messages[0].buttons, msg_buttons::yes_no);
+        EXPECT_TRUE(std::filesystem::is_regular_file(xl->files()[0]));
+        EXPECT_FALSE(frame->progressfrm.is_loaded());
+        if (r.answer == msg_answer::yes) {
+            ASSERT_EQ(dlg.save_requests.size(), 5u);
+            for (std::size_t k = 0; k < 5; ++k)
+                EXPECT_EQ(file_bytes(folder / name / data_file_names[k]), menu_files[r.language][k])
+                    << data_file_names[k];
+        } else {
+            EXPECT_TRUE(dlg.save_requests.empty());
+            EXPECT_TRUE(std::filesystem::is_empty(folder / name));
+        }
+        dlg.save_paths.clear();
+        frame->set_excel(nullptr);
+    }
+    ctx.app_state.ui_language = 1;
 }
 
 // A second copy of the program started while the workbook is written (the

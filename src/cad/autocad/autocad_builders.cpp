@@ -1,7 +1,6 @@
 #include "cad/autocad/autocad_builders.h"
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "cad/autocad/autocad_texts.h"
@@ -53,23 +52,11 @@ bool ports_ready(autocad_run& run)
 const rotor_design_record& design_of(const autocad_run& run) { return run.calculated->design; }
 const rotor_profiles_record& profiles_of(const autocad_run& run) { return run.calculated->profiles; }
 
-// The boxes the outer rotor's builders read again as typed (the assembly
-// with ports the axial clearance too, which the others do not read), and
-// the porting's.
-constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,        design_box::radouter,
-                                        design_box::thick,      design_box::radinnroot, design_box::maxdiameter,
-                                        design_box::fillet,     design_box::outer_root};
-constexpr design_box assembly_and_ports_rereads[] = {
-    design_box::numlobes,    design_box::ecc,    design_box::radouter,    design_box::thick,     design_box::radinnroot,
-    design_box::maxdiameter, design_box::fillet, design_box::axial_clear, design_box::outer_root};
-constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
-
-// The numbers a builder reads again (blanks skipped, the lobes to 16 bits)
-// stand as the calculation left them.
-bool rereads_stand(autocad_run& run, std::span<const design_box> read)
+// The numbers a builder reads again stand as the calculation left them.
+bool rereads_stand(autocad_run& run, reread_form form)
 {
-    return rereads_stand(*run.calculated, run.boxes, inch_mode(run), {read, box_reading::blanks_skipped, 16},
-                         run.dlg, run.app_state);
+    const bool inches = inch_mode(run);
+    return rereads_stand(*run.calculated, run.boxes, inches, boxes_read_by(form, inches), run.dlg, run.app_state);
 }
 
 // The progress window at 10.
@@ -81,11 +68,11 @@ void start_progress(autocad_run& run)
 
 // The profiles check, the boxes read again, then the progress window; how
 // the builder ends when one of the checks stops it.
-std::optional<autocad_end> start_builder(autocad_run& run, std::span<const design_box> rereads = {})
+std::optional<autocad_end> start_builder(autocad_run& run, std::optional<reread_form> rereads = std::nullopt)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
-    if (!rereads_stand(run, rereads))
+    if (rereads && !rereads_stand(run, *rereads))
         return autocad_end::design_changed;
     start_progress(run);
     return std::nullopt;
@@ -391,7 +378,7 @@ bool connect_and_read(autocad_run& run, drawing& s, autocad_outer_values& v, boo
 
 autocad_end autocad_draw_outer_rotor(autocad_run& run)
 {
-    if (const std::optional<autocad_end> stopped = start_builder(run, outer_rereads))
+    if (const std::optional<autocad_end> stopped = start_builder(run, reread_form::autocad_outer_rotor))
         return *stopped;
     drawing s;
     autocad_outer_values v;
@@ -415,7 +402,7 @@ autocad_end autocad_draw_outer_rotor(autocad_run& run)
 
 autocad_end autocad_draw_assembly(autocad_run& run)
 {
-    if (const std::optional<autocad_end> stopped = start_builder(run, outer_rereads))
+    if (const std::optional<autocad_end> stopped = start_builder(run, reread_form::autocad_outer_rotor))
         return *stopped;
     drawing s;
     autocad_outer_values v;
@@ -515,7 +502,7 @@ autocad_end autocad_draw_porting(autocad_run& run)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
-    if (!rereads_stand(run, porting_rereads))
+    if (!rereads_stand(run, reread_form::typed_porting))
         return autocad_end::design_changed;
     if (!ports_ready(run))
         return autocad_end::no_ports;
@@ -579,7 +566,7 @@ autocad_end autocad_draw_assembly_and_ports(autocad_run& run)
 {
     if (!profiles_ready(run))
         return autocad_end::no_profiles;
-    if (!rereads_stand(run, assembly_and_ports_rereads))
+    if (!rereads_stand(run, reread_form::autocad_assembly_with_ports))
         return autocad_end::design_changed;
     if (!ports_ready(run))
         return autocad_end::no_ports;

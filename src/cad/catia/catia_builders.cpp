@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "cad/autocad/autocad_builders.h"
@@ -52,29 +51,21 @@ int progress_step(double base, double span, double k, double denominator)
 
 double divisor(const catia_run& run) { return run.app_state.length_units == 2 ? inch : 1.0; }
 
-// The boxes the builders read again as typed: the inner rotor's thickness,
-// the outer rotor's boxes and the porting's.
-constexpr design_box inner_rereads[] = {design_box::thick};
-constexpr design_box outer_rereads[] = {design_box::numlobes,   design_box::ecc,        design_box::radouter,
-                                        design_box::thick,      design_box::radinnroot, design_box::maxdiameter,
-                                        design_box::fillet,     design_box::outer_root, design_box::clearn};
-constexpr design_box porting_rereads[] = {design_box::thick, design_box::axial_clear};
-
 enum class port_use { none, designed };
 
 // Runs a builder: the profiles check, the boxes it reads again and the
 // ports check of one that uses ports first (nothing touched without them),
 // then its steps under the failure report; its objects released at the end.
 template <class Steps>
-catia_end run_builder(catia_run& run, stage_text text, std::span<const design_box> rereads, Steps&& steps,
+catia_end run_builder(catia_run& run, stage_text text, std::optional<reread_form> rereads, Steps&& steps,
                       port_use ports = port_use::none)
 {
     run.calculated = design_to_build(run.source, run.dlg);
     if (!run.calculated)
         return catia_end::no_profiles;
-    // Read blanks skipped, the lobes to 16 bits.
-    if (!rereads_stand(*run.calculated, run.boxes, run.app_state.length_units == 2,
-                       {rereads, box_reading::blanks_skipped, 16}, run.dlg, run.app_state))
+    const bool inches = run.app_state.length_units == 2;
+    if (rereads && !rereads_stand(*run.calculated, run.boxes, inches, boxes_read_by(*rereads, inches), run.dlg,
+                                  run.app_state))
         return catia_end::design_changed;
     if (ports == port_use::designed) {
         run.ports = ports_to_build(run.source, run.dlg);
@@ -317,7 +308,7 @@ std::vector<double> catia_outer_samples(const design_boxes& boxes)
 
 catia_end catia_draw_trochoid(catia_run& run)
 {
-    return run_builder(run, stage_text::none, {}, [&](part_build& s) {
+    return run_builder(run, stage_text::none, std::nullopt, [&](part_build& s) {
         show_progress(run);
         connect(s, 0);
         set_progress(run, 60);
@@ -340,7 +331,7 @@ catia_end catia_draw_trochoid(catia_run& run)
 catia_end catia_draw_inner_rotor(catia_run& run)
 {
     const double T = typed_box_number(run.boxes.thick);
-    return run_builder(run, stage_text::spaced, inner_rereads, [&](part_build& s) {
+    return run_builder(run, stage_text::spaced, reread_form::catia_inner_rotor, [&](part_build& s) {
         show_progress(run);
         connect(s, 2);
         s.mark(3);
@@ -366,7 +357,7 @@ catia_end catia_draw_inner_rotor(catia_run& run)
 
 catia_end catia_draw_outer_rotor(catia_run& run)
 {
-    return run_builder(run, stage_text::joined, outer_rereads, [&](part_build& s) {
+    return run_builder(run, stage_text::joined, reread_form::catia_outer_rotor, [&](part_build& s) {
         build_outer_rotor(s, outer_rotor_steps);
         s.mark(29);
         set_progress(run, 100);
@@ -376,7 +367,7 @@ catia_end catia_draw_outer_rotor(catia_run& run)
 
 catia_end catia_draw_assembly(catia_run& run)
 {
-    return run_builder(run, stage_text::spaced, outer_rereads, [&](part_build& s) {
+    return run_builder(run, stage_text::spaced, reread_form::catia_outer_rotor, [&](part_build& s) {
         const double T = build_outer_rotor(s, assembly_steps);
         s.mark(42);
         set_progress(run, 75);
@@ -405,7 +396,7 @@ catia_end catia_draw_porting(catia_run& run)
         outlet_depth = outlet_depth / 2;
     const double far_offset = -(T + axial);
 
-    return run_builder(run, stage_text::none, porting_rereads, [&](part_build& s) {
+    return run_builder(run, stage_text::none, reread_form::typed_porting, [&](part_build& s) {
         const port_design_record& port = *run.ports;
         const double groove_depth = port.metering_groove_depth / divisor(run);
         show_progress(run);

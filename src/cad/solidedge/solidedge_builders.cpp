@@ -80,10 +80,8 @@ solidedge_end handled(solidedge_run& run, bool with_progress, F&& body)
     return solidedge_end::package_failure;
 }
 
-// The design window's boxes the builders read again: the outer rotor's in
-// the unit at hand, and the porting's thickness.
-reread_list outer_rereads(const solidedge_run& run) { return boxes_read_by(reread_form::outer_rotor, inch_mode(run)); }
-constexpr design_box porting_rereads[] = {design_box::thick};
+// The design window's boxes a builder reads again, in the unit at hand.
+reread_list rereads(const solidedge_run& run, reread_form form) { return boxes_read_by(form, inch_mode(run)); }
 
 enum class port_use { none, designed };
 
@@ -346,7 +344,7 @@ solidedge_end solidedge_draw_trochoid(solidedge_run& run)
 
 solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 {
-    return run_builder(run, true, outer_rereads(run), [&](solidedge::application& se) {
+    return run_builder(run, true, rereads(run, reread_form::outer_rotor), [&](solidedge::application& se) {
         connect_and_start(se);
         const object part = new_part(se, se.se_documents());
         const object outline_plane = first_reference_plane(se, part);
@@ -369,7 +367,7 @@ solidedge_end solidedge_draw_outer_rotor(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly(solidedge_run& run)
 {
-    return run_builder(run, true, outer_rereads(run), [&](solidedge::application& se) {
+    return run_builder(run, true, rereads(run, reread_form::outer_rotor), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         connect_and_start(se);
@@ -410,7 +408,7 @@ struct port_sketch {
 
 solidedge_end solidedge_draw_porting(solidedge_run& run)
 {
-    return run_builder(run, true, reread_list{porting_rereads}, [&](solidedge::application& se) {
+    return run_builder(run, true, rereads(run, reread_form::thickness), [&](solidedge::application& se) {
         const port_design_record& p = *run.ports;
         const port_options& o = run.options;
         // The thickness from its box (commas read as points), for this run alone.
@@ -479,7 +477,7 @@ solidedge_end solidedge_draw_porting(solidedge_run& run)
 
 solidedge_end solidedge_draw_assembly_and_ports(solidedge_run& run)
 {
-    return run_builder(run, false, outer_rereads(run), [&](solidedge::application& se) {
+    return run_builder(run, false, rereads(run, reread_form::outer_rotor), [&](solidedge::application& se) {
         const design_copy outer_design = reread_outer_design(run);
         const rotor_design_record& d = outer_design.design;
         const double depth = d.rotor_thickness / 1000;

@@ -111,15 +111,10 @@ solidworks_end in_frame(solidworks_run& run, int ready, Body&& body, port_use po
     return in_frame(run, ready, reread_list{}, std::forward<Body>(body), ports);
 }
 
-// What the outer-rotor builders read again: the outer rotor's boxes in the
-// unit at hand, and the maximum diameter in millimetres too.
+// What the outer-rotor builders read again, in the unit at hand.
 reread_list outer_rereads(const solidworks_run& run)
 {
-    using B = design_box;
-    static constexpr design_box in_mm[] = {B::numlobes, B::ecc,    B::radouter,   B::thick,      B::radinnroot,
-                                           B::clearn,   B::fillet, B::outer_root, B::maxdiameter};
-    const bool inches = run.app_state.length_units == 2;
-    return inches ? boxes_read_by(reread_form::outer_rotor, true) : reread_list{in_mm};
+    return boxes_read_by(reread_form::solidworks_outer_rotor, run.app_state.length_units == 2);
 }
 
 // A spline's point list with the upper bound its builder gives it: writing
