@@ -54,6 +54,9 @@ struct app_state_record {
     // A port option box changed since Design Ports last enabled Calculate
     // Performance, which stays greyed until the ports are designed again.
     bool port_options_changed = false;
+    // Whether Calculate Performance can be pressed, as the performance
+    // window shows it; only that window writes it.
+    bool calc_perf_enabled = false;
 };
 
 } // namespace pellucor

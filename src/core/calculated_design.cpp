@@ -49,6 +49,18 @@ const text_pair& ports_refusal(const context& ctx)
     return in_mode_words(output_texts::ports_not_designed_profiles_first, ctx);
 }
 
+bool calculate_performance_pressable(const context& ctx) { return ctx.app_state.calc_perf_enabled; }
+
+const text_pair& performance_refusal(const context& ctx)
+{
+    namespace T = output_texts;
+    if (calculate_performance_pressable(ctx))
+        return T::performance_not_calculated;
+    if (design_ports_pressable(ctx))
+        return T::performance_not_calculated_design_ports_first;
+    return in_mode_words(T::performance_not_calculated_profiles_first, ctx);
+}
+
 const text_pair& groove_output_refusal(const context& ctx)
 {
     namespace T = output_texts;
@@ -57,6 +69,7 @@ const text_pair& groove_output_refusal(const context& ctx)
     case groove_attempt::length_refused: return T::groove_length_refused;
     case groove_attempt::width_refused: return T::groove_width_refused;
     case groove_attempt::depth_refused: return T::groove_depth_refused;
+    case groove_attempt::port_box_refused: return T::groove_port_box_refused;
     case groove_attempt::not_asked:
     case groove_attempt::designed: break;
     }

@@ -35,7 +35,9 @@
 //   take_calculated_design with the design the run started from and
 //   grid_made_from; a Zoom All that stops
 //   restore_calculated_design
-// Words that name a button greyed in assist mode come from in_mode_words.
+// Words that name a button greyed in assist mode come from in_mode_words;
+// words that name Design ports or Calculate Performance ask
+// design_ports_pressable or calculate_performance_pressable.
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,18 @@ const text_pair& in_mode_words(const text_pair& refusal, const app_state_record&
 // and the assist clear both.
 bool design_ports_pressable(const context& ctx);
 
+// Whether Calculate Performance can be pressed: Design Ports enables it
+// (not in the tail of a Zoom All); Calculate Profiles (not a Zoom All),
+// Clear Values, a port option box, Open and New disable it. The
+// performance window keeps app_state.calc_perf_enabled as it shows it.
+bool calculate_performance_pressable(const context& ctx);
+
+// What a result of the grid says while the grid is not of the calculated
+// design and its ports: press Calculate Performance while it can be
+// pressed; while it is greyed, Design ports first (and Calculate Profiles
+// before it while Design ports is greyed too, in the words of the mode).
+const text_pair& performance_refusal(const context& ctx);
+
 // What an output that uses ports says while designed_ports gives none:
 // press Design ports while it can be pressed; while it is greyed (a Zoom
 // All enables nothing: no Calculate Profiles since the start, Open, New or
@@ -78,7 +92,8 @@ const text_pair& ports_refusal(const context& ctx);
 
 // The words of every groove output whose designed ports hold no groove:
 // the last Design Ports ran without the Metering Groove box, its check
-// stopped at a groove box (named), or its routine failed.
+// stopped at a groove box (named) or, the box ticked, at a port box before
+// the groove, or its routine failed.
 const text_pair& groove_output_refusal(const context& ctx);
 
 // A design a completed calculation may take again: the design it started

@@ -18,6 +18,7 @@ enum class groove_attempt : std::uint8_t {
     length_refused, // its check stopped at that box (0, blank or no number)
     width_refused,
     depth_refused,
+    port_box_refused, // the box ticked, its check stopped at a port box before the groove
 };
 
 struct context {
@@ -44,8 +45,9 @@ struct context {
     // The ports of the last completed Design Ports; read them through
     // designed_ports(), which gives them only for the calculated design.
     std::shared_ptr<const designed_ports_record> designed_ports;
-    // Set only where the groove's check or routine ran, and when ports are
-    // designed without the groove; a stop elsewhere leaves it.
+    // Set only where the groove's check or routine ran, where the groove
+    // ticked waited for a port box, and when ports are designed without the
+    // groove; a stop elsewhere leaves it.
     groove_attempt last_groove = groove_attempt::not_asked;
 
     // The folder of the executable: settings, layout, projects and assets.

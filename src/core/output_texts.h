@@ -86,19 +86,45 @@ inline constexpr text_pair box_comma_read_two_ways_end_in_assist{
 // or for another one.
 inline constexpr text_pair ports_not_designed{
     "The ports have not been designed for this rotor set. Press Design ports first.",
-    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
+    "Die Häfen sind nicht für diesen Rotorsatz konstruiert. Drücken Sie zuerst Zug Portiert."};
 
 // The same while Design Ports is greyed (a Zoom All was the first
 // calculation): Calculate Profiles enables it.
 inline constexpr text_pair ports_not_designed_profiles_first{
     "The ports have not been designed for this rotor set. Press Calculate Profiles and then Design ports.",
-    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie Kalkulieren Sie Profile und dann "
+    "Die Häfen sind nicht für diesen Rotorsatz konstruiert. Drücken Sie Kalkulieren Sie Profile und dann "
     "Zug Portiert."};
 inline constexpr text_pair ports_not_designed_profiles_first_in_assist{
     "The ports have not been designed for this rotor set. Click Assist ON to switch the assist off, then press "
     "Calculate Profiles and Design ports.",
-    "Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Klicken Sie auf Assist ON, um den Assistenten "
+    "Die Häfen sind nicht für diesen Rotorsatz konstruiert. Klicken Sie auf Assist ON, um den Assistenten "
     "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile und Zug Portiert."};
+
+// A result of the performance grid while the grid is of another design.
+inline constexpr text_pair performance_not_calculated{
+    "The performance has not been calculated for this rotor set. Press Calculate Performance first.",
+    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Leistung."};
+
+// The same while Calculate Performance is greyed (Calculate Profiles greyed
+// it, and the Design Ports of a Zoom All enables nothing): Design Ports
+// enables it.
+inline constexpr text_pair performance_not_calculated_design_ports_first{
+    "The performance has not been calculated for this rotor set. Press Design ports and then Calculate "
+    "Performance.",
+    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie Zug Portiert und dann Kalkulieren Sie "
+    "Leistung."};
+
+// And while Design Ports is greyed too: Calculate Profiles enables that.
+inline constexpr text_pair performance_not_calculated_profiles_first{
+    "The performance has not been calculated for this rotor set. Press Calculate Profiles, Design ports and then "
+    "Calculate Performance.",
+    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie Kalkulieren Sie Profile, Zug Portiert und "
+    "dann Kalkulieren Sie Leistung."};
+inline constexpr text_pair performance_not_calculated_profiles_first_in_assist{
+    "The performance has not been calculated for this rotor set. Click Assist ON to switch the assist off, then "
+    "press Calculate Profiles, Design ports and Calculate Performance.",
+    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Klicken Sie auf Assist ON, um den Assistenten "
+    "auszuschalten, und drücken Sie dann Kalkulieren Sie Profile, Zug Portiert und Kalkulieren Sie Leistung."};
 
 // Each text above that names Calculate Profiles, with its assist-mode form
 // (in_mode_words chooses).
@@ -112,6 +138,7 @@ inline constexpr assist_form assist_forms[] = {
     {&unit_changed, &unit_changed_in_assist},
     {&box_comma_read_two_ways_end, &box_comma_read_two_ways_end_in_assist},
     {&ports_not_designed_profiles_first, &ports_not_designed_profiles_first_in_assist},
+    {&performance_not_calculated_profiles_first, &performance_not_calculated_profiles_first_in_assist},
 };
 
 // A groove output while the designed ports hold no groove: their Design
@@ -130,6 +157,14 @@ inline constexpr text_pair groove_failed{
     "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Länge oder "
     "Breite ein und drücken Sie erneut Zug Portiert."};
 
+// The same when that Design Ports, the box ticked, stopped at a port box
+// that is no number before it came to the groove.
+inline constexpr text_pair groove_port_box_refused{
+    "The metering groove was not designed by the last Design ports, which stopped at a port box that holds no "
+    "number. Type a number in that box and press Design ports again.",
+    "Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert, weil ein Hafenfeld keine Zahl enthielt. "
+    "Geben Sie in diesem Feld eine Zahl ein und drücken Sie erneut Zug Portiert."};
+
 // The same when that Design Ports stopped at its check of a groove box.
 inline constexpr text_pair groove_length_refused{
     "The metering groove could not be designed at the last Design ports. Type a new length and press Design "
@@ -147,11 +182,6 @@ inline constexpr text_pair groove_depth_refused{
     "Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. Geben Sie eine neue Tiefe ein "
     "und drücken Sie erneut Zug Portiert."};
 
-// A result of the performance grid while the grid is of another design.
-inline constexpr text_pair performance_not_calculated{
-    "The performance has not been calculated for this rotor set. Press Calculate Performance first.",
-    "Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie zuerst Kalkulieren Sie Leistung."};
-
 // A result of the grid of this design and these ports while the port
 // options ticked now are not those it was computed with and Calculate
 // Performance waits for Design Ports.
@@ -165,7 +195,7 @@ inline constexpr text_pair port_options_changed{
 // give it back.
 inline constexpr text_pair performance_not_calculated_for_ports{
     "The performance has not been calculated for these ports. Press Design ports and then Calculate Performance.",
-    "Die Leistung ist für diese Anschlüsse nicht berechnet. Drücken Sie Zug Portiert und dann Kalkulieren Sie "
+    "Die Leistung ist für diese Häfen nicht berechnet. Drücken Sie Zug Portiert und dann Kalkulieren Sie "
     "Leistung."};
 
 } // namespace pellucor::output_texts

@@ -39,7 +39,7 @@ const text_pair* grid_refusal(const context& ctx, const port_options& ticked)
     if (ctx.app_state.port_options_changed)
         return grid_of_designed_ports(ctx) ? &output_texts::port_options_changed
                                            : &output_texts::performance_not_calculated_for_ports;
-    return &output_texts::performance_not_calculated;
+    return &performance_refusal(ctx);
 }
 
 namespace {

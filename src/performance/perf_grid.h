@@ -24,11 +24,11 @@ bool grid_of_designed_ports(const context& ctx);
 // (as the port design window shows them): no calculated design (the
 // profiles message), no ports designed for the design (the ports message),
 // or a grid of another design, of none, or of other ports or options (the
-// performance message). While an option changed since Design Ports keeps
-// Calculate Performance greyed: the options message for a grid of these
-// ports and this design, otherwise the message that names Design Ports.
-// Each names a button that can be pressed then. nullptr when a result can
-// be made.
+// performance message, performance_refusal). While an option changed since
+// Design Ports keeps Calculate Performance greyed: the options message for
+// a grid of these ports and this design, otherwise the message that names
+// Design Ports. Each names a button that can be pressed then. nullptr when
+// a result can be made.
 const text_pair* grid_refusal(const context& ctx, const port_options& ticked);
 
 // Whether the performance window's boxes `typed` give, as the calculation

@@ -67,7 +67,7 @@ inline constexpr text_pair no_valid_result{
     "This design gives no valid performance result at some points of the calculation; those values "
     "are set to 0. Check the rotor, port and fluid values.",
     "Dieser Entwurf ergibt an einigen Punkten der Berechnung kein gültiges Leistungsergebnis; diese "
-    "Werte sind auf 0 gesetzt. Prüfen Sie die Rotor-, Anschluss- und Flüssigkeitswerte."};
+    "Werte sind auf 0 gesetzt. Prüfen Sie die Rotor-, Hafen- und Flüssigkeitswerte."};
 
 // The performance window's captions as designed (English) and as the
 // German caption table sets them; the unit-bearing ones in millimetres, with

@@ -121,7 +121,7 @@ perf_window::perf_window(main_frame& frame) : frame_(frame)
     calc_perf = new QPushButton(QString::fromUtf8(T::calc_perf_caption.en), this);
     calc_perf->setObjectName("calc_perf");
     place_twips(calc_perf, left_edge, 5280, full_width, 375);
-    calc_perf->setEnabled(false);
+    enable_calculation(false);
 
     connect(calc_perf, &QPushButton::clicked, this, &perf_window::calc_perf_Click);
 
@@ -279,7 +279,7 @@ perf_boxes perf_window::box_captions() const
 
 void perf_window::disable_calculation(bool disabled)
 {
-    calc_perf->setEnabled(!disabled);
+    enable_calculation(!disabled);
     GT_Sim_Button->setEnabled(false);
     GT_combo->setEnabled(false);
     GT_fluid->setEnabled(false);
@@ -302,7 +302,12 @@ void perf_window::clear_fluid_values()
 
 // ---- Asked by the port window -------------------------------------------------
 
-void perf_window::enable_calculation(bool on) { calc_perf->setEnabled(on); }
+void perf_window::enable_calculation(bool on)
+{
+    // The outputs' words say whether it can be pressed.
+    frame_.ctx().app_state.calc_perf_enabled = on;
+    calc_perf->setEnabled(on);
+}
 
 void perf_window::disable_gt_suite()
 {

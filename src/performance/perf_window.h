@@ -80,7 +80,8 @@ public:
     // The fluid and material properties emptied.
     void clear_fluid_values();
 
-    // Asked by the port window
+    // Asked by the port window. Calculate Performance changes only here,
+    // with app_state.calc_perf_enabled (calculate_performance_pressable).
     void enable_calculation(bool on);
     void disable_gt_suite();
 

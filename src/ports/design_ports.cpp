@@ -115,10 +115,13 @@ design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_ses
     if (const std::optional<port_box> bad = first_box_not_a_number(boxes, metering_groove)) {
         r.refusal = not_a_number_message(*bad, ctx.app_state.ui_language);
         r.refused_box = bad;
-        // Only a groove box tells of the groove; any other stop leaves
-        // what the last one made of it.
+        // A groove box tells of the groove; a port box before a ticked
+        // groove that the groove waits for it; any other stop leaves what
+        // the last one made of it.
         if (const groove_box_check* groove = groove_check_of(*bad))
             ctx.last_groove = groove->refused;
+        else if (metering_groove)
+            ctx.last_groove = groove_attempt::port_box_refused;
         return r;
     }
     if (metering_groove) {

@@ -52,8 +52,9 @@ struct design_ports_outcome {
 // outlet, and with the groove ticked the depth and the groove (stopping early
 // when the session ends). view_reset is 0 afterwards on every way out.
 // ctx.last_groove tells what became of the groove where its boxes were
-// checked or its routine ran, and is not_asked once ports are designed
-// without it; any other stop leaves it as it was.
+// checked or its routine ran, or that a port box stopped a ticked groove,
+// and is not_asked once ports are designed without it; any other stop
+// leaves it as it was.
 design_ports_outcome run_port_routines(context& ctx, port_boxes& boxes, port_session& session,
                                        bool metering_groove);
 

@@ -55,20 +55,20 @@ inline constexpr text_pair unit_changed_in_assist{
 inline constexpr text_pair ports_not_designed{
     "Performance results left out: the ports have not been designed for this rotor set. Press Design ports and "
     "then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
-    "Zug Portiert und dann Kalkulieren Sie Leistung."};
+    "Leistungsergebnisse ausgelassen: Die Häfen sind nicht für diesen Rotorsatz konstruiert. Drücken Sie Zug "
+    "Portiert und dann Kalkulieren Sie Leistung."};
 
 // The same while Design Ports is greyed (a Zoom All was the first
 // calculation): Calculate Profiles enables it.
 inline constexpr text_pair ports_not_designed_profiles_first{
     "Performance results left out: the ports have not been designed for this rotor set. Press Calculate "
     "Profiles, Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
+    "Leistungsergebnisse ausgelassen: Die Häfen sind nicht für diesen Rotorsatz konstruiert. Drücken Sie "
     "Kalkulieren Sie Profile, Zug Portiert und dann Kalkulieren Sie Leistung."};
 inline constexpr text_pair ports_not_designed_profiles_first_in_assist{
     "Performance results left out: the ports have not been designed for this rotor set. Click Assist ON to switch "
     "the assist off, then press Calculate Profiles, Design ports and Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: Die Anschlüsse sind nicht für diesen Rotorsatz konstruiert. Klicken Sie auf "
+    "Leistungsergebnisse ausgelassen: Die Häfen sind nicht für diesen Rotorsatz konstruiert. Klicken Sie auf "
     "Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile, Zug Portiert und "
     "Kalkulieren Sie Leistung."};
 
@@ -87,6 +87,14 @@ inline constexpr text_pair groove_failed{
     "Leistungsergebnisse ausgelassen: Die Messenrille konnte beim letzten Zug Portiert nicht konstruiert werden. "
     "Geben Sie eine neue Länge oder Breite ein, drücken Sie erneut Zug Portiert und dann Kalkulieren Sie "
     "Leistung."};
+
+inline constexpr text_pair groove_port_box_refused{
+    "Performance results left out: the metering groove was not designed by the last Design ports, which stopped "
+    "at a port box that holds no number. Type a number in that box, press Design ports again and then Calculate "
+    "Performance.",
+    "Leistungsergebnisse ausgelassen: Die Messenrille wurde beim letzten Zug Portiert nicht konstruiert, weil ein "
+    "Hafenfeld keine Zahl enthielt. Geben Sie in diesem Feld eine Zahl ein, drücken Sie erneut Zug Portiert und "
+    "dann Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair groove_length_refused{
     "Performance results left out: the metering groove could not be designed at the last Design ports. Type a "
@@ -130,16 +138,35 @@ inline constexpr text_pair performance_not_calculated{
     "Leistungsergebnisse ausgelassen: Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie "
     "Kalkulieren Sie Leistung."};
 
+// The same while Calculate Performance is greyed: Design Ports enables it,
+// and Calculate Profiles enables Design Ports while that is greyed too.
+inline constexpr text_pair performance_not_calculated_design_ports_first{
+    "Performance results left out: the performance has not been calculated for this rotor set. Press Design ports "
+    "and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie Zug "
+    "Portiert und dann Kalkulieren Sie Leistung."};
+inline constexpr text_pair performance_not_calculated_profiles_first{
+    "Performance results left out: the performance has not been calculated for this rotor set. Press Calculate "
+    "Profiles, Design ports and then Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Leistung ist für diesen Rotorsatz nicht berechnet. Drücken Sie "
+    "Kalkulieren Sie Profile, Zug Portiert und dann Kalkulieren Sie Leistung."};
+inline constexpr text_pair performance_not_calculated_profiles_first_in_assist{
+    "Performance results left out: the performance has not been calculated for this rotor set. Click Assist ON to "
+    "switch the assist off, then press Calculate Profiles, Design ports and Calculate Performance.",
+    "Leistungsergebnisse ausgelassen: Die Leistung ist für diesen Rotorsatz nicht berechnet. Klicken Sie auf "
+    "Assist ON, um den Assistenten auszuschalten, und drücken Sie dann Kalkulieren Sie Profile, Zug Portiert und "
+    "Kalkulieren Sie Leistung."};
+
 inline constexpr text_pair ports_designed_again{
     "Performance results left out: the ports have been designed again since the performance was calculated. "
     "Press Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: Die Anschlüsse wurden seit der Berechnung der Leistung erneut konstruiert. "
+    "Leistungsergebnisse ausgelassen: Die Häfen wurden seit der Berechnung der Leistung erneut konstruiert. "
     "Drücken Sie Kalkulieren Sie Leistung."};
 
 inline constexpr text_pair port_boxes_changed{
     "Performance results left out: the port boxes have changed since Design ports. Type them back, or press "
     "Design ports and then Calculate Performance.",
-    "Leistungsergebnisse ausgelassen: Die Anschlussfelder wurden seit Zug Portiert geändert. Geben Sie sie "
+    "Leistungsergebnisse ausgelassen: Die Hafenfelder wurden seit Zug Portiert geändert. Geben Sie sie "
     "wieder ein, oder drücken Sie Zug Portiert und dann Kalkulieren Sie Leistung."};
 
 // The side load read the outlet's inner angles as they were typed then.
@@ -182,8 +209,13 @@ inline constexpr line_of_refusal lines_of_refusals[] = {
     {&output_texts::port_options_changed, &port_options_changed},
     {&output_texts::performance_not_calculated_for_ports, &port_options_changed_since_design_ports},
     {&output_texts::performance_not_calculated, &performance_not_calculated},
+    {&output_texts::performance_not_calculated_design_ports_first, &performance_not_calculated_design_ports_first},
+    {&output_texts::performance_not_calculated_profiles_first, &performance_not_calculated_profiles_first},
+    {&output_texts::performance_not_calculated_profiles_first_in_assist,
+     &performance_not_calculated_profiles_first_in_assist},
     {&output_texts::groove_not_designed, &groove_not_designed},
     {&output_texts::groove_failed, &groove_failed},
+    {&output_texts::groove_port_box_refused, &groove_port_box_refused},
     {&output_texts::groove_length_refused, &groove_length_refused},
     {&output_texts::groove_width_refused, &groove_width_refused},
     {&output_texts::groove_depth_refused, &groove_depth_refused},

@@ -49,10 +49,10 @@ inline constexpr const text_pair& profiles_not_calculated = output_texts::profil
 inline constexpr const text_pair& ports_not_designed = output_texts::ports_not_designed;
 inline constexpr text_pair inlet_not_designed{
     "The inlet port has not been designed. Press Design ports first.",
-    "Der Einlassanschluss ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};
+    "Der Einlasshafen ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};
 inline constexpr text_pair outlet_not_designed{
     "The outlet port has not been designed. Press Design ports first.",
-    "Der Auslassanschluss ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};
+    "Der Auslaufhafen ist nicht konstruiert. Drücken Sie zuerst Zug Portiert."};
 inline constexpr const text_pair& groove_not_designed = output_texts::groove_not_designed;
 // The GT-SUITE writers without a working folder.
 inline constexpr text_pair no_working_folder{"There is no working folder for the GT-SUITE files.",

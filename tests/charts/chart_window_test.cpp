@@ -97,10 +97,11 @@ TEST_F(chart_window_test, create_charts_refuses_a_grid_of_no_calculated_design)
          &output_texts::profiles_not_calculated},
         {"in German", 2, [](context& c) { end_calculated_design(c); },
          &output_texts::profiles_not_calculated},
-        {"a later calculated design with its ports", 1,
+        {"a later calculated design with its ports and Calculate Performance enabled", 1,
          [](context& c) {
              take_calculated_design(c);
              take_designed_ports(c);
+             c.app_state.calc_perf_enabled = true;
          },
          &output_texts::performance_not_calculated},
     };

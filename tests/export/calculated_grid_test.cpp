@@ -30,11 +30,13 @@ const stale_grid stale_grids[] = {
     // Without ports Calculate Performance waits for Design Ports.
     {"a calculated design of its own, no ports", [](context& c) { take_calculated_design(c); },
      &output_texts::ports_not_designed},
-    // With ports of its own: Calculate Performance can be pressed.
+    // With ports of its own, Design Ports having enabled Calculate
+    // Performance.
     {"a calculated design of its own since",
      [](context& c) {
          take_calculated_design(c);
          take_designed_ports(c);
+         c.app_state.calc_perf_enabled = true;
      },
      &output_texts::performance_not_calculated},
 };

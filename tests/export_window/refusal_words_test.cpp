@@ -149,8 +149,8 @@ TEST_F(refusal_words_test, a_failed_groove_is_told_as_failed_and_refuses_calcula
 }
 
 // Ports designed without the groove, the groove ticked and Design Ports
-// stopped: each groove output names the true cause in either language, and
-// a stop at another box leaves the words of the groove's last attempt.
+// stopped: each groove output names the true cause in either language, a
+// port box before the groove included.
 TEST_F(refusal_words_test, groove_words_name_what_stopped_the_groove)
 {
     calculated();
@@ -162,8 +162,8 @@ TEST_F(refusal_words_test, groove_words_name_what_stopped_the_groove)
         std::function<void()> stop;
         const text_pair* words;
     } rows[] = {
-        {"another port box is no number", [&] { type(ports->inlet_end_inner, "15O"); },
-         &output_texts::groove_not_designed},
+        {"another port box is no number", [&] { type(ports->inlet_end_inner, "abc"); },
+         &output_texts::groove_port_box_refused},
         {"the groove's routine failed", [&] { type(ports->groove_length, "170"); }, &output_texts::groove_failed},
         {"another port box after the routine failed",
          [&] {
@@ -172,7 +172,7 @@ TEST_F(refusal_words_test, groove_words_name_what_stopped_the_groove)
              type(ports->groove_length, "170");
              type(ports->inlet_end_inner, "15O");
          },
-         &output_texts::groove_failed},
+         &output_texts::groove_port_box_refused},
         {"a blank depth", [&] { type(ports->groove_depth, ""); }, &output_texts::groove_depth_refused},
         {"a depth of 0", [&] { type(ports->groove_depth, "0"); }, &output_texts::groove_depth_refused},
         {"a width of 0", [&] { type(ports->groove_width, "0.0"); }, &output_texts::groove_width_refused},

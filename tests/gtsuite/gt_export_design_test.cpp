@@ -59,10 +59,11 @@ TEST_F(gt_export_design_test, refuses_a_grid_of_no_calculated_design)
          &output_texts::profiles_not_calculated},
         {"in German", 2, [](context& c) { end_calculated_design(c); },
          &output_texts::profiles_not_calculated},
-        {"a calculated design the grid is not of, with its ports", 1,
+        {"a calculated design the grid is not of, with its ports and Calculate Performance enabled", 1,
          [](context& c) {
              take_calculated_design(c);
              take_designed_ports(c);
+             c.app_state.calc_perf_enabled = true;
          },
          &output_texts::performance_not_calculated},
         // The grid stays of the design, its ports do not (Clear Values).

@@ -614,6 +614,8 @@ TEST(calculate_performance, the_grid_names_the_ports_and_the_options_it_came_fro
 {
     context ctx;
     ASSERT_TRUE(design_with_ports(ctx));
+    // As Design Ports leaves it in the performance window.
+    ctx.app_state.calc_perf_enabled = true;
     perf_controls c = oil_controls();
     c.options.shadow_ports = true;
     ASSERT_TRUE(calculate_performance(ctx, c).calculated);
@@ -650,6 +652,43 @@ TEST(calculate_performance, the_grid_names_the_ports_and_the_options_it_came_fro
     EXPECT_EQ(grid_refusal(ctx, ticked), nullptr);
     end_calculated_design(ctx);
     EXPECT_EQ(grid_refusal(ctx, ticked), &output_texts::profiles_not_calculated);
+}
+
+} // namespace pellucor::test
+
+namespace pellucor::test {
+
+// A grid of other ports while Calculate Performance is greyed: the words
+// name the press that enables it, Design ports, and Calculate Profiles
+// before that while Design ports is greyed too, in the words of the mode.
+TEST(calculate_performance, a_greyed_calculate_performance_names_the_press_that_enables_it)
+{
+    context ctx;
+    ASSERT_TRUE(design_with_ports(ctx));
+    ASSERT_TRUE(calculate_performance(ctx, oil_controls()).calculated);
+    ctx.port_design.outlet_x[1] += 1e-9;
+    take_designed_ports(ctx);
+    namespace T = output_texts;
+    const struct {
+        const char* name;
+        bool calc_perf_enabled;
+        std::int16_t profiles_ready;
+        bool assist_mode;
+        const text_pair* says;
+    } rows[] = {
+        {"Calculate Performance enabled", true, -1, false, &T::performance_not_calculated},
+        {"greyed, Design ports enabled, in assist mode", false, -1, true,
+         &T::performance_not_calculated_design_ports_first},
+        {"both greyed", false, 0, false, &T::performance_not_calculated_profiles_first},
+        {"both greyed, in assist mode", false, 0, true, &T::performance_not_calculated_profiles_first_in_assist},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ctx.app_state.calc_perf_enabled = r.calc_perf_enabled;
+        ctx.design_results.profiles_ready = r.profiles_ready;
+        ctx.app_state.assist_mode = r.assist_mode;
+        EXPECT_EQ(grid_refusal(ctx, port_options{}), r.says);
+    }
 }
 
 } // namespace pellucor::test

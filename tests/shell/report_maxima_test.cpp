@@ -309,6 +309,9 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::port_options_changed,
                                            &R::port_options_changed_since_design_ports,
                                            &R::performance_not_calculated,
+                                           &R::performance_not_calculated_design_ports_first,
+                                           &R::performance_not_calculated_profiles_first,
+                                           &R::performance_not_calculated_profiles_first_in_assist,
                                            &R::ports_designed_again,
                                            &R::port_boxes_changed,
                                            &R::outlet_angles_changed,
@@ -317,6 +320,7 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::performance_boxes_changed_options_pending,
                                            &R::groove_not_designed,
                                            &R::groove_failed,
+                                           &R::groove_port_box_refused,
                                            &R::groove_length_refused,
                                            &R::groove_width_refused,
                                            &R::groove_depth_refused};
@@ -664,8 +668,9 @@ TEST_P(report_events_test, a_groove_not_designed_prints_the_groove_words)
 }
 
 // Ticked after a Design ports without it, the groove is a changed option,
-// which setting back undoes; a Design ports that stops before the groove
-// leaves it not designed, in the groove's words.
+// which setting back undoes; a Design ports that stops at a port box
+// before the groove says so, and typed and pressed as it says, the
+// results of the groove are printed.
 TEST_P(report_events_test, a_groove_ticked_since_design_ports_without_it)
 {
     perf_window& perf = frame->Perffrm();
@@ -692,13 +697,75 @@ TEST_P(report_events_test, a_groove_ticked_since_design_ports_without_it)
     dlg.messages.clear();
     design();
     ASSERT_EQ(texts().size(), 1u);
-    expect_left_out(&R::groove_not_designed, ports->design_ports);
+    EXPECT_EQ(texts()[0].rfind(pick(port_texts::not_a_number_start, lang()), 0), 0u) << texts()[0];
+    expect_left_out(&R::groove_port_box_refused, ports->design_ports);
     dlg.messages.clear();
     press(perf.calc_perf);
-    EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::groove_not_designed, lang())});
+    EXPECT_EQ(texts(), std::vector<std::string>{pick(output_texts::groove_port_box_refused, lang())});
 
     ports->metering_groove->setChecked(false);
     type(ports->inlet_end_inner, inlet_end.c_str());
+    expect_printed();
+
+    // Stopped there again, then typed and pressed as the line says.
+    ports->metering_groove->setChecked(true);
+    type(ports->inlet_end_inner, "abc");
+    design();
+    expect_left_out(&R::groove_port_box_refused, ports->design_ports);
+    type(ports->inlet_end_inner, inlet_end.c_str());
+    dlg.messages.clear();
+    design();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_TRUE(designed_ports(ctx)->groove_designed);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    const read_report r = read();
+    EXPECT_TRUE(lines_printed(r).empty()) << r.words;
+    ASSERT_EQ(r.maxima.size(), labels().size());
+    for (const auto& [label, value] : r.maxima)
+        EXPECT_GT(std::stod(value), 0) << label;
+}
+
+// A Calculate Profiles that stops greys Calculate Performance; its boxes
+// typed back, a Zoom All takes the design again and designs the ports in
+// its tail, which enables nothing. The line names Design ports first, in
+// assist mode too (Design ports can be pressed there); pressed in that
+// order, the results are printed.
+TEST_P(report_events_test, a_greyed_calculate_performance_names_design_ports_first)
+{
+    perf_window& perf = frame->Perffrm();
+    before_results[0] = read().results;
+    performance_calculated(true);
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+    }
+    const std::string minmaterial = form->minmaterial->text().toStdString();
+    const std::string outer_root = form->outer_root->text().toStdString();
+    type(form->minmaterial, "30");
+    dlg.messages.clear();
+    press(form->Calc);
+    ASSERT_FALSE(texts().empty());
+    ASSERT_FALSE(calculated_design(ctx));
+    type(form->minmaterial, minmaterial.c_str());
+    type(form->outer_root, outer_root.c_str());
+    dlg.messages.clear();
+    press(view->zoom_all_command);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    ASSERT_TRUE(designed_ports(ctx));
+    ASSERT_FALSE(perf.calc_perf->isEnabled());
+    expect_left_out(&R::performance_not_calculated_design_ports_first, ports->design_ports);
+    press(form->Des_assist_check);
+    ASSERT_TRUE(ctx.app_state.assist_mode);
+    expect_left_out(&R::performance_not_calculated_design_ports_first, ports->design_ports);
+    press(form->Des_assist_check);
+
+    design();
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    expect_left_out(&R::performance_not_calculated, perf.calc_perf);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
     expect_printed();
 }
 
@@ -746,6 +813,40 @@ TEST_F(report_maxima_test, the_german_outlet_angle_line_names_the_angles_in_the_
         EXPECT_NE(std::string(line->de).find(named), std::string::npos) << line->de;
         EXPECT_EQ(std::string(line->de).find("Auslass"), std::string::npos) << line->de;
     }
+}
+
+// The German refusals and lines call the ports and their boxes as the port
+// design window does ("Einlasshafen", "Auslaufhafen"), never otherwise.
+TEST_F(report_maxima_test, the_german_words_name_the_ports_as_the_port_window_does)
+{
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    EXPECT_EQ(ports->Frame2->title().toStdString(), "Einlasshafen");
+    EXPECT_EQ(ports->Frame3->title().toStdString(), "Auslaufhafen");
+    const auto says = [&](const std::string& words, const char* sentence) {
+        EXPECT_NE(words.find(sentence), std::string::npos) << words;
+        EXPECT_EQ(words.find("Anschl"), std::string::npos) << words;
+    };
+    const auto report = [&] { return joined_words(without_ligatures(printed_text())); };
+
+    calculated();
+    says(report(), "Die Häfen sind nicht für diesen Rotorsatz konstruiert.");
+    dlg.save_paths = {(folder / "ports.stp").string()};
+    frame->mnustepports->trigger();
+    dlg.save_paths.clear();
+    ASSERT_EQ(texts().size(), 1u);
+    says(texts()[0], "Die Häfen sind nicht für diesen Rotorsatz konstruiert.");
+    dlg.messages.clear();
+
+    type(ports->port_radii, "1");
+    design();
+    perf_window& perf = frame->Perffrm();
+    type_oil(perf);
+    press(perf.calc_perf);
+    ASSERT_TRUE(texts().empty()) << dlg.last_message();
+    type(ports->port_radii, "2");
+    says(report(), "Die Hafenfelder wurden seit Zug Portiert geändert.");
+    design();
+    says(report(), "Die Häfen wurden seit der Berechnung der Leistung erneut konstruiert.");
 }
 
 } // namespace pellucor::test
