@@ -408,6 +408,14 @@ protected:
     // The results rows before any calculation, in millimetres and inches.
     std::string before_results[2];
 
+    // The report as it prints now: the one later prints are compared with.
+    void take_reference()
+    {
+        const read_report r = read();
+        reference_results = r.results;
+        reference_maxima = r.maxima;
+    }
+
     // The grid's results printed whole: the rows of the calculation in this
     // language and every maximum, without a line saying why.
     void expect_printed()
@@ -621,13 +629,9 @@ TEST_P(report_events_test, a_groove_not_designed_prints_the_groove_words)
     perf_window& perf = frame->Perffrm();
     before_results[0] = read().results;
     performance_calculated(true);
-    {
-        const read_report r = read();
-        reference_results = r.results;
-        reference_maxima = r.maxima;
-        ASSERT_EQ(reference_maxima.size(), labels().size());
-        expect_printed();
-    }
+    take_reference();
+    ASSERT_EQ(reference_maxima.size(), labels().size());
+    expect_printed();
     const struct {
         const char* name;
         std::function<void()> event;
@@ -681,11 +685,7 @@ TEST_P(report_events_test, a_groove_ticked_since_design_ports_without_it)
     type_oil(perf);
     press(perf.calc_perf);
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
-    {
-        const read_report r = read();
-        reference_results = r.results;
-        reference_maxima = r.maxima;
-    }
+    take_reference();
     ports->metering_groove->setChecked(true);
     type(ports->groove_length, "10");
     type(ports->groove_width, "3");
@@ -736,20 +736,14 @@ TEST_P(report_events_test, a_greyed_calculate_performance_names_design_ports_fir
     perf_window& perf = frame->Perffrm();
     before_results[0] = read().results;
     performance_calculated(true);
-    {
-        const read_report r = read();
-        reference_results = r.results;
-        reference_maxima = r.maxima;
-    }
+    take_reference();
     const std::string minmaterial = form->minmaterial->text().toStdString();
-    const std::string outer_root = form->outer_root->text().toStdString();
     type(form->minmaterial, "30");
     dlg.messages.clear();
     press(form->Calc);
     ASSERT_FALSE(texts().empty());
     ASSERT_FALSE(calculated_design(ctx));
     type(form->minmaterial, minmaterial.c_str());
-    type(form->outer_root, outer_root.c_str());
     dlg.messages.clear();
     press(view->zoom_all_command);
     ASSERT_TRUE(texts().empty()) << dlg.last_message();
