@@ -623,6 +623,8 @@ TEST_P(stopped_zoom_port_test, a_stop_at_the_trap_designs_no_ports)
     const std::vector<std::string> before = outputs();
     ASSERT_EQ(before.size(), 7u) << before.front();
     const shown_design shown_before = shown();
+    const std::vector<std::string> report = printed_capacity_and_power();
+    ASSERT_EQ(report.size(), 2u);
     const std::uint64_t serial = calculated_design(ctx)->serial;
 
     QLineEdit* box = ports->*c.box;
@@ -644,6 +646,7 @@ TEST_P(stopped_zoom_port_test, a_stop_at_the_trap_designs_no_ports)
     type(form->fillet, fillet.c_str());
     EXPECT_EQ(port_outputs(), designed);
     EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(printed_capacity_and_power(), report);
     press(view->zoom_all_command);
     EXPECT_TRUE(texts().empty()) << dlg.last_message();
     EXPECT_EQ(calculated_design(ctx)->serial, serial);
