@@ -265,14 +265,13 @@ report_results check_report_results(const context& ctx, const report_screen& scr
     if (!boxes_as_designed(*designed_ports_from(ctx), p, ctx.app_state.length_units, calculated->results,
                            calculated->design))
         return left_out(T::port_boxes_changed);
-    // Calculate Performance greyed (a port option changed since Design
-    // Ports) waits for Design Ports.
+    // While Calculate Performance is greyed, Design Ports enables it.
     const bool waits_for_design_ports = !calculate_performance_pressable(ctx);
     if (!grid_outlet_angles_typed(ctx.perf_results, p.outlet_start_inner, p.outlet_end_inner))
-        return left_out(waits_for_design_ports ? T::outlet_angles_changed_options_pending
+        return left_out(waits_for_design_ports ? T::outlet_angles_changed_design_ports_first
                                                : T::outlet_angles_changed);
     if (!grid_boxes_typed(ctx.perf_results, screen.perf))
-        return left_out(waits_for_design_ports ? T::performance_boxes_changed_options_pending
+        return left_out(waits_for_design_ports ? T::performance_boxes_changed_design_ports_first
                                                : T::performance_boxes_changed);
     return {true, nullptr};
 }

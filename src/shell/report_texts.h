@@ -176,9 +176,10 @@ inline constexpr text_pair outlet_angles_changed{
     "Leistungsergebnisse ausgelassen: Die Leistung wurde mit anderen Anfangwinkeln und Endwinkeln des "
     "Auslaufhafens berechnet, als das Fenster zeigt. Drücken Sie Kalkulieren Sie Leistung."};
 
-// The same while a port option changed since Design Ports greys Calculate
-// Performance.
-inline constexpr text_pair outlet_angles_changed_options_pending{
+// The same while Calculate Performance is greyed (a port option changed
+// since Design Ports, or a Zoom All's Design Ports enabled nothing): Design
+// Ports enables it.
+inline constexpr text_pair outlet_angles_changed_design_ports_first{
     "Performance results left out: the performance was calculated from other outlet port angles than those on "
     "screen. Press Design ports and then Calculate Performance.",
     "Leistungsergebnisse ausgelassen: Die Leistung wurde mit anderen Anfangwinkeln und Endwinkeln des "
@@ -190,7 +191,7 @@ inline constexpr text_pair performance_boxes_changed{
     "Leistungsergebnisse ausgelassen: Die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "
     "geändert. Geben Sie sie wieder ein, oder drücken Sie Kalkulieren Sie Leistung."};
 
-inline constexpr text_pair performance_boxes_changed_options_pending{
+inline constexpr text_pair performance_boxes_changed_design_ports_first{
     "Performance results left out: the performance boxes have changed since Calculate Performance. Type them "
     "back, or press Design ports and then Calculate Performance.",
     "Leistungsergebnisse ausgelassen: Die Felder im Fenster Leistung wurden seit Kalkulieren Sie Leistung "

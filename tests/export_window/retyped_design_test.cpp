@@ -57,6 +57,19 @@ protected:
         perf = performance_calculated();
     }
 
+    // A STEP file's lines with its time of writing left out; "none" when
+    // there is no file.
+    static std::string step_lines(const std::filesystem::path& path)
+    {
+        std::optional<std::vector<std::string>> step = read_line_file(path.string());
+        if (step && step->size() > 5)
+            (*step)[5].clear();
+        std::string joined;
+        for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
+            joined += l + "\n";
+        return joined;
+    }
+
     // The data files written, Step Files > Porting (its time of writing
     // left out) and the flow chart's picture; or the messages shown
     // instead. Without `porting` the grid's outputs alone.
@@ -67,13 +80,7 @@ protected:
         if (porting) {
             dlg.save_paths.push_back((dir / "ports.stp").string());
             frame->mnustepports->trigger();
-            std::optional<std::vector<std::string>> step = read_line_file((dir / "ports.stp").string());
-            if (step && step->size() > 5)
-                (*step)[5].clear();
-            std::string joined;
-            for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
-                joined += l + "\n";
-            out.push_back(joined);
+            out.push_back(step_lines(dir / "ports.stp"));
         }
         frame->FLOW_graphview2.unload();
         chart_choice_window& charts = frame->select_graphs();
@@ -582,15 +589,10 @@ protected:
             dlg.save_paths = {(dir / name).string()};
             run();
             dlg.save_paths.clear();
-            std::string bytes = std::filesystem::exists(dir / name) ? file_bytes(dir / name) : "none";
-            if (std::string(name) == "ports.stp") {
-                std::optional<std::vector<std::string>> step = read_line_file((dir / name).string());
-                bytes.clear();
-                if (step && step->size() > 5)
-                    (*step)[5].clear();
-                for (const std::string& l : step.value_or(std::vector<std::string>{"none"}))
-                    bytes += l + "\n";
-            }
+            const std::filesystem::path file = dir / name;
+            std::string bytes = file.extension() == ".stp"      ? step_lines(file)
+                                : std::filesystem::exists(file) ? file_bytes(file)
+                                                                : "none";
             for (const std::string& m : texts())
                 bytes += "\n" + m;
             out.push_back(bytes);

@@ -315,9 +315,9 @@ const text_pair* const left_out_lines[] = {&R::profiles_not_calculated,
                                            &R::ports_designed_again,
                                            &R::port_boxes_changed,
                                            &R::outlet_angles_changed,
-                                           &R::outlet_angles_changed_options_pending,
+                                           &R::outlet_angles_changed_design_ports_first,
                                            &R::performance_boxes_changed,
-                                           &R::performance_boxes_changed_options_pending,
+                                           &R::performance_boxes_changed_design_ports_first,
                                            &R::groove_not_designed,
                                            &R::groove_failed,
                                            &R::groove_port_box_refused,
@@ -532,7 +532,7 @@ TEST_P(report_events_test, results_whole_or_left_out_with_the_line_saying_why)
         {"unticked: Calculate Performance waits for Design ports", [&] { ports->outlet_double_sided->setChecked(false); },
          nullptr, nullptr},
         {"then a performance box typed", [&] { type(perf.friction, "0.2"); },
-         &R::performance_boxes_changed_options_pending, ports->design_ports},
+         &R::performance_boxes_changed_design_ports_first, ports->design_ports},
         {"typed back", [&] { type(perf.friction, "0.1"); }, nullptr, nullptr},
         {"a port option ticked and Design ports", [&] { ports->shadow_ports->setChecked(true); design(); },
          &R::ports_designed_again, perf.calc_perf},
@@ -803,7 +803,7 @@ TEST_F(report_maxima_test, the_german_outlet_angle_line_names_the_angles_in_the_
     EXPECT_EQ(end_angle, "Endwinkel");
     EXPECT_EQ(outlet, "Auslaufhafen");
     const std::string named = "mit anderen " + start_angle + "n und " + end_angle + "n des " + outlet + "s berechnet";
-    for (const text_pair* line : {&R::outlet_angles_changed, &R::outlet_angles_changed_options_pending}) {
+    for (const text_pair* line : {&R::outlet_angles_changed, &R::outlet_angles_changed_design_ports_first}) {
         EXPECT_NE(std::string(line->de).find(named), std::string::npos) << line->de;
         EXPECT_EQ(std::string(line->de).find("Auslass"), std::string::npos) << line->de;
     }
